@@ -1,0 +1,37 @@
+#pragma once
+// The NukaNuka collection file: the version-2 layout, positioning on a slot, an
+// empty collection, and the upgrade of the old fixed-slot layout.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "nukanuka/nukanuka_problem.h"
+#include "platform/file.h"
+
+namespace zeb {
+
+// "nuka2" and eleven zero bytes.
+inline constexpr std::array<std::uint8_t, 16> kNukaNukaHeader = {'n', 'u', 'k', 'a', '2'};
+inline constexpr long kOldNukaNukaSlotSize = 10004;
+inline constexpr const char* kNukaNukaWorkFileName = "zebnuka.wk";
+
+// Positions `file` on the record header of slot n (0-50). false for n > 50, a
+// failed seek or a record header cut short.
+bool SeekNukaNukaSlot(File& file, int n);
+
+// Reads the 4-byte record header of slot n: true with `problem`'s presence,
+// width and height filled (cells left empty) when it could be read whole.
+bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem);
+
+// Replaces whatever is at `path` with a version-2 collection of 50 empty
+// records. With `reportFailures`, a failure shows E01, E02 or E03.
+void CreateEmptyNukaNukaFile(const std::string& path, bool reportFailures);
+
+// As UpgradeZolmarFile, for the old layout of 50 slots of 10004 bytes.
+void UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& collectionPath);
+
+// True when the file at `path` begins with the version-2 header.
+bool IsNukaNukaVersion2File(const std::string& path);
+
+}  // namespace zeb

@@ -1,0 +1,13 @@
+#pragma once
+// The NukaNuka output options as a flag word (only the low byte counts).
+
+namespace zeb {
+
+using NukaNukaTextFlags = unsigned;
+inline constexpr NukaNukaTextFlags NUKTEXT_HANKAKU = 0x01;  // half-width layout (else full-width)
+inline constexpr NukaNukaTextFlags NUKTEXT_KEISEN = 0x02;   // ruled lines around every cell
+inline constexpr NukaNukaTextFlags NUKTEXT_KUUHAKU = 0x04;  // empty cell as a space (else zero)
+inline constexpr NukaNukaTextFlags NUKTEXT_MONDAI = 0x08;   // the problem only
+inline constexpr NukaNukaTextFlags NUKTEXT_KABE = 0x10;     // walls and dots as their marks
+
+}  // namespace zeb

@@ -1,0 +1,66 @@
+#pragma once
+// Files by path. Every operation goes through the fault seam (fault_injection.h),
+// so tests can make any one of them fail.
+
+#include <memory>
+#include <string>
+
+#include "platform/file.h"
+
+namespace zeb {
+
+// Opens `path` in `mode`. Returns nullptr on failure; LastFileError() says why.
+// Reads are buffered inside the handle; writes go straight to the file.
+std::unique_ptr<File> OpenFile(const std::string& path, OpenMode mode);
+
+// True when something exists at `path` that can be opened for reading.
+bool FileExists(const std::string& path);
+
+// Deletes the file. false on failure (LastFileError() says why).
+bool RemoveFile(const std::string& path);
+
+// Renames `from` to `to`, replacing `to`. false on failure; `from` is then
+// unchanged. A rename between two file systems fails (see ReplaceFile).
+bool RenameFile(const std::string& from, const std::string& to);
+
+// The size of the file at `path`, or -1 when it cannot be read.
+FileOffset FileSize(const std::string& path);
+
+// Installs the complete file `source` under the name `target`, replacing what
+// was there in one step: a rename, or, when the two lie on different file
+// systems, a copy to a temporary file beside `target` (synced) renamed over it.
+// On success `source` is gone. On failure `target` is untouched, `source` stays
+// and no temporary file is left.
+bool ReplaceFile(const std::string& source, const std::string& target);
+
+// The cause of the last failed operation of this thread, as a sentence for
+// messages ("No such file or directory").
+std::string LastFileError();
+
+// A new file written under a temporary name beside `target` and installed over
+// it only by Commit(). Until then `target` is untouched; a PendingFile that is
+// destroyed without a successful Commit() removes its temporary file.
+class PendingFile {
+ public:
+  // Creates the temporary file. nullptr on failure (LastFileError() says why).
+  static std::unique_ptr<PendingFile> Create(const std::string& target);
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  File& file() { return *file_; }
+  const std::string& temporaryPath() const { return temporaryPath_; }
+
+  // Syncs and closes the file, then renames it over `target`. false on failure:
+  // `target` is untouched and the temporary file is removed.
+  bool Commit();
+
+ private:
+  PendingFile(std::string target, std::string temporaryPath, std::unique_ptr<File> file);
+  std::string target_;
+  std::string temporaryPath_;
+  std::unique_ptr<File> file_;
+  bool committed_ = false;
+};
+
+}  // namespace zeb

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace zeb {
+
+// The directory part of `path` (everything before its last '/'; empty when
+// there is none), followed, when `name` is not empty, by '/' and `name`.
+// SiblingPath("/etc/zebconv.ini", "") == "/etc";
+// SiblingPath("zebconv.ini", "x.wk") == "/x.wk".
+std::string SiblingPath(std::string_view path, std::string_view name);
+
+// The last component of `path` (everything after its last '/').
+std::string_view BaseName(std::string_view path);
+
+}  // namespace zeb

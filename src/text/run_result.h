@@ -1,0 +1,34 @@
+#pragma once
+// What a conversion run reports to its caller. The window ignores it (the runs
+// show nothing of their own); the command line turns it into its exit code and
+// its one line on stderr.
+
+#include <string>
+
+namespace zeb {
+
+enum class RunOutcome {
+  kDone,                    // every problem converted (`problems` says how many)
+  kNoProblemFound,          // the text held no problem; the collection is untouched
+  kCannotUpgrade,           // the collection is not in the current layout after the upgrade
+  kCannotOpenCollection,    // the collection could not be opened for reading
+  kCannotCreateCollection,  // the new collection could not be created or installed
+  kCannotOpenText,          // the text file could not be opened for reading
+  kCannotCreateText,        // the text file could be neither opened nor created
+  kReadFailed,              // reading `file` failed part-way
+  kWriteFailed,             // writing `file` failed part-way; nothing of the run was kept
+};
+
+struct RunResult {
+  RunOutcome outcome = RunOutcome::kDone;
+  int problems = 0;   // problems converted
+  std::string file;   // the file concerned, for a failure
+  std::string cause;  // why, for a failure ("No space left on device")
+
+  bool ok() const { return outcome == RunOutcome::kDone; }
+};
+
+// One sentence for the command line: "cannot open TEXT: No such file or directory".
+std::string DescribeRunResult(const RunResult& result);
+
+}  // namespace zeb

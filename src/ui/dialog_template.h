@@ -1,0 +1,62 @@
+#pragma once
+// Dialog templates as tables of controls, from which the windows are built, so
+// that layout and tab order are the template's. Positions and sizes are in
+// dialog units, converted to pixels from the dialog font as x*cx/4, y*cy/8.
+
+#include <span>
+
+class QDialog;
+class QWidget;
+
+namespace zeb {
+
+enum class ControlKind {
+  kGroupBox,
+  kEdit,         // one-line edit field
+  kListBox,      // list box
+  kDropDown,     // drop-down list without edit
+  kStatic,       // static text, left aligned
+  kPushButton,
+  kCheckBox,     // automatic check box
+  kRadioButton,  // automatic radio button
+};
+
+// Style bits of a control, as far as the program relies on them.
+enum ControlStyle : unsigned {
+  kStyleNone = 0,
+  kStyleTabStop = 1u << 0,
+  kStyleGroup = 1u << 1,    // starts a group
+  kStyleSorted = 1u << 2,   // list box: entries added in sorted order
+  kStyleHidden = 1u << 3,   // not visible
+  kStyleDisabled = 1u << 4,
+};
+
+struct ControlTemplate {
+  int id;             // -1 for controls that nothing refers to
+  ControlKind kind;
+  const char* text;   // UTF-8
+  int x, y, cx, cy;   // dialog units
+  unsigned style;
+};
+
+struct DialogTemplate {
+  const char* name;     // "MAIN", "IMAGE", "PRINT"
+  const char* caption;  // UTF-8
+  int cx, cy;           // dialog units
+  std::span<const ControlTemplate> controls;
+};
+
+// Creates the controls of `tmpl` as children of `dialog`, in template order
+// (which becomes the tab order), sizes the dialog and sets its caption. Each
+// control can be found again by its id with DialogItem.
+void BuildDialog(QDialog& dialog, const DialogTemplate& tmpl);
+
+// The control with template id `id` inside `dialog`, or nullptr.
+QWidget* DialogItem(const QWidget& dialog, int id);
+
+template <typename T>
+T* DialogItemAs(const QWidget& dialog, int id) {
+  return qobject_cast<T*>(DialogItem(dialog, id));
+}
+
+}  // namespace zeb

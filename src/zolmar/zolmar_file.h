@@ -1,0 +1,44 @@
+#pragma once
+// The ZOLMAR collection file: the version-2 layout, positioning on a slot, an
+// empty collection, and the upgrade of the old 47-byte-record layout.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/file.h"
+#include "zolmar/zolmar_problem.h"
+
+namespace zeb {
+
+// "zolmar2" and nine zero bytes.
+inline constexpr std::array<std::uint8_t, 16> kZolmarHeader = {'z', 'o', 'l', 'm', 'a', 'r', '2'};
+inline constexpr int kOldZolmarRecordSize = 47;
+inline constexpr const char* kZolmarWorkFileName = "zebzol.wk";
+
+// Positions `file` at the first byte of slot n's status word by walking slots
+// 0 to n-1. false when a seek fails or a status word is cut short.
+bool SeekZolmarSlot(File& file, int n);
+
+// Reads slot n: true with `problem` filled when the slot holds a problem whose
+// 81 cells are all there; false for an empty, missing or cut-short slot.
+bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem);
+
+// Replaces whatever is at `path` with a version-2 collection of 100 empty
+// slots. With `showMessages`, a failure shows E01 or E02.
+void CreateEmptyZolmarFile(const std::string& path, bool showMessages);
+
+// Brings the collection at `collectionPath` to the version-2 layout: a missing
+// file becomes an empty collection; an old-layout file is rebuilt in the work
+// file beside the settings file and installed over the collection only once
+// complete. A file shorter than 16 bytes, or one already in version 2, is left
+// alone. Any failure leaves the collection exactly as it was.
+void UpgradeZolmarFile(const std::string& settingsPath, const std::string& collectionPath);
+
+// Unpacks one 47-byte old record's 45 packed bytes into 81 cells.
+void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells);
+
+// True when the file at `path` begins with the version-2 header.
+bool IsZolmarVersion2File(const std::string& path);
+
+}  // namespace zeb

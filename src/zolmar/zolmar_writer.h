@@ -1,0 +1,38 @@
+#pragma once
+// The ZOLMAR text writers: one slot of a collection as a header and grid lines.
+
+#include <cstdint>
+
+#include "platform/file.h"
+#include "text/text_sink.h"
+#include "zolmar/zolmar_problem.h"
+#include "zolmar/zolmar_text_flags.h"
+
+namespace zeb {
+
+// Writes slot `slot` (0-99) of the open version-2 collection `collectionFile`
+// to `sink` in the half-width layout (`flags` must hold ZOLTEXT_HANKAKU) or the
+// full-width layout (`flags` without it). An empty, missing or cut-short slot
+// gives nothing; a failed line ends the slot's output.
+void WriteZolmarHankaku(TextSink& sink, File& collectionFile, int slot, ZolmarTextFlags flags);
+void WriteZolmarZenkaku(TextSink& sink, File& collectionFile, int slot, ZolmarTextFlags flags);
+
+// The writer that `flags` selects (ZOLTEXT_HANKAKU set: half-width).
+void WriteZolmarSlot(TextSink& sink, File& collectionFile, int slot, ZolmarTextFlags flags);
+
+// The grid lines of one problem in the layout `flags` selects, header first
+// (slot numbers the header). Used by the writers above and by the preview.
+void WriteZolmarProblem(TextSink& sink, const ZolmarProblem& problem, int slot,
+                        ZolmarTextFlags flags);
+
+// The character of cell value `value`: stores 1 byte at `out` when
+// ZOLTEXT_HANKAKU is set, else 2, and returns that count.
+int CellChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
+// The prefix before a half-width cell with ZOLTEXT_ZERO: stores 1 byte and
+// returns 1; without ZOLTEXT_ZERO stores nothing and returns 0.
+int ZeroPrefixChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
+
+// The output flags from the section ZolmarTextOut of the settings file.
+ZolmarTextFlags ReadZolmarTextFlags(const std::string& settingsPath);
+
+}  // namespace zeb
