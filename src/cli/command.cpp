@@ -1,0 +1,56 @@
+#include "cli/command.h"
+
+#include <iostream>
+
+namespace zeb {
+
+int Command::UsageFailure(std::string_view message) const {
+  std::cerr << "zebconv: " << message << "\nusage: zebconv " << synopsis() << "\n";
+  return kExitUsage;
+}
+
+int WorkFailure(std::string_view message) {
+  std::cerr << "zebconv: " << message << "\n";
+  return kExitFailed;
+}
+
+const std::vector<std::unique_ptr<Command>>& AllCommands() {
+  static const auto* commands = [] {
+    auto* list = new std::vector<std::unique_ptr<Command>>;
+    list->push_back(MakeToTextCommand());
+    list->push_back(MakeToCollectionCommand());
+    list->push_back(MakeListCommand());
+    list->push_back(MakePrintCommand());
+    return list;
+  }();
+  return *commands;
+}
+
+std::string UsageText() {
+  std::string text =
+      "usage: zebconv                  open the main window\n"
+      "       zebconv COMMAND [OPTION]... ARGUMENT...\n\n"
+      "Converts ZOLMAR (*.zol) and NukaNuka (*.nuk) puzzle collections to and from\n"
+      "Shift-JIS text, and prints them.\n\ncommands:\n";
+  for (const auto& command : AllCommands()) {
+    text += "  zebconv ";
+    text += command->synopsis();
+    text += "\n      ";
+    text += command->summary();
+    text += "\n";
+  }
+  text +=
+      "  zebconv --help | --version\n\n"
+      "options:\n"
+      "  --kind K          zolmar or nukanuka; without it the collection's extension\n"
+      "                    (.zol, .nuk, any case) decides\n"
+      "  --settings FILE   the settings file; without it the one that the settings\n"
+      "                    search finds (./zebconv.ini, ~/.config/zebconv, /etc/xdg/zebconv,\n"
+      "                    the program's directory, PATH) is read, and none is created\n"
+      "  --set KEY=VALUE   overrides one option (0 or 1) of the section that the command\n"
+      "                    reads, for this run only\n\n"
+      "exit status: 0 done, 1 the work failed, 2 usage error\n";
+  return text;
+}
+
+}  // namespace zeb

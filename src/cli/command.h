@@ -1,0 +1,52 @@
+#pragma once
+// One subcommand of the command line: its name, its usage and its work.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_options.h"
+
+namespace zeb {
+
+enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
+
+class Command {
+ public:
+  virtual ~Command() = default;
+  virtual std::string_view name() const = 0;
+  // The synopsis after "zebconv ", e.g. "list [--kind K] COLLECTION".
+  virtual std::string_view synopsis() const = 0;
+  virtual std::string_view summary() const = 0;
+  // Options of this command that take a value, besides --kind, --settings, --set.
+  virtual std::vector<std::string> valuedOptions() const { return {}; }
+  // Does the work; returns the exit code. Failures have printed their line.
+  // `words` are the command's words as given, `options` their parse.
+  virtual int Execute(const CommandOptions& options, const std::vector<std::string>& words) const = 0;
+
+ protected:
+  // "zebconv: MESSAGE" and the usage on stderr; returns kExitUsage.
+  int UsageFailure(std::string_view message) const;
+};
+
+// "zebconv: MESSAGE" on stderr; returns kExitFailed.
+int WorkFailure(std::string_view message);
+
+// Every command, in the order the help lists them.
+const std::vector<std::unique_ptr<Command>>& AllCommands();
+
+std::unique_ptr<Command> MakeToTextCommand();
+std::unique_ptr<Command> MakeToCollectionCommand();
+std::unique_ptr<Command> MakeListCommand();
+std::unique_ptr<Command> MakePreviewCommand();
+std::unique_ptr<Command> MakePrintCommand();
+
+// The whole usage text of the program.
+std::string UsageText();
+
+// Starts the window program beside this one with `words` as its arguments, in
+// place of this process. Returns only on failure (exit code kExitFailed).
+int RunWindowProgram(const std::vector<std::string>& words);
+
+}  // namespace zeb

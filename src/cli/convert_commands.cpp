@@ -1,0 +1,79 @@
+// zebconv to-text and zebconv to-collection: the conversion runs of either kind.
+
+#include <iostream>
+
+#include "cli/command.h"
+#include "nukanuka/nukanuka_runs.h"
+#include "settings/settings.h"
+#include "zolmar/zolmar_runs.h"
+
+namespace zeb {
+namespace {
+
+enum class Direction { kToText, kToCollection };
+
+class ConvertCommand : public Command {
+ public:
+  explicit ConvertCommand(Direction direction) : direction_(direction) {}
+
+  std::string_view name() const override {
+    return direction_ == Direction::kToText ? "to-text" : "to-collection";
+  }
+  std::string_view synopsis() const override {
+    return direction_ == Direction::kToText
+               ? "to-text [--kind K] [--settings FILE] [--set KEY=VALUE]... COLLECTION TEXT"
+               : "to-collection [--kind K] [--settings FILE] [--set KEY=VALUE]... TEXT COLLECTION";
+  }
+  std::string_view summary() const override {
+    return direction_ == Direction::kToText
+               ? "append the problems of COLLECTION to TEXT (created when absent)"
+               : "build COLLECTION from the problems in TEXT (replaces COLLECTION)";
+  }
+
+  int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
+    if (options.positional.size() != 2) return UsageFailure("needs two file names");
+    const bool toText = direction_ == Direction::kToText;
+    const std::string& collection = options.positional[toText ? 0 : 1];
+    const std::string& text = options.positional[toText ? 1 : 0];
+    const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
+    if (!kind)
+      return UsageFailure("cannot tell the kind of '" + collection +
+                          "' (use --kind, or the extension .zol or .nuk)");
+    if (auto error = ApplySettingOverrides(options, Section(*kind))) return UsageFailure(error->message);
+
+    const std::string settings = ResolveSettingsPath(options);
+    const RunResult result = Run(*kind, settings, collection, text);
+    if (!result.ok()) return WorkFailure(DescribeRunResult(result));
+    return kExitDone;
+  }
+
+ private:
+  std::string_view Section(PuzzleKind kind) const {
+    const bool zolmar = kind == kKindZolmar;
+    if (direction_ == Direction::kToText)
+      return zolmar ? setting::kZolmarOutHankaku.section : setting::kNukaNukaOutHankaku.section;
+    return zolmar ? setting::kZolmarInZero.section : setting::kNukaNukaInKeisen.section;
+  }
+
+  RunResult Run(PuzzleKind kind, const std::string& settings, const std::string& collection,
+                const std::string& text) const {
+    if (kind == kKindZolmar)
+      return direction_ == Direction::kToText ? ZolmarToText(settings, collection, text)
+                                              : TextToZolmar(settings, collection, text);
+    return direction_ == Direction::kToText ? NukaNukaToText(settings, collection, text)
+                                            : TextToNukaNuka(settings, collection, text);
+  }
+
+  Direction direction_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeToTextCommand() {
+  return std::make_unique<ConvertCommand>(Direction::kToText);
+}
+std::unique_ptr<Command> MakeToCollectionCommand() {
+  return std::make_unique<ConvertCommand>(Direction::kToCollection);
+}
+
+}  // namespace zeb
