@@ -1,0 +1,158 @@
+// The command line as a user runs it: exit codes, messages, and the files it
+// leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "test_files.h"
+
+namespace zeb::test {
+namespace {
+
+// A sudoku grid as typed by hand: nine lines of nine digits, 0 for blanks.
+const char* kOneGrid =
+    "003020600\r\n900305001\r\n001806400\r\n008102900\r\n700000008\r\n"
+    "006708200\r\n002609500\r\n800203009\r\n005010300\r\n";
+
+class CommandLine : public ::testing::Test {
+ protected:
+  ProgramResult Run(const std::vector<std::string>& arguments) {
+    return RunProgram(ZEBCONV_PROGRAM, arguments, dir.path(),
+                      {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"),
+                       "PATH=/usr/bin:/bin"});
+  }
+  TempDir dir;
+};
+
+TEST_F(CommandLine, HelpAndVersionGoToStdoutWithExitZero) {
+  ProgramResult help = Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("zebconv to-text"), std::string::npos);
+  EXPECT_NE(help.out.find("zebconv list"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  ProgramResult version = Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("zebconv ", 0), 0u);
+}
+
+TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"frobnicate"},
+      {"to-text", "a.zol"},
+      {"to-text", "a.puz", "a.txt"},
+      {"to-text", "--kind", "sudoku", "a.zol", "a.txt"},
+      {"to-text", "--set", "Kabe=1", "a.zol", "a.txt"},  // a NukaNuka key for ZOLMAR
+      {"to-text", "--set", "Keisen=2", "a.zol", "a.txt"},
+      {"to-text", "--set", "Keisen", "a.zol", "a.txt"},
+      {"to-collection", "--set", "Keisen=1", "a.txt", "a.zol"},  // ZOLMAR input has Zero only
+      {"to-text", "--bogus", "a.zol", "a.txt"},
+      {"to-text", "--settings"},
+      {"list", "a.zol", "b.zol"},
+      {"print", "--pdf", "x.pdf", "--printer", "p", "a.zol"},
+      {"print"},
+  };
+  for (const auto& arguments : cases) {
+    ProgramResult result = Run(arguments);
+    std::string joined;
+    for (const auto& word : arguments) joined += word + " ";
+    EXPECT_EQ(result.exitCode, 2) << joined;
+    EXPECT_NE(result.err.find("usage"), std::string::npos) << joined;
+    EXPECT_EQ(result.out, "") << joined;
+  }
+  // Nothing was created by a refused command.
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
+}
+
+TEST_F(CommandLine, RoundTripThroughBothCommands) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ProgramResult build = Run({"to-collection", "in.txt", "set.zol"});
+  ASSERT_EQ(build.exitCode, 0) << build.err;
+  EXPECT_EQ(ReadBytes(dir.File("set.zol")).size(), 16u + 83 + 2 * 99);
+
+  ProgramResult text = Run({"to-text", "set.zol", "out.txt"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  // Defaults: half-width, no ruled lines, blanks as zeros.
+  EXPECT_EQ(ReadText(dir.File("out.txt")),
+            "\r\n\r\n*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n" + std::string(kOneGrid));
+  // No settings file was created by the command line.
+  EXPECT_FALSE(Exists(dir.File("zebconv.ini")));
+}
+
+TEST_F(CommandLine, SetOverridesOneRunAndSettingsFileIsRead) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+
+  ASSERT_EQ(Run({"to-text", "--set", "Keisen=1", "set.zol", "ruled.txt"}).exitCode, 0);
+  EXPECT_NE(ReadText(dir.File("ruled.txt")).find("+-+-+-+-+-+-+-+-+-+\r\n"), std::string::npos);
+
+  WriteText(dir.File("my.ini"), "[ZolmarTextOut]\r\nKeisen=1\r\nZero=1\r\n");
+  ASSERT_EQ(Run({"to-text", "--settings", "my.ini", "set.zol", "zero.txt"}).exitCode, 0);
+  EXPECT_NE(ReadText(dir.File("zero.txt")).find("|00|00|03|00|02|00|06|00|00|\r\n"),
+            std::string::npos);
+  // --set wins over the file for the run, and the file is not changed.
+  ASSERT_EQ(Run({"to-text", "--settings", "my.ini", "--set", "Keisen=0", "set.zol", "plain.txt"})
+                .exitCode,
+            0);
+  EXPECT_NE(ReadText(dir.File("plain.txt")).find("\r\n000003000200060000\r\n"),
+            std::string::npos);
+  EXPECT_EQ(ReadText(dir.File("my.ini")), "[ZolmarTextOut]\r\nKeisen=1\r\nZero=1\r\n");
+}
+
+TEST_F(CommandLine, NoProblemFoundLeavesTheCollectionAndExitsOne) {
+  WriteText(dir.File("notes.txt"), "just some notes\r\n");
+  WriteText(dir.File("set.zol"), "precious");
+  ProgramResult result = Run({"to-collection", "notes.txt", "set.zol"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("notes.txt"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+  EXPECT_EQ(ReadText(dir.File("set.zol")), "precious");
+}
+
+TEST_F(CommandLine, FailuresNameTheFileAndTheCause) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ProgramResult missingText = Run({"to-collection", "absent.txt", "set.zol"});
+  EXPECT_EQ(missingText.exitCode, 1);
+  EXPECT_NE(missingText.err.find("absent.txt"), std::string::npos) << missingText.err;
+
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  ProgramResult badTarget = Run({"to-text", "set.zol", "no/such/dir/out.txt"});
+  EXPECT_EQ(badTarget.exitCode, 1);
+  EXPECT_NE(badTarget.err.find("no/such/dir/out.txt"), std::string::npos) << badTarget.err;
+}
+
+TEST_F(CommandLine, ListShowsEverySlot) {
+  WriteText(dir.File("in.txt"), std::string(kOneGrid) + "\r\n" + kOneGrid);
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  ProgramResult list = Run({"list", "set.zol"});
+  ASSERT_EQ(list.exitCode, 0) << list.err;
+  EXPECT_EQ(list.out.substr(0, 48), "001  problem (status 7)\n002  problem (status 7)\n");
+  EXPECT_NE(list.out.find("003  empty\n"), std::string::npos);
+  EXPECT_NE(list.out.find("100  empty\n"), std::string::npos);
+  EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 100);
+
+  WriteText(dir.File("old.zol"), std::string(47, '\0'));
+  ProgramResult old = Run({"list", "old.zol"});
+  EXPECT_EQ(old.exitCode, 1);
+  EXPECT_NE(old.err.find("old.zol"), std::string::npos);
+}
+
+TEST_F(CommandLine, NukaNukaBothWaysAndList) {
+  WriteText(dir.File("walls.txt"), "1#.0\r\n#2##\r\n");
+  ProgramResult build = Run({"to-collection", "walls.txt", "walls.NUK"});
+  ASSERT_EQ(build.exitCode, 0) << build.err;
+  ProgramResult list = Run({"list", "walls.NUK"});
+  ASSERT_EQ(list.exitCode, 0) << list.err;
+  EXPECT_EQ(list.out.substr(0, 20), "001  problem 4 x 2\n0");
+  EXPECT_NE(list.out.find("050  empty\n"), std::string::npos);
+
+  ASSERT_EQ(Run({"to-text", "--set", "Kabe=0", "walls.NUK", "out.txt"}).exitCode, 0);
+  EXPECT_EQ(ReadText(dir.File("out.txt")),
+            "\r\n\r\n*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86"
+            "001\r\n1000\r\n0200\r\n");
+}
+
+}  // namespace
+}  // namespace zeb::test
