@@ -10,6 +10,7 @@ enum class FileOp { kOpen, kRead, kWrite, kSeek, kRename, kRemove, kTruncate, kS
 enum class FaultKind {
   kError,     // the call fails outright (-1, nullptr, false)
   kDiskFull,  // a write stores half of its bytes, then reports that short count
+  kCrossDevice,  // a rename fails as between two file systems (EXDEV); other calls fail outright
 };
 
 // Makes the `nth` (1-based) operation of kind `op` from now on fail.
@@ -23,7 +24,7 @@ bool FaultFired();
 
 // Used by the file layer: counts one operation of kind `op` and tells whether it
 // must fail, and how.
-enum class FaultDecision { kProceed, kFail, kDiskFull };
+enum class FaultDecision { kProceed, kFail, kDiskFull, kCrossDevice };
 FaultDecision CountOperation(FileOp op);
 
 }  // namespace zeb

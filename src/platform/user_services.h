@@ -12,6 +12,9 @@ namespace zeb {
 inline constexpr unsigned kMessageStopOk = 0x0010;             // stop icon, OK
 inline constexpr unsigned kMessageQuestionYesNo = 0x0124;      // question icon, Yes/No, No the default
 
+// True for a style with the Yes and No buttons, which asks the user a question.
+constexpr bool IsQuestionStyle(unsigned style) { return (style & 0x000F) == 0x0004; }
+
 enum class MessageOwner { kNone, kMainWindow };
 enum class MessageAnswer { kOk, kYes, kNo };
 

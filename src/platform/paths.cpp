@@ -1,0 +1,20 @@
+#include "platform/paths.h"
+
+namespace zeb {
+
+std::string SiblingPath(std::string_view path, std::string_view name) {
+  const auto slash = path.rfind('/');
+  std::string result(slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash));
+  if (!name.empty()) {
+    result += '/';
+    result += name;
+  }
+  return result;
+}
+
+std::string_view BaseName(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace zeb

@@ -1,0 +1,189 @@
+#include "platform/posix_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/fault_injection.h"
+#include "platform/file_error.h"
+
+namespace zeb {
+namespace {
+
+// Retries a system call that a signal interrupted.
+template <typename Call>
+auto Retrying(Call call) {
+  for (;;) {
+    auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
+bool Failed(FaultDecision decision) {
+  if (decision != FaultDecision::kFail) return false;
+  SetFileError(kInjectedFaultError);
+  return true;
+}
+
+}  // namespace
+
+PosixFile::PosixFile(int fd) : fd_(fd) {}
+
+PosixFile::~PosixFile() { Close(); }
+
+bool PosixFile::Close() {
+  if (fd_ < 0) return true;
+  const int result = ::close(fd_);
+  fd_ = -1;
+  Forget();
+  if (result != 0) SetFileError(errno);
+  return result == 0;
+}
+
+long PosixFile::Available() const {
+  const FileOffset end = bufferStart_ + bufferLength_;
+  if (position_ < bufferStart_ || position_ >= end) return 0;
+  return static_cast<long>(end - position_);
+}
+
+const char* PosixFile::Current() const { return buffer_.data() + (position_ - bufferStart_); }
+
+long PosixFile::Fill() {
+  if (const long available = Available(); available > 0) return available;
+  if (Failed(CountOperation(FileOp::kRead))) return -1;
+  if (buffer_.empty()) buffer_.resize(kBufferSize);
+  const ssize_t got =
+      Retrying([&] { return ::pread(fd_, buffer_.data(), kBufferSize, position_); });
+  if (got < 0) {
+    SetFileError(errno);
+    Forget();
+    return -1;
+  }
+  bufferStart_ = position_;
+  bufferLength_ = static_cast<long>(got);
+  return bufferLength_;
+}
+
+long PosixFile::Read(void* buffer, long count) {
+  const FileOffset start = position_;
+  long copied = 0;
+  while (copied < count) {
+    const long available = Fill();
+    if (available < 0) {
+      position_ = start;  // a failed read consumes nothing
+      return -1;
+    }
+    if (available == 0) break;
+    const long n = std::min(available, count - copied);
+    std::memcpy(static_cast<char*>(buffer) + copied, Current(), static_cast<size_t>(n));
+    position_ += n;
+    copied += n;
+  }
+  return copied;
+}
+
+long PosixFile::ReadLine(char* buffer, long max) {
+  const FileOffset start = position_;
+  long stored = 0;
+  while (stored < max) {
+    const long available = Fill();
+    if (available < 0) {
+      position_ = start;
+      return -1;
+    }
+    if (available == 0) break;
+    const long n = std::min(available, max - stored);
+    const char* data = Current();
+    long take = n;
+    bool ended = false;
+    for (long from = 0; from < n && !ended;) {
+      const void* lf = std::memchr(data + from, '\n', static_cast<size_t>(n - from));
+      if (!lf) break;
+      const long k = static_cast<const char*>(lf) - data;
+      // The CR before the LF may be the last byte of the piece already stored.
+      ended = k > 0 ? data[k - 1] == '\r' : stored > 0 && buffer[stored - 1] == '\r';
+      if (ended) take = k + 1;
+      from = k + 1;
+    }
+    std::memcpy(buffer + stored, data, static_cast<size_t>(take));
+    position_ += take;
+    stored += take;
+    if (ended) break;
+  }
+  return stored;
+}
+
+long PosixFile::Write(const void* buffer, long count) {
+  if (count <= 0) return 0;
+  const FaultDecision decision = CountOperation(FileOp::kWrite);
+  if (Failed(decision)) return -1;
+  // A full disk stores what fits and reports the short count.
+  const long wanted = decision == FaultDecision::kDiskFull ? count / 2 : count;
+  long written = 0;
+  while (written < wanted) {
+    const ssize_t n = Retrying([&] {
+      return ::pwrite(fd_, static_cast<const char*>(buffer) + written,
+                      static_cast<size_t>(wanted - written), position_ + written);
+    });
+    if (n < 0) {
+      SetFileError(errno);
+      if (written == 0) return -1;
+      break;
+    }
+    if (n == 0) {
+      SetFileError(ENOSPC);  // the device took nothing more without naming a cause
+      break;
+    }
+    written += static_cast<long>(n);
+  }
+  if (decision == FaultDecision::kDiskFull) SetFileError(ENOSPC);
+  // Bytes read ahead may now be stale.
+  if (position_ < bufferStart_ + bufferLength_ && position_ + written > bufferStart_) Forget();
+  position_ += written;
+  return written;
+}
+
+FileOffset PosixFile::Seek(FileOffset offset, SeekOrigin origin) {
+  if (Failed(CountOperation(FileOp::kSeek))) return -1;
+  FileOffset base = 0;
+  if (origin == SeekOrigin::kCurrent) base = position_;
+  if (origin == SeekOrigin::kEnd) {
+    struct stat info;
+    if (::fstat(fd_, &info) != 0) {
+      SetFileError(errno);
+      return -1;
+    }
+    base = info.st_size;
+  }
+  const FileOffset target = base + offset;
+  if (target < 0) {
+    SetFileError(EINVAL);
+    return -1;
+  }
+  position_ = target;
+  return position_;
+}
+
+bool PosixFile::Truncate(FileOffset size) {
+  if (Failed(CountOperation(FileOp::kTruncate))) return false;
+  if (Retrying([&] { return ::ftruncate(fd_, size); }) != 0) {
+    SetFileError(errno);
+    return false;
+  }
+  Forget();
+  return true;
+}
+
+bool PosixFile::Sync() {
+  if (Failed(CountOperation(FileOp::kSync))) return false;
+  if (::fsync(fd_) != 0) {
+    SetFileError(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zeb

@@ -1,0 +1,48 @@
+#pragma once
+// Inside the platform layer: the File that OpenFile hands out, over a POSIX
+// descriptor. Reads go through a buffer of its own so that byte-wise and
+// line-wise reading costs no system call per byte.
+
+#include <memory>
+#include <vector>
+
+#include "platform/file.h"
+
+namespace zeb {
+
+class PosixFile : public File {
+ public:
+  explicit PosixFile(int fd);  // takes ownership of `fd`
+  ~PosixFile() override;
+  PosixFile(const PosixFile&) = delete;
+  PosixFile& operator=(const PosixFile&) = delete;
+
+  long Read(void* buffer, long count) override;
+  long Write(const void* buffer, long count) override;
+  FileOffset Seek(FileOffset offset, SeekOrigin origin) override;
+  long ReadLine(char* buffer, long max) override;
+  bool Truncate(FileOffset size) override;
+  bool Sync() override;
+
+  // Closes the descriptor now. false when the close reports an error (the
+  // written data may then be lost). Every later call fails.
+  bool Close();
+
+ private:
+  static constexpr long kBufferSize = 64 * 1024;
+
+  // Makes the buffer hold the bytes at position_ (when there are any).
+  // Returns the number of bytes available there, 0 at the end, -1 on an error.
+  long Fill();
+  long Available() const;
+  const char* Current() const;
+  void Forget() { bufferLength_ = 0; }
+
+  int fd_;
+  FileOffset position_ = 0;
+  std::vector<char> buffer_;
+  FileOffset bufferStart_ = 0;  // the file offset of buffer_[0]
+  long bufferLength_ = 0;       // valid bytes in buffer_
+};
+
+}  // namespace zeb

@@ -1,0 +1,29 @@
+#include "platform/user_services.h"
+
+#include <cstdio>
+
+#include "platform/shift_jis.h"
+
+namespace zeb {
+namespace {
+
+UserServices* installed = nullptr;
+
+}  // namespace
+
+UserServices& CurrentUserServices() {
+  static TerminalServices terminal;
+  return installed ? *installed : terminal;
+}
+
+void SetUserServices(UserServices* services) { installed = services; }
+
+MessageAnswer TerminalServices::ShowMessage(std::string_view text, std::string_view title,
+                                            unsigned style, MessageOwner) {
+  const std::string line = SjisToUtf8(title) + ": " + SjisToUtf8(text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  // Nobody can answer at a terminal: a question takes its safe default.
+  return IsQuestionStyle(style) ? MessageAnswer::kNo : MessageAnswer::kOk;
+}
+
+}  // namespace zeb
