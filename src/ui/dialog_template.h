@@ -29,6 +29,8 @@ enum ControlStyle : unsigned {
   kStyleSorted = 1u << 2,   // list box: entries added in sorted order
   kStyleHidden = 1u << 3,   // not visible
   kStyleDisabled = 1u << 4,
+  kStyleCentered = 1u << 5,       // static text: centred instead of left aligned
+  kStyleDefaultButton = 1u << 6,  // push button: the dialog's default button
 };
 
 struct ControlTemplate {
@@ -48,7 +50,11 @@ struct DialogTemplate {
 
 // Creates the controls of `tmpl` as children of `dialog`, in template order
 // (which becomes the tab order), sizes the dialog and sets its caption. Each
-// control can be found again by its id with DialogItem.
+// control can be found again by its id with DialogItem (its objectName is
+// "id<N>", its property "controlId" the id). Push buttons are not default
+// buttons unless so styled. The automatic radio buttons between two controls
+// that start a group form one exclusive QButtonGroup, so checking one unchecks
+// the others (unchecking the checked one alone does nothing).
 void BuildDialog(QDialog& dialog, const DialogTemplate& tmpl);
 
 // The control with template id `id` inside `dialog`, or nullptr.
