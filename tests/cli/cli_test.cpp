@@ -154,5 +154,22 @@ TEST_F(CommandLine, NukaNukaBothWaysAndList) {
             "001\r\n1000\r\n0200\r\n");
 }
 
+TEST_F(CommandLine, PreviewPrintsThirteenLinesInEitherEncoding) {
+  ProgramResult utf8 = Run({"preview", "--kind", "zolmar", "--set", "Hankaku=0"});
+  ASSERT_EQ(utf8.exitCode, 0) << utf8.err;
+  EXPECT_EQ(std::count(utf8.out.begin(), utf8.out.end(), '\n'), 13);
+  EXPECT_EQ(utf8.out.substr(0, 28), "３１２５０４７８６\n");  // 9 full-width digits in UTF-8
+
+  ProgramResult sjis = Run({"preview", "--kind", "zolmar", "--set", "Hankaku=0", "--encoding", "sjis"});
+  ASSERT_EQ(sjis.exitCode, 0) << sjis.err;
+  EXPECT_EQ(sjis.out.substr(0, 19), "\x82\x52\x82\x50\x82\x51\x82\x54\x82\x4f\x82\x53\x82\x56\x82\x57\x82\x55\n");
+
+  ProgramResult nuk = Run({"preview", "--kind", "nukanuka"});
+  ASSERT_EQ(nuk.exitCode, 0) << nuk.err;
+  EXPECT_EQ(nuk.out.substr(0, 11), "#1######20\n");
+  EXPECT_EQ(Run({"preview", "--kind", "nukanuka", "--encoding", "latin1"}).exitCode, 2);
+  EXPECT_EQ(Run({"preview"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace zeb::test

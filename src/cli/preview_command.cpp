@@ -1,0 +1,54 @@
+// zebconv preview: the 13 lines that the output options dialog shows for the
+// sample problem of a kind, with the options of the settings file.
+
+#include <iostream>
+
+#include "cli/command.h"
+#include "nukanuka/nukanuka_writer.h"
+#include "platform/shift_jis.h"
+#include "preview/preview_lines.h"
+#include "zolmar/zolmar_writer.h"
+
+namespace zeb {
+namespace {
+
+class PreviewCommand : public Command {
+ public:
+  std::string_view name() const override { return "preview"; }
+  std::string_view synopsis() const override {
+    return "preview --kind K [--settings FILE] [--set KEY=VALUE]... [--encoding utf-8|sjis]";
+  }
+  std::string_view summary() const override {
+    return "print the 13 preview lines of the sample problem for the output options";
+  }
+  std::vector<std::string> valuedOptions() const override { return {"encoding"}; }
+
+  int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
+    if (!options.kind) return UsageFailure("needs --kind zolmar or --kind nukanuka");
+    if (!options.positional.empty()) return UsageFailure("takes no file names");
+    bool sjis = false;
+    for (const auto& [option, value] : options.valued) {
+      if (value != "utf-8" && value != "sjis")
+        return UsageFailure("--encoding must be utf-8 or sjis, not '" + value + "'");
+      sjis = value == "sjis";
+    }
+    const bool zolmar = *options.kind == kKindZolmar;
+    const std::string_view section =
+        zolmar ? setting::kZolmarOutHankaku.section : setting::kNukaNukaOutHankaku.section;
+    if (auto error = ApplySettingOverrides(options, section)) return UsageFailure(error->message);
+
+    const std::string settings = ResolveSettingsPath(options);
+    const unsigned bits = zolmar ? ReadZolmarTextFlags(settings) : ReadNukaNukaTextFlags(settings);
+    for (const std::string& line : PreviewLines(*options.kind, bits))
+      std::cout << (sjis ? line : SjisToUtf8(line)) << '\n';
+    std::cout.flush();
+    if (!std::cout) return WorkFailure("cannot write the preview to the standard output");
+    return kExitDone;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakePreviewCommand() { return std::make_unique<PreviewCommand>(); }
+
+}  // namespace zeb
