@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "platform/recording_services.h"
+#include "platform/user_services.h"
+
+namespace zeb {
+namespace {
+
+TEST(RecordingServicesTest, RecordsAndAnswersQuestionsFromTheScript) {
+  ScopedRecordingServices recording;
+  RecordingServices& s = recording.services;
+  s.answers = {MessageAnswer::kYes};
+  UserServices& current = CurrentUserServices();
+  current.Beep();
+  EXPECT_EQ(current.ShowMessage("t", "T", kMessageStopOk, MessageOwner::kMainWindow),
+            MessageAnswer::kOk);
+  EXPECT_EQ(current.ShowMessage("q1", "T", kMessageQuestionYesNo, MessageOwner::kNone),
+            MessageAnswer::kYes);
+  EXPECT_EQ(current.ShowMessage("q2", "T", kMessageQuestionYesNo, MessageOwner::kNone),
+            MessageAnswer::kNo);
+  ASSERT_EQ(s.messages.size(), 3u);
+  EXPECT_EQ(s.messages[0].owner, MessageOwner::kMainWindow);
+  EXPECT_EQ(s.messages[1].text, "q1");
+  EXPECT_EQ(s.events, (std::vector<RecordingServices::Event>{
+                          RecordingServices::Event::kBeep, RecordingServices::Event::kMessage,
+                          RecordingServices::Event::kMessage, RecordingServices::Event::kMessage}));
+  EXPECT_EQ(s.beeps, 1);
+}
+
+TEST(RecordingServicesTest, BusyIndicationIsRestoredOnEveryPath) {
+  ScopedRecordingServices recording;
+  auto work = [](bool early) {
+    BusyIndicator busy;
+    if (early) return;
+    BusyIndicator nested;
+  };
+  work(true);
+  work(false);
+  EXPECT_EQ(recording.services.busyDepth, 0);
+  EXPECT_EQ(recording.services.busyCalls, 3);
+}
+
+TEST(TerminalServicesTest, PrintsTitleAndTextInUtf8AndAnswersNo) {
+  TerminalServices terminal;
+  testing::internal::CaptureStderr();
+  // "確 認" and "ｴﾗｰ"
+  const MessageAnswer question =
+      terminal.ShowMessage("\xb4\xd7\xb0", "\x8a\x6d \x94\x46", kMessageQuestionYesNo,
+                           MessageOwner::kMainWindow);
+  const MessageAnswer error = terminal.ShowMessage("x", "y", kMessageStopOk, MessageOwner::kNone);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "確 認: ｴﾗｰ\ny: x\n");
+  EXPECT_EQ(question, MessageAnswer::kNo);
+  EXPECT_EQ(error, MessageAnswer::kOk);
+}
+
+TEST(UserServicesTest, TheTerminalIsTheDefault) {
+  SetUserServices(nullptr);
+  EXPECT_NE(dynamic_cast<TerminalServices*>(&CurrentUserServices()), nullptr);
+}
+
+}  // namespace
+}  // namespace zeb
