@@ -1,6 +1,8 @@
 #pragma once
 // Files by path. Every operation goes through the fault seam (fault_injection.h),
-// so tests can make any one of them fail.
+// so tests can make any one of them fail. The queries FileExists and FileSize
+// do not count: they change nothing, and a failed query looks like a missing
+// file. Removing a temporary file after a failure does not count either.
 
 #include <memory>
 #include <string>
@@ -9,8 +11,10 @@
 
 namespace zeb {
 
-// Opens `path` in `mode`. Returns nullptr on failure; LastFileError() says why.
-// Reads are buffered inside the handle; writes go straight to the file.
+// Opens `path` in `mode`. Returns nullptr on failure (also for a directory);
+// LastFileError() says why. Reads are buffered inside the handle (a fault of
+// kind kRead strikes when the handle refills its buffer); writes go straight
+// to the file.
 std::unique_ptr<File> OpenFile(const std::string& path, OpenMode mode);
 
 // True when something exists at `path` that can be opened for reading.
@@ -29,8 +33,9 @@ FileOffset FileSize(const std::string& path);
 // Installs the complete file `source` under the name `target`, replacing what
 // was there in one step: a rename, or, when the two lie on different file
 // systems, a copy to a temporary file beside `target` (synced) renamed over it.
-// On success `source` is gone. On failure `target` is untouched, `source` stays
-// and no temporary file is left.
+// On success `source` is gone (after a copy, unless it cannot be removed: the
+// replacement still succeeded). On failure `target` is untouched, `source`
+// stays and no temporary file is left.
 bool ReplaceFile(const std::string& source, const std::string& target);
 
 // The cause of the last failed operation of this thread, as a sentence for
@@ -42,7 +47,9 @@ std::string LastFileError();
 // destroyed without a successful Commit() removes its temporary file.
 class PendingFile {
  public:
-  // Creates the temporary file. nullptr on failure (LastFileError() says why).
+  // Creates the temporary file (".NAME.XXXXXX" beside `target`, or beside the
+  // file that `target` links to), with the permissions of any new file.
+  // nullptr on failure (LastFileError() says why).
   static std::unique_ptr<PendingFile> Create(const std::string& target);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;

@@ -28,6 +28,20 @@ bool Failed(FaultDecision decision) {
   return true;
 }
 
+// The length of the line at `data` that ends with CR LF within `n` bytes, or
+// 0 when none does. An LF at `data[0]` pairs with `before`, the byte stored
+// just ahead of it in this line ('\0' when none).
+long LineEnd(const char* data, long n, char before) {
+  for (long from = 0; from < n;) {
+    const void* lf = std::memchr(data + from, '\n', static_cast<size_t>(n - from));
+    if (!lf) return 0;
+    const long k = static_cast<const char*>(lf) - data;
+    if ((k > 0 ? data[k - 1] : before) == '\r') return k + 1;
+    from = k + 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 PosixFile::PosixFile(int fd) : fd_(fd) {}
@@ -67,53 +81,36 @@ long PosixFile::Fill() {
   return bufferLength_;
 }
 
-long PosixFile::Read(void* buffer, long count) {
+template <typename Cutter>
+long PosixFile::Drain(char* out, long max, Cutter cut) {
   const FileOffset start = position_;
-  long copied = 0;
-  while (copied < count) {
+  long stored = 0;
+  while (stored < max) {
     const long available = Fill();
     if (available < 0) {
       position_ = start;  // a failed read consumes nothing
       return -1;
     }
     if (available == 0) break;
-    const long n = std::min(available, count - copied);
-    std::memcpy(static_cast<char*>(buffer) + copied, Current(), static_cast<size_t>(n));
-    position_ += n;
-    copied += n;
+    const Piece piece = cut(Current(), std::min(available, max - stored), stored);
+    std::memcpy(out + stored, Current(), static_cast<size_t>(piece.take));
+    position_ += piece.take;
+    stored += piece.take;
+    if (piece.last) break;
   }
-  return copied;
+  return stored;
+}
+
+long PosixFile::Read(void* buffer, long count) {
+  return Drain(static_cast<char*>(buffer), count,
+               [](const char*, long n, long) { return Piece{n, false}; });
 }
 
 long PosixFile::ReadLine(char* buffer, long max) {
-  const FileOffset start = position_;
-  long stored = 0;
-  while (stored < max) {
-    const long available = Fill();
-    if (available < 0) {
-      position_ = start;
-      return -1;
-    }
-    if (available == 0) break;
-    const long n = std::min(available, max - stored);
-    const char* data = Current();
-    long take = n;
-    bool ended = false;
-    for (long from = 0; from < n && !ended;) {
-      const void* lf = std::memchr(data + from, '\n', static_cast<size_t>(n - from));
-      if (!lf) break;
-      const long k = static_cast<const char*>(lf) - data;
-      // The CR before the LF may be the last byte of the piece already stored.
-      ended = k > 0 ? data[k - 1] == '\r' : stored > 0 && buffer[stored - 1] == '\r';
-      if (ended) take = k + 1;
-      from = k + 1;
-    }
-    std::memcpy(buffer + stored, data, static_cast<size_t>(take));
-    position_ += take;
-    stored += take;
-    if (ended) break;
-  }
-  return stored;
+  return Drain(buffer, max, [buffer](const char* data, long n, long stored) {
+    const long end = LineEnd(data, n, stored > 0 ? buffer[stored - 1] : '\0');
+    return end > 0 ? Piece{end, true} : Piece{n, false};
+  });
 }
 
 long PosixFile::Write(const void* buffer, long count) {

@@ -34,6 +34,18 @@ class PosixFile : public File {
   // Makes the buffer hold the bytes at position_ (when there are any).
   // Returns the number of bytes available there, 0 at the end, -1 on an error.
   long Fill();
+
+  // How much of the `n` buffered bytes at `data` to take, with `stored` bytes
+  // already taken, and whether that ends the call.
+  struct Piece {
+    long take;
+    bool last;
+  };
+  // Copies buffered bytes to `out`, up to `max`, as `cut(data, n, stored)`
+  // decides. Returns the count copied, or -1 on a read error (the position is
+  // then unchanged). A template, so that the line scan is inlined.
+  template <typename Cutter>
+  long Drain(char* out, long max, Cutter cut);
   long Available() const;
   const char* Current() const;
   void Forget() { bufferLength_ = 0; }

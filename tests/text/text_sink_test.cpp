@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "recording_surface.h"
 #include "text/run_result.h"
 #include "text/text_sink.h"
 
@@ -43,35 +44,13 @@ TEST(FileTextSinkTest, AShortWriteReportsFailure) {
   EXPECT_FALSE(sink.PutHeader("*"));
 }
 
-class RecordingSurface : public DrawingSurface {
- public:
-  int LineAdvance() const override { return 17; }
-  int AverageCharWidth() const override { return 8; }
-  int PageWidth() const override { return 1000; }
-  int PageHeight() const override { return 1400; }
-  void DrawText(int x, int y, std::string_view sjis) override {
-    drawn.push_back({x, y, std::string(sjis)});
-  }
-  bool StartDocument(const std::string&) override { return true; }
-  bool NewPage() override { return true; }
-  bool EndDocument() override { return true; }
-  void AbortDocument() override {}
-
-  struct Text {
-    int x, y;
-    std::string bytes;
-    bool operator==(const Text&) const = default;
-  };
-  std::vector<Text> drawn;
-};
-
 TEST(SurfaceTextSinkTest, DrawsLinesOneAdvanceApartWithoutLineEnds) {
-  RecordingSurface surface;
+  test::RecordingSurface surface;
   SurfaceTextSink sink(surface, 30, 100);
   EXPECT_TRUE(sink.PutHeader("*H"));
   EXPECT_TRUE(sink.PutLine("12"));
   EXPECT_EQ(sink.y(), 134);
-  EXPECT_EQ(surface.drawn, (std::vector<RecordingSurface::Text>{{30, 100, "*H"}, {30, 117, "12"}}));
+  EXPECT_EQ(surface.drawn, (std::vector<test::RecordingSurface::Text>{{30, 100, "*H"}, {30, 117, "12"}}));
 }
 
 TEST(LineCollectorTest, KeepsGridLinesOnly) {
