@@ -1,0 +1,257 @@
+// Reading problems from text into a NukaNuka collection.
+
+#include "nukanuka/nukanuka_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_problem.h"
+#include "settings/settings.h"
+#include "text/puzzle_kind.h"
+#include "text/text_line.h"
+
+namespace zeb {
+namespace {
+
+constexpr int kRecordHeaderSize = 4;
+constexpr int kMaxHeight = 255;
+
+using Byte = unsigned char;
+
+// The full-width characters that a grid line may hold: cells and ruling.
+bool IsFullWidthLineChar(Byte lead, Byte trail) {
+  if (lead == 0x82) return trail >= 0x4f && trail <= 0x58;  // "０" to "９"
+  if (lead == 0x86) return trail == 0xa4;                   // a ruled-line character
+  if (lead != 0x81) return false;
+  switch (trail) {
+    case 0x40:  // "　"
+    case 0xa1:  // "■"
+    case 0xa3:  // "▲"
+    case 0xa0:  // "□"
+    case 0x45:  // "・"
+    case 0x7b:  // "＋"
+    case 0x96:  // "＊"
+    case 0x62:  // "｜"
+    case 0x61:  // "∥"
+    case 0x7c:  // "－"
+    case 0x81:  // "＝"
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsHalfWidthLineByte(Byte b) {
+  return (b >= '0' && b <= '9') || (b >= 0x41 && b <= 0x7e) || (b >= 0xb1 && b <= 0xcc) ||
+         b == '#' || b == '+' || b == '?' || b == ' ' || b == '.';
+}
+
+// The two half-width bytes that replace a recognised pair, or nullptr.
+const char* HalfWidthForm(Byte first, Byte second) {
+  if (first == ' ' && second == ' ') return "0|";
+  if (first == 0x82) {
+    if (second == 0x4f) return "0|";  // "０"
+    if (second >= 0x50 && second <= 0x58) {
+      static constexpr const char* kDigits[] = {"1|", "2|", "3|", "4|", "5|",
+                                                "6|", "7|", "8|", "9|"};
+      return kDigits[second - 0x50];  // "１" to "９"
+    }
+    return nullptr;
+  }
+  if (first == 0x86) return second == 0xa4 ? "||" : nullptr;
+  if (first != 0x81) return nullptr;
+  switch (second) {
+    case 0x40:  // "　"
+    case 0xa0:  // "□"
+      return "0|";
+    case 0xa1:  // "■"
+      return "#|";
+    case 0xa3:  // "▲"
+      return "+|";
+    case 0x45:  // "・"
+      return ".|";
+    case 0x7b:  // "＋"
+    case 0x96:  // "＊"
+    case 0x62:  // "｜"
+    case 0x61:  // "∥"
+      return "||";
+    case 0x7c:  // "－"
+    case 0x81:  // "＝"
+      return "-|";
+    default:
+      return nullptr;
+  }
+}
+
+bool GivesFullWidthCell(Byte b) {
+  return (b >= '0' && b <= '9') || b == '#' || b == '+' || b == '.';
+}
+
+// The cells of one grid line, at most 100, by the reader's cell table.
+int TakeCells(const Byte* line, long length, bool fullWidth, bool recogniseRules,
+              std::uint8_t* cells) {
+  int n = 0;
+  for (long i = 0; i < length && n < kNukaNukaMaxWidth; ++i) {
+    const Byte b = line[i];
+    if (b == '0') {
+      cells[n++] = NUK_CELL_EMPTY;
+    } else if (b == '#') {
+      cells[n++] = NUK_CELL_WALL;
+    } else if (b == '+') {
+      cells[n++] = NUK_CELL_WALL2;
+    } else if (b == '.') {
+      cells[n++] = NUK_CELL_DOT;
+    } else if (recogniseRules && (b == '|' || b == '-')) {
+      // a separator or a dash of the ruling
+    } else if (fullWidth) {
+      if (b < '1' || b > '9') continue;
+      // Numbers from 10 on are two half-width digits in the full-width layout.
+      if (i + 1 < length && line[i + 1] >= '0' && line[i + 1] <= '9') {
+        cells[n++] = static_cast<std::uint8_t>(10 * (b - '0') + (line[i + 1] - '0'));
+        ++i;
+      } else {
+        cells[n++] = static_cast<std::uint8_t>(b - '0');
+      }
+    } else if (b >= '1' && b <= '9') {
+      cells[n++] = static_cast<std::uint8_t>(b - '0');
+    } else if (b >= 0x41 && b <= 0x7e) {
+      cells[n++] = static_cast<std::uint8_t>(b - 0x37);  // 10 to 71; "|" is 69
+    } else if (b >= 0xb1 && b <= 0xcc) {
+      cells[n++] = static_cast<std::uint8_t>(b - 0x69);  // 72 to 99
+    } else if (b == ' ') {
+      cells[n++] = NUK_CELL_EMPTY;
+    }
+  }
+  return n;
+}
+
+// The problem being read: a provisional record header at the end of the
+// collection, then its rows, each exactly as wide as the first.
+class ProblemRecord {
+ public:
+  explicit ProblemRecord(File& collection) : collection_(collection) {}
+
+  bool open() const { return width_ > 0; }
+
+  // Appends one row of `n` cells (n > 0). false when a write failed.
+  bool AddRow(const std::uint8_t* cells, int n) {
+    if (height_ == kMaxHeight) return true;  // a height byte holds no more
+    if (!open()) {
+      const std::uint8_t provisional[kRecordHeaderSize] = {1, 0, 0, 0};
+      if (collection_.Write(provisional, kRecordHeaderSize) != kRecordHeaderSize) return false;
+      width_ = n;
+    }
+    std::uint8_t row[kNukaNukaMaxWidth] = {};  // a short row is padded with empty cells
+    std::copy_n(cells, std::min(n, width_), row);
+    if (collection_.Write(row, width_) != width_) return false;
+    ++height_;
+    return true;
+  }
+
+  // Writes the final record header over the provisional one of slot `slot`
+  // and returns to the end of the collection. false on a failure.
+  bool End(int slot) {
+    const std::uint8_t header[kRecordHeaderSize] = {1, 0, static_cast<std::uint8_t>(width_),
+                                                    static_cast<std::uint8_t>(height_)};
+    width_ = 0;
+    height_ = 0;
+    return SeekNukaNukaSlot(collection_, slot) &&
+           collection_.Write(header, kRecordHeaderSize) == kRecordHeaderSize &&
+           collection_.Seek(0, SeekOrigin::kEnd) >= 0;
+  }
+
+ private:
+  File& collection_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+bool IsEmptyLine(const char* line, long length) {
+  return length >= 2 && line[0] == '\r' && line[1] == '\n';
+}
+
+// Empty records for the slots from `count` on, so the file holds all 50.
+bool FillEmptySlots(File& collection, int count) {
+  const std::uint8_t empty[kNukaNukaSlots * kRecordHeaderSize] = {};
+  const long size = static_cast<long>(kNukaNukaSlots - count) * kRecordHeaderSize;
+  return size == 0 || collection.Write(empty, size) == size;
+}
+
+}  // namespace
+
+bool ValidateNukaNukaLine(long length, bool& fullWidth, const char* text) {
+  const auto* line = reinterpret_cast<const Byte*>(text);
+  for (long i = 0; i < length;) {
+    if (line[i] == '\r' && i + 1 < length && line[i + 1] == '\n') return true;
+    if (i + 1 < length && IsFullWidthLineChar(line[i], line[i + 1])) {
+      fullWidth = true;
+      i += 2;
+      continue;
+    }
+    if (!IsHalfWidthLineByte(line[i])) return false;
+    ++i;
+  }
+  return true;
+}
+
+bool NormalizeNukaNukaLine(long length, char* text) {
+  auto* line = reinterpret_cast<Byte*>(text);
+  for (long i = 0; i + 1 < length;) {
+    const char* form = HalfWidthForm(line[i], line[i + 1]);
+    if (!form) {
+      ++i;
+      continue;
+    }
+    line[i] = static_cast<Byte>(form[0]);
+    line[i + 1] = static_cast<Byte>(form[1]);
+    i += 2;
+  }
+  return std::any_of(line, line + std::max(length, 0L), GivesFullWidthCell);
+}
+
+NukaNukaReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
+                                    File& textFile) {
+  const bool recogniseRules = ReadSetting(setting::kNukaNukaInKeisen, settingsPath) != 0;
+  ProblemRecord problem(collectionFile);
+  NukaNukaReadResult result;
+  bool fullWidth = false;
+  // One byte more than a line, so that the byte after the shortest line reads
+  // as no character.
+  char line[kLineBufferSize + 1] = {};
+  for (;;) {
+    const long length = ReadTextLine(textFile, line);
+    if (length < 0) return {result.count, NukaNukaReadEnd::kTextReadFailed};
+    if (length == 0) break;
+    line[length] = '\0';
+
+    if (IsEmptyLine(line, length)) {
+      if (problem.open()) {
+        if (!problem.End(result.count)) return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
+        if (++result.count == kNukaNukaSlots) return {result.count, NukaNukaReadEnd::kCollectionFull};
+      }
+      fullWidth = false;
+      continue;
+    }
+    if (!IsPuzzleLineChar(kKindNukaNuka, reinterpret_cast<const Byte*>(line))) continue;
+    if (!ValidateNukaNukaLine(length, fullWidth, line)) continue;
+    if (fullWidth && !NormalizeNukaNukaLine(length, line)) continue;
+
+    std::uint8_t cells[kNukaNukaMaxWidth];
+    const int n = TakeCells(reinterpret_cast<const Byte*>(line), length, fullWidth,
+                            recogniseRules, cells);
+    // A line that gives no cell is no row: it would make a height without a width.
+    if (n == 0) continue;
+    if (!problem.AddRow(cells, n)) return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
+  }
+
+  if (problem.open()) {
+    if (!problem.End(result.count)) return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
+    ++result.count;
+  }
+  if (result.count > 0 && !FillEmptySlots(collectionFile, result.count))
+    return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
+  return result;
+}
+
+}  // namespace zeb

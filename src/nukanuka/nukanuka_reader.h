@@ -1,0 +1,51 @@
+#pragma once
+// The NukaNuka text reader: finds problems in half-width or full-width text,
+// with or without ruled lines, written by the writer or typed by hand, and
+// stores them in a version-2 collection.
+
+#include <string>
+
+#include "platform/file.h"
+
+namespace zeb {
+
+// How reading the text ended.
+enum class NukaNukaReadEnd {
+  kEndOfText,              // the text ended; the collection holds 50 records when count > 0
+  kCollectionFull,         // the 50th problem was stored; the rest of the text was not read
+  kTextReadFailed,         // reading the text failed part-way
+  kCollectionWriteFailed,  // writing or positioning the collection failed part-way
+};
+
+struct NukaNukaReadResult {
+  int count = 0;  // problems stored and ended, 0-50
+  NukaNukaReadEnd end = NukaNukaReadEnd::kEndOfText;
+
+  bool failed() const {
+    return end == NukaNukaReadEnd::kTextReadFailed || end == NukaNukaReadEnd::kCollectionWriteFailed;
+  }
+};
+
+// Reads the problems of `textFile` (open at its start) into `collectionFile`
+// (open for reading and writing, standing just after its 16-byte header), at
+// most 50, in the order of the text. Problems are separated by empty lines;
+// lines that are no grid rows are skipped. Ruled-line recognition comes from
+// the section NukaNukaTextIn of the settings file. When at least one problem
+// was stored and the text ended, empty records fill the collection up to 50.
+// Every record holds exactly width x height cells: the first row sets the
+// width, shorter rows are padded with empty cells, longer ones cut, rows past
+// the 255th dropped.
+NukaNukaReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
+                                    File& textFile);
+
+// True when the `length` bytes at `line` form a grid line (judged up to a CR
+// LF, or on all bytes without one). Sets `fullWidth`, never clears it, when the
+// line holds one of the full-width characters a grid line may hold.
+bool ValidateNukaNukaLine(long length, bool& fullWidth, const char* line);
+
+// Rewrites a full-width grid line in place into half-width bytes, each
+// full-width character becoming its half-width form and "|". True when the
+// line then holds at least one byte that gives a cell.
+bool NormalizeNukaNukaLine(long length, char* line);
+
+}  // namespace zeb

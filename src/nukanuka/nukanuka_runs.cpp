@@ -1,0 +1,123 @@
+// The two NukaNuka conversion runs. Each reports what happened; neither
+// leaves a user's file half-done: the text file gains the whole block or
+// nothing, and a new collection is written beside the old one and installed
+// only when it is complete, so a text without problems, or a failure, leaves
+// the old one.
+
+#include <algorithm>
+
+#include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_reader.h"
+#include "nukanuka/nukanuka_runs.h"
+#include "nukanuka/nukanuka_writer.h"
+#include "platform/file_system.h"
+#include "platform/nothing_at_path.h"
+#include "platform/user_services.h"
+#include "text/text_sink.h"
+
+namespace zeb {
+namespace {
+
+// The writer never reads past the 50th record, and no record is longer than
+// 4 + 255 x 255 bytes.
+constexpr FileOffset kMostBytesRead = 16 + kNukaNukaSlots * (4 + 255 * 255);
+
+RunResult Failure(RunOutcome outcome, const std::string& file) {
+  RunResult result;
+  result.outcome = outcome;
+  result.file = file;
+  result.cause = LastFileError();
+  return result;
+}
+
+// The part of the collection that the writer can reach, in memory: the writer
+// walks the records from the start for every slot, and a read error is then
+// told apart from a record that simply ends early.
+bool LoadCollection(File& file, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  std::uint8_t chunk[64 * 1024];
+  while (static_cast<FileOffset>(bytes.size()) < kMostBytesRead) {
+    const long wanted = static_cast<long>(
+        std::min<FileOffset>(sizeof chunk, kMostBytesRead - static_cast<FileOffset>(bytes.size())));
+    const long got = file.Read(chunk, wanted);
+    if (got < 0) return false;
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  return true;
+}
+
+// The text file, kept as it is; created only when there is nothing at its path,
+// since creating empties a file.
+std::unique_ptr<File> OpenTextForAppending(const std::string& path) {
+  std::unique_ptr<File> text = OpenFile(path, OpenMode::kWrite);
+  if (!text && NothingAtPath(path)) text = OpenFile(path, OpenMode::kCreate);
+  return text;
+}
+
+}  // namespace
+
+RunResult NukaNukaToText(std::string settingsPath, std::string collectionPath,
+                         std::string textPath) {
+  const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(settingsPath);
+  UpgradeNukaNukaFile(settingsPath, collectionPath);
+
+  std::unique_ptr<File> collectionFile = OpenFile(collectionPath, OpenMode::kRead);
+  if (!collectionFile) return Failure(RunOutcome::kCannotOpenCollection, collectionPath);
+  BusyIndicator busy;
+  std::vector<std::uint8_t> collectionBytes;
+  if (!LoadCollection(*collectionFile, collectionBytes))
+    return Failure(RunOutcome::kReadFailed, collectionPath);
+  collectionFile.reset();
+  MemoryFile collection(std::move(collectionBytes));
+  // Whatever is not in the current layout after the upgrade is not read as if it were.
+  if (!HasNukaNukaHeader(collection)) return {RunOutcome::kCannotUpgrade, 0, collectionPath, ""};
+
+  // The whole block is built first, so the text file receives all of it or nothing.
+  MemoryFile block;
+  char crLf[2];
+  WriteCrLf(&block, crLf);
+  FileTextSink sink(block);
+  RunResult result;
+  for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
+    const std::size_t before = block.bytes().size();
+    WriteNukaNukaSlot(sink, slot, collection, flags);
+    if (block.bytes().size() > before) ++result.problems;
+  }
+
+  std::unique_ptr<File> text = OpenTextForAppending(textPath);
+  if (!text) return Failure(RunOutcome::kCannotCreateText, textPath);
+  const FileOffset oldLength = text->Seek(0, SeekOrigin::kEnd);
+  if (oldLength < 0) return Failure(RunOutcome::kWriteFailed, textPath);
+  const auto size = static_cast<long>(block.bytes().size());
+  if (text->Write(block.bytes().data(), size) != size) {
+    const RunResult failure = Failure(RunOutcome::kWriteFailed, textPath);
+    text->Truncate(oldLength);  // all or nothing
+    return failure;
+  }
+  return result;
+}
+
+RunResult TextToNukaNuka(std::string settingsPath, std::string collectionPath,
+                         std::string textPath) {
+  std::unique_ptr<File> text = OpenFile(textPath, OpenMode::kRead);
+  if (!text) return Failure(RunOutcome::kCannotOpenText, textPath);
+  std::unique_ptr<PendingFile> collection = PendingFile::Create(collectionPath);
+  if (!collection) return Failure(RunOutcome::kCannotCreateCollection, collectionPath);
+  BusyIndicator busy;
+
+  File& file = collection->file();
+  const auto headerSize = static_cast<long>(kNukaNukaHeader.size());
+  if (file.Write(kNukaNukaHeader.data(), headerSize) != headerSize)
+    return Failure(RunOutcome::kWriteFailed, collectionPath);
+
+  const NukaNukaReadResult read = ReadNukaNukaText(settingsPath, file, *text);
+  if (read.end == NukaNukaReadEnd::kTextReadFailed) return Failure(RunOutcome::kReadFailed, textPath);
+  if (read.end == NukaNukaReadEnd::kCollectionWriteFailed)
+    return Failure(RunOutcome::kWriteFailed, collectionPath);
+  if (read.count == 0) return {RunOutcome::kNoProblemFound, 0, textPath, ""};
+  if (!collection->Commit()) return Failure(RunOutcome::kCannotCreateCollection, collectionPath);
+  return {RunOutcome::kDone, read.count, "", ""};
+}
+
+}  // namespace zeb

@@ -1,0 +1,161 @@
+// The NukaNuka text writer: heading, optional rule lines and one line per row,
+// half-width (one byte per cell) or full-width (two bytes per cell).
+
+#include "nukanuka/nukanuka_writer.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "nukanuka/nukanuka_file.h"
+#include "settings/settings.h"
+#include "text/text_line.h"
+
+namespace zeb {
+namespace {
+
+// "*ぬかぬか 問題番号"
+constexpr std::string_view kHeadingPrefix =
+    "*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86";
+
+constexpr std::string_view kFullSpace = "\x81\x40";      // "　"
+constexpr std::string_view kFullZero = "\x82\x4f";       // "０"
+constexpr std::string_view kFullWall = "\x81\xa1";       // "■"
+constexpr std::string_view kFullWall2 = "\x81\xa3";      // "▲"
+constexpr std::string_view kFullDot = "\x81\x45";        // "・"
+constexpr std::string_view kFullSeparator = "\x81\x62";  // "｜"
+constexpr std::string_view kFullCrossing = "\x81\x7b";   // "＋"
+constexpr std::string_view kFullDash = "\x81\x7c";       // "－"
+
+class CellWriter {
+ public:
+  explicit CellWriter(NukaNukaTextFlags flags) : flags_(flags), half_(flags & NUKTEXT_HANKAKU) {}
+
+  void Append(std::string& line, std::uint8_t value) const {
+    if (value == NUK_CELL_EMPTY || value == NUK_CELL_EMPTY2) return Blank(line);
+    if (value == NUK_CELL_WALL) return Mark(line, "#", kFullWall);
+    if (value == NUK_CELL_WALL2) return Mark(line, "+", kFullWall2);
+    if (value == NUK_CELL_DOT || value == NUK_CELL_DOT2) return Mark(line, ".", kFullDot);
+    if (value <= 9) {
+      if (half_) {
+        line += static_cast<char>('0' + value);
+      } else {
+        line += '\x82';  // "１" to "９"
+        line += static_cast<char>(0x4f + value);
+      }
+    } else if (value <= 99) {
+      if (half_) {
+        // "A" (10) up to 0x7E (71), then the half-width katakana "ｱ" (72) to "ﾌ" (99).
+        line += static_cast<char>(value <= 71 ? value + 0x37 : value + 0x69);
+      } else {
+        // Two half-width digits take the width of one full-width character.
+        line += static_cast<char>('0' + value / 10);
+        line += static_cast<char>('0' + value % 10);
+      }
+    }
+    // Any other value has no meaning and writes nothing.
+  }
+
+ private:
+  void Put(std::string& line, std::string_view half, std::string_view full) const {
+    line += half_ ? half : full;
+  }
+  void Blank(std::string& line) const {
+    if (flags_ & NUKTEXT_KUUHAKU)
+      Put(line, " ", kFullSpace);
+    else
+      Put(line, "0", kFullZero);
+  }
+  // Walls and dots belong to the solution: blank for the problem only, a
+  // zero when their marks are not wanted.
+  void Mark(std::string& line, std::string_view half, std::string_view full) const {
+    if (flags_ & NUKTEXT_MONDAI)
+      Blank(line);
+    else if (flags_ & NUKTEXT_KABE)
+      Put(line, half, full);
+    else
+      Put(line, "0", kFullZero);
+  }
+
+  NukaNukaTextFlags flags_;
+  bool half_;
+};
+
+std::string Heading(int slot) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", slot + 1);
+  return std::string(kHeadingPrefix) + number;
+}
+
+// Dashes above the cells, spaces or crossings above the separators.
+std::string RuleLine(int width, NukaNukaTextFlags flags) {
+  const bool half = flags & NUKTEXT_HANKAKU;
+  std::string line;
+  for (int c = 0; c < width; ++c) {
+    if (half) {
+      line += " -";
+    } else {
+      line += kFullCrossing;
+      line += kFullDash;
+    }
+  }
+  line += half ? std::string_view(" ") : kFullCrossing;
+  return line;
+}
+
+void BuildRowLine(const std::uint8_t* row, int width, NukaNukaTextFlags flags,
+                  const CellWriter& cells, std::string& line) {
+  const bool ruled = flags & NUKTEXT_KEISEN;
+  const std::string_view separator = flags & NUKTEXT_HANKAKU ? "|" : kFullSeparator;
+  line.clear();
+  if (ruled) line += separator;
+  for (int c = 0; c < width; ++c) {
+    cells.Append(line, row[c]);
+    if (ruled) line += separator;
+  }
+}
+
+}  // namespace
+
+void WriteNukaNukaSlot(TextSink& sink, int slot, File& collectionFile, NukaNukaTextFlags flags) {
+  NukaNukaProblem record;
+  if (!ReadNukaNukaRecordHeader(collectionFile, slot, record) || record.presence == 0) return;
+  // A record wider than the row buffer comes from elsewhere and is not ours to
+  // guess at; its length still lets the later slots be found.
+  if (record.width == 0 || record.height == 0 || record.width > kNukaNukaMaxWidth) return;
+
+  const int width = record.width;
+  const bool ruled = flags & NUKTEXT_KEISEN;
+  const std::string rule = ruled ? RuleLine(width, flags) : std::string();
+  const CellWriter cells(flags);
+  std::string line;
+  line.reserve(kLineBufferSize);
+  std::uint8_t row[kNukaNukaMaxWidth];
+  for (int r = 0; r < record.height; ++r) {
+    if (collectionFile.Read(row, width) != width) return;
+    // The heading waits for the first row, so an unreadable problem leaves no trace.
+    if (r == 0 && !sink.PutHeader(Heading(slot))) return;
+    if (ruled && !sink.PutLine(rule)) return;
+    BuildRowLine(row, width, flags, cells, line);
+    if (!sink.PutLine(line)) return;
+  }
+  if (ruled) sink.PutLine(rule);
+}
+
+NukaNukaTextFlags ReadNukaNukaTextFlags(const std::string& settingsPath) {
+  struct Option {
+    const SettingKey& key;
+    NukaNukaTextFlags flag;
+  };
+  const Option options[] = {
+      {setting::kNukaNukaOutHankaku, NUKTEXT_HANKAKU}, {setting::kNukaNukaOutKeisen, NUKTEXT_KEISEN},
+      {setting::kNukaNukaOutKuuhaku, NUKTEXT_KUUHAKU}, {setting::kNukaNukaOutMondai, NUKTEXT_MONDAI},
+      {setting::kNukaNukaOutKabe, NUKTEXT_KABE},
+  };
+  NukaNukaTextFlags flags = 0;
+  for (const Option& option : options) {
+    if (ReadSetting(option.key, settingsPath) != 0) flags |= option.flag;
+  }
+  return flags;
+}
+
+}  // namespace zeb
