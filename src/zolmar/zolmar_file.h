@@ -15,10 +15,25 @@ namespace zeb {
 inline constexpr std::array<std::uint8_t, 16> kZolmarHeader = {'z', 'o', 'l', 'm', 'a', 'r', '2'};
 inline constexpr int kOldZolmarRecordSize = 47;
 inline constexpr const char* kZolmarWorkFileName = "zebzol.wk";
+inline constexpr int kZolmarStatusSize = 2;
+// No slot lies past this offset: the header and 100 occupied slots.
+inline constexpr long kZolmarMaxFileSize = 16 + kZolmarSlots * (kZolmarStatusSize + kZolmarCells);
 
 // Positions `file` at the first byte of slot n's status word by walking slots
 // 0 to n-1. false when a seek fails or a status word is cut short.
 bool SeekZolmarSlot(File& file, int n);
+
+// What reading one slot found.
+enum class ZolmarSlotState {
+  kProblem,    // the slot holds a problem, all 81 cells read
+  kEmpty,      // status 8
+  kMissing,    // the file ends before the slot or inside it
+  kReadError,  // a read or seek failed
+};
+
+// Reads slot n into `problem` and tells what it found; a read error is told
+// apart from a file that merely ends early.
+ZolmarSlotState ExamineZolmarSlot(File& file, int n, ZolmarProblem& problem);
 
 // Reads slot n: true with `problem` filled when the slot holds a problem whose
 // 81 cells are all there; false for an empty, missing or cut-short slot.
@@ -40,5 +55,9 @@ void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells);
 
 // True when the file at `path` begins with the version-2 header.
 bool IsZolmarVersion2File(const std::string& path);
+
+// True when the open `file` begins with the version-2 header; reads its first
+// 16 bytes from the start.
+bool HasZolmarHeader(File& file);
 
 }  // namespace zeb

@@ -2,6 +2,7 @@
 // The ZOLMAR text writers: one slot of a collection as a header and grid lines.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/file.h"
 #include "text/text_sink.h"
@@ -22,7 +23,8 @@ void WriteZolmarSlot(TextSink& sink, File& collectionFile, int slot, ZolmarTextF
 
 // The grid lines of one problem in the layout `flags` selects, header first
 // (slot numbers the header). Used by the writers above and by the preview.
-void WriteZolmarProblem(TextSink& sink, const ZolmarProblem& problem, int slot,
+// false when the sink refused a line; the problem's output then ends there.
+bool WriteZolmarProblem(TextSink& sink, const ZolmarProblem& problem, int slot,
                         ZolmarTextFlags flags);
 
 // The character of cell value `value`: stores 1 byte at `out` when

@@ -1,0 +1,101 @@
+// The version-2 collection file: finding a slot, reading it, and creating an
+// empty collection.
+
+#include "zolmar/zolmar_file.h"
+
+#include <algorithm>
+
+#include "platform/file_system.h"
+#include "platform/user_services.h"
+
+namespace zeb {
+namespace {
+
+// "ｴﾗｰ ﾒｯｾｰｼﾞ(E01)" and "ｴﾗｰ ﾒｯｾｰｼﾞ(E02)", half-width katakana.
+constexpr const char* kE01Title = "\xb4\xd7\xb0 \xd2\xaf\xbe\xb0\xbc\xde(E01)";
+constexpr const char* kE02Title = "\xb4\xd7\xb0 \xd2\xaf\xbe\xb0\xbc\xde(E02)";
+// "ﾌｧｲﾙの作成に失敗しました。"
+constexpr const char* kCreateFailedText =
+    "\xcc\xa7\xb2\xd9\x82\xcc\x8d\xec\x90\xac\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5"
+    "\x82\xbd\x81\x42";
+
+std::uint16_t StatusOf(const std::uint8_t* bytes) {
+  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+// Walks to slot n. kProblem here only means "positioned".
+ZolmarSlotState WalkToSlot(File& file, int n) {
+  if (file.Seek(kZolmarHeader.size(), SeekOrigin::kStart) < 0) return ZolmarSlotState::kReadError;
+  for (int slot = 0; slot < n; ++slot) {
+    std::uint8_t status[kZolmarStatusSize];
+    const long got = file.Read(status, kZolmarStatusSize);
+    if (got < 0) return ZolmarSlotState::kReadError;
+    if (got < kZolmarStatusSize) return ZolmarSlotState::kMissing;
+    if (StatusOf(status) != ZOL_STATUS_EMPTY && file.Seek(kZolmarCells, SeekOrigin::kCurrent) < 0)
+      return ZolmarSlotState::kReadError;
+  }
+  return ZolmarSlotState::kProblem;
+}
+
+void ShowCreateFailure(const char* title) {
+  CurrentUserServices().ShowMessage(kCreateFailedText, title, kMessageStopOk, MessageOwner::kNone);
+}
+
+}  // namespace
+
+bool SeekZolmarSlot(File& file, int n) { return WalkToSlot(file, n) == ZolmarSlotState::kProblem; }
+
+ZolmarSlotState ExamineZolmarSlot(File& file, int n, ZolmarProblem& problem) {
+  if (const ZolmarSlotState walk = WalkToSlot(file, n); walk != ZolmarSlotState::kProblem)
+    return walk;
+  std::uint8_t status[kZolmarStatusSize];
+  const long got = file.Read(status, kZolmarStatusSize);
+  if (got < 0) return ZolmarSlotState::kReadError;
+  if (got < kZolmarStatusSize) return ZolmarSlotState::kMissing;
+  problem.status = StatusOf(status);
+  if (problem.status == ZOL_STATUS_EMPTY) return ZolmarSlotState::kEmpty;
+  const long cells = file.Read(problem.cells.data(), kZolmarCells);
+  if (cells < 0) return ZolmarSlotState::kReadError;
+  if (cells < kZolmarCells) return ZolmarSlotState::kMissing;
+  return ZolmarSlotState::kProblem;
+}
+
+bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem) {
+  return ExamineZolmarSlot(file, n, problem) == ZolmarSlotState::kProblem;
+}
+
+void CreateEmptyZolmarFile(const std::string& path, bool showMessages) {
+  BusyIndicator busy;
+  if (FileExists(path)) RemoveFile(path);
+  std::unique_ptr<File> file = OpenFile(path, OpenMode::kCreate);
+  if (!file) {
+    if (showMessages) ShowCreateFailure(kE01Title);
+    return;
+  }
+  const auto headerSize = static_cast<long>(kZolmarHeader.size());
+  if (file->Write(kZolmarHeader.data(), headerSize) != headerSize) {
+    if (showMessages) ShowCreateFailure(kE02Title);
+    return;
+  }
+  const std::uint8_t empty[kZolmarStatusSize] = {ZOL_STATUS_EMPTY, 0};
+  for (int slot = 0; slot < kZolmarSlots; ++slot) {
+    if (file->Write(empty, kZolmarStatusSize) != kZolmarStatusSize) {
+      if (showMessages) ShowCreateFailure(kE02Title);
+      return;
+    }
+  }
+}
+
+bool HasZolmarHeader(File& file) {
+  std::uint8_t head[kZolmarHeader.size()];
+  if (file.Seek(0, SeekOrigin::kStart) < 0) return false;
+  if (file.Read(head, sizeof head) != static_cast<long>(sizeof head)) return false;
+  return std::equal(kZolmarHeader.begin(), kZolmarHeader.end(), head);
+}
+
+bool IsZolmarVersion2File(const std::string& path) {
+  std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
+  return file && HasZolmarHeader(*file);
+}
+
+}  // namespace zeb

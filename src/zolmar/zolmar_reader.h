@@ -1,0 +1,47 @@
+#pragma once
+// The ZOLMAR text reader: finds problems in free text (this system's own
+// layouts or text typed by hand) and stores them in a version-2 collection.
+
+#include "platform/file.h"
+
+namespace zeb {
+
+// Only this many bytes at the start of a line are looked at for cells: the
+// longest grid line the writers produce (full-width with ruled lines).
+inline constexpr int kZolmarLineWindow = 38;
+
+// How reading the text ended.
+enum class ZolmarReadEnd {
+  kEndOfText,              // the text ended; with problems, empty slots fill the collection up
+  kCollectionFull,         // the 100th problem was stored; the rest of the text was not read
+  kTextReadFailed,         // reading the text failed part-way
+  kCollectionWriteFailed,  // writing the collection failed part-way
+};
+
+struct ZolmarReadResult {
+  int problems = 0;  // problems written, 0-100
+  ZolmarReadEnd end = ZolmarReadEnd::kEndOfText;
+
+  bool failed() const {
+    return end == ZolmarReadEnd::kTextReadFailed || end == ZolmarReadEnd::kCollectionWriteFailed;
+  }
+};
+
+// Reads the problems of `textFile` (open at its start) into `collectionFile`
+// (open for writing, standing just after its 16-byte header) in the order of
+// the text, each with status 7. With `zeroOption` not 0 every cell of the text
+// is two characters (the half-width layout with inserted zeros).
+ZolmarReadResult ReadZolmarText(File& collectionFile, File& textFile, int zeroOption);
+
+// Rewrites the first kZolmarLineWindow bytes of the `length`-byte line in place
+// so that they hold only half-width cell characters and "|" (full-width cell
+// characters become "|" and their half-width form). Returns the number of cell
+// characters found there. A lead byte whose partner lies past the end of the
+// line is no character.
+int NormalizeZolmarLine(long length, char* buffer);
+
+// In a normalised line, keeps only the second character of every two-character
+// cell of the inserted-zero layout ("05", "0A", "00", two spaces).
+void StripInsertedZeros(long length, char* buffer);
+
+}  // namespace zeb
