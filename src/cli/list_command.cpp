@@ -13,7 +13,7 @@ namespace zeb {
 namespace {
 
 std::string SlotNumber(int slot) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%03d", slot + 1);
   return number;
 }
