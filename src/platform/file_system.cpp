@@ -176,7 +176,8 @@ FileOffset FileSize(const std::string& path) {
   return info.st_size;
 }
 
-bool ReplaceFile(const std::string& source, const std::string& target) {
+bool ReplaceFile(const std::string& source, const std::string& linkOrTarget) {
+  const std::string target = ResolvedTarget(linkOrTarget);
   if (RenameFile(source, target)) return true;
   if (lastError != EXDEV) return false;
   if (!CopyOver(source, target)) return false;

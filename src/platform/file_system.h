@@ -33,6 +33,7 @@ FileOffset FileSize(const std::string& path);
 // Installs the complete file `source` under the name `target`, replacing what
 // was there in one step: a rename, or, when the two lie on different file
 // systems, a copy to a temporary file beside `target` (synced) renamed over it.
+// A `target` that is a symbolic link stays one: the file it links to is replaced.
 // On success `source` is gone (after a copy, unless it cannot be removed: the
 // replacement still succeeded). On failure `target` is untouched, `source`
 // stays and no temporary file is left.

@@ -115,6 +115,17 @@ TEST(ReplaceFileTest, RenamesTheSourceOverTheTarget) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.zol"});
 }
 
+TEST(ReplaceFileTest, ASymbolicLinkStaysALinkToTheNewContents) {
+  TempDir dir;
+  test::WriteText(dir.File("work"), "new");
+  test::WriteText(dir.File("real.zol"), "old");
+  std::filesystem::create_symlink("real.zol", dir.File("link.zol"));
+  EXPECT_TRUE(ReplaceFile(dir.File("work"), dir.File("link.zol")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.zol")));
+  EXPECT_EQ(test::ReadText(dir.File("real.zol")), "new");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"link.zol", "real.zol"}));
+}
+
 TEST(ReplaceFileTest, AMissingSourceLeavesTheTarget) {
   TempDir dir;
   test::WriteText(dir.File("a.zol"), "old");
