@@ -41,10 +41,8 @@ QWidget* CreateControl(const ControlTemplate& c, QDialog& dialog) {
   switch (c.kind) {
     case ControlKind::kGroupBox:
       return new QGroupBox(text, &dialog);
-    case ControlKind::kEdit: {
-      auto* edit = new QLineEdit(text, &dialog);
-      return edit;
-    }
+    case ControlKind::kEdit:
+      return new QLineEdit(text, &dialog);
     case ControlKind::kListBox: {
       auto* list = new QListWidget(&dialog);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -109,7 +107,11 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& tmpl) {
   for (const ControlTemplate& c : tmpl.controls) {
     QWidget* control = CreateControl(c, dialog);
     if (!control) continue;
-    control->setGeometry(ToPixels(c, units));
+    QRect geometry = ToPixels(c, units);
+    // A drop-down list's height in the template includes its opened list; the
+    // closed control is one line high.
+    if (c.kind == ControlKind::kDropDown) geometry.setHeight(control->sizeHint().height());
+    control->setGeometry(geometry);
     control->setProperty("controlId", c.id);
     if (c.id != -1) control->setObjectName(QStringLiteral("id%1").arg(c.id));
 

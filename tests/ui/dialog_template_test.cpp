@@ -67,8 +67,14 @@ class DialogTemplateTest : public QObject {
              QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
     const int cy = metrics.height();
     QCOMPARE(dialog.size(), QSize(160 * cx / 4, 80 * cy / 8));
-    QCOMPARE(DialogItem(dialog, 12)->geometry(),
-             QRect(50 * cx / 4, 10 * cy / 8, 40 * cx / 4, 40 * cy / 8));
+    QCOMPARE(DialogItem(dialog, 11)->geometry(),
+             QRect(4 * cx / 4, 24 * cy / 8, 40 * cx / 4, 30 * cy / 8));
+    // A drop-down list's template height includes its opened list; closed,
+    // it is one line high.
+    QWidget* dropDown = DialogItem(dialog, 12);
+    QCOMPARE(dropDown->geometry().topLeft(), QPoint(50 * cx / 4, 10 * cy / 8));
+    QCOMPARE(dropDown->width(), 40 * cx / 4);
+    QCOMPARE(dropDown->height(), dropDown->sizeHint().height());
   }
 
   // Tab moves through the tab stops in template order, skipping the rest.

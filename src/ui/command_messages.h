@@ -1,0 +1,23 @@
+#pragma once
+// The messages of the main window's commands, as Shift-JIS texts for the user
+// services. Names and paths are given as Shift-JIS too (NameForMessage).
+
+#include <string>
+#include <string_view>
+
+namespace zeb {
+
+// The title of every message box of the main window's commands: "確 認".
+std::string CommandMessageTitle();
+
+std::string NoNameMessage();
+std::string NotCollectionMessage(std::string_view name);
+std::string CollectionGivenMessage();
+std::string MissingSourceMessage(std::string_view path);
+std::string ToTextQuestion(std::string_view source, std::string_view target);
+// The question before a text file is read into a collection; `pattern` is the
+// lower-cased pattern of type list 105, which decides the rest of the text.
+std::string ToDataQuestion(std::string_view source, std::string_view target,
+                           std::string_view pattern);
+
+}  // namespace zeb

@@ -1,0 +1,40 @@
+#include "ui/converter_app.h"
+
+#include "ui/main_dialog.h"
+
+namespace zeb {
+
+CConverterApp::CConverterApp(int& argc, char** argv) : application_(argc, argv) {
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("zebconv"));
+  QApplication::setApplicationName(QStringLiteral("zebconv"));
+  QObject::connect(&instance_, &SingleInstance::showRequested, [this] { BringForward(); });
+}
+
+CConverterApp::~CConverterApp() {
+  SetUserServices(nullptr);
+  mainWindow_.reset();
+}
+
+bool CConverterApp::InitInstance() {
+  if (!instance_.Claim()) return false;
+  SetUserServices(&services_);
+  mainWindow_ = std::make_unique<CMainDialog>();
+  services_.setMainWindow(mainWindow_.get());
+  mainWindow_->show();
+  return true;
+}
+
+int CConverterApp::Run() { return QApplication::exec(); }
+
+void CConverterApp::BringForward() {
+  if (!mainWindow_) return;
+  if (mainWindow_->isMinimized()) {
+    mainWindow_->showNormal();
+  } else {
+    mainWindow_->raise();
+  }
+  mainWindow_->activateWindow();
+}
+
+}  // namespace zeb

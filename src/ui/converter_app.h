@@ -1,0 +1,40 @@
+#pragma once
+// CConverterApp: the application shell of the window program. It starts one
+// copy per user, creates and shows the main window and runs the event loop.
+
+#include <QApplication>
+#include <memory>
+
+#include "ui/qt_user_services.h"
+#include "ui/single_instance.h"
+
+namespace zeb {
+
+class CMainDialog;
+
+class CConverterApp {
+ public:
+  CConverterApp(int& argc, char** argv);
+  ~CConverterApp();
+  CConverterApp(const CConverterApp&) = delete;
+  CConverterApp& operator=(const CConverterApp&) = delete;
+
+  // false when another copy runs (it has been brought forward): the program
+  // then ends at once. Otherwise the main window is shown.
+  bool InitInstance();
+
+  // Runs the event loop until the window's close request or its exit button.
+  int Run();
+
+  CMainDialog* mainWindow() const { return mainWindow_.get(); }
+
+ private:
+  void BringForward();
+
+  QApplication application_;
+  QtUserServices services_;
+  SingleInstance instance_;
+  std::unique_ptr<CMainDialog> mainWindow_;
+};
+
+}  // namespace zeb

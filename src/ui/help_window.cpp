@@ -1,0 +1,45 @@
+#include "ui/help_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace zeb {
+
+std::vector<QString> HelpDirectories() {
+  const QString program = QCoreApplication::applicationDirPath();
+  std::vector<QString> directories{program, program + QStringLiteral("/../share/zebconv")};
+#ifdef ZEBCONV_HELP_DIR
+  directories.push_back(QStringLiteral(ZEBCONV_HELP_DIR));
+#endif
+  return directories;
+}
+
+QString FindHelpDocument(const std::vector<QString>& directories) {
+  for (const QString& directory : directories) {
+    const QFileInfo document(QDir(directory), QString::fromLatin1(kHelpFileName));
+    if (document.isFile() && document.isReadable()) return QDir::cleanPath(document.absoluteFilePath());
+  }
+  return {};
+}
+
+QWidget* OpenHelpWindow(QWidget* owner, const QString& path) {
+  auto* window = new QWidget(owner, Qt::Window);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(QStringLiteral("ヘルプ - ぜぶ テキストファイルコンバータ"));
+  auto* browser = new QTextBrowser(window);
+  browser->setOpenExternalLinks(true);
+  browser->setSource(QUrl::fromLocalFile(path));
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser);
+  window->resize(640, 560);
+  window->show();
+  return window;
+}
+
+}  // namespace zeb

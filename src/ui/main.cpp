@@ -1,0 +1,20 @@
+// zebconv-gui: the main window; "zebconv-gui print ..." prints without one.
+
+#include <cstdio>
+#include <cstring>
+
+#include "print/print_command.h"
+#include "ui/converter_app.h"
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "print") == 0) return zeb::RunPrintCommand(argc - 2, argv + 2);
+
+  zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
+  if (argc > 1) {
+    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ...]\n",
+                 argv[1]);
+    return 2;
+  }
+  if (!app.InitInstance()) return 0;
+  return app.Run();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The template MAIN of the main window and its control ids.
+
+#include "ui/dialog_template.h"
+
+namespace zeb {
+
+// The data pane (collection files, left).
+inline constexpr int IDC_DATA_NAME = 101;     // file-name field
+inline constexpr int IDC_DATA_LIST = 102;     // directory list
+inline constexpr int IDC_DATA_LABEL = 103;    // directory shown to the user
+inline constexpr int IDC_DATA_RECORD = 104;   // directory record (hidden)
+inline constexpr int IDC_DATA_TYPE = 105;     // type list
+// The text pane (text files, right).
+inline constexpr int IDC_TEXT_NAME = 106;
+inline constexpr int IDC_TEXT_LIST = 107;
+inline constexpr int IDC_TEXT_LABEL = 108;
+inline constexpr int IDC_TEXT_RECORD = 109;
+inline constexpr int IDC_TEXT_TYPE = 110;
+// The commands between the panes.
+inline constexpr int IDC_TO_DATA = 111;
+inline constexpr int IDC_RECOGNIZE = 112;
+inline constexpr int IDC_TO_TEXT = 113;
+inline constexpr int IDC_SUMMARY_FIRST = 114;  // 114-120: the option summary
+inline constexpr int IDC_SUMMARY_LAST = 120;
+inline constexpr int IDC_OUTPUT_IMAGE = 121;
+inline constexpr int IDC_SAME_DIRECTORY = 122;
+inline constexpr int IDC_EXIT = 123;
+inline constexpr int IDC_PRINT = 124;
+inline constexpr int IDC_HELP = 125;
+
+inline constexpr int kSummaryLabelCount = IDC_SUMMARY_LAST - IDC_SUMMARY_FIRST + 1;
+
+// The caption; the single-instance marker is this without its last character.
+inline constexpr const char* kMainCaption = "ぜぶ テキストファイルコンバータ";
+
+const DialogTemplate& MainTemplate();
+
+}  // namespace zeb

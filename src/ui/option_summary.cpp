@@ -1,0 +1,79 @@
+#include "ui/option_summary.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "settings/settings.h"
+#include "ui/dialog_template.h"
+#include "ui/type_lists.h"
+
+namespace zeb {
+namespace {
+
+bool On(const SettingKey& key, const std::string& path) { return ReadSetting(key, path) != 0; }
+
+const char* Blank(bool halfWidth, bool space) {
+  if (halfWidth) return space ? "空白 ' '" : "空白 '0'";
+  return space ? "空白 '　'" : "空白 '０'";
+}
+
+OptionSummary ZolmarSummary(const std::string& path) {
+  namespace s = setting;
+  OptionSummary summary{"'0'を認識する", On(s::kZolmarInZero, path), {}};
+  const bool half = On(s::kZolmarOutHankaku, path);
+  auto& l = summary.labels;
+  l[0] = half ? "半角出力" : "全角出力";
+  l[1] = On(s::kZolmarOutKeisen, path) ? "罫線あり" : "罫線なし";
+  l[2] = Blank(half, On(s::kZolmarOutKuuhaku, path));
+  // The inserted '0' exists only in the half-width layout.
+  l[3] = half && On(s::kZolmarOutZero, path) ? "'0'挿入する" : "'0'挿入しない";
+  const bool problemOnly = On(s::kZolmarOutMondai, path);
+  l[4] = problemOnly ? "問題のみ出力" : "全て出力";
+  // Only solved digits can be told from given ones.
+  l[5] = problemOnly ? "" : On(s::kZolmarOutSuuji, path) ? "数字区別あり" : "数字区別なし";
+  l[6] = "";
+  return summary;
+}
+
+OptionSummary NukaNukaSummary(const std::string& path) {
+  namespace s = setting;
+  OptionSummary summary{"罫線を認識する", On(s::kNukaNukaInKeisen, path), {}};
+  const bool half = On(s::kNukaNukaOutHankaku, path);
+  auto& l = summary.labels;
+  l[0] = half ? "半角出力" : "全角出力";
+  l[1] = On(s::kNukaNukaOutKeisen, path) ? "罫線あり" : "罫線なし";
+  l[2] = Blank(half, On(s::kNukaNukaOutKuuhaku, path));
+  const bool problemOnly = On(s::kNukaNukaOutMondai, path);
+  l[3] = problemOnly ? "問題のみ出力" : "全て出力";
+  // Walls and dots are written only with the whole solution.
+  if (problemOnly) {
+    l[4] = "";
+  } else if (On(s::kNukaNukaOutKabe, path)) {
+    l[4] = half ? "ｶﾍﾞ/点 '#/.'" : "ｶﾍﾞ/点 '■/・'";
+  } else {
+    l[4] = half ? "ｶﾍﾞ/点 '0/0'" : "ｶﾍﾞ/点 '０/０'";
+  }
+  l[5] = "";
+  l[6] = "";
+  return summary;
+}
+
+}  // namespace
+
+OptionSummary ReadOptionSummary(PuzzleKind kind, const std::string& settingsPath) {
+  return kind == kKindZolmar ? ZolmarSummary(settingsPath) : NukaNukaSummary(settingsPath);
+}
+
+void UpdateOptionSummary(QWidget& mainWindow, std::string settingsPath) {
+  const OptionSummary summary = ReadOptionSummary(SelectedKind(mainWindow), settingsPath);
+  if (auto* box = DialogItemAs<QCheckBox>(mainWindow, IDC_RECOGNIZE)) {
+    box->setText(QString::fromUtf8(summary.recognizeCaption));
+    box->setChecked(summary.recognizeChecked);
+  }
+  for (int i = 0; i < kSummaryLabelCount; ++i) {
+    if (auto* label = DialogItemAs<QLabel>(mainWindow, IDC_SUMMARY_FIRST + i))
+      label->setText(QString::fromUtf8(summary.labels[static_cast<size_t>(i)]));
+  }
+}
+
+}  // namespace zeb

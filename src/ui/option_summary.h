@@ -1,0 +1,30 @@
+#pragma once
+// The option summary under the to-text button: labels 114-120 and the caption
+// and state of check box 112, for the kind that type list 105 shows, read from
+// the settings file at every update.
+
+#include <array>
+#include <string>
+
+#include "text/puzzle_kind.h"
+#include "ui/main_template.h"
+
+class QWidget;
+
+namespace zeb {
+
+struct OptionSummary {
+  const char* recognizeCaption;                          // check box 112, UTF-8
+  bool recognizeChecked;                                 // check box 112
+  std::array<const char*, kSummaryLabelCount> labels;    // 114-120, UTF-8 ("" when empty)
+};
+
+// The summary of `kind` (kKindZolmar, anything else NukaNuka) from the settings
+// file at `settingsPath`. Reads only the keys that the shown texts depend on.
+OptionSummary ReadOptionSummary(PuzzleKind kind, const std::string& settingsPath);
+
+// Sets all eight controls of `mainWindow` from ReadOptionSummary for the kind
+// selected in its type list 105.
+void UpdateOptionSummary(QWidget& mainWindow, std::string settingsPath);
+
+}  // namespace zeb
