@@ -31,8 +31,8 @@ enum class CreateFailure { kCreate = 0, kHeader = 1, kRecord = 2 };
 void ReportCreateFailure(bool reportFailures, CreateFailure failure) {
   if (!reportFailures) return;
   CurrentUserServices().ShowMessage(kCreateFailedText,
-                                    kCreateFailedTitles[static_cast<int>(failure)],
-                                    kMessageStopOk, MessageOwner::kNone);
+                                    kCreateFailedTitles[static_cast<int>(failure)], kMessageStopOk,
+                                    MessageOwner::kNone);
 }
 
 }  // namespace

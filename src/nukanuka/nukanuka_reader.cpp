@@ -3,6 +3,7 @@
 #include "nukanuka/nukanuka_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "nukanuka/nukanuka_file.h"
@@ -42,9 +43,21 @@ bool IsFullWidthLineChar(Byte lead, Byte trail) {
   }
 }
 
-bool IsHalfWidthLineByte(Byte b) {
-  return (b >= '0' && b <= '9') || (b >= 0x41 && b <= 0x7e) || (b >= 0xb1 && b <= 0xcc) ||
-         b == '#' || b == '+' || b == '?' || b == ' ' || b == '.';
+// The single bytes that a grid line may hold, as a table: validation looks at
+// every byte of every line of the text.
+constexpr std::array<bool, 256> kHalfWidthLineBytes = [] {
+  std::array<bool, 256> table{};
+  for (int b = '0'; b <= '9'; ++b) table[b] = true;
+  for (int b = 0x41; b <= 0x7e; ++b) table[b] = true;
+  for (int b = 0xb1; b <= 0xcc; ++b) table[b] = true;  // half-width katakana
+  for (char b : {'#', '+', '?', ' ', '.'}) table[static_cast<Byte>(b)] = true;
+  return table;
+}();
+
+bool AllHalfWidthLineBytes(const Byte* p) {
+  return kHalfWidthLineBytes[p[0]] & kHalfWidthLineBytes[p[1]] & kHalfWidthLineBytes[p[2]] &
+         kHalfWidthLineBytes[p[3]] & kHalfWidthLineBytes[p[4]] & kHalfWidthLineBytes[p[5]] &
+         kHalfWidthLineBytes[p[6]] & kHalfWidthLineBytes[p[7]];
 }
 
 // The two half-width bytes that replace a recognised pair, or nullptr.
@@ -183,14 +196,20 @@ bool FillEmptySlots(File& collection, int count) {
 bool ValidateNukaNukaLine(long length, bool& fullWidth, const char* text) {
   const auto* line = reinterpret_cast<const Byte*>(text);
   for (long i = 0; i < length;) {
-    if (line[i] == '\r' && i + 1 < length && line[i + 1] == '\n') return true;
-    if (i + 1 < length && IsFullWidthLineChar(line[i], line[i + 1])) {
-      fullWidth = true;
-      i += 2;
+    // Eight table bytes at a time, without a branch for each: every byte of a
+    // long line of prose is looked at until the one that rules it out.
+    while (i + 8 <= length && AllHalfWidthLineBytes(line + i)) i += 8;
+    if (i == length) break;
+    // No byte of the table begins a CR LF or a full-width character.
+    if (kHalfWidthLineBytes[line[i]]) {
+      ++i;
       continue;
     }
-    if (!IsHalfWidthLineByte(line[i])) return false;
-    ++i;
+    if (i + 1 >= length) return false;
+    if (line[i] == '\r' && line[i + 1] == '\n') return true;
+    if (!IsFullWidthLineChar(line[i], line[i + 1])) return false;
+    fullWidth = true;
+    i += 2;
   }
   return true;
 }
@@ -227,8 +246,10 @@ NukaNukaReadResult ReadNukaNukaText(const std::string& settingsPath, File& colle
 
     if (IsEmptyLine(line, length)) {
       if (problem.open()) {
-        if (!problem.End(result.count)) return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
-        if (++result.count == kNukaNukaSlots) return {result.count, NukaNukaReadEnd::kCollectionFull};
+        if (!problem.End(result.count))
+          return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
+        if (++result.count == kNukaNukaSlots)
+          return {result.count, NukaNukaReadEnd::kCollectionFull};
       }
       fullWidth = false;
       continue;
@@ -238,8 +259,8 @@ NukaNukaReadResult ReadNukaNukaText(const std::string& settingsPath, File& colle
     if (fullWidth && !NormalizeNukaNukaLine(length, line)) continue;
 
     std::uint8_t cells[kNukaNukaMaxWidth];
-    const int n = TakeCells(reinterpret_cast<const Byte*>(line), length, fullWidth,
-                            recogniseRules, cells);
+    const int n =
+        TakeCells(reinterpret_cast<const Byte*>(line), length, fullWidth, recogniseRules, cells);
     // A line that gives no cell is no row: it would make a height without a width.
     if (n == 0) continue;
     if (!problem.AddRow(cells, n)) return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};

@@ -22,7 +22,8 @@ struct NukaNukaReadResult {
   NukaNukaReadEnd end = NukaNukaReadEnd::kEndOfText;
 
   bool failed() const {
-    return end == NukaNukaReadEnd::kTextReadFailed || end == NukaNukaReadEnd::kCollectionWriteFailed;
+    return end == NukaNukaReadEnd::kTextReadFailed ||
+           end == NukaNukaReadEnd::kCollectionWriteFailed;
   }
 };
 

@@ -4,11 +4,12 @@
 // only when it is complete, so a text without problems, or a failure, leaves
 // the old one.
 
+#include "nukanuka/nukanuka_runs.h"
+
 #include <algorithm>
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_reader.h"
-#include "nukanuka/nukanuka_runs.h"
 #include "nukanuka/nukanuka_writer.h"
 #include "platform/file_system.h"
 #include "platform/nothing_at_path.h"
@@ -23,11 +24,7 @@ namespace {
 constexpr FileOffset kMostBytesRead = 16 + kNukaNukaSlots * (4 + 255 * 255);
 
 RunResult Failure(RunOutcome outcome, const std::string& file) {
-  RunResult result;
-  result.outcome = outcome;
-  result.file = file;
-  result.cause = LastFileError();
-  return result;
+  return {outcome, 0, file, LastFileError()};
 }
 
 // The part of the collection that the writer can reach, in memory: the writer
@@ -46,6 +43,44 @@ bool LoadCollection(File& file, std::vector<std::uint8_t>& bytes) {
   }
   return true;
 }
+
+// Hands what the writer puts down to `target` in large writes. After the first
+// failed write every later one fails too, so the caller learns of it at the end.
+class WriteBuffer : public File {
+ public:
+  explicit WriteBuffer(File& target) : target_(target) { buffer_.reserve(kSize); }
+
+  long Write(const void* bytes, long count) override {
+    if (failed_) return -1;
+    const auto* begin = static_cast<const char*>(bytes);
+    buffer_.insert(buffer_.end(), begin, begin + count);
+    accepted_ += count;
+    if (buffer_.size() >= kSize) Flush();
+    return count;
+  }
+  // Writes what is still held. false when any write failed.
+  bool Flush() {
+    if (!failed_ && !buffer_.empty()) {
+      const auto size = static_cast<long>(buffer_.size());
+      failed_ = target_.Write(buffer_.data(), size) != size;
+      buffer_.clear();
+    }
+    return !failed_;
+  }
+  FileOffset accepted() const { return accepted_; }
+
+  long Read(void*, long) override { return -1; }
+  FileOffset Seek(FileOffset, SeekOrigin) override { return -1; }
+  bool Truncate(FileOffset) override { return false; }
+  bool Sync() override { return Flush() && target_.Sync(); }
+
+ private:
+  static constexpr std::size_t kSize = 256 * 1024;
+  File& target_;
+  std::vector<char> buffer_;
+  FileOffset accepted_ = 0;
+  bool failed_ = false;
+};
 
 // The text file, kept as it is; created only when there is nothing at its path,
 // since creating empties a file.
@@ -73,26 +108,24 @@ RunResult NukaNukaToText(std::string settingsPath, std::string collectionPath,
   // Whatever is not in the current layout after the upgrade is not read as if it were.
   if (!HasNukaNukaHeader(collection)) return {RunOutcome::kCannotUpgrade, 0, collectionPath, ""};
 
-  // The whole block is built first, so the text file receives all of it or nothing.
-  MemoryFile block;
+  std::unique_ptr<File> text = OpenTextForAppending(textPath);
+  if (!text) return Failure(RunOutcome::kCannotCreateText, textPath);
+  const FileOffset oldLength = text->Seek(0, SeekOrigin::kEnd);
+  if (oldLength < 0) return Failure(RunOutcome::kWriteFailed, textPath);
+
+  WriteBuffer block(*text);
   char crLf[2];
   WriteCrLf(&block, crLf);
   FileTextSink sink(block);
   RunResult result;
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
-    const std::size_t before = block.bytes().size();
+    const FileOffset before = block.accepted();
     WriteNukaNukaSlot(sink, slot, collection, flags);
-    if (block.bytes().size() > before) ++result.problems;
+    if (block.accepted() > before) ++result.problems;
   }
-
-  std::unique_ptr<File> text = OpenTextForAppending(textPath);
-  if (!text) return Failure(RunOutcome::kCannotCreateText, textPath);
-  const FileOffset oldLength = text->Seek(0, SeekOrigin::kEnd);
-  if (oldLength < 0) return Failure(RunOutcome::kWriteFailed, textPath);
-  const auto size = static_cast<long>(block.bytes().size());
-  if (text->Write(block.bytes().data(), size) != size) {
+  if (!block.Flush()) {
     const RunResult failure = Failure(RunOutcome::kWriteFailed, textPath);
-    text->Truncate(oldLength);  // all or nothing
+    text->Truncate(oldLength);  // the text file gains the whole block or nothing
     return failure;
   }
   return result;
@@ -112,7 +145,8 @@ RunResult TextToNukaNuka(std::string settingsPath, std::string collectionPath,
     return Failure(RunOutcome::kWriteFailed, collectionPath);
 
   const NukaNukaReadResult read = ReadNukaNukaText(settingsPath, file, *text);
-  if (read.end == NukaNukaReadEnd::kTextReadFailed) return Failure(RunOutcome::kReadFailed, textPath);
+  if (read.end == NukaNukaReadEnd::kTextReadFailed)
+    return Failure(RunOutcome::kReadFailed, textPath);
   if (read.end == NukaNukaReadEnd::kCollectionWriteFailed)
     return Failure(RunOutcome::kWriteFailed, collectionPath);
   if (read.count == 0) return {RunOutcome::kNoProblemFound, 0, textPath, ""};

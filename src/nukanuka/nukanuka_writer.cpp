@@ -3,6 +3,7 @@
 
 #include "nukanuka/nukanuka_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -102,17 +103,53 @@ std::string RuleLine(int width, NukaNukaTextFlags flags) {
   return line;
 }
 
-void BuildRowLine(const std::uint8_t* row, int width, NukaNukaTextFlags flags,
-                  const CellWriter& cells, std::string& line) {
-  const bool ruled = flags & NUKTEXT_KEISEN;
-  const std::string_view separator = flags & NUKTEXT_HANKAKU ? "|" : kFullSeparator;
-  line.clear();
-  if (ruled) line += separator;
-  for (int c = 0; c < width; ++c) {
-    cells.Append(line, row[c]);
-    if (ruled) line += separator;
+// Builds row lines from a table of every cell value's characters, made once
+// per slot by CellWriter: a slot has up to 25500 cells.
+class RowBuilder {
+ public:
+  explicit RowBuilder(NukaNukaTextFlags flags)
+      : ruled_(flags & NUKTEXT_KEISEN),
+        separator_(flags & NUKTEXT_HANKAKU ? std::string_view("|") : kFullSeparator) {
+    const CellWriter writer(flags);
+    std::string text;
+    for (int value = 0; value < 256; ++value) {
+      text.clear();
+      writer.Append(text, static_cast<std::uint8_t>(value));
+      CellForm& form = forms_[value];
+      form.size = static_cast<std::uint8_t>(text.size());
+      text.copy(form.bytes, text.size());
+    }
   }
-}
+
+  // The line of one row of `width` cells (at most 100).
+  std::string_view Build(const std::uint8_t* row, int width) {
+    char* out = line_;
+    if (ruled_) out = Put(out, separator_);
+    for (int c = 0; c < width; ++c) {
+      const CellForm& form = forms_[row[c]];
+      out[0] = form.bytes[0];
+      out[1] = form.bytes[1];
+      out += form.size;
+      if (ruled_) out = Put(out, separator_);
+    }
+    return std::string_view(line_, static_cast<std::size_t>(out - line_));
+  }
+
+ private:
+  struct CellForm {
+    char bytes[2] = {};
+    std::uint8_t size = 0;
+  };
+  static char* Put(char* out, std::string_view bytes) {
+    return std::copy(bytes.begin(), bytes.end(), out);
+  }
+
+  bool ruled_;
+  std::string_view separator_;
+  CellForm forms_[256];
+  // The longest row, full-width and ruled, is 402 bytes.
+  char line_[kLineBufferSize];
+};
 
 }  // namespace
 
@@ -126,17 +163,14 @@ void WriteNukaNukaSlot(TextSink& sink, int slot, File& collectionFile, NukaNukaT
   const int width = record.width;
   const bool ruled = flags & NUKTEXT_KEISEN;
   const std::string rule = ruled ? RuleLine(width, flags) : std::string();
-  const CellWriter cells(flags);
-  std::string line;
-  line.reserve(kLineBufferSize);
+  RowBuilder rows(flags);
   std::uint8_t row[kNukaNukaMaxWidth];
   for (int r = 0; r < record.height; ++r) {
     if (collectionFile.Read(row, width) != width) return;
     // The heading waits for the first row, so an unreadable problem leaves no trace.
     if (r == 0 && !sink.PutHeader(Heading(slot))) return;
     if (ruled && !sink.PutLine(rule)) return;
-    BuildRowLine(row, width, flags, cells, line);
-    if (!sink.PutLine(line)) return;
+    if (!sink.PutLine(rows.Build(row, width))) return;
   }
   if (ruled) sink.PutLine(rule);
 }
@@ -147,8 +181,10 @@ NukaNukaTextFlags ReadNukaNukaTextFlags(const std::string& settingsPath) {
     NukaNukaTextFlags flag;
   };
   const Option options[] = {
-      {setting::kNukaNukaOutHankaku, NUKTEXT_HANKAKU}, {setting::kNukaNukaOutKeisen, NUKTEXT_KEISEN},
-      {setting::kNukaNukaOutKuuhaku, NUKTEXT_KUUHAKU}, {setting::kNukaNukaOutMondai, NUKTEXT_MONDAI},
+      {setting::kNukaNukaOutHankaku, NUKTEXT_HANKAKU},
+      {setting::kNukaNukaOutKeisen, NUKTEXT_KEISEN},
+      {setting::kNukaNukaOutKuuhaku, NUKTEXT_KUUHAKU},
+      {setting::kNukaNukaOutMondai, NUKTEXT_MONDAI},
       {setting::kNukaNukaOutKabe, NUKTEXT_KABE},
   };
   NukaNukaTextFlags flags = 0;

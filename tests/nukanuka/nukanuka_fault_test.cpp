@@ -3,11 +3,11 @@
 // converted, a reported success means converted, and no work or temporary
 // file is left behind.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <set>
-
-#include <gtest/gtest.h>
 
 #include "every_fault.h"
 #include "nukanuka/nukanuka_file.h"
@@ -40,7 +40,8 @@ struct Scenario {
 
 std::string Describe(const Files& files) {
   std::string text;
-  for (const auto& [name, bytes] : files) text += name + " (" + std::to_string(bytes.size()) + " bytes) ";
+  for (const auto& [name, bytes] : files)
+    text += name + " (" + std::to_string(bytes.size()) + " bytes) ";
   return text;
 }
 
@@ -57,12 +58,13 @@ void CheckNothingLost(const Scenario& scenario, const Files& clean, const Files&
     const auto now = after.find(name);
     const auto before = scenario.start.find(name);
     const auto done = clean.find(name);
-    const bool asBefore = now == after.end() ? before == scenario.start.end()
-                                             : before != scenario.start.end() && before->second == now->second;
+    const bool asBefore = now == after.end()
+                              ? before == scenario.start.end()
+                              : before != scenario.start.end() && before->second == now->second;
     const bool asDone = now == after.end() ? done == clean.end()
                                            : done != clean.end() && done->second == now->second;
-    EXPECT_TRUE(asBefore || asDone) << name << " is neither as before nor converted; "
-                                    << Describe(after);
+    EXPECT_TRUE(asBefore || asDone)
+        << name << " is neither as before nor converted; " << Describe(after);
     if (name != target) continue;
     if (ok) {
       EXPECT_TRUE(asDone) << "success reported, " << name << " not converted";
@@ -97,11 +99,11 @@ const std::vector<NukaNukaProblem> kRecords = {Problem(3, 2, {1, 200, 0, 100, 15
                                                Problem(2, 0, {}, 0), Problem(4, 1, {5, 6, 7, 8})};
 
 TEST(NukaNukaFaults, TheUpgrade) {
-  const Scenario scenario{"upgrade", {{"walls.nuk", test::OldCollection(kRecords)}},
-                          [](const test::TempDir& dir) {
-                            UpgradeNukaNukaFile(dir.File("zebconv.ini"), dir.File("walls.nuk"));
-                            return true;
-                          }};
+  const Scenario scenario{
+      "upgrade", {{"walls.nuk", test::OldCollection(kRecords)}}, [](const test::TempDir& dir) {
+        UpgradeNukaNukaFile(dir.File("zebconv.ini"), dir.File("walls.nuk"));
+        return true;
+      }};
   RunEveryFault(scenario, "");
 }
 

@@ -1,8 +1,9 @@
 // The collection file: positioning, the empty collection and the upgrade.
 
+#include "nukanuka/nukanuka_file.h"
+
 #include <gtest/gtest.h>
 
-#include "nukanuka/nukanuka_file.h"
 #include "nukanuka_test_files.h"
 #include "platform/fault_injection.h"
 #include "platform/file_system.h"
@@ -26,7 +27,8 @@ Bytes EmptyCollection() { return test::Version2Collection({}); }
 // A problem whose cells tell it apart from every other.
 NukaNukaProblem Numbered(int width, int height, int seed) {
   Bytes cells(static_cast<std::size_t>(width) * height);
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<std::uint8_t>((seed * 7 + i) % 256);
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    cells[i] = static_cast<std::uint8_t>((seed * 7 + i) % 256);
   return Problem(width, height, cells);
 }
 
@@ -37,7 +39,8 @@ TEST(SeekNukaNukaSlot, WalksTheRecordsByTheirOwnLengths) {
     int slot;
     FileOffset at;
   };
-  for (const Case c : {Case{0, 16}, Case{1, 26}, Case{2, 30}, Case{3, 39}, Case{4, 47}, Case{50, 47 + 46 * 4}}) {
+  for (const Case c :
+       {Case{0, 16}, Case{1, 26}, Case{2, 30}, Case{3, 39}, Case{4, 47}, Case{50, 47 + 46 * 4}}) {
     ASSERT_TRUE(SeekNukaNukaSlot(file, c.slot)) << c.slot;
     EXPECT_EQ(file.Seek(0, SeekOrigin::kCurrent), c.at) << c.slot;
   }
@@ -178,8 +181,7 @@ TEST_F(NukaNukaFileTest, OldRecordsKeepTheirLengthWhateverTheirPresence) {
   const std::vector<NukaNukaProblem> records = {
       Problem(3, 2, {1, 2, 3, 4, 5, 6}, 0),  // empty, yet its cells stay
       Problem(0, 7, {}),                     // no cells: the header alone
-      Problem(4, 0, {}, 0),
-      Problem(2, 1, {200, 100}, 0x1234)};
+      Problem(4, 0, {}, 0), Problem(2, 1, {200, 100}, 0x1234)};
   test::WriteBytes(collection, test::OldCollection(records));
   Upgrade();
   EXPECT_EQ(test::ReadBytes(collection), test::Version2Collection(records, false));

@@ -1,10 +1,11 @@
 // The text reader: which lines are grid rows, how they become cells, and how
 // problems are cut apart and stored.
 
+#include "nukanuka/nukanuka_reader.h"
+
 #include <gtest/gtest.h>
 
 #include "nukanuka/nukanuka_file.h"
-#include "nukanuka/nukanuka_reader.h"
 #include "nukanuka_test_files.h"
 #include "settings/settings.h"
 
@@ -14,7 +15,6 @@ namespace {
 using test::Bytes;
 using test::Problem;
 using namespace test::sjis;
-
 
 struct Read {
   NukaNukaReadResult result;
@@ -62,17 +62,19 @@ TEST(ValidateNukaNukaLine, WhichLinesAreGridLines) {
       {"1#.+0 ?AZ~\xb1\xcc\r\n", true, false},
       {"|1|2|\r\n", true, false},
       {"12\r\nanything after the line end", true, false},
-      {"*" "\x82\xca\x82\xa9 001\r\n", false, false},       // a heading
-      {" - - - \r\n", false, false},                        // a half-width rule line
+      {"*"
+       "\x82\xca\x82\xa9 001\r\n",
+       false, false},                 // a heading
+      {" - - - \r\n", false, false},  // a half-width rule line
       {"1\t2\r\n", false, false},
-      {"12\r3\r\n", false, false},                          // a CR alone is no line end
-      {"\xb0\xcd\r\n", false, false},                       // ｰ and ﾍ lie outside the katakana range
+      {"12\r3\r\n", false, false},     // a CR alone is no line end
+      {"\xb0\xcd\r\n", false, false},  // ｰ and ﾍ lie outside the katakana range
       {kBar + kOne + kBar + "\r\n", true, true},
-      {kCross + kDash + kCross + "\r\n", true, true},       // a full-width rule line
+      {kCross + kDash + kCross + "\r\n", true, true},              // a full-width rule line
       {kSquare + "\x81\x96\x81\x61\x81\x81\x86\xa4", true, true},  // □＊∥＝ and 86 A4, no line end
-      {"12" + kWall + "\x82\xa0" + "\r\n", false, true},     // あ after ■: mode set, yet no grid line
-      {"\x82\xa0" + kWall, false, false},                   // あ first: the line ends before ■
-      {"1\x81", false, false},                              // a lead byte without its partner
+      {"12" + kWall + "\x82\xa0" + "\r\n", false, true},  // あ after ■: mode set, yet no grid line
+      {"\x82\xa0" + kWall, false, false},                 // あ first: the line ends before ■
+      {"1\x81", false, false},                            // a lead byte without its partner
   };
   for (const Case& c : cases) {
     bool fullWidth = false;
@@ -101,7 +103,8 @@ TEST(NormalizeNukaNukaLine, FullWidthCharactersBecomeHalfWidthPairs) {
   };
   for (const Case& c : cases) {
     std::string line = c.line;
-    EXPECT_EQ(NormalizeNukaNukaLine(static_cast<long>(line.size()), line.data()), c.holdsCell) << c.line;
+    EXPECT_EQ(NormalizeNukaNukaLine(static_cast<long>(line.size()), line.data()), c.holdsCell)
+        << c.line;
     EXPECT_EQ(line, c.normalized);
   }
 }
@@ -115,11 +118,13 @@ TEST(ReadNukaNukaText, HalfWidthCells) {
 
 TEST(ReadNukaNukaText, RuledLinesWithAndWithoutRecognition) {
   const std::string text = Lines({" - - - ", "|1|#|", " - - - "});
-  EXPECT_EQ(Problems(text, false), std::vector<NukaNukaProblem>{Problem(5, 1, {69, 1, 69, 200, 69})});
+  EXPECT_EQ(Problems(text, false),
+            std::vector<NukaNukaProblem>{Problem(5, 1, {69, 1, 69, 200, 69})});
   EXPECT_EQ(Problems(text, true), std::vector<NukaNukaProblem>{Problem(2, 1, {1, 200})});
   // In the full-width layout the separators give no cell either way.
-  const std::string full = Lines({kCross + kDash + kCross + kDash + kCross,
-                                  kBar + kOne + kBar + "15" + kBar, kCross + kDash + kCross + kDash + kCross});
+  const std::string full =
+      Lines({kCross + kDash + kCross + kDash + kCross, kBar + kOne + kBar + "15" + kBar,
+             kCross + kDash + kCross + kDash + kCross});
   for (bool recognise : {false, true})
     EXPECT_EQ(Problems(full, recognise), std::vector<NukaNukaProblem>{Problem(2, 1, {1, 15})});
 }
@@ -132,7 +137,8 @@ TEST(ReadNukaNukaText, TheFullWidthModeHoldsFromItsLineToTheNextEmptyLine) {
 }
 
 TEST(ReadNukaNukaText, SpacesAreOneCellEachHalfWidthAndOnePerPairFullWidth) {
-  EXPECT_EQ(Problems(Lines({"1    2"})), std::vector<NukaNukaProblem>{Problem(6, 1, {1, 0, 0, 0, 0, 2})});
+  EXPECT_EQ(Problems(Lines({"1    2"})),
+            std::vector<NukaNukaProblem>{Problem(6, 1, {1, 0, 0, 0, 0, 2})});
   EXPECT_EQ(Problems(Lines({kOne + "    " + kOne})),
             std::vector<NukaNukaProblem>{Problem(4, 1, {1, 0, 0, 1})});
 }
@@ -148,7 +154,8 @@ TEST(ReadNukaNukaText, ALineOf150CellsStoresTheFirst100) {
 }
 
 TEST(ReadNukaNukaText, AQuestionMarkIsAllowedAndGivesNoCell) {
-  EXPECT_EQ(Problems(Lines({"1?2", "?", "?34?"})), std::vector<NukaNukaProblem>{Problem(2, 2, {1, 2, 3, 4})});
+  EXPECT_EQ(Problems(Lines({"1?2", "?", "?34?"})),
+            std::vector<NukaNukaProblem>{Problem(2, 2, {1, 2, 3, 4})});
   // A problem made only of such lines is no problem.
   const Read read = ReadText(Lines({"???", "?"}));
   EXPECT_EQ(read.result.count, 0);
@@ -185,7 +192,8 @@ TEST(ReadNukaNukaText, ThreeProblemsGiveFortySevenEmptyRecordsAfterThem) {
   EXPECT_EQ(read.result.count, 3);
   EXPECT_EQ(read.result.end, NukaNukaReadEnd::kEndOfText);
   EXPECT_EQ(read.collection,
-            test::Version2Collection({Problem(2, 2, {1, 2, 3, 4}), Problem(1, 1, {5}), Problem(2, 1, {200, 100})}));
+            test::Version2Collection(
+                {Problem(2, 2, {1, 2, 3, 4}), Problem(1, 1, {5}), Problem(2, 1, {200, 100})}));
 }
 
 TEST(ReadNukaNukaText, TheFiftiethProblemEndsTheReading) {

@@ -1,10 +1,10 @@
 // Public wall-puzzle texts (tests/data/real, see PROVENANCE.md there) read
 // into the grids they hold.
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka_test_files.h"
@@ -31,7 +31,9 @@ std::vector<NukaNukaProblem> OneLineSolutions(const std::string& path) {
     solution = solution.substr(1, solution.find('"', 1) - 1);
     Bytes cells;
     for (char c : solution) {
-      cells.push_back(c == '#' ? NUK_CELL_WALL : c == '.' ? NUK_CELL_DOT : static_cast<std::uint8_t>(c - '0'));
+      cells.push_back(c == '#'   ? NUK_CELL_WALL
+                      : c == '.' ? NUK_CELL_DOT
+                                 : static_cast<std::uint8_t>(c - '0'));
     }
     problems.push_back(test::Problem(std::stoi(columns), std::stoi(rows), cells));
   }
@@ -60,8 +62,9 @@ TEST(NukaNukaRealText, AnLfOnlyTextHoldsNoGridLine) {
   // Without CR LF the text comes in 512-byte pieces, and LF is no grid character.
   ScopedRecordingServices user;
   test::TempDir dir;
-  const RunResult result = TextToNukaNuka(dir.File("zebconv.ini"), dir.File("seven.nuk"),
-                                          test::RealDataDir() + "/nurikabe-7x7-space-separated.txt");
+  const RunResult result =
+      TextToNukaNuka(dir.File("zebconv.ini"), dir.File("seven.nuk"),
+                     test::RealDataDir() + "/nurikabe-7x7-space-separated.txt");
   EXPECT_EQ(result.outcome, RunOutcome::kNoProblemFound);
   EXPECT_TRUE(dir.Entries().empty());
 }

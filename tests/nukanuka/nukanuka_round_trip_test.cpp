@@ -2,10 +2,10 @@
 // read back, with and without ruled-line recognition, give back their cells
 // except where the written characters cannot tell them apart.
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka/nukanuka_text_flags.h"
@@ -25,7 +25,8 @@ std::uint8_t RandomCell(std::mt19937& random, bool withNumbers) {
   const int kind = pick(random);
   if (kind < 6) return kSingle[kind];
   if (kind == 6) return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 9)(random));
-  if (kind == 7) return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(10, 71)(random));
+  if (kind == 7)
+    return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(10, 71)(random));
   return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(72, 99)(random));
 }
 
@@ -43,7 +44,9 @@ std::vector<NukaNukaProblem> RandomCollection(unsigned seed) {
       slots.push_back(Problem(0, 3, {}));
       continue;
     }
-    const int width = slot == 0 ? 1 : slot == 1 ? 100 : std::uniform_int_distribution<int>(1, 100)(random);
+    const int width = slot == 0   ? 1
+                      : slot == 1 ? 100
+                                  : std::uniform_int_distribution<int>(1, 100)(random);
     const int height = slot == 2 ? 255 : std::uniform_int_distribution<int>(1, 6)(random);
     Bytes cells(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -58,7 +61,8 @@ std::vector<NukaNukaProblem> RandomCollection(unsigned seed) {
 
 // What the reader makes of a cell written with `flags`; nothing for a cell
 // that is lost.
-std::optional<std::uint8_t> ReadBackCell(std::uint8_t value, NukaNukaTextFlags flags, bool recognise) {
+std::optional<std::uint8_t> ReadBackCell(std::uint8_t value, NukaNukaTextFlags flags,
+                                         bool recognise) {
   switch (value) {
     case NUK_CELL_EMPTY:
     case NUK_CELL_EMPTY2:
@@ -89,7 +93,8 @@ Bytes ExpectedCollection(const std::vector<NukaNukaProblem>& slots, NukaNukaText
       Bytes row;
       if (separatorsAreCells) row.push_back(69);
       for (int c = 0; c < slot.width; ++c) {
-        if (auto cell = ReadBackCell(slot.cells[r * slot.width + c], flags, recognise)) row.push_back(*cell);
+        if (auto cell = ReadBackCell(slot.cells[r * slot.width + c], flags, recognise))
+          row.push_back(*cell);
         if (separatorsAreCells) row.push_back(69);
       }
       if (row.size() > 100) row.resize(100);
@@ -116,11 +121,12 @@ TEST(NukaNukaRoundTrip, EveryFlagCombinationReadsBackThePredictedCells) {
       const std::string text = dir.File("problems.txt");
       const std::string result = dir.File("result.nuk");
       auto on = [](bool set) { return std::string(set ? "1" : "0"); };
-      test::WriteSettings(settings, {"[NukaNukaTextOut]", "Hankaku=" + on(flags & NUKTEXT_HANKAKU),
-                                     "Keisen=" + on(flags & NUKTEXT_KEISEN),
-                                     "Kuuhaku=" + on(flags & NUKTEXT_KUUHAKU),
-                                     "Mondai=" + on(flags & NUKTEXT_MONDAI), "Kabe=" + on(flags & NUKTEXT_KABE),
-                                     "[NukaNukaTextIn]", "Keisen=" + on(recognise)});
+      test::WriteSettings(
+          settings,
+          {"[NukaNukaTextOut]", "Hankaku=" + on(flags & NUKTEXT_HANKAKU),
+           "Keisen=" + on(flags & NUKTEXT_KEISEN), "Kuuhaku=" + on(flags & NUKTEXT_KUUHAKU),
+           "Mondai=" + on(flags & NUKTEXT_MONDAI), "Kabe=" + on(flags & NUKTEXT_KABE),
+           "[NukaNukaTextIn]", "Keisen=" + on(recognise)});
       test::WriteBytes(source, test::Version2Collection(slots));
 
       const RunResult written = NukaNukaToText(settings, source, text);
@@ -132,7 +138,8 @@ TEST(NukaNukaRoundTrip, EveryFlagCombinationReadsBackThePredictedCells) {
       const Bytes expected = ExpectedCollection(slots, flags, recognise);
       const Bytes actual = test::ReadBytes(result);
       ASSERT_EQ(test::ParseVersion2(actual).size(), 50u);
-      EXPECT_EQ(read.problems, static_cast<int>(test::PresentRecords(test::ParseVersion2(expected)).size()));
+      EXPECT_EQ(read.problems,
+                static_cast<int>(test::PresentRecords(test::ParseVersion2(expected)).size()));
       EXPECT_EQ(test::ParseVersion2(actual), test::ParseVersion2(expected));
       EXPECT_EQ(actual, expected);
     }

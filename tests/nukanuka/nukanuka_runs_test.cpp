@@ -1,10 +1,11 @@
 // The two runs on real files: what the text file and the collection receive,
 // and what stays untouched when there is nothing to convert.
 
+#include "nukanuka/nukanuka_runs.h"
+
 #include <gtest/gtest.h>
 
 #include "nukanuka/nukanuka_file.h"
-#include "nukanuka/nukanuka_runs.h"
 #include "nukanuka_test_files.h"
 #include "platform/recording_services.h"
 
@@ -14,7 +15,6 @@ namespace {
 using test::Bytes;
 using test::Problem;
 using namespace test::sjis;
-
 
 class NukaNukaRunsTest : public ::testing::Test {
  protected:
@@ -68,11 +68,13 @@ TEST_F(NukaNukaRunsTest, EmptyAndMissingCollectionsAddOnlyCrLf) {
 
 TEST_F(NukaNukaRunsTest, TheOptionsAreReadAtEveryRun) {
   test::WriteBytes(collection, test::Version2Collection({Problem(2, 1, {200, 0})}));
-  test::WriteSettings(settings, {"[NukaNukaTextOut]", "Hankaku=0", "Keisen=0", "Kuuhaku=1", "Mondai=0", "Kabe=1"});
+  test::WriteSettings(
+      settings, {"[NukaNukaTextOut]", "Hankaku=0", "Keisen=0", "Kuuhaku=1", "Mondai=0", "Kabe=1"});
   EXPECT_TRUE(ToText().ok());
   test::WriteSettings(settings, {"[NukaNukaTextOut]", "Kabe=0"});
   EXPECT_TRUE(ToText().ok());
-  EXPECT_EQ(test::ReadText(text), "\r\n\r\n" + kHeading + "001\r\n\x81\xa1\x81\x40\r\n" +  // ■ and a full-width space
+  EXPECT_EQ(test::ReadText(text), "\r\n\r\n" + kHeading +
+                                      "001\r\n\x81\xa1\x81\x40\r\n" +  // ■ and a full-width space
                                       "\r\n\r\n" + kHeading + "001\r\n00\r\n");
 }
 
@@ -152,7 +154,8 @@ TEST_F(NukaNukaRunsTest, RuledLineRecognitionComesFromTheSettings) {
   EXPECT_EQ(test::ReadBytes(collection), test::Version2Collection({Problem(2, 1, {1, 2})}));
   test::WriteSettings(settings, {"[NukaNukaTextIn]", "Keisen=0"});
   EXPECT_TRUE(ToCollection().ok());
-  EXPECT_EQ(test::ReadBytes(collection), test::Version2Collection({Problem(5, 1, {69, 1, 69, 2, 69})}));
+  EXPECT_EQ(test::ReadBytes(collection),
+            test::Version2Collection({Problem(5, 1, {69, 1, 69, 2, 69})}));
 }
 
 }  // namespace

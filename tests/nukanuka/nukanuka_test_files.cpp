@@ -47,7 +47,8 @@ Bytes OldCollection(const std::vector<NukaNukaProblem>& records, bool wholeLastS
 
 std::vector<NukaNukaProblem> ParseVersion2(const Bytes& bytes) {
   std::vector<NukaNukaProblem> records;
-  if (bytes.size() < 16 || !std::equal(kNukaNukaHeader.begin(), kNukaNukaHeader.end(), bytes.begin()))
+  if (bytes.size() < 16 ||
+      !std::equal(kNukaNukaHeader.begin(), kNukaNukaHeader.end(), bytes.begin()))
     return records;
   std::size_t at = 16;
   while (at + 4 <= bytes.size()) {
@@ -92,5 +93,7 @@ bool operator==(const NukaNukaProblem& a, const NukaNukaProblem& b) {
   return a.presence == b.presence && a.width == b.width && a.height == b.height &&
          a.cells == b.cells;
 }
-void PrintTo(const NukaNukaProblem& problem, std::ostream* out) { *out << test::PrintRecord(problem); }
+void PrintTo(const NukaNukaProblem& problem, std::ostream* out) {
+  *out << test::PrintRecord(problem);
+}
 }  // namespace zeb

@@ -1,9 +1,10 @@
 // The text writer: headings, rule lines, rows and the cell table.
 
+#include "nukanuka/nukanuka_writer.h"
+
 #include <gtest/gtest.h>
 
 #include "nukanuka/nukanuka_file.h"
-#include "nukanuka/nukanuka_writer.h"
 #include "nukanuka_test_files.h"
 #include "recording_surface.h"
 #include "text/text_sink.h"
@@ -15,9 +16,9 @@ using test::Bytes;
 using test::Problem;
 using namespace test::sjis;
 
-
 // What the writer sends to a text file for slot `slot` of `records`.
-std::string FileText(const std::vector<NukaNukaProblem>& records, int slot, NukaNukaTextFlags flags) {
+std::string FileText(const std::vector<NukaNukaProblem>& records, int slot,
+                     NukaNukaTextFlags flags) {
   MemoryFile collection(test::Version2Collection(records));
   MemoryFile text;
   FileTextSink sink(text);
@@ -43,11 +44,12 @@ TEST(WriteNukaNukaSlot, TheWidthFourExampleInThreeFlagWords) {
             "\r\n" + kHeading + "001\r\n" +
                 " - - - - \r\n|1|#|.|0|\r\n - - - - \r\n|F|+|0|\xb1|\r\n - - - - \r\n");
   EXPECT_EQ(Lines(kExample, 0x0D), (std::vector<std::string>{"1   ", "F  \xb1"}));
-  const std::string rule = kCross + kDash + kCross + kDash + kCross + kDash + kCross + kDash + kCross;
+  const std::string rule =
+      kCross + kDash + kCross + kDash + kCross + kDash + kCross + kDash + kCross;
   EXPECT_EQ(Lines(kExample, 0x16),
-            (std::vector<std::string>{rule, kBar + kOne + kBar + kWall + kBar + kDot + kBar + kSpace + kBar,
-                                      rule, kBar + "15" + kBar + kWall2 + kBar + kSpace + kBar + "72" + kBar,
-                                      rule}));
+            (std::vector<std::string>{
+                rule, kBar + kOne + kBar + kWall + kBar + kDot + kBar + kSpace + kBar, rule,
+                kBar + "15" + kBar + kWall2 + kBar + kSpace + kBar + "72" + kBar, rule}));
 }
 
 TEST(WriteNukaNukaSlot, HeadingsNumberTheSlotsFrom001To050) {
@@ -79,20 +81,41 @@ TEST(WriteNukaNukaSlot, TheCellTable) {
   const NukaNukaTextFlags spaces = NUKTEXT_KUUHAKU;
   const NukaNukaTextFlags problemOnly = NUKTEXT_MONDAI;
   const Case cases[] = {
-      {0, half, "0"}, {0, half | spaces, " "}, {0, spaces, kSpace}, {255, 0, kZero},
+      {0, half, "0"},
+      {0, half | spaces, " "},
+      {0, spaces, kSpace},
+      {255, 0, kZero},
       {255, half | spaces | marks, " "},
-      {200, half | marks, "#"}, {200, marks, kWall}, {150, half | marks, "+"}, {150, marks, kWall2},
-      {100, half | marks, "."}, {250, half | marks, "."}, {250, marks, kDot},
+      {200, half | marks, "#"},
+      {200, marks, kWall},
+      {150, half | marks, "+"},
+      {150, marks, kWall2},
+      {100, half | marks, "."},
+      {250, half | marks, "."},
+      {250, marks, kDot},
       // The problem only: marks are blank, whatever the marks option says.
-      {200, half | marks | problemOnly, "0"}, {150, half | marks | problemOnly | spaces, " "},
+      {200, half | marks | problemOnly, "0"},
+      {150, half | marks | problemOnly | spaces, " "},
       {250, marks | problemOnly | spaces, kSpace},
       // Without marks walls and dots are zeros, even where empty cells are spaces.
-      {200, half | spaces, "0"}, {100, spaces, kZero},
-      {1, half, "1"}, {9, 0, "\x82\x58"}, {10, half, "A"}, {35, half, "Z"}, {36, half, "["},
-      {69, half, "|"}, {71, half, "~"}, {72, half, "\xb1"}, {99, half, "\xcc"},
-      {10, 0, "10"}, {99, marks, "99"}, {7, problemOnly, "\x82\x56"},
+      {200, half | spaces, "0"},
+      {100, spaces, kZero},
+      {1, half, "1"},
+      {9, 0, "\x82\x58"},
+      {10, half, "A"},
+      {35, half, "Z"},
+      {36, half, "["},
+      {69, half, "|"},
+      {71, half, "~"},
+      {72, half, "\xb1"},
+      {99, half, "\xcc"},
+      {10, 0, "10"},
+      {99, marks, "99"},
+      {7, problemOnly, "\x82\x56"},
       // A value without meaning writes no character; ruled, only its separator.
-      {101, half, ""}, {120, 0, ""}, {254, half | NUKTEXT_KEISEN, "||"},
+      {101, half, ""},
+      {120, 0, ""},
+      {254, half | NUKTEXT_KEISEN, "||"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> lines = Lines(Problem(1, 1, {c.value}), c.flags);
@@ -102,9 +125,9 @@ TEST(WriteNukaNukaSlot, TheCellTable) {
 }
 
 TEST(WriteNukaNukaSlot, SlotsThatGiveNothing) {
-  const Bytes bytes = test::Version2Collection({Problem(2, 1, {1, 2}, 0), Problem(0, 3, {}),
-                                                Problem(3, 0, {}), Problem(101, 1, Bytes(101, 1)),
-                                                Problem(2, 1, {5, 6})});
+  const Bytes bytes =
+      test::Version2Collection({Problem(2, 1, {1, 2}, 0), Problem(0, 3, {}), Problem(3, 0, {}),
+                                Problem(101, 1, Bytes(101, 1)), Problem(2, 1, {5, 6})});
   for (int slot : {0, 1, 2, 3, 5, 50}) EXPECT_TRUE(Lines(bytes, slot, 0x13).empty()) << slot;
   // A record wider than 100 still has its length, so the slot after it is found.
   EXPECT_EQ(Lines(bytes, 4, 0x11), std::vector<std::string>{"56"});
@@ -129,7 +152,7 @@ TEST(WriteNukaNukaSlot, OnASurfaceTheHeadingTakesOneLineAndNoEmptyLineIsDrawn) {
   SurfaceTextSink sink(surface, 40, 100);
   WriteNukaNukaSlot(sink, 1, collection, 0x11);
   EXPECT_EQ(surface.drawn, (std::vector<test::RecordingSurface::Text>{{40, 100, kHeading + "002"},
-                                                                       {40, 113, "3#"}}));
+                                                                      {40, 113, "3#"}}));
 }
 
 TEST(ReadNukaNukaTextFlags, DefaultsAndStoredValues) {

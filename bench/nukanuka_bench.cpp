@@ -1,0 +1,189 @@
+// The two NukaNuka runs on large inputs, each beside a plain buffered read of
+// the same file, the limit they are measured against:
+// - TextToNukaNuka on a 100 MB text that is mostly lines of other text, with
+//   50 problems of 100 x 100 at its end;
+// - NukaNukaToText of a full collection of 50 problems of 100 x 100.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_runs.h"
+#include "platform/file_system.h"
+#include "test_files.h"
+#include "text/text_line.h"
+
+namespace zeb {
+namespace {
+
+constexpr std::size_t kTextSize = 100u << 20;
+constexpr int kSide = 100;
+
+// Lines that are no grid rows, of the kinds a reader meets: prose that the
+// first character already rules out, headings, and lines of letters that only
+// a late character rules out.
+const char* const kOtherLines[] = {
+    "\x82\xb1\x82\xea\x82\xcd\x96\xe2\x91\xe8\x82\xc5\x82\xcd\x82\xa0\x82\xe8\x82\xdc\x82\xb9"
+    "\x82\xf1\x81\x42 Notes on the puzzles of this week.",  // これは問題ではありません。
+    "*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86 000 (a heading)",
+    "Grid solved by hand on Sunday morning with a pencil and patience, then checked, twice",
+    "\tIndented with a tab",
+};
+
+std::string GridRow(std::mt19937& random) {
+  static const char kCells[] = "0123456789ABCDEFZ#+. ";
+  std::uniform_int_distribution<int> pick(0, sizeof kCells - 2);
+  std::string row;
+  for (int c = 0; c < kSide; ++c) row += kCells[pick(random)];
+  return row + "\r\n";
+}
+
+std::string LargeText() {
+  std::mt19937 random(7);
+  std::string problems;
+  for (int p = 0; p < kNukaNukaSlots; ++p) {
+    problems += "\r\n";
+    for (int r = 0; r < kSide; ++r) problems += GridRow(random);
+  }
+  std::string text;
+  text.reserve(kTextSize);
+  for (std::size_t n = 0; text.size() + problems.size() < kTextSize; ++n)
+    text += std::string(kOtherLines[n % std::size(kOtherLines)]) + "\r\n";
+  return text + problems;
+}
+
+test::Bytes FullCollection() {
+  std::mt19937 random(11);
+  static const std::uint8_t kValues[] = {0, 1, 9, 10, 45, 71, 72, 99, 100, 150, 200, 250, 255};
+  std::uniform_int_distribution<int> pick(0, std::size(kValues) - 1);
+  test::Bytes bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end());
+  for (int p = 0; p < kNukaNukaSlots; ++p) {
+    bytes.insert(bytes.end(), {1, 0, kSide, kSide});
+    for (int i = 0; i < kSide * kSide; ++i) bytes.push_back(kValues[pick(random)]);
+  }
+  return bytes;
+}
+
+// Reads the whole file through a 64 KiB buffer and returns its size.
+std::size_t PlainRead(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return 0;
+  static char buffer[64 * 1024];
+  std::size_t total = 0;
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) total += got;
+  std::fclose(file);
+  return total;
+}
+
+void WriteOptions(const std::string& settings, std::int64_t flags) {
+  std::string text = "[NukaNukaTextOut]\r\n";
+  const char* const keys[] = {"Hankaku", "Keisen", "Kuuhaku", "Mondai", "Kabe"};
+  for (int bit = 0; bit < 5; ++bit)
+    text += std::string(keys[bit]) + "=" + ((flags >> bit) & 1 ? "1" : "0") + "\r\n";
+  test::WriteText(settings, text);
+}
+
+struct LargeTextFiles {
+  test::TempDir dir;
+  std::string settings = dir.File("zebconv.ini");
+  std::string text = dir.File("large.txt");
+  std::string collection = dir.File("large.nuk");
+  LargeTextFiles() { test::WriteText(text, LargeText()); }
+};
+
+LargeTextFiles& Large() {
+  static LargeTextFiles files;
+  return files;
+}
+
+void BM_TextToNukaNuka(benchmark::State& state) {
+  LargeTextFiles& files = Large();
+  for (auto _ : state) {
+    const RunResult result = TextToNukaNuka(files.settings, files.collection, files.text);
+    if (result.problems != kNukaNukaSlots) state.SkipWithError("not all 50 problems were read");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+}
+BENCHMARK(BM_TextToNukaNuka)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadOfTheLargeText(benchmark::State& state) {
+  LargeTextFiles& files = Large();
+  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+}
+BENCHMARK(BM_PlainReadOfTheLargeText)->Unit(benchmark::kMillisecond);
+
+// The shared line reader alone over the same text: the floor under the scan.
+void BM_LinesOfTheLargeText(benchmark::State& state) {
+  LargeTextFiles& files = Large();
+  char line[kLineBufferSize];
+  for (auto _ : state) {
+    std::unique_ptr<File> text = OpenFile(files.text, OpenMode::kRead);
+    long lines = 0;
+    while (ReadTextLine(*text, line) > 0) ++lines;
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+}
+BENCHMARK(BM_LinesOfTheLargeText)->Unit(benchmark::kMillisecond);
+
+struct CollectionFiles {
+  test::TempDir dir;
+  std::string settings = dir.File("zebconv.ini");
+  std::string collection = dir.File("full.nuk");
+  std::string text = dir.File("full.txt");
+  CollectionFiles() { test::WriteBytes(collection, FullCollection()); }
+};
+
+// range(0): the flag word; 0x11 the defaults, 0x16 the longest lines
+// (full-width, ruled).
+void BM_NukaNukaToText(benchmark::State& state) {
+  CollectionFiles files;
+  WriteOptions(files.settings, state.range(0));
+  std::int64_t written = 0;
+  for (auto _ : state) {
+    const FileOffset before = FileSize(files.text);
+    const RunResult result = NukaNukaToText(files.settings, files.collection, files.text);
+    if (result.problems != kNukaNukaSlots) state.SkipWithError("not all 50 problems were written");
+    const FileOffset after = FileSize(files.text);
+    written += after - std::max<FileOffset>(before, 0);
+    // The run appends, as a user's text grows; now and then it starts afresh.
+    if (after > (64 << 20)) {
+      state.PauseTiming();
+      std::remove(files.text.c_str());
+      state.ResumeTiming();
+    }
+  }
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * FileSize(files.collection)));
+  state.counters["text MB/s"] =
+      benchmark::Counter(static_cast<double>(written) / 1e6, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NukaNukaToText)->Arg(0x11)->Arg(0x16)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadOfTheCollection(benchmark::State& state) {
+  CollectionFiles files;
+  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.collection));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * FileSize(files.collection)));
+}
+BENCHMARK(BM_PlainReadOfTheCollection);
+
+// The text that the run writes, read plainly: what `cp` of it costs at least.
+void BM_PlainReadOfTheWrittenText(benchmark::State& state) {
+  CollectionFiles files;
+  WriteOptions(files.settings, state.range(0));
+  NukaNukaToText(files.settings, files.collection, files.text);
+  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+}
+BENCHMARK(BM_PlainReadOfTheWrittenText)->Arg(0x11)->Arg(0x16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zeb
+
+BENCHMARK_MAIN();
