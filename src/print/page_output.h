@@ -7,20 +7,36 @@
 #include <string>
 
 #include "text/drawing_surface.h"
+#include "text/run_result.h"
 
 namespace zeb {
 
-// Called between problems and after each page break, before PrintAbortFlag is
-// read: the print job lets its event loop run there, so that a click on the
-// cancel button is seen.
+// Called after each problem and each page break, before PrintAbortFlag is read:
+// the print job lets its event loop run there, so that a click on the cancel
+// button is seen.
 using PumpEvents = std::function<void()>;
 
-// Upgrade the collection, then draw every problem on `surface`, whose document
-// the caller has started and ends. Nothing is reported: a collection that
-// cannot be read draws nothing.
-void PrintZolmarPages(DrawingSurface& surface, std::string settingsPath,
-                      std::string collectionPath, const PumpEvents& pump = {});
-void PrintNukaNukaPages(DrawingSurface& surface, std::string settingsPath,
-                        std::string collectionPath, const PumpEvents& pump = {});
+enum class PageOutputEnd {
+  kLastSlot,     // every slot was looked at
+  kCancelled,    // PrintAbortFlag was set
+  kPageRefused,  // the surface refused a new page
+};
+
+struct PageOutputResult {
+  // kDone with `problems` the number drawn, or why the collection was not read
+  // (then nothing was drawn).
+  RunResult run;
+  int pages = 1;  // pages begun: the first one and one per page break
+  PageOutputEnd end = PageOutputEnd::kLastSlot;
+};
+
+// Upgrades the collection, then draws every problem on `surface`, whose document
+// the caller has started and ends (the last page included), with the output
+// options of the kind's TextOut section. A collection that cannot be read draws
+// nothing; an empty or unreadable slot is skipped without a trace.
+PageOutputResult PrintZolmarPages(DrawingSurface& surface, std::string settingsPath,
+                                  std::string collectionPath, const PumpEvents& pump = {});
+PageOutputResult PrintNukaNukaPages(DrawingSurface& surface, std::string settingsPath,
+                                    std::string collectionPath, const PumpEvents& pump = {});
 
 }  // namespace zeb

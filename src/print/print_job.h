@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "print/page_output.h"
+#include "print/print_destination.h"
 #include "text/puzzle_kind.h"
 
 class QWidget;
@@ -16,5 +18,27 @@ namespace zeb {
 // No default destination: nothing happens. Shows nothing when the job ends.
 void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsPath,
                      std::string collectionPath);
+
+// What became of one job, for the print command and for tests.
+struct PrintJobReport {
+  bool started = false;    // the document was started (else nothing was painted)
+  PageOutputResult pages;  // what the page output did
+  bool cancelled = false;  // the user cancelled: nothing was delivered
+  bool delivered = false;  // the document reached its destination
+  std::string error;       // why it was not started, not finished or not delivered
+};
+
+enum class Delivery {
+  kAsPrinted,     // whatever the page output drew, as a printer would have it
+  kOnlyComplete,  // nothing unless the collection was read and every page taken
+};
+
+// The job of PrintCollection on a given destination. With a main window, the
+// printing dialog is shown and the main window disabled while the pages are
+// output; without one (the print command), neither. A cancelled job delivers
+// nothing.
+PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::string& settingsPath,
+                           const std::string& collectionPath, const PrintDestination& destination,
+                           Delivery delivery = Delivery::kAsPrinted);
 
 }  // namespace zeb

@@ -1,0 +1,71 @@
+#pragma once
+// Collections and settings for the printing tests, built byte by byte, and the
+// blocks of lines that a drawing shows.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "recording_surface.h"
+#include "test_files.h"
+
+namespace zeb::test {
+
+// A ZOLMAR slot: empty, or a problem whose 81 cells are derived from `seed`.
+struct ZolmarSlotSpec {
+  bool occupied = true;
+  int seed = 0;
+};
+// The version-2 header and the given slots (fewer than 100: the file ends there).
+Bytes ZolmarCollection(const std::vector<ZolmarSlotSpec>& slots);
+// `count` occupied slots, then empty ones up to 100.
+Bytes ZolmarCollectionOf(int count);
+
+struct NukaNukaRecordSpec {
+  std::uint16_t presence = 1;
+  int width = 0;
+  int height = 0;
+  int seed = 0;  // the cells derive from it
+};
+// The version-2 header and the given records, then empty records up to 50.
+Bytes NukaNukaCollection(const std::vector<NukaNukaRecordSpec>& records);
+
+// A settings file with the given "Key=Value" lines under `section`.
+void WriteSettingsFile(const std::string& path, const std::string& section,
+                       const std::vector<std::string>& keyValues);
+
+// What the text output of the collection holds: per problem its header and
+// grid lines (the empty line before each header dropped).
+std::vector<std::vector<std::string>> TextOutputBlocks(bool zolmar, const std::string& settingsPath,
+                                                       const std::string& collectionPath);
+
+// A recording surface that also notes the page of each text and can act when a
+// text is drawn or a page begins.
+class PageRecordingSurface : public RecordingSurface {
+ public:
+  void DrawText(int x, int y, std::string_view sjis) override;
+  bool NewPage() override;
+
+  std::vector<int> pageOfText;  // parallel to `drawn`, pages counted from 0
+  int page = 0;
+  std::function<void(int index)> onDraw;  // index into `drawn`
+  std::function<void()> onNewPage;
+  bool refuseNewPage = false;
+};
+
+// A problem as drawn: where its header went and the lines below it.
+struct DrawnBlock {
+  int page;
+  int x;
+  int y;
+  std::vector<std::string> lines;  // header first
+};
+// The drawn texts split into problems at every header line; each line must
+// stand at the header's x, one line advance below the line before.
+std::vector<DrawnBlock> DrawnBlocks(const PageRecordingSurface& surface);
+
+// Shift-JIS bytes of UTF-8 text.
+std::string Sjis(const std::string& utf8);
+
+}  // namespace zeb::test
