@@ -8,7 +8,9 @@ CConverterApp::CConverterApp(int& argc, char** argv) : application_(argc, argv) 
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zebconv"));
   QApplication::setApplicationName(QStringLiteral("zebconv"));
-  QObject::connect(&instance_, &SingleInstance::showRequested, [this] { BringForward(); });
+  QObject::connect(&instance_, &SingleInstance::showRequested, [this] {
+    if (mainWindow_) BringWindowForward(*mainWindow_);
+  });
 }
 
 CConverterApp::~CConverterApp() {
@@ -27,14 +29,13 @@ bool CConverterApp::InitInstance() {
 
 int CConverterApp::Run() { return QApplication::exec(); }
 
-void CConverterApp::BringForward() {
-  if (!mainWindow_) return;
-  if (mainWindow_->isMinimized()) {
-    mainWindow_->showNormal();
+void BringWindowForward(QWidget& window) {
+  if (window.isMinimized()) {
+    window.showNormal();
   } else {
-    mainWindow_->raise();
+    window.raise();
   }
-  mainWindow_->activateWindow();
+  window.activateWindow();
 }
 
 }  // namespace zeb

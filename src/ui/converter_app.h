@@ -12,6 +12,10 @@ namespace zeb {
 
 class CMainDialog;
 
+// What a second start asks of the running copy's window: restored when it is
+// minimised, brought to the top otherwise, and made active.
+void BringWindowForward(QWidget& window);
+
 class CConverterApp {
  public:
   CConverterApp(int& argc, char** argv);
@@ -29,8 +33,6 @@ class CConverterApp {
   CMainDialog* mainWindow() const { return mainWindow_.get(); }
 
  private:
-  void BringForward();
-
   QApplication application_;
   QtUserServices services_;
   SingleInstance instance_;

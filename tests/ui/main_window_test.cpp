@@ -1,6 +1,7 @@
 // The main window driven through its real widgets: the panes, the type lists,
 // the check boxes, the name checks and the conversions.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -106,6 +107,14 @@ class MainWindowTest : public QObject {
     QLineEdit* edit = item<QLineEdit>(fieldId);
     edit->clear();
     QTest::keyClicks(edit, text);
+  }
+  // Japanese text arrives from the input method, not as key presses.
+  void compose(int fieldId, const QString& text) {
+    QLineEdit* edit = item<QLineEdit>(fieldId);
+    edit->clear();
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
   }
   // The last message, in UTF-8.
   QString lastMessage() {
@@ -437,6 +446,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(services().messages[0].text, expected);
     // 確 認
     QCOMPARE(services().messages[0].title, std::string("\x8a\x6d\x20\x94\x46"));
+  }
+
+  // A name picked from the list keeps its bytes on disk (here Shift-JIS); a
+  // typed one is found under the file system's encoding (UTF-8). Both reach
+  // the question in Shift-JIS.
+  void japaneseNamesInEitherEncoding() {
+    const std::string sjisName = "\x96\xe2\x91\xe8.zol";            // 問題.zol
+    const std::string utf8Name = "\xe5\x95\x8f\xe9\xa1\x8c" "2.zol";  // 問題2.zol
+    write(dataDir(), sjisName);
+    write(dataDir(), utf8Name);
+    window_->RefreshDataPane();
+    click(IDC_DATA_LIST, "問題.zol");
+    QCOMPARE(field(IDC_DATA_NAME), QStringLiteral("問題.zol"));
+    QTest::mouseClick(item<QPushButton>(IDC_TO_TEXT), Qt::LeftButton);
+    compose(IDC_DATA_NAME, "問題2");
+    QTest::mouseClick(item<QPushButton>(IDC_TO_TEXT), Qt::LeftButton);
+    QCOMPARE(services().messages.size(), size_t{2});
+    for (const auto& message : services().messages) QCOMPARE(message.style, kMessageQuestionYesNo);
+    // 問題 in Shift-JIS
+    QVERIFY(services().messages[0].text.find("/\x96\xe2\x91\xe8.zol )") != std::string::npos);
+    QVERIFY(services().messages[1].text.find("/\x96\xe2\x91\xe8" "2.zol )") != std::string::npos);
+    QVERIFY(services().messages[1].text.find("/\x96\xe2\x91\xe8" "2.txt )") != std::string::npos);
   }
 
   void directorySelectedOnlyEnters() {
