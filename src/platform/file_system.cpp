@@ -96,6 +96,20 @@ std::string TemporaryNameBeside(const std::string& target) {
   return name;
 }
 
+// A replacement keeps the permissions of the file it replaces, so a collection
+// that the user shared or protected stays that way.
+void TakePermissionsOf(const std::string& target, int fd) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    ::fchmod(fd, info.st_mode & 07777);
+}
+
+void TakePermissionsOf(const std::string& target, const std::string& path) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    ::chmod(path.c_str(), info.st_mode & 07777);
+}
+
 // Copies `source` to a new file installed as `target`, for a rename that
 // cannot cross file systems.
 bool CopyOver(const std::string& source, const std::string& target) {
@@ -178,6 +192,7 @@ FileOffset FileSize(const std::string& path) {
 
 bool ReplaceFile(const std::string& source, const std::string& linkOrTarget) {
   const std::string target = ResolvedTarget(linkOrTarget);
+  TakePermissionsOf(target, source);
   if (RenameFile(source, target)) return true;
   if (lastError != EXDEV) return false;
   if (!CopyOver(source, target)) return false;
@@ -195,6 +210,7 @@ std::unique_ptr<PendingFile> PendingFile::Create(const std::string& target) {
     // 0666 under the umask: the same permissions as any file the user creates.
     const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      TakePermissionsOf(installed, fd);
       return std::unique_ptr<PendingFile>(
           new PendingFile(installed, std::move(temporary), std::make_unique<PosixFile>(fd)));
     }

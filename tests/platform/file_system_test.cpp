@@ -43,6 +43,28 @@ TEST(PendingFileTest, CommitInstallsTheNewFileAndLeavesNoTemporary) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.zol"});
 }
 
+TEST(PendingFileTest, ReplacementKeepsThePermissionsOfTheOldFile) {
+  TempDir dir;
+  const std::string pending = dir.File("a.zol");
+  const std::string replaced = dir.File("b.zol");
+  for (const std::string& path : {pending, replaced}) {
+    test::WriteText(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  }
+  ASSERT_TRUE(WriteThroughPending(pending, "new"));
+
+  const std::string work = dir.File("work");
+  test::WriteText(work, "new");
+  ASSERT_TRUE(ReplaceFile(work, replaced));
+
+  for (const std::string& path : {pending, replaced}) {
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << path;
+    EXPECT_EQ(test::ReadText(path), "new");
+  }
+}
+
 TEST(PendingFileTest, DroppedWithoutCommitRemovesItsTemporary) {
   TempDir dir;
   const std::string target = dir.File("a.zol");
