@@ -27,6 +27,9 @@ class PrintingDialogScope {
     dialog_ = new PrintDialog(mainWindow_);
     dialog_->ShowCentred();
     mainWindow_->setEnabled(false);
+    // Disabling a window disables the windows it owns too; the dialog alone
+    // must keep taking input.
+    dialog_->setEnabled(true);
   }
   ~PrintingDialogScope() {
     if (!mainWindow_) return;

@@ -1,0 +1,99 @@
+// Whole collections printed through the real Qt surface to PDF by the print
+// command, and read back with pdftotext.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "nukanuka/nukanuka_runs.h"
+#include "pdf_reader.h"
+#include "print/print_command.h"
+#include "print_prediction.h"
+#include "zolmar/zolmar_runs.h"
+
+namespace zeb::test {
+namespace {
+
+int RunPrint(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  return RunPrintCommand(static_cast<int>(argv.size()), argv.data());
+}
+
+// The problem numbers of the headers, in the order the PDF's text shows them.
+std::vector<int> HeaderNumbers(const std::string& pdfPath, int pages) {
+  std::vector<int> numbers;
+  const std::regex header("\xe5\x95\x8f\xe9\xa1\x8c\xe7\x95\xaa\xe5\x8f\xb7([0-9]{3})");  // 問題番号
+  for (int page = 1; page <= pages; ++page) {
+    const std::string text = PdfText(pdfPath, page);
+    for (std::sregex_iterator it(text.begin(), text.end(), header), end; it != end; ++it)
+      numbers.push_back(std::stoi((*it)[1]));
+  }
+  return numbers;
+}
+
+std::vector<int> OneTo(int n) {
+  std::vector<int> numbers;
+  for (int i = 1; i <= n; ++i) numbers.push_back(i);
+  return numbers;
+}
+
+class PdfPrintTest : public testing::Test {
+ protected:
+  TempDir dir;
+  std::string settings = dir.File("zebconv.ini");
+  std::string pdf = dir.File("out.pdf");
+};
+
+TEST_F(PdfPrintTest, RealZolmarCollectionFullWidthRuled) {
+  const std::string collection = dir.File("euler.zol");
+  ASSERT_TRUE(TextToZolmar(settings, collection, RealDataDir() + "/euler-096-sudoku-50-grids-crlf.txt").ok());
+  WriteSettingsFile(settings, "ZolmarTextOut", {"Hankaku=0", "Keisen=1"});
+
+  ASSERT_EQ(RunPrint({"--settings", settings, "--pdf", pdf, collection}), 0);
+
+  const PredictedPrint predicted =
+      PredictPrint(true, settings, collection, PrintDestination::PdfFile(pdf));
+  EXPECT_GT(predicted.pages, 1);
+  ExpectPdfShows(pdf, predicted, TextOutputBlocks(true, settings, collection));
+  EXPECT_EQ(HeaderNumbers(pdf, predicted.pages), OneTo(50));
+}
+
+TEST_F(PdfPrintTest, RealNukaNukaCollectionWithOptionsSetForTheRun) {
+  const std::string collection = dir.File("janko.nuk");
+  ASSERT_TRUE(TextToNukaNuka(settings, collection,
+                             RealDataDir() + "/nurikabe-janko-9-grids-with-solutions-crlf.txt")
+                  .ok());
+  ASSERT_EQ(RunPrint({"--settings", settings, "--set", "Keisen=1", "--pdf", pdf, collection}), 0);
+
+  // The same option for the prediction and the text output, from the file.
+  WriteSettingsFile(settings, "NukaNukaTextOut", {"Keisen=1"});
+  const PredictedPrint predicted =
+      PredictPrint(false, settings, collection, PrintDestination::PdfFile(pdf));
+  const auto textBlocks = TextOutputBlocks(false, settings, collection);
+  ASSERT_EQ(textBlocks.size(), 9u);
+  ExpectPdfShows(pdf, predicted, textBlocks);
+  EXPECT_EQ(HeaderNumbers(pdf, predicted.pages), OneTo(9));
+}
+
+TEST_F(PdfPrintTest, HalfWidthHeadersSideBySideDoNotOverprint) {
+  const std::string collection = dir.File("plain.zol");
+  WriteBytes(collection, ZolmarCollectionOf(100));
+  ASSERT_EQ(RunPrint({"--settings", settings, "--set", "Kuuhaku=1", "--pdf", pdf, collection}), 0);
+  WriteSettingsFile(settings, "ZolmarTextOut", {"Kuuhaku=1"});
+  const PredictedPrint predicted =
+      PredictPrint(true, settings, collection, PrintDestination::PdfFile(pdf));
+  ExpectPdfShows(pdf, predicted, TextOutputBlocks(true, settings, collection));
+  EXPECT_EQ(HeaderNumbers(pdf, predicted.pages), OneTo(100));
+}
+
+TEST_F(PdfPrintTest, EmptyCollectionPrintsOneBlankPage) {
+  const std::string collection = dir.File("empty.nuk");
+  WriteBytes(collection, NukaNukaCollection({}));
+  ASSERT_EQ(RunPrint({"--pdf", pdf, "--settings", settings, collection}), 0);
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_TRUE(ComparableLines(PdfText(pdf, 1)).empty());
+}
+
+}  // namespace
+}  // namespace zeb::test

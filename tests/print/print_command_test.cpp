@@ -1,0 +1,135 @@
+// The print command as `zebconv print` hands it over: its words, its exit
+// codes and its one line on stderr.
+
+#include "print/print_command.h"
+
+#include <gtest/gtest.h>
+
+#include "pdf_reader.h"
+#include "print_test_files.h"
+
+namespace zeb::test {
+namespace {
+
+struct CommandRun {
+  int exitCode;
+  std::string err;
+};
+
+CommandRun RunPrint(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  testing::internal::CaptureStderr();
+  const int exitCode = RunPrintCommand(static_cast<int>(argv.size()), argv.data());
+  return {exitCode, testing::internal::GetCapturedStderr()};
+}
+
+class PrintCommandTest : public testing::Test {
+ protected:
+  void SetUp() override { WriteBytes(collection, ZolmarCollectionOf(3)); }
+
+  TempDir dir;
+  std::string settings = dir.File("zebconv.ini");
+  std::string collection = dir.File("c.zol");
+  std::string pdf = dir.File("out.pdf");
+};
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> words;
+  const char* says;
+};
+
+class PrintCommandUsageTest : public PrintCommandTest,
+                              public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(PrintCommandUsageTest, UsageErrorExitsTwoWithTheUsage) {
+  std::vector<std::string> words = GetParam().words;
+  for (std::string& word : words) {
+    if (word == "COLLECTION") word = collection;
+    if (word == "PDF") word = pdf;
+  }
+  const CommandRun run = RunPrint(words);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("usage: zebconv print"), std::string::npos) << run.err;
+  EXPECT_FALSE(Exists(pdf));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, PrintCommandUsageTest,
+    testing::Values(
+        UsageCase{"NoCollection", {"--pdf", "PDF"}, "needs one collection file"},
+        UsageCase{"TwoCollections", {"--pdf", "PDF", "COLLECTION", "COLLECTION"}, "needs one"},
+        UsageCase{"TwoDestinations", {"--pdf", "PDF", "--printer", "lp0", "COLLECTION"}, "at most one"},
+        UsageCase{"UnknownOption", {"--copies", "2", "COLLECTION"}, "unknown option --copies"},
+        UsageCase{"UnknownKind", {"--kind", "sudoku", "COLLECTION"}, "--kind must be"},
+        UsageCase{"KindUnclear", {"--pdf", "PDF", "puzzles.txt"}, "cannot tell the kind"},
+        // An input option is not an output option of the kind.
+        UsageCase{"KeyOfAnotherSection", {"--set", "Kabe=1", "--pdf", "PDF", "COLLECTION"},
+                  "unknown key 'Kabe'"},
+        UsageCase{"ValueNotZeroOrOne", {"--set", "Keisen=2", "--pdf", "PDF", "COLLECTION"},
+                  "must be 0 or 1"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+TEST_F(PrintCommandTest, MissingCollectionFailsAndIsNotCreated) {
+  const std::string missing = dir.File("missing.zol");
+  const CommandRun run = RunPrint({"--pdf", pdf, missing});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "zebconv: cannot open " + missing + ": No such file or directory\n");
+  EXPECT_FALSE(Exists(missing)) << "printing must not make an empty collection";
+  EXPECT_FALSE(Exists(pdf));
+}
+
+TEST_F(PrintCommandTest, NoDefaultDestinationIsAnError) {
+  const CommandRun run = RunPrint({"--settings", settings, collection});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "zebconv: no default print destination (use --pdf OUT.pdf or --printer NAME)\n");
+}
+
+TEST_F(PrintCommandTest, UnknownPrinterIsAnError) {
+  const CommandRun run = RunPrint({"--printer", "nowhere", collection});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "zebconv: no print destination named 'nowhere'\n");
+}
+
+TEST_F(PrintCommandTest, PdfInAMissingDirectoryFailsNamingIt) {
+  const std::string unreachable = dir.File("no/such/dir/out.pdf");
+  const CommandRun run = RunPrint({"--pdf", unreachable, collection});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.rfind("zebconv: cannot create " + unreachable + ": ", 0), 0u) << run.err;
+}
+
+TEST_F(PrintCommandTest, UnreadableCollectionLeavesAnEarlierPdfAlone) {
+  // Shorter than a header: neither upgraded nor read.
+  WriteText(collection, "zolmar");
+  WriteText(pdf, "an earlier file");
+  const CommandRun run = RunPrint({"--settings", settings, "--pdf", pdf, collection});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "zebconv: cannot upgrade " + collection + ": not a collection in the current layout\n");
+  EXPECT_TRUE(ReadText(pdf) == "an earlier file");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"c.zol", "out.pdf"}));
+}
+
+TEST_F(PrintCommandTest, PrintReplacesAnEarlierPdfAndKindComesFromTheOption) {
+  const std::string named = dir.File("puzzles.bin");
+  WriteBytes(named, NukaNukaCollection({{1, 4, 4, 1}}));
+  WriteText(pdf, "an earlier file");
+  const CommandRun run = RunPrint({"--kind", "nukanuka", "--pdf", pdf, named});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_NE(PdfText(pdf, 1).find("\xe3\x81\xac\xe3\x81\x8b\xe3\x81\xac\xe3\x81\x8b"), std::string::npos)
+      << "the header *ぬかぬか";
+}
+
+TEST_F(PrintCommandTest, OverridesHoldForOneCommandOnly) {
+  ASSERT_EQ(RunPrint({"--settings", settings, "--set", "Keisen=1", "--pdf", pdf, collection}).exitCode, 0);
+  EXPECT_NE(PdfText(pdf, 1).find("+-+-+"), std::string::npos) << "ruled with the override";
+  ASSERT_EQ(RunPrint({"--settings", settings, "--pdf", pdf, collection}).exitCode, 0);
+  EXPECT_EQ(PdfText(pdf, 1).find("+-+-+"), std::string::npos) << "not ruled without it";
+  EXPECT_FALSE(Exists(settings)) << "an override never writes the settings file";
+}
+
+}  // namespace
+}  // namespace zeb::test
