@@ -1,0 +1,22 @@
+#pragma once
+// The output preview: the sample problem of a kind laid out by that kind's
+// text writer with the given options, as the lines a text file would get.
+
+#include <array>
+#include <string>
+
+#include "text/puzzle_kind.h"
+
+namespace zeb {
+
+inline constexpr int kPreviewLineCount = 13;
+
+// Shift-JIS lines without line ends; lines past the end of the grid are empty.
+using PreviewText = std::array<std::string, kPreviewLineCount>;
+
+// The first 13 grid lines of the sample problem of `kind` (kKindZolmar: ZOLMAR
+// with `bits` read as ZolmarTextFlags; anything else: NukaNuka with
+// NukaNukaTextFlags), without the empty line and the header.
+PreviewText PreviewLines(PuzzleKind kind, unsigned bits);
+
+}  // namespace zeb
