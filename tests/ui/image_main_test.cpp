@@ -1,0 +1,192 @@
+// The output options dialog opened from the main window's button 121: the
+// option summary follows after OK and after Cancel, and a conversion through
+// the window writes what the preview showed.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/ini_file.h"
+#include "platform/recording_services.h"
+#include "platform/shift_jis.h"
+#include "preview/preview_lines.h"
+#include "preview/preview_sample.h"
+#include "settings/settings.h"
+#include "test_files.h"
+#include "ui/dialog_template.h"
+#include "ui/image/cimage_dialog.h"
+#include "ui/main_dialog.h"
+#include "ui/main_template.h"
+
+using namespace zeb;
+
+namespace {
+
+// The settings file is created in a working directory of the test's own.
+struct Sandbox {
+  test::TempDir root;
+  std::string work = root.File("work");
+  bool made = std::filesystem::create_directories(work);
+  test::ScopedEnv homeEnv{"HOME", root.path().c_str()};
+  test::ScopedEnv configEnv{"XDG_CONFIG_HOME", root.File("config").c_str()};
+  test::ScopedCurrentDir cwd{work};
+  ScopedRecordingServices recording;
+};
+
+}  // namespace
+
+class ImageMainTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Sandbox> box_;
+  std::unique_ptr<CMainDialog> window_;
+
+  QString label(int id) { return DialogItemAs<QLabel>(*window_, id)->text(); }
+  const std::string& settings() { return window_->settingsPath(); }
+
+  void chooseType(int index) {
+    auto* combo = DialogItemAs<QComboBox>(*window_, IDC_DATA_TYPE);
+    combo->setFocus();
+    while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
+  }
+
+  // Clicks button 121 and lets `act` work the dialog while it runs modally.
+  // `act` returns the button that closes it (1 OK, 2 Cancel).
+  void useOptionsDialog(const std::function<int(CImageDialog&)>& act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<CImageDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      seen = true;
+      const int closeWith = act(*dialog);
+      DialogItemAs<QAbstractButton>(*dialog, closeWith)->click();
+    });
+    // Should the dialog stay open, the test fails instead of waiting forever.
+    QTimer::singleShot(5000, [] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    QTest::mouseClick(DialogItemAs<QPushButton>(*window_, IDC_OUTPUT_IMAGE), Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  static void click(CImageDialog& dialog, int id) {
+    DialogItemAs<QAbstractButton>(dialog, id)->click();
+  }
+
+ private slots:
+  void init() {
+    box_ = std::make_unique<Sandbox>();
+    QVERIFY(box_->made);
+    window_ = std::make_unique<CMainDialog>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() {
+    window_.reset();
+    box_.reset();
+  }
+
+  void okStoresTheOptionsAndRefreshesTheSummary() {
+    QCOMPARE(label(114), QStringLiteral("半角出力"));
+    useOptionsDialog([](CImageDialog& dialog) {
+      click(dialog, 172);  // 全角
+      click(dialog, 173);  // 罫線あり
+      return 1;
+    });
+    QCOMPARE(label(114), QStringLiteral("全角出力"));
+    QCOMPARE(label(115), QStringLiteral("罫線あり"));
+    QCOMPARE(label(116), QStringLiteral("空白 '０'"));
+    QCOMPARE(ReadSetting(setting::kZolmarOutHankaku, settings()), 0);
+    QCOMPARE(ReadSetting(setting::kZolmarOutKeisen, settings()), 1);
+  }
+
+  // Cancel stores nothing, yet the summary is read again: here it catches up
+  // with a change made to the file behind the window's back.
+  void cancelStoresNothingYetRefreshesTheSummary() {
+    WritePrivateProfileString("ZolmarTextOut", "Keisen", "1", settings());
+    QCOMPARE(label(115), QStringLiteral("罫線なし"));
+    const auto before = test::ReadBytes(settings());
+    useOptionsDialog([](CImageDialog& dialog) {
+      click(dialog, 174);  // 罫線なし
+      click(dialog, 172);  // 全角
+      return 2;
+    });
+    QVERIFY(test::ReadBytes(settings()) == before);
+    QCOMPARE(label(114), QStringLiteral("半角出力"));
+    QCOMPARE(label(115), QStringLiteral("罫線あり"));
+  }
+
+  void theDialogEditsTheKindOfTheTypeList() {
+    chooseType(1);  // ぬかぬか
+    const auto zolmarBefore = ReadSetting(setting::kZolmarOutMondai, settings());
+    useOptionsDialog([](CImageDialog& dialog) {
+      [&] { QCOMPARE(DialogItemAs<QLabel>(dialog, 168)->text(), QStringLiteral("ｶﾍﾞ/点出力:")); }();
+      click(dialog, 177);  // 問題のみ出力
+      return 1;
+    });
+    QCOMPARE(ReadSetting(setting::kNukaNukaOutMondai, settings()), 1);
+    QCOMPARE(ReadSetting(setting::kZolmarOutMondai, settings()), zolmarBefore);
+    QCOMPARE(label(117), QStringLiteral("問題のみ出力"));
+    QCOMPARE(label(118), QString());
+  }
+
+  // After OK, a conversion through the window writes the sample just as the
+  // preview showed it.
+  void aConversionUsesTheStoredOptions_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ZOLMAR") << 0 << "sample";
+    QTest::newRow("NukaNuka") << 1 << "sample";
+  }
+  void aConversionUsesTheStoredOptions() {
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    const PuzzleKind puzzle = kind == 0 ? kKindZolmar : kKindNukaNuka;
+    const std::string collection =
+        window_->DirectoryRecord(IDC_DATA_RECORD) + "/" + name.toStdString() +
+        (kind == 0 ? ".zol" : ".nuk");
+    const auto& bytes = SampleCollection(puzzle);
+    test::WriteBytes(collection, test::Bytes(bytes.begin(), bytes.end()));
+    chooseType(kind);
+
+    PreviewText shown;
+    useOptionsDialog([&](CImageDialog& dialog) {
+      click(dialog, 172);  // 全角
+      click(dialog, 173);  // 罫線あり
+      click(dialog, 175);  // blank as a space
+      for (int id = 151; id <= 163; ++id) {
+        shown[id - 151] = DialogItemAs<QLabel>(dialog, id)->text().toStdString();
+      }
+      return 1;
+    });
+
+    box_->recording.services.answers = {MessageAnswer::kYes};
+    auto* field = DialogItemAs<QLineEdit>(*window_, IDC_DATA_NAME);
+    field->clear();
+    QTest::keyClicks(field, name);
+    QTest::mouseClick(DialogItemAs<QPushButton>(*window_, IDC_TO_TEXT), Qt::LeftButton);
+
+    const std::string text =
+        test::ReadText(window_->DirectoryRecord(IDC_TEXT_RECORD) + "/" + name.toStdString() + ".txt");
+    std::string grid;
+    for (const std::string& line : shown) grid += Utf8ToSjis(line) + "\r\n";
+    // The first 13 lines of the grid follow the header, as they stood in the preview.
+    const size_t header = text.find("\x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n");  // 問題番号001
+    QVERIFY(header != std::string::npos);
+    QCOMPARE(QByteArray::fromStdString(text.substr(header + 13, grid.size())),
+             QByteArray::fromStdString(grid));
+    QVERIFY(!shown[12].empty());
+  }
+};
+
+QTEST_MAIN(ImageMainTest)
+#include "image_main_test.moc"
