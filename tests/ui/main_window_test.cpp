@@ -1,6 +1,10 @@
 // The main window driven through its real widgets: the panes, the type lists,
 // the check boxes, the name checks and the conversions.
 #include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +22,7 @@
 #include "settings/settings.h"
 #include "test_files.h"
 #include "ui/dialog_template.h"
+#include "ui/help_window.h"
 #include "ui/main_dialog.h"
 #include "ui/main_template.h"
 
@@ -542,6 +547,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(test::ReadText(dir + "/keep.zol"), std::string("old collection"));
     QCOMPARE(test::ReadText(dir + "/keep.txt"), std::string("old text"));
     QCOMPARE(test::ReadText(dir + "/keep.nuk"), std::string("old wall collection"));
+  }
+
+  // The options dialog opens for the selected kind; however it closes, the
+  // summary is read again.
+  void outputImageRefreshesTheSummary() {
+    WritePrivateProfileString("ZolmarTextOut", "Keisen", "1", window_->settingsPath());
+    QCOMPARE(label(115), QStringLiteral("罫線なし"));
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        opened = true;
+        static_cast<QDialog*>(dialog)->reject();
+      }
+    });
+    QTest::mouseClick(item<QPushButton>(IDC_OUTPUT_IMAGE), Qt::LeftButton);
+    QVERIFY(opened);
+    QCOMPARE(label(115), QStringLiteral("罫線あり"));
+  }
+
+  void helpShowsTheDocumentOrSaysItIsMissing() {
+    // The build puts the document beside the window program.
+    QVERIFY(!FindHelpDocument({QFileInfo(QStringLiteral(ZEBCONV_GUI)).absolutePath()}).isEmpty());
+    QVERIFY(FindHelpDocument({QString::fromStdString(box_->home)}).isEmpty());
+    QTest::mouseClick(item<QPushButton>(IDC_HELP), Qt::LeftButton);
+    if (FindHelpDocument(HelpDirectories()).isEmpty()) {
+      QCOMPARE(lastMessage(), QStringLiteral("ヘルプファイル( zebconv.html )が見つかりません。"));
+      QCOMPARE(services().beeps, 1);
+    } else {
+      QVERIFY(services().messages.empty());
+      QVERIFY(window_->findChild<QTextBrowser*>());
+    }
   }
 
   // The print button checks the name as the to-text command does.
