@@ -75,12 +75,15 @@ bool PrintDocument::Submit(const QString& pdfPath) {
                       QStringLiteral("the CUPS command lp is not installed"));
     return false;
   }
-  // lp has the spooler copy the file before it returns, so the spool file can
-  // go as soon as it has finished.
+  // The paper named with the job, so that the spooler prints the pages as
+  // painted instead of scaling them to its own default paper. lp has the
+  // spooler copy the file before it returns, so the spool file can go as soon
+  // as it has finished.
+  const QString media = QStringLiteral("media=") + writer_->pageLayout().pageSize().key();
   QProcess process;
   process.start(lp, {QStringLiteral("-d"), QString::fromStdString(destination_.name),
                      QStringLiteral("-t"), QString::fromStdString(SjisToUtf8(kPrintDocumentName)),
-                     pdfPath});
+                     QStringLiteral("-o"), media, pdfPath});
   if (!process.waitForFinished(-1)) {
     error_ = Sentence("cannot print on", destination_.name, process.errorString());
     return false;
