@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <span>
 
+#include "nukanuka/nukanuka_text_flags.h"
 #include "settings/settings.h"
 #include "ui/dialog_template.h"
 #include "ui/image/image_preview.h"
 #include "ui/image/image_template.h"
+#include "zolmar/zolmar_text_flags.h"
 
 namespace zeb {
 
@@ -37,8 +39,10 @@ struct OptionGroup {
 constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
 
-// The bit that picks between the half-width and full-width captions.
-constexpr unsigned kHankakuBit = 0x01;
+// The bit that picks between the half-width and full-width captions; the
+// same in both kinds' flag words.
+constexpr unsigned kHankakuBit = ZOLTEXT_HANKAKU;
+static_assert(ZOLTEXT_HANKAKU == NUKTEXT_HANKAKU && ZOLTEXT_KUUHAKU == NUKTEXT_KUUHAKU);
 
 }  // namespace
 
@@ -51,28 +55,30 @@ struct KindOptions {
 namespace {
 
 constexpr OptionGroup BlankGroup(const SettingKey& key) {
-  return {key, 0x04, "空白出力:", {"' '出力", "'　'出力"}, {"'0'出力", "'０'出力"}};
+  return {key, ZOLTEXT_KUUHAKU, "空白出力:", {"' '出力", "'　'出力"}, {"'0'出力", "'０'出力"}};
 }
 
 constexpr OptionGroup kZolmarGroups[] = {
-    {setting::kZolmarOutHankaku, 0x01, "形式:", "半角", "全角"},
-    {setting::kZolmarOutKeisen, 0x02, "罫線:", "あり", "なし"},
+    {setting::kZolmarOutHankaku, ZOLTEXT_HANKAKU, "形式:", "半角", "全角"},
+    {setting::kZolmarOutKeisen, ZOLTEXT_KEISEN, "罫線:", "あり", "なし"},
     BlankGroup(setting::kZolmarOutKuuhaku),
     // A '0' before each cell exists only in the half-width layout.
-    {setting::kZolmarOutZero, 0x08, "'0'挿入:", "挿入する", "挿入しない", 0x01, true},
-    {setting::kZolmarOutMondai, 0x10, "問題出力:", "問題のみ出力", "全て出力"},
+    {setting::kZolmarOutZero, ZOLTEXT_ZERO, "'0'挿入:", "挿入する", "挿入しない", ZOLTEXT_HANKAKU,
+     true},
+    {setting::kZolmarOutMondai, ZOLTEXT_MONDAI, "問題出力:", "問題のみ出力", "全て出力"},
     // Non-given digits are not written with the problem only.
-    {setting::kZolmarOutSuuji, 0x20, "数字区別:", "区別する", "区別しない", 0x10, false},
+    {setting::kZolmarOutSuuji, ZOLTEXT_SUUJI, "数字区別:", "区別する", "区別しない", ZOLTEXT_MONDAI,
+     false},
 };
 
 constexpr OptionGroup kNukaNukaGroups[] = {
-    {setting::kNukaNukaOutHankaku, 0x01, "形式:", "半角", "全角"},
-    {setting::kNukaNukaOutKeisen, 0x02, "罫線:", "あり", "なし"},
+    {setting::kNukaNukaOutHankaku, NUKTEXT_HANKAKU, "形式:", "半角", "全角"},
+    {setting::kNukaNukaOutKeisen, NUKTEXT_KEISEN, "罫線:", "あり", "なし"},
     BlankGroup(setting::kNukaNukaOutKuuhaku),
-    {setting::kNukaNukaOutMondai, 0x08, "問題出力:", "問題のみ出力", "全て出力"},
+    {setting::kNukaNukaOutMondai, NUKTEXT_MONDAI, "問題出力:", "問題のみ出力", "全て出力"},
     // Walls and dots are not written with the problem only.
-    {setting::kNukaNukaOutKabe, 0x10, "ｶﾍﾞ/点出力:", {"'#/.'出力", "'■/・'出力"},
-     {"'0'出力", "'０'出力"}, 0x08, false},
+    {setting::kNukaNukaOutKabe, NUKTEXT_KABE, "ｶﾍﾞ/点出力:", {"'#/.'出力", "'■/・'出力"},
+     {"'0'出力", "'０'出力"}, NUKTEXT_MONDAI, false},
 };
 
 const KindOptions kZolmarOptions{kZolmarGroups};
