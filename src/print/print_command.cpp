@@ -1,7 +1,6 @@
 #include "print/print_command.h"
 
 #include <QGuiApplication>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -34,8 +33,9 @@ int WorkFailure(const std::string& message) {
 // display the offscreen platform serves.
 std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
   if (QCoreApplication::instance()) return nullptr;
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "zebconv";
   static char* argv[] = {name, nullptr};

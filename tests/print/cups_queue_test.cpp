@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "print/print_command.h"
 #include "print/print_dialog.h"
 #include "print/print_job.h"
 #include "print_prediction.h"
+#include "run_print_command.h"
 #include "run_program.h"
 
 namespace zeb::test {
@@ -80,10 +80,7 @@ TEST_F(CupsQueueTest, TheQueueIsTheDefaultDestination) {
 }
 
 TEST_F(CupsQueueTest, PrintCommandWithoutDestinationPrintsOnTheDefault) {
-  std::vector<std::string> words = {"--settings", settings, collection};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  ASSERT_EQ(RunPrintCommand(static_cast<int>(argv.size()), argv.data()), 0);
+  ASSERT_EQ(RunPrintWords({"--settings", settings, collection}), 0);
   ExpectTheWholeCollection(NextJob());
 }
 

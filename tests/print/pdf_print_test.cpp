@@ -7,18 +7,13 @@
 
 #include "nukanuka/nukanuka_runs.h"
 #include "pdf_reader.h"
-#include "print/print_command.h"
 #include "print_prediction.h"
+#include "run_print_command.h"
+#include "run_program.h"
 #include "zolmar/zolmar_runs.h"
 
 namespace zeb::test {
 namespace {
-
-int RunPrint(std::vector<std::string> words) {
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  return RunPrintCommand(static_cast<int>(argv.size()), argv.data());
-}
 
 // The problem numbers of the headers, in the order the PDF's text shows them.
 std::vector<int> HeaderNumbers(const std::string& pdfPath, int pages) {
@@ -50,7 +45,7 @@ TEST_F(PdfPrintTest, RealZolmarCollectionFullWidthRuled) {
   ASSERT_TRUE(TextToZolmar(settings, collection, RealDataDir() + "/euler-096-sudoku-50-grids-crlf.txt").ok());
   WriteSettingsFile(settings, "ZolmarTextOut", {"Hankaku=0", "Keisen=1"});
 
-  ASSERT_EQ(RunPrint({"--settings", settings, "--pdf", pdf, collection}), 0);
+  ASSERT_EQ(RunPrintWords({"--settings", settings, "--pdf", pdf, collection}), 0);
 
   const PredictedPrint predicted =
       PredictPrint(true, settings, collection, PrintDestination::PdfFile(pdf));
@@ -64,7 +59,7 @@ TEST_F(PdfPrintTest, RealNukaNukaCollectionWithOptionsSetForTheRun) {
   ASSERT_TRUE(TextToNukaNuka(settings, collection,
                              RealDataDir() + "/nurikabe-janko-9-grids-with-solutions-crlf.txt")
                   .ok());
-  ASSERT_EQ(RunPrint({"--settings", settings, "--set", "Keisen=1", "--pdf", pdf, collection}), 0);
+  ASSERT_EQ(RunPrintWords({"--settings", settings, "--set", "Keisen=1", "--pdf", pdf, collection}), 0);
 
   // The same option for the prediction and the text output, from the file.
   WriteSettingsFile(settings, "NukaNukaTextOut", {"Keisen=1"});
@@ -79,7 +74,7 @@ TEST_F(PdfPrintTest, RealNukaNukaCollectionWithOptionsSetForTheRun) {
 TEST_F(PdfPrintTest, HalfWidthHeadersSideBySideDoNotOverprint) {
   const std::string collection = dir.File("plain.zol");
   WriteBytes(collection, ZolmarCollectionOf(100));
-  ASSERT_EQ(RunPrint({"--settings", settings, "--set", "Kuuhaku=1", "--pdf", pdf, collection}), 0);
+  ASSERT_EQ(RunPrintWords({"--settings", settings, "--set", "Kuuhaku=1", "--pdf", pdf, collection}), 0);
   WriteSettingsFile(settings, "ZolmarTextOut", {"Kuuhaku=1"});
   const PredictedPrint predicted =
       PredictPrint(true, settings, collection, PrintDestination::PdfFile(pdf));
@@ -90,9 +85,22 @@ TEST_F(PdfPrintTest, HalfWidthHeadersSideBySideDoNotOverprint) {
 TEST_F(PdfPrintTest, EmptyCollectionPrintsOneBlankPage) {
   const std::string collection = dir.File("empty.nuk");
   WriteBytes(collection, NukaNukaCollection({}));
-  ASSERT_EQ(RunPrint({"--pdf", pdf, "--settings", settings, collection}), 0);
+  ASSERT_EQ(RunPrintWords({"--pdf", pdf, "--settings", settings, collection}), 0);
   EXPECT_EQ(PdfPageCount(pdf), 1);
   EXPECT_TRUE(ComparableLines(PdfText(pdf, 1)).empty());
+}
+
+// The whole path a user takes: zebconv hands the command to the window
+// program, which must print without a display.
+TEST_F(PdfPrintTest, ZebconvPrintWorksWithoutADisplay) {
+  const std::string collection = dir.File("c.zol");
+  WriteBytes(collection, ZolmarCollectionOf(20));
+  const ProgramResult run =
+      RunProgram(ZEBCONV_BIN_DIR "/zebconv", {"print", "--pdf", pdf, collection}, "",
+                 {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "HOME=" + dir.path(),
+                  "XDG_CONFIG_HOME=" + dir.path()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(HeaderNumbers(pdf, PdfPageCount(pdf)), OneTo(20));
 }
 
 }  // namespace

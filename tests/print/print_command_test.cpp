@@ -1,12 +1,11 @@
 // The print command as `zebconv print` hands it over: its words, its exit
 // codes and its one line on stderr.
 
-#include "print/print_command.h"
-
 #include <gtest/gtest.h>
 
 #include "pdf_reader.h"
 #include "print_test_files.h"
+#include "run_print_command.h"
 
 namespace zeb::test {
 namespace {
@@ -17,10 +16,8 @@ struct CommandRun {
 };
 
 CommandRun RunPrint(std::vector<std::string> words) {
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
   testing::internal::CaptureStderr();
-  const int exitCode = RunPrintCommand(static_cast<int>(argv.size()), argv.data());
+  const int exitCode = RunPrintWords(std::move(words));
   return {exitCode, testing::internal::GetCapturedStderr()};
 }
 
