@@ -25,7 +25,9 @@ std::string ReplaceAfterDot(std::string_view name, size_t dot, std::string_view 
 
 std::string ExtensionOfPattern(std::string_view pattern) {
   const std::string_view letters = pattern.size() > 2 ? pattern.substr(2, 3) : std::string_view();
-  return "." + LowerCaseName(letters);
+  std::string extension = ".";
+  extension += LowerCaseName(letters);
+  return extension;
 }
 
 std::string CompleteCollectionName(std::string_view name, std::string_view extension) {

@@ -15,18 +15,31 @@
 namespace zeb {
 namespace {
 
-constexpr int kKindRole = Qt::UserRole;
-constexpr int kNameRole = Qt::UserRole + 1;
+// The entries behind a list's rows, kept beside the list: the rows hold only
+// their texts, which fills a large directory's list in one insertion.
+class ListedEntries : public QObject {
+ public:
+  explicit ListedEntries(QListWidget& list) : QObject(&list) { setObjectName(kName); }
+  static ListedEntries* Of(const QListWidget& list) {
+    return list.findChild<ListedEntries*>(kName, Qt::FindDirectChildrenOnly);
+  }
+  std::vector<DirEntry> entries;
+
+ private:
+  static constexpr const char* kName = "listedEntries";
+};
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // The order of a sorted list: letters without regard to case, then bytes.
 bool ListOrder(const std::string& a, const std::string& b) {
-  const auto folded = [](char x, char y) {
-    return static_cast<unsigned char>(FoldAscii(x)) < static_cast<unsigned char>(FoldAscii(y));
-  };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(FoldAscii(a[i]));
+    const auto y = static_cast<unsigned char>(FoldAscii(b[i]));
+    if (x != y) return x < y;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
   return a < b;
 }
 
@@ -120,26 +133,31 @@ QString EntryText(const DirEntry& entry) {
   return {};
 }
 
-void FillDirectoryList(QListWidget& list, const std::vector<DirEntry>& entries) {
+void FillDirectoryList(QListWidget& list, std::vector<DirEntry> entries) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  for (const DirEntry& entry : entries) texts.push_back(EntryText(entry));
+  ListedEntries* listed = ListedEntries::Of(list);
+  if (!listed) listed = new ListedEntries(list);
+
   const QSignalBlocker blocker(list);
   list.setUpdatesEnabled(false);
   list.clear();
-  for (const DirEntry& entry : entries) {
-    auto* item = new QListWidgetItem(EntryText(entry));
-    item->setData(kKindRole, static_cast<int>(entry.kind));
-    item->setData(kNameRole, QByteArray::fromStdString(entry.name));
-    list.addItem(item);
-  }
+  list.addItems(texts);
+  listed->entries = std::move(entries);
   list.setCurrentRow(-1);
   list.setUpdatesEnabled(true);
 }
 
 DirSelection SelectedEntry(const QListWidget& list) {
   const QList<QListWidgetItem*> selected = list.selectedItems();
-  if (selected.isEmpty()) return {};
-  const QListWidgetItem* item = selected.first();
+  const ListedEntries* listed = ListedEntries::Of(list);
+  if (selected.isEmpty() || !listed) return {};
+  const size_t row = static_cast<size_t>(list.row(selected.first()));
+  if (row >= listed->entries.size()) return {};
+  const DirEntry& entry = listed->entries[row];
   DirSelection selection;
-  switch (static_cast<DirEntryKind>(item->data(kKindRole).toInt())) {
+  switch (entry.kind) {
     case DirEntryKind::kFile:
       selection.kind = DirSelection::kFile;
       break;
@@ -150,7 +168,7 @@ DirSelection SelectedEntry(const QListWidget& list) {
       selection.kind = DirSelection::kDrive;
       break;
   }
-  selection.name = item->data(kNameRole).toByteArray().toStdString();
+  selection.name = entry.name;
   return selection;
 }
 

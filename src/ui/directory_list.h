@@ -34,8 +34,9 @@ std::vector<DirEntry> ListDirectory(const std::string& directory, std::string_vi
 // subdirectory, "[..]" for the parent, "[-/-]" and "[-~-]" for the drives.
 QString EntryText(const DirEntry& entry);
 
-// Replaces the contents of `list` by `entries`, nothing selected.
-void FillDirectoryList(QListWidget& list, const std::vector<DirEntry>& entries);
+// Replaces the contents of `list` by `entries`, nothing selected. The list
+// keeps the entries for SelectedEntry.
+void FillDirectoryList(QListWidget& list, std::vector<DirEntry> entries);
 
 // What is selected in `list` (the role of DlgDirSelect).
 struct DirSelection {
