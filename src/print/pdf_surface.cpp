@@ -26,6 +26,8 @@ PdfSurface::PdfSurface(QPdfWriter& writer)
   const QFontMetrics metrics(font_, &writer_);
   ascent_ = metrics.ascent();
   lineAdvance_ = metrics.lineSpacing();  // height plus leading
+  // The width of a half-width column, which the placement counts in bytes; the
+  // font's own average (its OS/2 table) need not be that.
   charWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));
 }
 

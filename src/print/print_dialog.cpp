@@ -31,12 +31,17 @@ PrintDialog::PrintDialog(QWidget* owner) : QDialog(owner) {
 }
 
 void PrintDialog::ShowCentred() {
-  show();
-  // The centre of the whole primary screen, whatever the owner's position.
+  // The centre of the whole primary screen, whatever the owner's position:
+  // placed by its own size first so that it does not appear elsewhere, then
+  // by its frame once the window system has given it one.
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->geometry() : QRect();
-  const QRect frame = frameGeometry();
-  move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+  const auto centre = [&](QSize size) {
+    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+  };
+  centre(size());
+  show();
+  centre(frameGeometry().size());
 }
 
 void PrintDialog::reject() { Cancel(); }

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <regex>
 
 #include "nukanuka/nukanuka_runs.h"
 #include "pdf_reader.h"
+#include "print/pdf_surface.h"
+#include "print/print_document.h"
 #include "print_prediction.h"
 #include "run_print_command.h"
 #include "run_program.h"
@@ -31,6 +37,30 @@ std::vector<int> OneTo(int n) {
   std::vector<int> numbers;
   for (int i = 1; i <= n; ++i) numbers.push_back(i);
   return numbers;
+}
+
+// The byte counts of the placement hold on paper only if every half-width
+// character takes one column and every double-byte one exactly two.
+TEST(PdfSurfaceTest, FontGivesWholeColumnsAtPrinterResolution) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(kPrintResolution);
+  const PdfSurface surface(writer);
+  const QFont font = PrintFont(kPrintResolution);
+  EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(kPrintFontFamily));
+  const QFontMetricsF metrics(font, &writer);
+  const int column = surface.AverageCharWidth();
+  EXPECT_GT(column, 0);
+  EXPECT_GT(surface.LineAdvance(), column);
+  for (const char* half : {"0", "|", "+", "-", "#", ".", "A", "z", "\xef\xbd\xb1" /* ｱ */}) {
+    EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8(half)), column) << half;
+  }
+  for (const char* full : {"\xef\xbc\x90" /* ０ */, "\xe2\x88\xa5" /* ∥ */, "\xef\xbd\x9c" /* ｜ */,
+                           "\xef\xbc\x8b" /* ＋ */, "\xe2\x96\xa0" /* ■ */, "\xe3\x80\x80" /* 　 */,
+                           "\xe5\x95\x8f" /* 問 */}) {
+    EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8(full)), 2 * column) << full;
+  }
 }
 
 class PdfPrintTest : public testing::Test {
