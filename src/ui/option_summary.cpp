@@ -17,14 +17,23 @@ const char* Blank(bool halfWidth, bool space) {
   return space ? "空白 '　'" : "空白 '０'";
 }
 
+// The three labels that both kinds begin with: layout, ruled lines, blank
+// cells. Returns whether the layout is half-width.
+bool FillLayoutLabels(OptionSummary& summary, const SettingKey& hankaku, const SettingKey& keisen,
+                      const SettingKey& kuuhaku, const std::string& path) {
+  const bool half = On(hankaku, path);
+  summary.labels[0] = half ? "半角出力" : "全角出力";
+  summary.labels[1] = On(keisen, path) ? "罫線あり" : "罫線なし";
+  summary.labels[2] = Blank(half, On(kuuhaku, path));
+  return half;
+}
+
 OptionSummary ZolmarSummary(const std::string& path) {
   namespace s = setting;
   OptionSummary summary{"'0'を認識する", On(s::kZolmarInZero, path), {}};
-  const bool half = On(s::kZolmarOutHankaku, path);
+  const bool half = FillLayoutLabels(summary, s::kZolmarOutHankaku, s::kZolmarOutKeisen,
+                                     s::kZolmarOutKuuhaku, path);
   auto& l = summary.labels;
-  l[0] = half ? "半角出力" : "全角出力";
-  l[1] = On(s::kZolmarOutKeisen, path) ? "罫線あり" : "罫線なし";
-  l[2] = Blank(half, On(s::kZolmarOutKuuhaku, path));
   // The inserted '0' exists only in the half-width layout.
   l[3] = half && On(s::kZolmarOutZero, path) ? "'0'挿入する" : "'0'挿入しない";
   const bool problemOnly = On(s::kZolmarOutMondai, path);
@@ -38,11 +47,9 @@ OptionSummary ZolmarSummary(const std::string& path) {
 OptionSummary NukaNukaSummary(const std::string& path) {
   namespace s = setting;
   OptionSummary summary{"罫線を認識する", On(s::kNukaNukaInKeisen, path), {}};
-  const bool half = On(s::kNukaNukaOutHankaku, path);
+  const bool half = FillLayoutLabels(summary, s::kNukaNukaOutHankaku, s::kNukaNukaOutKeisen,
+                                     s::kNukaNukaOutKuuhaku, path);
   auto& l = summary.labels;
-  l[0] = half ? "半角出力" : "全角出力";
-  l[1] = On(s::kNukaNukaOutKeisen, path) ? "罫線あり" : "罫線なし";
-  l[2] = Blank(half, On(s::kNukaNukaOutKuuhaku, path));
   const bool problemOnly = On(s::kNukaNukaOutMondai, path);
   l[3] = problemOnly ? "問題のみ出力" : "全て出力";
   // Walls and dots are written only with the whole solution.

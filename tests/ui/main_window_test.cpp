@@ -549,6 +549,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(test::ReadText(dir + "/keep.nuk"), std::string("old wall collection"));
   }
 
+  // The window's close request and the exit button both end the event loop
+  // with 0, and nothing is asked.
+  void closeAndExitEndTheProgram_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("close request") << false;
+    QTest::newRow("exit button") << true;
+  }
+  void closeAndExitEndTheProgram() {
+    QFETCH(bool, byButton);
+    QTimer::singleShot(0, this, [&] {
+      if (byButton) {
+        QTest::mouseClick(item<QPushButton>(IDC_EXIT), Qt::LeftButton);
+      } else {
+        window_->close();
+      }
+    });
+    QTimer timeout;  // stopped with the test, so it cannot end a later loop
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    timeout.start(5000);
+    // The application's own loop, as the program runs it.
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(services().messages.empty());
+  }
+
   // The options dialog opens for the selected kind; however it closes, the
   // summary is read again.
   void outputImageRefreshesTheSummary() {
