@@ -48,6 +48,10 @@ bool SeekZolmarSlot(File& file, int n) { return WalkToSlot(file, n) == ZolmarSlo
 ZolmarSlotState ExamineZolmarSlot(File& file, int n, ZolmarProblem& problem) {
   if (const ZolmarSlotState walk = WalkToSlot(file, n); walk != ZolmarSlotState::kProblem)
     return walk;
+  return ReadNextZolmarSlot(file, problem);
+}
+
+ZolmarSlotState ReadNextZolmarSlot(File& file, ZolmarProblem& problem) {
   std::uint8_t status[kZolmarStatusSize];
   const long got = file.Read(status, kZolmarStatusSize);
   if (got < 0) return ZolmarSlotState::kReadError;

@@ -35,6 +35,11 @@ enum class ZolmarSlotState {
 // apart from a file that merely ends early.
 ZolmarSlotState ExamineZolmarSlot(File& file, int n, ZolmarProblem& problem);
 
+// Reads the slot that starts at the file's current position into `problem`,
+// leaving the file at the start of the next slot; for reading slots in order
+// without walking from the first one each time.
+ZolmarSlotState ReadNextZolmarSlot(File& file, ZolmarProblem& problem);
+
 // Reads slot n: true with `problem` filled when the slot holds a problem whose
 // 81 cells are all there; false for an empty, missing or cut-short slot.
 bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem);

@@ -19,9 +19,22 @@ constexpr int kZolmarType = 1;
 constexpr int kRows = 9;
 constexpr int kColumns = 9;
 
-bool IsHalfWidthCell(unsigned char b) {
-  return b == ' ' || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'I') || (b >= 'a' && b <= 'i');
+// What each byte is to the reader, looked up rather than tested, since every
+// candidate line's window passes through here.
+enum ByteClass : std::uint8_t { kOther, kCell, kLead };
+
+constexpr std::array<ByteClass, 256> MakeByteClasses() {
+  std::array<ByteClass, 256> classes{};
+  for (int b = 0; b < 256; ++b) {
+    const bool cell = b == ' ' || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'I') ||
+                      (b >= 'a' && b <= 'i');
+    classes[b] = IsLeadByte(static_cast<unsigned char>(b)) ? kLead : cell ? kCell : kOther;
+  }
+  return classes;
 }
+constexpr std::array<ByteClass, 256> kByteClasses = MakeByteClasses();
+
+bool IsHalfWidthCell(unsigned char b) { return kByteClasses[b] == kCell; }
 
 // The half-width character that a full-width cell character stands for, or 0.
 unsigned char HalfWidthOf(unsigned char lead, unsigned char trail) {
@@ -102,8 +115,13 @@ bool IsEmptyLine(const char* line, long length) {
 // The row a line gives, or false when the line is no grid line.
 bool RowOfLine(char* line, long length, int zeroOption, std::uint8_t* row) {
   if (!IsPuzzleLineChar(kZolmarType, reinterpret_cast<const unsigned char*>(line))) return false;
+  const int needed = zeroOption ? 2 * kColumns : kColumns;
+  // Every cell character has a byte of its own in the window, so a shorter
+  // line is ruled out before the window is rewritten.
+  const bool endsInCrLf = length >= 2 && line[length - 2] == '\r' && line[length - 1] == '\n';
+  if (std::min(length - (endsInCrLf ? 2 : 0), WindowOf(length)) < needed) return false;
   const int cells = NormalizeZolmarLine(length, line);
-  if (cells < (zeroOption ? 2 * kColumns : kColumns)) return false;
+  if (cells < needed) return false;
   if (zeroOption) StripInsertedZeros(length, line);
   return TakeRow(line, length, row);
 }
@@ -115,8 +133,8 @@ int NormalizeZolmarLine(long length, char* buffer) {
   int cells = 0;
   for (long i = 0; i < window;) {
     const auto b = static_cast<unsigned char>(buffer[i]);
-    if (i + 1 < window && b == '\r' && buffer[i + 1] == '\n') break;
-    if (IsLeadByte(b)) {
+    const ByteClass kind = kByteClasses[b];
+    if (kind == kLead) {
       // A pair that starts at the window's last byte is converted whole, as
       // long as its second byte is part of the line.
       const unsigned char half =
@@ -127,9 +145,10 @@ int NormalizeZolmarLine(long length, char* buffer) {
       i += 2;
       continue;
     }
-    if (IsHalfWidthCell(b)) {
+    if (kind == kCell) {
       ++cells;
     } else {
+      if (b == '\r' && i + 1 < window && buffer[i + 1] == '\n') break;
       buffer[i] = '|';
     }
     ++i;

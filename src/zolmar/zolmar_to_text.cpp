@@ -44,9 +44,14 @@ int BuildBlock(MemoryFile& collection, ZolmarTextFlags flags, MemoryFile& block)
   WriteCrLf(&block, crLf);
   FileTextSink sink(block);
   int problems = 0;
+  // Slot after slot from the first: a slot that ends the file early ends it
+  // for every later slot too, as walking to each of them would find.
+  collection.Seek(kZolmarHeader.size(), SeekOrigin::kStart);
   for (int slot = 0; slot < kZolmarSlots; ++slot) {
     ZolmarProblem problem;
-    if (!ReadZolmarSlot(collection, slot, problem)) continue;
+    const ZolmarSlotState state = ReadNextZolmarSlot(collection, problem);
+    if (state == ZolmarSlotState::kMissing) break;
+    if (state != ZolmarSlotState::kProblem) continue;
     WriteZolmarProblem(sink, problem, slot, flags);  // a memory sink takes every line
     ++problems;
   }

@@ -4,7 +4,9 @@
 #include "zolmar/zolmar_writer.h"
 
 #include <cstdio>
-#include <string>
+#include <string_view>
+
+#include "text/text_line.h"
 
 #include "zolmar/zolmar_file.h"
 
@@ -14,67 +16,100 @@ namespace {
 constexpr int kRows = 9;
 constexpr int kColumns = 9;
 
+// One line being built. The longest line is 38 bytes (full-width with ruled
+// lines); the buffer has the room of a text line.
+class Line {
+ public:
+  void Add(char byte) { bytes_[size_++] = byte; }
+  void Add(const char* bytes, int count) {
+    for (int k = 0; k < count; ++k) bytes_[size_++] = bytes[k];  // a character or two
+  }
+  void Add(const char (&pair)[3]) { Add(pair, 2); }  // a double-byte character
+  std::string_view view() const { return {bytes_, static_cast<std::size_t>(size_)}; }
+
+ private:
+  char bytes_[kLineBufferSize];
+  int size_ = 0;
+};
+
 // "*ZOLMAR 問題番号" and the slot number plus one in three digits.
-std::string HeaderLine(int slot) {
+void HeaderLine(int slot, Line& line) {
+  const char start[] = "*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86";
+  line.Add(start, sizeof start - 1);
   char number[16];
-  std::snprintf(number, sizeof number, "%03d", slot + 1);
-  return std::string("*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86") + number;
+  line.Add(number, std::snprintf(number, sizeof number, "%03d", slot + 1));
 }
 
 // Every ruled line of the half-width layout; with inserted zeros each cell is
 // two columns wide, so each segment is the full-width "－".
-std::string HankakuRuledLine(ZolmarTextFlags flags) {
-  const char* segment = (flags & ZOLTEXT_ZERO) ? "\x81\x7c" : "-";
-  std::string line = "+";
-  for (int c = 0; c < kColumns; ++c) line.append(segment).push_back('+');
-  return line;
+void HankakuRuledLine(ZolmarTextFlags flags, Line& line) {
+  line.Add('+');
+  for (int c = 0; c < kColumns; ++c) {
+    if (flags & ZOLTEXT_ZERO) {
+      line.Add("\x81\x7c");  // －
+    } else {
+      line.Add('-');
+    }
+    line.Add('+');
+  }
 }
 
-std::string HankakuCellLine(ZolmarTextFlags flags, const std::uint8_t* row) {
+void HankakuCellLine(ZolmarTextFlags flags, const std::uint8_t* row, Line& line) {
   const bool ruled = flags & ZOLTEXT_KEISEN;
-  std::string line;
   char bytes[2];
   for (int c = 0; c < kColumns; ++c) {
-    if (ruled) line.push_back('|');
-    line.append(bytes, ZeroPrefixChar(flags, row[c], bytes));
-    line.append(bytes, CellChar(flags, row[c], bytes));
+    if (ruled) line.Add('|');
+    line.Add(bytes, ZeroPrefixChar(flags, row[c], bytes));
+    line.Add(bytes, CellChar(flags, row[c], bytes));
   }
-  if (ruled) line.push_back('|');
-  return line;
+  if (ruled) line.Add('|');
 }
 
 // Ruled line i (0-9) of the full-width layout: "＝" at the box edges, "－"
 // between the rows inside a box, "＋" at every crossing.
-std::string ZenkakuRuledLine(int i) {
-  const char* segment = i % 3 == 0 ? "\x81\x81" : "\x81\x7c";  // ＝ or －
-  std::string line = "\x81\x7b";                               // ＋
-  for (int c = 0; c < kColumns; ++c) line.append(segment).append("\x81\x7b");
-  return line;
+void ZenkakuRuledLine(int i, Line& line) {
+  line.Add("\x81\x7b");  // ＋
+  for (int c = 0; c < kColumns; ++c) {
+    line.Add(i % 3 == 0 ? "\x81\x81" : "\x81\x7c");  // ＝ or －
+    line.Add("\x81\x7b");
+  }
 }
 
-std::string ZenkakuCellLine(ZolmarTextFlags flags, const std::uint8_t* row) {
+void ZenkakuCellLine(ZolmarTextFlags flags, const std::uint8_t* row, Line& line) {
   const bool ruled = flags & ZOLTEXT_KEISEN;
-  std::string line;
   char bytes[2];
   for (int c = 0; c < kColumns; ++c) {
-    if (ruled) line.append(c % 3 == 0 ? "\x81\x61" : "\x81\x62");  // ∥ at box edges, else ｜
-    line.append(bytes, CellChar(flags, row[c], bytes));
+    if (ruled) line.Add(c % 3 == 0 ? "\x81\x61" : "\x81\x62");  // ∥ at box edges, else ｜
+    line.Add(bytes, CellChar(flags, row[c], bytes));
   }
-  if (ruled) line.append("\x81\x61");  // ∥
-  return line;
+  if (ruled) line.Add("\x81\x61");  // ∥
 }
 
 bool WriteLines(TextSink& sink, const ZolmarProblem& problem, int slot, ZolmarTextFlags flags) {
   const bool hankaku = flags & ZOLTEXT_HANKAKU;
-  if (!sink.PutHeader(HeaderLine(slot))) return false;
-  const std::string hankakuRule = HankakuRuledLine(flags);
+  const bool ruled = flags & ZOLTEXT_KEISEN;
+  Line header;
+  HeaderLine(slot, header);
+  if (!sink.PutHeader(header.view())) return false;
   for (int i = 0; i <= kRows; ++i) {
-    if ((flags & ZOLTEXT_KEISEN) && !sink.PutLine(hankaku ? hankakuRule : ZenkakuRuledLine(i)))
-      return false;
+    if (ruled) {
+      Line rule;
+      if (hankaku) {
+        HankakuRuledLine(flags, rule);
+      } else {
+        ZenkakuRuledLine(i, rule);
+      }
+      if (!sink.PutLine(rule.view())) return false;
+    }
     if (i == kRows) break;
     const std::uint8_t* row = problem.cells.data() + kColumns * i;
-    if (!sink.PutLine(hankaku ? HankakuCellLine(flags, row) : ZenkakuCellLine(flags, row)))
-      return false;
+    Line cells;
+    if (hankaku) {
+      HankakuCellLine(flags, row, cells);
+    } else {
+      ZenkakuCellLine(flags, row, cells);
+    }
+    if (!sink.PutLine(cells.view())) return false;
   }
   return true;
 }
