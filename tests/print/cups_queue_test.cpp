@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -107,7 +108,9 @@ TEST_F(CupsQueueTest, CancelledJobNeverReachesTheQueue) {
   ASSERT_TRUE(clicked);
   EXPECT_EQ(NextJob(std::chrono::seconds(3)), "");
   // Nor is it waiting in the queue.
-  const ProgramResult queued = RunProgram("/usr/bin/lpstat", {"-o", queueName});
+  const std::string lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat")).toStdString();
+  ASSERT_FALSE(lpstat.empty());
+  const ProgramResult queued = RunProgram(lpstat, {"-o", queueName});
   EXPECT_EQ(queued.out, "");
 }
 
