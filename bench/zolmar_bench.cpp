@@ -5,14 +5,13 @@
 // - ZolmarToText of a full collection of 100 problems.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <random>
 #include <string>
 
-#include "platform/file_system.h"
+#include "bench_runs.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_reader.h"
 #include "zolmar/zolmar_runs.h"
 
 namespace zeb {
@@ -71,17 +70,6 @@ test::Bytes FullCollection() {
   return bytes;
 }
 
-// Reads the whole file through a 64 KiB buffer and returns its size.
-std::size_t PlainRead(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return 0;
-  static char buffer[64 * 1024];
-  std::size_t total = 0;
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) total += got;
-  std::fclose(file);
-  return total;
-}
-
 void WriteOptions(const std::string& settings, std::int64_t flags) {
   std::string text = "[ZolmarTextOut]\r\n";
   const char* const keys[] = {"Hankaku", "Keisen", "Kuuhaku", "Zero", "Mondai", "Suuji"};
@@ -105,20 +93,36 @@ LargeTextFiles& Large() {
 
 void BM_TextToZolmar(benchmark::State& state) {
   LargeTextFiles& files = Large();
-  for (auto _ : state) {
-    const RunResult result = TextToZolmar(files.settings, files.collection, files.text);
-    if (result.problems != kZolmarSlots) state.SkipWithError("not all 100 problems were read");
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+  bench::MeasureTextScan(
+      state, [&] { return TextToZolmar(files.settings, files.collection, files.text); },
+      files.text, kZolmarSlots);
 }
 BENCHMARK(BM_TextToZolmar)->Unit(benchmark::kMillisecond);
 
-void BM_PlainReadOfTheLargeText(benchmark::State& state) {
+// The scan alone: the run without creating and installing the collection,
+// whose sync costs a few milliseconds whatever the text.
+void BM_ReadZolmarText(benchmark::State& state) {
   LargeTextFiles& files = Large();
-  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.text));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+  bench::MeasureTextScan(
+      state,
+      [&] {
+        std::unique_ptr<File> text = OpenFile(files.text, OpenMode::kRead);
+        MemoryFile collection;
+        return RunResult{RunOutcome::kDone, ReadZolmarText(collection, *text, 0).problems, "", ""};
+      },
+      files.text, kZolmarSlots);
+}
+BENCHMARK(BM_ReadZolmarText)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadOfTheLargeText(benchmark::State& state) {
+  bench::MeasurePlainRead(state, Large().text);
 }
 BENCHMARK(BM_PlainReadOfTheLargeText)->Unit(benchmark::kMillisecond);
+
+void BM_LinesOfTheLargeText(benchmark::State& state) {
+  bench::MeasureLineReading(state, Large().text);
+}
+BENCHMARK(BM_LinesOfTheLargeText)->Unit(benchmark::kMillisecond);
 
 struct CollectionFiles {
   test::TempDir dir;
@@ -133,32 +137,15 @@ struct CollectionFiles {
 void BM_ZolmarToText(benchmark::State& state) {
   CollectionFiles files;
   WriteOptions(files.settings, state.range(0));
-  std::int64_t written = 0;
-  for (auto _ : state) {
-    const FileOffset before = FileSize(files.text);
-    const RunResult result = ZolmarToText(files.settings, files.collection, files.text);
-    if (result.problems != kZolmarSlots) state.SkipWithError("not all 100 problems were written");
-    const FileOffset after = FileSize(files.text);
-    written += after - std::max<FileOffset>(before, 0);
-    // The run appends, as a user's text grows; now and then it starts afresh.
-    if (after > (64 << 20)) {
-      state.PauseTiming();
-      std::remove(files.text.c_str());
-      state.ResumeTiming();
-    }
-  }
-  state.SetBytesProcessed(
-      static_cast<std::int64_t>(state.iterations() * FileSize(files.collection)));
-  state.counters["text MB/s"] =
-      benchmark::Counter(static_cast<double>(written) / 1e6, benchmark::Counter::kIsRate);
+  bench::MeasureAppendingRun(
+      state, [&] { return ZolmarToText(files.settings, files.collection, files.text); },
+      files.collection, files.text, kZolmarSlots);
 }
 BENCHMARK(BM_ZolmarToText)->Arg(0x01)->Arg(0x22)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainReadOfTheCollection(benchmark::State& state) {
   CollectionFiles files;
-  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.collection));
-  state.SetBytesProcessed(
-      static_cast<std::int64_t>(state.iterations() * FileSize(files.collection)));
+  bench::MeasurePlainRead(state, files.collection);
 }
 BENCHMARK(BM_PlainReadOfTheCollection)->Unit(benchmark::kMicrosecond);
 
@@ -167,8 +154,7 @@ void BM_PlainReadOfTheWrittenText(benchmark::State& state) {
   CollectionFiles files;
   WriteOptions(files.settings, state.range(0));
   ZolmarToText(files.settings, files.collection, files.text);
-  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.text));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+  bench::MeasurePlainRead(state, files.text);
 }
 BENCHMARK(BM_PlainReadOfTheWrittenText)->Arg(0x01)->Arg(0x22)->Unit(benchmark::kMicrosecond);
 
