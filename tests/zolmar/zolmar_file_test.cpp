@@ -66,6 +66,29 @@ TEST(ZolmarSeek, ReadErrorIsToldApartFromAShortFile) {
   EXPECT_EQ(ExamineZolmarSlot(*file, 1, problem), ZolmarSlotState::kProblem);
 }
 
+TEST(ZolmarVersion2, OnlyTheWholeHeaderCounts) {
+  test::TempDir dir;
+  const std::string path = dir.File("a.zol");
+  Bytes almost = EmptyCollection();
+  almost[15] = 1;  // one of the nine zero bytes
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    bool version2;
+  } cases[] = {
+      {"empty collection", EmptyCollection(), true},
+      {"header alone", Bytes(kZolmarHeader.begin(), kZolmarHeader.end()), true},
+      {"header cut short", Bytes(kZolmarHeader.begin(), kZolmarHeader.begin() + 15), false},
+      {"a non-zero padding byte", almost, false},
+      {"old layout", test::OldRecord(7, test::UniformProblem(1)), false},
+  };
+  for (const Case& c : cases) {
+    test::WriteBytes(path, c.bytes);
+    EXPECT_EQ(IsZolmarVersion2File(path), c.version2) << c.name;
+  }
+  EXPECT_FALSE(IsZolmarVersion2File(dir.File("missing.zol")));
+}
+
 TEST(ZolmarEmptyFile, Has216BytesOfEmptySlots) {
   test::TempDir dir;
   const std::string path = dir.File("new.zol");

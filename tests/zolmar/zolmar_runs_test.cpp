@@ -73,6 +73,17 @@ TEST_F(ZolmarRuns, OccupiedSlotsKeepTheirNumbers) {
   EXPECT_EQ(test::ReadText(text()), "unterminated" + block + block);
 }
 
+TEST_F(ZolmarRuns, SlotsPastAShortCollectionGiveNothing) {
+  Bytes bytes = test::Version2Collection(
+      {test::UniformProblem(1), std::nullopt, test::UniformProblem(3), test::UniformProblem(4)});
+  bytes.resize(bytes.size() - 40);  // the fourth problem cut short
+  test::WriteBytes(collection(), bytes);
+  const RunResult result = ToText();
+  EXPECT_TRUE(result.ok());
+  EXPECT_EQ(result.problems, 2);
+  EXPECT_EQ(test::ReadText(text()), "\r\n" + HalfWidthBlock(1, '1') + HalfWidthBlock(3, '3'));
+}
+
 TEST_F(ZolmarRuns, SettingsChooseTheLayout) {
   test::WriteBytes(collection(), test::FullCollection({test::UniformProblem(7)}));
   struct Case {
