@@ -1,5 +1,7 @@
 #include "ui/converter_app.h"
 
+#include <QIcon>
+
 #include "ui/main_dialog.h"
 
 namespace zeb {
@@ -8,6 +10,9 @@ CConverterApp::CConverterApp(int& argc, char** argv) : application_(argc, argv) 
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zebconv"));
   QApplication::setApplicationName(QStringLiteral("zebconv"));
+  // The installed theme icon where there is one, else the copy built in.
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("zebconv"), QIcon(QStringLiteral(":/zebconv/zebconv.svg"))));
   QObject::connect(&instance_, &SingleInstance::showRequested, [this] {
     if (mainWindow_) BringWindowForward(*mainWindow_);
   });
