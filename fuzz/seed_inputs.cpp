@@ -1,0 +1,21 @@
+#include "seed_inputs.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "scratch_dir.h"
+
+namespace zeb::fuzz {
+
+std::vector<Bytes> RealTexts() {
+  std::vector<std::filesystem::path> paths;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(ZEBCONV_REAL_DATA_DIR, error))
+    if (entry.path().extension() == ".txt") paths.push_back(entry.path());
+  std::sort(paths.begin(), paths.end());
+  std::vector<Bytes> texts;
+  for (const auto& path : paths) texts.push_back(ReadWholeFile(path.string()));
+  return texts;
+}
+
+}  // namespace zeb::fuzz

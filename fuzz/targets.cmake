@@ -1,0 +1,38 @@
+# The fuzz targets and what they link, shared by the libFuzzer build (fuzz/)
+# and by the unit tests that replay seeds and findings (tests/hardening/).
+
+set(ZEB_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(ZEB_FUZZ_TARGETS ini_fuzzer command_options_fuzzer nukanuka_reader_fuzzer
+    nukanuka_writer_fuzzer nukanuka_upgrade_fuzzer)
+set(ZEB_FUZZ_SUPPORT_SOURCES scratch_dir.cpp seed_inputs.cpp nukanuka_model.cpp
+    nukanuka_samples.cpp)
+set(ZEB_FUZZ_LIBRARIES zeb_cli_options zeb_nukanuka zeb_settings zeb_text zeb_platform)
+# The ZOLMAR targets once its library has sources.
+get_target_property(_zeb_zolmar_type zeb_zolmar TYPE)
+if(NOT _zeb_zolmar_type STREQUAL "INTERFACE_LIBRARY")
+  list(APPEND ZEB_FUZZ_TARGETS zolmar_reader_fuzzer zolmar_writer_fuzzer zolmar_upgrade_fuzzer)
+  list(APPEND ZEB_FUZZ_SUPPORT_SOURCES zolmar_model.cpp zolmar_samples.cpp)
+  list(APPEND ZEB_FUZZ_LIBRARIES zeb_zolmar)
+endif()
+list(TRANSFORM ZEB_FUZZ_SUPPORT_SOURCES PREPEND ${ZEB_FUZZ_DIR}/)
+
+# Compiles the support and every target's source with ZEB_FUZZ_REPLAY into the
+# object library `name`: each target registers itself instead of defining the
+# libFuzzer entry point. An object library, so that no registration is
+# dropped by the linker.
+function(zeb_add_fuzz_replay name)
+  set(sources ${ZEB_FUZZ_SUPPORT_SOURCES} ${ZEB_FUZZ_DIR}/fuzz_target.cpp)
+  foreach(target ${ZEB_FUZZ_TARGETS})
+    list(APPEND sources ${ZEB_FUZZ_DIR}/${target}.cpp)
+  endforeach()
+  add_library(${name} OBJECT ${sources})
+  zeb_fuzz_usage(${name})
+  target_compile_definitions(${name} PUBLIC ZEB_FUZZ_REPLAY)
+endfunction()
+
+function(zeb_fuzz_usage name)
+  target_include_directories(${name} PUBLIC ${ZEB_FUZZ_DIR})
+  target_compile_definitions(${name} PRIVATE
+    ZEBCONV_REAL_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data/real")
+  target_link_libraries(${name} PUBLIC ${ZEB_FUZZ_LIBRARIES})
+endfunction()
