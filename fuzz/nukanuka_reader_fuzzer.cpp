@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kNoSettingsFile = "/nonexistent/zebconv.ini";
 
 struct ReadOutcome {
-  NukaNukaReadResult result;
+  TextReadResult result;
   Bytes collection;
 };
 
@@ -35,7 +35,7 @@ ReadOutcome Read(const Bytes& text, bool recogniseRules) {
   MemoryFile collection(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   collection.Seek(0, SeekOrigin::kEnd);
   TextFile textFile(text);
-  const NukaNukaReadResult result = ReadNukaNukaText(kNoSettingsFile, collection, textFile);
+  const TextReadResult result = ReadNukaNukaText(kNoSettingsFile, collection, textFile);
   ClearSettingOverrides();
   return {result, collection.bytes()};
 }
@@ -45,7 +45,7 @@ bool IsReaderCell(std::uint8_t v) {
 }
 
 void CheckCollection(const ReadOutcome& read) {
-  const int count = read.result.count;
+  const int count = read.result.problems;
   ZEB_FUZZ_CHECK(!read.result.failed(), "a memory file never fails");
   ZEB_FUZZ_CHECK(count >= 0 && count <= kNukaNukaSlots, std::to_string(count));
   if (count == 0) {
@@ -97,12 +97,12 @@ ZEB_FUZZ_TARGET(nukanuka_reader_fuzzer, Seeds) {
   const std::uint8_t choices = in.Byte();
   const ReadOutcome first = Read<MemoryFile>(in.Rest(), choices & 1);
   CheckCollection(first);
-  if (first.result.count == 0) return;
+  if (first.result.problems == 0) return;
 
   // Full-width with ruled lines tells every value the reader stores apart.
   const unsigned flags = NUKTEXT_KEISEN | NUKTEXT_KABE | ((choices & 2) ? NUKTEXT_KUUHAKU : 0);
   const ReadOutcome again = Read<LineMemoryFile>(NukaNukaTextOf(first.collection, flags), choices & 4);
-  ZEB_FUZZ_CHECK(again.result.count == first.result.count, std::to_string(again.result.count));
+  ZEB_FUZZ_CHECK(again.result.problems == first.result.problems, std::to_string(again.result.problems));
   ZEB_FUZZ_CHECK(again.collection == first.collection, "the round trip changed the collection");
 }
 

@@ -110,13 +110,13 @@ ZEB_FUZZ_TARGET(nukanuka_writer_fuzzer, Seeds) {
   MemoryFile readBack(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   readBack.Seek(0, SeekOrigin::kEnd);
   text.Seek(0, SeekOrigin::kStart);
-  const NukaNukaReadResult result = ReadNukaNukaText("/nonexistent/zebconv.ini", readBack, text);
+  const TextReadResult result = ReadNukaNukaText("/nonexistent/zebconv.ini", readBack, text);
   ClearSettingOverrides();
 
   const std::vector<NukaNukaReadProblem> expected =
       ExpectedNukaNukaReadBack(collection, flags, recogniseRules);
-  ZEB_FUZZ_CHECK(result.count == static_cast<int>(expected.size()),
-                 std::to_string(result.count) + " problems read, " + std::to_string(expected.size()) +
+  ZEB_FUZZ_CHECK(result.problems == static_cast<int>(expected.size()),
+                 std::to_string(result.problems) + " problems read, " + std::to_string(expected.size()) +
                      " predicted");
   ZEB_FUZZ_CHECK(readBack.bytes() == NukaNukaCollectionOf(expected),
                  "the cells read back differ from the prediction");

@@ -23,7 +23,7 @@ namespace zeb::fuzz {
 namespace {
 
 struct ReadOutcome {
-  ZolmarReadResult result;
+  TextReadResult result;
   Bytes collection;
 };
 
@@ -34,7 +34,7 @@ ReadOutcome Read(const Bytes& text, int zeroOption) {
   MemoryFile collection(Bytes(kZolmarHeader.begin(), kZolmarHeader.end()));
   collection.Seek(0, SeekOrigin::kEnd);
   TextFile textFile(text);
-  const ZolmarReadResult result = ReadZolmarText(collection, textFile, zeroOption);
+  const TextReadResult result = ReadZolmarText(collection, textFile, zeroOption);
   return {result, collection.bytes()};
 }
 

@@ -110,7 +110,7 @@ ZEB_FUZZ_TARGET(zolmar_writer_fuzzer, Seeds) {
   MemoryFile readBack(Bytes(kZolmarHeader.begin(), kZolmarHeader.end()));
   readBack.Seek(0, SeekOrigin::kEnd);
   text.Seek(0, SeekOrigin::kStart);
-  const ZolmarReadResult result = ReadZolmarText(readBack, text, zeroOption);
+  const TextReadResult result = ReadZolmarText(readBack, text, zeroOption);
   ZEB_FUZZ_CHECK(result.problems == static_cast<int>(std::min<std::size_t>(expected->size(), 100)),
                  std::to_string(result.problems) + " problems read, " +
                      std::to_string(expected->size()) + " predicted");

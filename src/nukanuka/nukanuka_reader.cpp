@@ -229,27 +229,27 @@ bool NormalizeNukaNukaLine(long length, char* text) {
   return std::any_of(line, line + std::max(length, 0L), GivesFullWidthCell);
 }
 
-NukaNukaReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
+TextReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
                                     File& textFile) {
   const bool recogniseRules = ReadSetting(setting::kNukaNukaInKeisen, settingsPath) != 0;
   ProblemRecord problem(collectionFile);
-  NukaNukaReadResult result;
+  TextReadResult result;
   bool fullWidth = false;
   // One byte more than a line, so that the byte after the shortest line reads
   // as no character.
   char line[kLineBufferSize + 1] = {};
   for (;;) {
     const long length = ReadTextLine(textFile, line);
-    if (length < 0) return {result.count, NukaNukaReadEnd::kTextReadFailed};
+    if (length < 0) return {result.problems, TextReadEnd::kTextReadFailed};
     if (length == 0) break;
     line[length] = '\0';
 
     if (IsEmptyLine(line, length)) {
       if (problem.open()) {
-        if (!problem.End(result.count))
-          return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
-        if (++result.count == kNukaNukaSlots)
-          return {result.count, NukaNukaReadEnd::kCollectionFull};
+        if (!problem.End(result.problems))
+          return {result.problems, TextReadEnd::kCollectionWriteFailed};
+        if (++result.problems == kNukaNukaSlots)
+          return {result.problems, TextReadEnd::kCollectionFull};
       }
       fullWidth = false;
       continue;
@@ -263,15 +263,15 @@ NukaNukaReadResult ReadNukaNukaText(const std::string& settingsPath, File& colle
         TakeCells(reinterpret_cast<const Byte*>(line), length, fullWidth, recogniseRules, cells);
     // A line that gives no cell is no row: it would make a height without a width.
     if (n == 0) continue;
-    if (!problem.AddRow(cells, n)) return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
+    if (!problem.AddRow(cells, n)) return {result.problems, TextReadEnd::kCollectionWriteFailed};
   }
 
   if (problem.open()) {
-    if (!problem.End(result.count)) return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
-    ++result.count;
+    if (!problem.End(result.problems)) return {result.problems, TextReadEnd::kCollectionWriteFailed};
+    ++result.problems;
   }
-  if (result.count > 0 && !FillEmptySlots(collectionFile, result.count))
-    return {result.count, NukaNukaReadEnd::kCollectionWriteFailed};
+  if (result.problems > 0 && !FillEmptySlots(collectionFile, result.problems))
+    return {result.problems, TextReadEnd::kCollectionWriteFailed};
   return result;
 }
 

@@ -6,26 +6,9 @@
 #include <string>
 
 #include "platform/file.h"
+#include "text/collection_runs.h"
 
 namespace zeb {
-
-// How reading the text ended.
-enum class NukaNukaReadEnd {
-  kEndOfText,              // the text ended; the collection holds 50 records when count > 0
-  kCollectionFull,         // the 50th problem was stored; the rest of the text was not read
-  kTextReadFailed,         // reading the text failed part-way
-  kCollectionWriteFailed,  // writing or positioning the collection failed part-way
-};
-
-struct NukaNukaReadResult {
-  int count = 0;  // problems stored and ended, 0-50
-  NukaNukaReadEnd end = NukaNukaReadEnd::kEndOfText;
-
-  bool failed() const {
-    return end == NukaNukaReadEnd::kTextReadFailed ||
-           end == NukaNukaReadEnd::kCollectionWriteFailed;
-  }
-};
 
 // Reads the problems of `textFile` (open at its start) into `collectionFile`
 // (open for reading and writing, standing just after its 16-byte header), at
@@ -36,7 +19,7 @@ struct NukaNukaReadResult {
 // Every record holds exactly width x height cells: the first row sets the
 // width, shorter rows are padded with empty cells, longer ones cut, rows past
 // the 255th dropped.
-NukaNukaReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
+TextReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
                                     File& textFile);
 
 // True when the `length` bytes at `line` form a grid line (judged up to a CR

@@ -1,28 +1,13 @@
-// The upgrade of an old fixed-slot collection to the version-2 layout. The new
-// file is built completely in the work file while the collection is only read,
-// and installed over the collection in one step at the end, so that no failure
-// or interruption can lose the old data.
-
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
+// The upgrade of an old fixed-slot collection to the version-2 layout, through
+// the work file (collection_runs.h).
 
 #include "nukanuka/nukanuka_file.h"
-#include "platform/file_system.h"
-#include "platform/nothing_at_path.h"
-#include "platform/paths.h"
+#include "text/collection_runs.h"
 
 namespace zeb {
 namespace {
 
 constexpr long kRecordHeaderSize = 4;
-
-// A collection that is itself named like the work file would be emptied by
-// creating the work file.
-bool IsSameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
 
 // How the copy of one old slot ended.
 enum class SlotCopy { kCopied, kOldDataEnded, kFailed };
@@ -60,41 +45,22 @@ SlotCopy CopyOldSlot(File& old, File& work, int slot) {
   return SlotCopy::kCopied;
 }
 
-// Writes the version-2 form of `old` to a new file at `workPath`, synced.
-// false on any failure; the work file may then hold a partial copy.
-bool BuildUpgradedFile(File& old, const std::string& workPath) {
-  std::unique_ptr<File> work = OpenFile(workPath, OpenMode::kCreate);
-  if (!work) return false;
-  if (!WriteAll(*work, kNukaNukaHeader.data(), kNukaNukaHeader.size())) return false;
+// Copies the old slots of `old` to `work`, each cut to its record.
+bool CopyOldSlots(File& old, File& work) {
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
-    const SlotCopy copy = CopyOldSlot(old, *work, slot);
+    const SlotCopy copy = CopyOldSlot(old, work, slot);
     if (copy == SlotCopy::kFailed) return false;
     if (copy == SlotCopy::kOldDataEnded) break;
   }
-  return work->Sync();
+  return true;
 }
 
 }  // namespace
 
 void UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& collectionPath) {
-  std::unique_ptr<File> old = OpenFile(collectionPath, OpenMode::kRead);
-  if (!old) {
-    if (NothingAtPath(collectionPath)) CreateEmptyNukaNukaFile(collectionPath, true);
-    return;
-  }
-  std::uint8_t head[kNukaNukaHeader.size()];
-  if (old->Read(head, sizeof head) != static_cast<long>(sizeof head)) return;
-  if (std::equal(kNukaNukaHeader.begin(), kNukaNukaHeader.end(), head)) return;
-
-  // The work file never holds the only copy of anything, so a stale one left
-  // by an interrupted upgrade can go.
-  const std::string workPath = SiblingPath(settingsPath, kNukaNukaWorkFileName);
-  if (IsSameFile(workPath, collectionPath)) return;
-  if (FileExists(workPath)) RemoveFile(workPath);
-
-  const bool built = BuildUpgradedFile(*old, workPath);
-  old.reset();
-  if (!built || !ReplaceFile(workPath, collectionPath)) RemoveFile(workPath);
+  UpgradeThroughWorkFile(
+      settingsPath, collectionPath, kNukaNukaWorkFileName, kNukaNukaHeader,
+      [&] { CreateEmptyNukaNukaFile(collectionPath, true); }, CopyOldSlots);
 }
 
 }  // namespace zeb

@@ -172,16 +172,16 @@ void StripInsertedZeros(long length, char* buffer) {
   }
 }
 
-ZolmarReadResult ReadZolmarText(File& collectionFile, File& textFile, int zeroOption) {
+TextReadResult ReadZolmarText(File& collectionFile, File& textFile, int zeroOption) {
   // One byte more than a line can take, so that the byte after every line is
   // a known zero and never a leftover of an earlier, longer line.
   char line[kLineBufferSize + 1];
   ProblemGatherer gatherer(collectionFile);
-  ZolmarReadResult result;
+  TextReadResult result;
   for (;;) {
     const long length = ReadTextLine(textFile, line);
     if (length < 0) {
-      result.end = ZolmarReadEnd::kTextReadFailed;
+      result.end = TextReadEnd::kTextReadFailed;
       break;
     }
     if (length == 0) break;
@@ -193,18 +193,18 @@ ZolmarReadResult ReadZolmarText(File& collectionFile, File& textFile, int zeroOp
     std::uint8_t row[kColumns];
     if (!RowOfLine(line, length, zeroOption, row)) continue;
     if (!gatherer.AddRow(row)) {
-      result.end = ZolmarReadEnd::kCollectionWriteFailed;
+      result.end = TextReadEnd::kCollectionWriteFailed;
       break;
     }
     if (gatherer.problems() == kZolmarSlots) {
-      result.end = ZolmarReadEnd::kCollectionFull;
+      result.end = TextReadEnd::kCollectionFull;
       break;
     }
   }
   result.problems = gatherer.problems();
-  if (result.end == ZolmarReadEnd::kEndOfText && result.problems > 0 &&
+  if (result.end == TextReadEnd::kEndOfText && result.problems > 0 &&
       !gatherer.FillEmptySlots())
-    result.end = ZolmarReadEnd::kCollectionWriteFailed;
+    result.end = TextReadEnd::kCollectionWriteFailed;
   return result;
 }
 

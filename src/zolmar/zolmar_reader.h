@@ -3,6 +3,7 @@
 // layouts or text typed by hand) and stores them in a version-2 collection.
 
 #include "platform/file.h"
+#include "text/collection_runs.h"
 
 namespace zeb {
 
@@ -10,28 +11,11 @@ namespace zeb {
 // longest grid line the writers produce (full-width with ruled lines).
 inline constexpr int kZolmarLineWindow = 38;
 
-// How reading the text ended.
-enum class ZolmarReadEnd {
-  kEndOfText,              // the text ended; with problems, empty slots fill the collection up
-  kCollectionFull,         // the 100th problem was stored; the rest of the text was not read
-  kTextReadFailed,         // reading the text failed part-way
-  kCollectionWriteFailed,  // writing the collection failed part-way
-};
-
-struct ZolmarReadResult {
-  int problems = 0;  // problems written, 0-100
-  ZolmarReadEnd end = ZolmarReadEnd::kEndOfText;
-
-  bool failed() const {
-    return end == ZolmarReadEnd::kTextReadFailed || end == ZolmarReadEnd::kCollectionWriteFailed;
-  }
-};
-
 // Reads the problems of `textFile` (open at its start) into `collectionFile`
 // (open for writing, standing just after its 16-byte header) in the order of
 // the text, each with status 7. With `zeroOption` not 0 every cell of the text
 // is two characters (the half-width layout with inserted zeros).
-ZolmarReadResult ReadZolmarText(File& collectionFile, File& textFile, int zeroOption);
+TextReadResult ReadZolmarText(File& collectionFile, File& textFile, int zeroOption);
 
 // Rewrites the first kZolmarLineWindow bytes of the `length`-byte line in place
 // so that they hold only half-width cell characters and "|" (full-width cell

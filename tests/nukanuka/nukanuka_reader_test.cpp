@@ -17,7 +17,7 @@ using test::Problem;
 using namespace test::sjis;
 
 struct Read {
-  NukaNukaReadResult result;
+  TextReadResult result;
   Bytes collection;
   std::vector<NukaNukaProblem> problems() const {
     return test::PresentRecords(test::ParseVersion2(collection));
@@ -158,7 +158,7 @@ TEST(ReadNukaNukaText, AQuestionMarkIsAllowedAndGivesNoCell) {
             std::vector<NukaNukaProblem>{Problem(2, 2, {1, 2, 3, 4})});
   // A problem made only of such lines is no problem.
   const Read read = ReadText(Lines({"???", "?"}));
-  EXPECT_EQ(read.result.count, 0);
+  EXPECT_EQ(read.result.problems, 0);
   EXPECT_EQ(read.collection.size(), 16u) << "nothing written";
 }
 
@@ -189,8 +189,8 @@ TEST(ReadNukaNukaText, RowsPastThe255thAreDropped) {
 
 TEST(ReadNukaNukaText, ThreeProblemsGiveFortySevenEmptyRecordsAfterThem) {
   const Read read = ReadText(Lines({"12", "34", "", "", "5", "", "#."}));
-  EXPECT_EQ(read.result.count, 3);
-  EXPECT_EQ(read.result.end, NukaNukaReadEnd::kEndOfText);
+  EXPECT_EQ(read.result.problems, 3);
+  EXPECT_EQ(read.result.end, TextReadEnd::kEndOfText);
   EXPECT_EQ(read.collection,
             test::Version2Collection(
                 {Problem(2, 2, {1, 2, 3, 4}), Problem(1, 1, {5}), Problem(2, 1, {200, 100})}));
@@ -200,13 +200,13 @@ TEST(ReadNukaNukaText, TheFiftiethProblemEndsTheReading) {
   std::string text;
   for (int n = 0; n < 51; ++n) text += std::to_string(n % 9 + 1) + "\r\n\r\n";
   const Read read = ReadText(text);
-  EXPECT_EQ(read.result.count, 50);
-  EXPECT_EQ(read.result.end, NukaNukaReadEnd::kCollectionFull);
+  EXPECT_EQ(read.result.problems, 50);
+  EXPECT_EQ(read.result.end, TextReadEnd::kCollectionFull);
   EXPECT_EQ(read.collection.size(), 16u + 50 * 5) << "nothing of the 51st";
   // Ended by the end of the text instead, the 50th needs no empty line.
   text.resize(text.size() - 6);
   const Read atEnd = ReadText(text);
-  EXPECT_EQ(atEnd.result.count, 50);
+  EXPECT_EQ(atEnd.result.problems, 50);
   EXPECT_EQ(atEnd.collection.size(), 16u + 50 * 5);
 }
 
@@ -228,8 +228,8 @@ TEST(ReadNukaNukaText, ALongLineArrivesInPiecesOf512Bytes) {
 
 TEST(ReadNukaNukaText, NoGridLineStoresNothing) {
   const Read read = ReadText(Lines({"*\x82\xca heading only", "", " - - "}));
-  EXPECT_EQ(read.result.count, 0);
-  EXPECT_EQ(read.result.end, NukaNukaReadEnd::kEndOfText);
+  EXPECT_EQ(read.result.problems, 0);
+  EXPECT_EQ(read.result.end, TextReadEnd::kEndOfText);
   EXPECT_EQ(read.collection.size(), 16u);
 }
 

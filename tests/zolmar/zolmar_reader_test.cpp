@@ -16,7 +16,7 @@ using test::Sjis;
 using test::Slot;
 
 struct Reading {
-  ZolmarReadResult result;
+  TextReadResult result;
   std::vector<Slot> slots;
 };
 
@@ -145,7 +145,7 @@ TEST(ZolmarReader, ProblemsFillSlotsInOrderThenEmptySlots) {
   // Twelve rows: one problem, three rows dropped at the end of the text.
   const Reading reading = Read(Repeat("123456789", 12));
   EXPECT_EQ(reading.result.problems, 1);
-  EXPECT_EQ(reading.result.end, ZolmarReadEnd::kEndOfText);
+  EXPECT_EQ(reading.result.end, TextReadEnd::kEndOfText);
   ASSERT_EQ(reading.slots.size(), 100u);
   EXPECT_EQ(reading.slots[0]->status, ZOL_STATUS_FROM_TEXT);
   for (int i = 1; i < 100; ++i) EXPECT_FALSE(reading.slots[i]) << i;
@@ -162,7 +162,7 @@ TEST(ZolmarReader, HundredAndFirstProblemIsNotRead) {
   for (int p = 0; p < 101; ++p) text += Repeat(std::string(9, static_cast<char>('1' + p % 9)), 9) + "\r\n";
   const Reading reading = Read(text);
   EXPECT_EQ(reading.result.problems, 100);
-  EXPECT_EQ(reading.result.end, ZolmarReadEnd::kCollectionFull);
+  EXPECT_EQ(reading.result.end, TextReadEnd::kCollectionFull);
   ASSERT_EQ(reading.slots.size(), 100u);
   for (int p = 0; p < 100; ++p) EXPECT_EQ(reading.slots[p]->cells[0], 1 + p % 9) << p;
 }

@@ -13,13 +13,13 @@ namespace {
 
 using Row = std::vector<std::uint8_t>;
 
-std::vector<ZolmarProblem> ReadRealFile(const std::string& name, ZolmarReadResult* result = nullptr) {
+std::vector<ZolmarProblem> ReadRealFile(const std::string& name, TextReadResult* result = nullptr) {
   const test::Bytes text = test::ReadBytes(test::RealDataDir() + "/" + name);
   EXPECT_FALSE(text.empty()) << name;
   MemoryFile textFile(text);
   MemoryFile collection(test::Bytes(kZolmarHeader.begin(), kZolmarHeader.end()));
   collection.Seek(0, SeekOrigin::kEnd);
-  const ZolmarReadResult read = ReadZolmarText(collection, textFile, 0);
+  const TextReadResult read = ReadZolmarText(collection, textFile, 0);
   if (result) *result = read;
   return test::OccupiedSlots(collection.bytes());
 }
@@ -49,11 +49,11 @@ std::vector<std::string> CrLfLines(const std::string& name) {
 }
 
 TEST(ZolmarRealText, NineLineGridsReadIntoTheirProblems) {
-  ZolmarReadResult result;
+  TextReadResult result;
   const std::vector<ZolmarProblem> problems =
       ReadRealFile("euler-096-sudoku-50-grids-crlf.txt", &result);
   ASSERT_EQ(problems.size(), 50u);
-  EXPECT_EQ(result.end, ZolmarReadEnd::kEndOfText);
+  EXPECT_EQ(result.end, TextReadEnd::kEndOfText);
 
   // A few rows as they stand in the file.
   EXPECT_EQ(RowOf(problems[0], 0), Digits("003020600"));  // Grid 01
@@ -94,7 +94,7 @@ TEST(ZolmarRealText, LfOnlyGridsAreNotSplitAtTheirLineFeeds) {
   int rows = 0;
   for (std::size_t at = 0; at < text.size(); at += 512) rows += text[at] >= '0' && text[at] <= '9';
   EXPECT_EQ(rows, 6);
-  ZolmarReadResult result;
+  TextReadResult result;
   EXPECT_TRUE(ReadRealFile("euler-096-sudoku-50-grids.txt", &result).empty());
   EXPECT_EQ(result.problems, 0);
 }

@@ -71,7 +71,7 @@ TEST(ZolmarRoundTrip, EveryFlagCombinationReadsBack) {
     MemoryFile readBack(test::Bytes(kZolmarHeader.begin(), kZolmarHeader.end()));
     readBack.Seek(0, SeekOrigin::kEnd);
     text.Seek(0, SeekOrigin::kStart);
-    const ZolmarReadResult result = ReadZolmarText(readBack, text, zeroOption);
+    const TextReadResult result = ReadZolmarText(readBack, text, zeroOption);
 
     const std::vector<ZolmarProblem> expected = Expected(slots, flags);
     EXPECT_EQ(result.problems, static_cast<int>(expected.size()));

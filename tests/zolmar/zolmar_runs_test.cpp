@@ -147,12 +147,11 @@ TEST_F(ZolmarRuns, CollectionNotInTheCurrentLayoutGivesNoText) {
     EXPECT_EQ(test::ReadText(text()), "old") << "not even the first CR LF";
     EXPECT_EQ(test::ReadBytes(c.collectionPath), c.bytes);
 
-    // A text file that the run had to create stays, empty.
+    // A run that cannot read its collection makes no text file either.
     std::remove(text().c_str());
     result = ZolmarToText(settings(), c.collectionPath, text());
     EXPECT_EQ(result.outcome, RunOutcome::kCannotUpgrade);
-    EXPECT_TRUE(test::Exists(text()));
-    EXPECT_EQ(test::ReadText(text()), "");
+    EXPECT_FALSE(test::Exists(text()));
   }
   ExpectBusyBalanced();
 }
