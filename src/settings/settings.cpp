@@ -7,6 +7,7 @@
 #include "platform/file_search.h"
 #include "platform/file_system.h"
 #include "platform/ini_file.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -47,8 +48,17 @@ void EnsureSettingsFile(std::string& settingsPath) {
     return;
   }
   settingsPath = search.path;
-  if (!OpenFile(settingsPath, OpenMode::kCreate)) return;
-  for (const SettingKey& key : kAllSettings) WriteSetting(key, key.defaultValue, settingsPath);
+  // The defaults go into a draft beside the file, installed in one step once
+  // all are written: a settings file that exists is never completed later, so
+  // a failure must not leave one that holds only some of its keys.
+  const std::string draft = SiblingPath(settingsPath, "." + std::string(BaseName(settingsPath)) + ".new");
+  if (!OpenFile(draft, OpenMode::kCreate)) return;
+  bool written = true;
+  for (const SettingKey& key : kAllSettings) {
+    written = written && WritePrivateProfileString(key.section, key.key,
+                                                   std::to_string(key.defaultValue), draft);
+  }
+  if (!written || !ReplaceFile(draft, settingsPath)) RemoveFile(draft);
 }
 
 std::optional<SettingKey> FindSetting(std::string_view section, std::string_view key) {
