@@ -1,0 +1,261 @@
+// Every run that writes a user's files, with each of its file operations
+// failing in turn: every open, read, write, seek, rename, delete, truncate
+// and sync, every write also running out of disk, and every rename also
+// meeting a second file system. Whatever fails, each file in the settings
+// directory and the collection's directory holds its bytes from before the
+// run or its complete bytes from a run without a fault, no other file (work
+// file, temporary file) is left in either, a run that reports success has
+// done all of its work, and a run that reports failure has left its target
+// as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "every_fault.h"
+#include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_runs.h"
+#include "nukanuka_samples.h"
+#include "platform/recording_services.h"
+#include "settings/settings.h"
+#include "test_files.h"
+#include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_runs.h"
+#include "zolmar_samples.h"
+
+namespace zeb::test {
+namespace {
+
+// Every file under the settings and data directories, by its path below the
+// sandbox's root.
+using Snapshot = std::map<std::string, Bytes>;
+
+// settings/ holds the settings file (and the upgrades' work files), data/ the
+// collection and the text.
+class Sandbox {
+ public:
+  std::string Path(const std::string& name) const { return root_.File(name); }
+  std::string settings() const { return Path("settings/zebconv.ini"); }
+
+  void Reset(const Snapshot& files) const {
+    for (const char* dir : {"settings", "data"}) {
+      std::filesystem::remove_all(Path(dir));
+      std::filesystem::create_directory(Path(dir));
+    }
+    for (const auto& [name, bytes] : files) WriteBytes(Path(name), bytes);
+  }
+
+  Snapshot Take() const {
+    Snapshot files;
+    for (const char* dir : {"settings", "data"}) {
+      for (const auto& entry : std::filesystem::directory_iterator(Path(dir)))
+        files[std::string(dir) + "/" + entry.path().filename().string()] = ReadBytes(entry.path());
+    }
+    return files;
+  }
+
+ private:
+  TempDir root_;
+};
+
+// One run and the files it starts from. `run` returns whether the run
+// reports success; runs that report nothing return true.
+struct SweptRun {
+  std::string name;
+  Snapshot files;
+  std::string target;  // the file the run exists to change
+  bool reportsOutcome;
+  std::function<bool(const Sandbox&)> run;
+};
+
+Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// The fourteen defaults as a created settings file holds them. A settings
+// read that fails yields the default, so with these values such a fault
+// cannot change what a run writes, and every outcome has one expected form.
+Bytes DefaultSettingsFile() {
+  std::string text;
+  std::string_view section;
+  for (const SettingKey& key : kAllSettings) {
+    if (key.section != section) {
+      if (!section.empty()) text += "\r\n";
+      section = key.section;
+      text += "[" + std::string(section) + "]\r\n";
+    }
+    text += std::string(key.key) + "=" + std::to_string(key.defaultValue) + "\r\n";
+  }
+  return BytesOf(text);
+}
+
+Bytes OldZolmarFile() {
+  const Bytes full = fuzz::SampleOldZolmarFile();
+  return Bytes(full.begin(), full.begin() + 5 * kOldZolmarRecordSize + 13);  // and 13 bytes over
+}
+
+Bytes OldNukaNukaFile() {
+  Bytes old(2 * kOldNukaNukaSlotSize + 30, 0);
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    const Bytes record = {1, 0, 4, 2, 1, 200, 100, 0, 15, 150, 0, static_cast<std::uint8_t>(72 + slot)};
+    std::copy(record.begin(), record.end(), old.begin() + static_cast<long>(slot * kOldNukaNukaSlotSize));
+  }
+  return old;
+}
+
+// Two problems in the half-width layout, and an unended last line.
+const char kZolmarText[] =
+    "123456789\r\n456789123\r\n789123456\r\n234567891\r\n567891234\r\n891234567\r\n"
+    "345678912\r\n678912345\r\n912345678\r\n\r\n"
+    "000000001\r\n000000002\r\n000000003\r\n000000004\r\n000000005\r\n000000006\r\n"
+    "000000007\r\n000000008\r\n000000009";
+const char kNukaNukaText[] = "1#.0\r\nF+0\xb1\r\n\r\n* heading\r\n00\r\n12\r\n";  // "ｱ"
+
+std::vector<SweptRun> Runs() {
+  const Bytes settings = DefaultSettingsFile();
+  const Bytes oldText = BytesOf("an earlier line without its line end");
+  const Bytes zolmar = fuzz::SampleZolmarCollection();
+  const Bytes nukanuka = fuzz::SampleNukaNukaCollection();
+  auto ok = [](const RunResult& result) { return result.ok(); };
+  return {
+      {"UpgradeZolmarFile", {{"settings/zebconv.ini", settings}, {"data/c.zol", OldZolmarFile()}},
+       "data/c.zol", false,
+       [](const Sandbox& box) {
+         UpgradeZolmarFile(box.settings(), box.Path("data/c.zol"));
+         return true;
+       }},
+      {"UpgradeNukaNukaFile", {{"settings/zebconv.ini", settings}, {"data/c.nuk", OldNukaNukaFile()}},
+       "data/c.nuk", false,
+       [](const Sandbox& box) {
+         UpgradeNukaNukaFile(box.settings(), box.Path("data/c.nuk"));
+         return true;
+       }},
+      {"ZolmarToText",
+       {{"settings/zebconv.ini", settings}, {"data/c.zol", OldZolmarFile()}, {"data/t.txt", oldText}},
+       "data/t.txt", true,
+       [ok](const Sandbox& box) {
+         return ok(ZolmarToText(box.settings(), box.Path("data/c.zol"), box.Path("data/t.txt")));
+       }},
+      {"NukaNukaToText",
+       {{"settings/zebconv.ini", settings}, {"data/c.nuk", OldNukaNukaFile()}, {"data/t.txt", oldText}},
+       "data/t.txt", true,
+       [ok](const Sandbox& box) {
+         return ok(NukaNukaToText(box.settings(), box.Path("data/c.nuk"), box.Path("data/t.txt")));
+       }},
+      {"TextToZolmar",
+       {{"settings/zebconv.ini", settings}, {"data/c.zol", zolmar}, {"data/t.txt", BytesOf(kZolmarText)}},
+       "data/c.zol", true,
+       [ok](const Sandbox& box) {
+         return ok(TextToZolmar(box.settings(), box.Path("data/c.zol"), box.Path("data/t.txt")));
+       }},
+      {"TextToNukaNuka",
+       {{"settings/zebconv.ini", settings}, {"data/c.nuk", nukanuka}, {"data/t.txt", BytesOf(kNukaNukaText)}},
+       "data/c.nuk", true,
+       [ok](const Sandbox& box) {
+         return ok(TextToNukaNuka(box.settings(), box.Path("data/c.nuk"), box.Path("data/t.txt")));
+       }},
+      {"WriteSetting", {{"settings/zebconv.ini", settings}}, "settings/zebconv.ini", false,
+       [](const Sandbox& box) {
+         WriteSetting(setting::kNukaNukaInKeisen, 1, box.settings());
+         return true;
+       }},
+      {"WriteSettingCreatingTheFile", {}, "settings/zebconv.ini", false,
+       [](const Sandbox& box) {
+         WriteSetting(setting::kSystemSame, 1, box.settings());
+         return true;
+       }},
+      {"EnsureSettingsFile", {}, "settings/zebconv.ini", false,
+       [](const Sandbox& box) {
+         std::string path = box.settings();
+         EnsureSettingsFile(path);
+         return true;
+       }},
+  };
+}
+
+std::string Describe(const Snapshot& files) {
+  std::string text;
+  for (const auto& [name, bytes] : files) text += " " + name + " (" + std::to_string(bytes.size()) + " bytes)";
+  return text.empty() ? " nothing" : text;
+}
+
+// A file's bytes, or nothing when it is absent.
+std::optional<Bytes> StateOf(const Snapshot& files, const std::string& name) {
+  const auto found = files.find(name);
+  if (found == files.end()) return std::nullopt;
+  return found->second;
+}
+
+// Each file as it was or as the clean run left it; nothing the two lack.
+void ExpectOldOrNew(const Snapshot& now, const Snapshot& before, const Snapshot& after) {
+  std::set<std::string> names;
+  for (const Snapshot* files : {&now, &before, &after})
+    for (const auto& entry : *files) names.insert(entry.first);
+  for (const std::string& name : names) {
+    const std::optional<Bytes> state = StateOf(now, name);
+    EXPECT_TRUE(state == StateOf(before, name) || state == StateOf(after, name))
+        << name << " is neither as before nor complete: now" << Describe(now) << "; before"
+        << Describe(before) << "; complete" << Describe(after);
+  }
+}
+
+class FaultSweep : public testing::TestWithParam<SweptRun> {};
+
+TEST_P(FaultSweep, NoFailureLosesOrHalfWritesAFile) {
+  const SweptRun& run = GetParam();
+  ScopedRecordingServices services;  // the upgrade's messages stay off the terminal
+  Sandbox box;
+  const Snapshot& before = run.files;
+
+  box.Reset(before);
+  ResetFaults();
+  ASSERT_TRUE(run.run(box));
+  const Snapshot after = box.Take();
+  ASSERT_NE(after, before) << "the run must change something";
+  int calls = 0;
+  for (FileOp op : kAllFileOps) calls += OperationCount(op);
+  const int writes = OperationCount(FileOp::kWrite);
+  const int renames = OperationCount(FileOp::kRename);
+
+  auto check = [&](bool succeeded) {
+    const Snapshot now = box.Take();
+    ExpectOldOrNew(now, before, after);
+    if (!run.reportsOutcome) return;
+    if (succeeded) {
+      EXPECT_EQ(now, after) << "a success that did not finish";
+    } else {
+      EXPECT_EQ(StateOf(now, run.target), StateOf(before, run.target))
+          << "a failure that changed " << run.target;
+    }
+  };
+  int cases = 0;
+  ForEveryFault([&] { box.Reset(before); }, [&] { return run.run(box); },
+                [&](bool succeeded) {
+                  ++cases;
+                  check(succeeded);
+                });
+
+  // A rename that meets a second file system falls back on a copy, or fails cleanly.
+  for (int n = 1; n <= renames; ++n) {
+    SCOPED_TRACE(testing::Message() << "rename #" << n << " (other file system)");
+    FaultScope faults;
+    box.Reset(before);
+    ArmFault(FileOp::kRename, n, FaultKind::kCrossDevice);
+    check(run.run(box));
+    ++cases;
+  }
+
+  EXPECT_EQ(cases, calls + writes + renames);
+  std::cout << "[ sweep    ] " << run.name << ": " << calls << " calls failed, " << cases
+            << " cases checked\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRun, FaultSweep, testing::ValuesIn(Runs()),
+                         [](const testing::TestParamInfo<SweptRun>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zeb::test
