@@ -1,0 +1,157 @@
+#include "big_inputs.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "generated_file.h"
+#include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_reader.h"
+#include "nukanuka/nukanuka_runs.h"
+#include "platform/file_system.h"
+#include "test_files.h"
+#include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_reader.h"
+#include "zolmar/zolmar_runs.h"
+
+namespace zeb::test {
+namespace {
+
+constexpr long kStreamGrowthKb = 8 * 1024;       // a few line buffers
+constexpr long kCollectionGrowthKb = 48 * 1024;  // a whole collection and its text block
+
+// Lines that each pass the first-character test of their kind but are no grid
+// line: headers, ruled lines, too few cells, a tab.
+const std::string kZolmarNoGrid =
+    "*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n+-+-+-+-+-+-+-+-+-+\r\n12345678\r\n\r\n";
+const std::string kNukaNukaNoGrid =
+    "*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n - - - \r\n"
+    "\t1234\r\n\r\n";
+
+std::string Expect(bool holds, const std::string& what) { return holds ? "" : what; }
+
+// Reads a generated text of `size` bytes into a collection in memory.
+template <typename Read>
+TextReadResult ReadGenerated(const std::string& pattern, FileOffset size,
+                             const std::array<std::uint8_t, 16>& header, MemoryFile& collection,
+                             FileOffset& consumed, Read read) {
+  GeneratedFile text(pattern, size);
+  collection = MemoryFile(Bytes(header.begin(), header.end()));
+  collection.Seek(0, SeekOrigin::kEnd);
+  const TextReadResult result = read(collection, text);
+  consumed = text.position();
+  return result;
+}
+
+std::string ZolmarText(const std::string& pattern, FileOffset size) {
+  MemoryFile collection;
+  FileOffset consumed = 0;
+  const TextReadResult result = ReadGenerated(pattern, size, kZolmarHeader, collection, consumed,
+                                              [](File& c, File& t) { return ReadZolmarText(c, t, 0); });
+  if (result.problems != 0) return "problems found: " + std::to_string(result.problems);
+  if (consumed != size) return "stopped at byte " + std::to_string(consumed);
+  return Expect(collection.bytes().size() == kZolmarHeader.size(), "the collection grew");
+}
+
+std::string NukaNukaText(const std::string& pattern, FileOffset size, int problems, std::size_t collectionSize) {
+  MemoryFile collection;
+  FileOffset consumed = 0;
+  const TextReadResult result =
+      ReadGenerated(pattern, size, kNukaNukaHeader, collection, consumed, [](File& c, File& t) {
+        return ReadNukaNukaText("/nonexistent/zebconv.ini", c, t);
+      });
+  if (result.problems != problems) return "problems found: " + std::to_string(result.problems);
+  if (consumed != size) return "stopped at byte " + std::to_string(consumed);
+  return Expect(collection.bytes().size() == collectionSize,
+                "collection of " + std::to_string(collection.bytes().size()) + " bytes");
+}
+
+// A file of `size` bytes holding `bytes` at its start, the rest never stored.
+bool WriteSparse(const std::string& path, FileOffset size, const Bytes& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  const bool ok = ::ftruncate(fd, size) == 0 &&
+                  ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+  return ::close(fd) == 0 && ok;
+}
+
+Bytes NukaNukaRecords(int width, int height, std::uint8_t (*cell)(int)) {
+  Bytes records(kNukaNukaHeader.begin(), kNukaNukaHeader.end());
+  for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
+    records.insert(records.end(), {1, 0, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(height)});
+    for (int i = 0; i < width * height; ++i) records.push_back(cell(i));
+  }
+  return records;
+}
+
+}  // namespace
+
+long PeakRssKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+std::vector<BigInputCase> BigInputCases() {
+  return {
+      {"ZolmarTextWithoutAGridLine",
+       [](FileOffset size, const std::string&) { return ZolmarText(kZolmarNoGrid, size); }, kStreamGrowthKb},
+      // A ruled line that never ends: every piece of 512 bytes is read as a line.
+      {"ZolmarTextOfOneLine", [](FileOffset size, const std::string&) { return ZolmarText("+-", size); },
+       kStreamGrowthKb},
+      {"NukaNukaTextWithoutAGridLine",
+       [](FileOffset size, const std::string&) {
+         return NukaNukaText(kNukaNukaNoGrid, size, 0, kNukaNukaHeader.size());
+       },
+       kStreamGrowthKb},
+      // Every piece is a row of 100 cells (the number 10): one problem that
+      // stops growing at 255 rows while the rest of the line is read.
+      {"NukaNukaTextOfOneLine",
+       [](FileOffset size, const std::string&) {
+         return NukaNukaText("A", size, 1, 16 + 4 + 100 * 255 + 49 * 4);
+       },
+       kStreamGrowthKb},
+      // 50 records of 255 x 255 cells, wider than any row: no text at all.
+      {"NukaNukaRecordsClaimingTheLargestSizes",
+       [](FileOffset size, const std::string& dir) {
+         if (!WriteSparse(dir + "/c.nuk", size, NukaNukaRecords(255, 255, [](int) -> std::uint8_t { return 200; })))
+           return std::string("cannot write the collection");
+         const RunResult result = NukaNukaToText(dir + "/zebconv.ini", dir + "/c.nuk", dir + "/t.txt");
+         if (!result.ok()) return DescribeRunResult(result);
+         return Expect(ReadText(dir + "/t.txt") == "\r\n", "text was written");
+       },
+       kCollectionGrowthKb},
+      // The largest records a writer puts down, 50 of 100 x 255, full-width and
+      // ruled: per problem the empty line and heading, then 255 rows and 256
+      // rule lines of 4 x 100 + 2 bytes, each with CR LF.
+      {"NukaNukaLargestWrittenRecords",
+       [](FileOffset size, const std::string& dir) {
+         WriteText(dir + "/zebconv.ini", "[NukaNukaTextOut]\r\nHankaku=0\r\nKeisen=1\r\n");
+         if (!WriteSparse(dir + "/c.nuk", size,
+                          NukaNukaRecords(100, 255, [](int i) { return static_cast<std::uint8_t>(10 + i % 90); })))
+           return std::string("cannot write the collection");
+         const RunResult result = NukaNukaToText(dir + "/zebconv.ini", dir + "/c.nuk", dir + "/t.txt");
+         if (!result.ok()) return DescribeRunResult(result);
+         return Expect(FileSize(dir + "/t.txt") == 2 + 50 * (25 + 511 * (402 + 2)),
+                       "text of " + std::to_string(FileSize(dir + "/t.txt")) + " bytes");
+       },
+       kCollectionGrowthKb},
+      // Only the first 50 slots or 100 records of an old file are read; a slot
+      // that claims 255 x 255 cells becomes an empty record.
+      {"OldLayoutFiles",
+       [](FileOffset size, const std::string& dir) {
+         if (!WriteSparse(dir + "/c.nuk", size, {1, 0, 255, 255, 9, 9, 9}) ||
+             !WriteSparse(dir + "/c.zol", size, {7, 0, 0x12, 0x34, 0x56, 0x78, 0x9f}))
+           return std::string("cannot write the collections");
+         UpgradeNukaNukaFile(dir + "/zebconv.ini", dir + "/c.nuk");
+         UpgradeZolmarFile(dir + "/zebconv.ini", dir + "/c.zol");
+         if (FileSize(dir + "/c.nuk") != 16 + 50 * 4) return std::string("NukaNuka upgrade");
+         if (FileSize(dir + "/c.zol") != 16 + 100 * 83) return std::string("ZOLMAR upgrade");
+         const RunResult result = ZolmarToText(dir + "/zebconv.ini", dir + "/c.zol", dir + "/t.txt");
+         return result.ok() ? "" : DescribeRunResult(result);
+       },
+       kCollectionGrowthKb},
+  };
+}
+
+}  // namespace zeb::test

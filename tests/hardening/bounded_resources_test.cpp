@@ -1,0 +1,36 @@
+// Inputs far larger than any real one run in memory that does not grow with
+// them, and finish (big_inputs.h). Here at 64 MiB, which keeps the tests
+// fast; the bounded_resources tool runs the same cases at a gigabyte.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "big_inputs.h"
+#include "platform/recording_services.h"
+#include "test_files.h"
+
+namespace zeb::test {
+namespace {
+
+constexpr FileOffset kInputSize = FileOffset{64} << 20;
+
+class BoundedResources : public testing::TestWithParam<BigInputCase> {};
+
+TEST_P(BoundedResources, FinishInBoundedMemory) {
+  const BigInputCase& bigCase = GetParam();
+  ScopedRecordingServices services;
+  TempDir dir;
+  const long startKb = PeakRssKb();
+  EXPECT_EQ(bigCase.run(kInputSize, dir.path()), "");
+  const long peakKb = PeakRssKb();
+  std::cout << "[ memory   ] " << bigCase.name << ": peak RSS " << peakKb / 1024 << " MB, "
+            << (peakKb - startKb) / 1024 << " MB more than at the start\n";
+  EXPECT_LT(peakKb - startKb, bigCase.allowedGrowthKb);
+}
+
+INSTANTIATE_TEST_SUITE_P(BigInputs, BoundedResources, testing::ValuesIn(BigInputCases()),
+                         [](const testing::TestParamInfo<BigInputCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zeb::test
