@@ -31,8 +31,37 @@ build: deps $(BUILD)/build.ninja
 run: build
 	./$(BUILD)/bin/zebconv
 
-test: build
+# The unit tests run twice: in the build, and once more under AddressSanitizer
+# and UndefinedBehaviorSanitizer in a build of their own, where any sanitizer
+# report fails the test that made it. Leaks inside system libraries that the
+# tests load (libcups) are suppressed by name; ours are not.
+SANITIZE      := -fsanitize=address,undefined -fno-omit-frame-pointer
+# GCC's flow warnings misfire on instrumented code; the plain build keeps them.
+SANITIZE      += -Wno-stringop-overflow -Wno-maybe-uninitialized
+SANITIZER_ENV := ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
+                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan-suppressions.txt:print_suppressions=0
+
+$(BUILD_ASAN)/build.ninja:
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" $(CMAKE_ARGS)
+
+build-asan: deps $(BUILD_ASAN)/build.ninja
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+test: build build-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each, in a clang build of its own; fails
+# on any finding (kept in build-fuzz/findings/).
+FUZZ_SECONDS ?= 60
+BUILD_FUZZ   ?= build-fuzz
+
+fuzz: deps
+	cmake -C fuzz/fuzz-cache.cmake -S . -B $(BUILD_FUZZ) -G Ninja $(CMAKE_ARGS)
+	cmake --build $(BUILD_FUZZ) --target fuzzers -j $(JOBS)
+	sh fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Benchmarks are not tests: an optimised build of its own, each benchmark run in turn.
 bench: deps
@@ -42,4 +71,4 @@ bench: deps
 	@set -e; for s in bench/*_bench.sh; do [ -e "$$s" ] || continue; echo "== $$s"; sh $$s build-bench; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-bench build-fuzz
+	rm -rf $(BUILD) $(BUILD_ASAN) build-bench $(BUILD_FUZZ)
