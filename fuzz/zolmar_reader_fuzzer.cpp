@@ -61,8 +61,8 @@ bool IsHalfWidthCell(char c) {
 
 // The first line of the input, normalised: its window holds only cell
 // characters and "|" up to a CR LF, the count is theirs, and no byte past the
-// window's end (and the second byte of a pair that starts at its last byte)
-// is touched.
+// window's end is touched but the second byte of a pair that starts at its
+// last byte.
 void CheckNormalisedLine(const Bytes& input) {
   const long length = static_cast<long>(std::min<std::size_t>(input.size(), 512));
   std::string line(input.begin(), input.begin() + length);
@@ -76,7 +76,12 @@ void CheckNormalisedLine(const Bytes& input) {
     ZEB_FUZZ_CHECK(line[i] == '|' || IsHalfWidthCell(line[i]), std::to_string(i));
     counted += IsHalfWidthCell(line[i]);
   }
-  ZEB_FUZZ_CHECK(cells == counted, std::to_string(cells) + " != " + std::to_string(counted));
+  // A pair that starts at the window's last byte is converted whole: its
+  // half-width form lies just past the window, and counts.
+  const bool spilled = i == window && window < length && IsHalfWidthCell(line[window]) &&
+                       line[window] != before[window];
+  ZEB_FUZZ_CHECK(cells == counted + (spilled ? 1 : 0),
+                 std::to_string(cells) + " != " + std::to_string(counted));
   const long untouchedFrom = i < window ? i : window + 1;
   ZEB_FUZZ_CHECK(std::equal(line.begin() + std::min(untouchedFrom, length), line.end(),
                             before.begin() + std::min(untouchedFrom, length)),

@@ -17,8 +17,14 @@
 namespace zeb::test {
 namespace {
 
-constexpr long kStreamGrowthKb = 8 * 1024;       // a few line buffers
-constexpr long kCollectionGrowthKb = 48 * 1024;  // a whole collection and its text block
+constexpr long kStreamGrowthKb = 8 * 1024;  // a few line buffers
+// A whole collection and its text block in memory, with room for the
+// sanitizers' quarantine of freed blocks; far less than the collection files
+// of a gigabyte.
+constexpr long kCollectionGrowthKb = 128 * 1024;
+// Sparse, so a gigabyte costs nothing unless a run reads it all: the
+// collection cases always use it, whatever the size of the texts.
+constexpr FileOffset kCollectionFileSize = FileOffset{1} << 30;
 
 // Lines that each pass the first-character test of their kind but are no grid
 // line: headers, ruled lines, too few cells, a tab.
@@ -113,8 +119,8 @@ std::vector<BigInputCase> BigInputCases() {
        kStreamGrowthKb},
       // 50 records of 255 x 255 cells, wider than any row: no text at all.
       {"NukaNukaRecordsClaimingTheLargestSizes",
-       [](FileOffset size, const std::string& dir) {
-         if (!WriteSparse(dir + "/c.nuk", size, NukaNukaRecords(255, 255, [](int) -> std::uint8_t { return 200; })))
+       [](FileOffset, const std::string& dir) {
+         if (!WriteSparse(dir + "/c.nuk", kCollectionFileSize, NukaNukaRecords(255, 255, [](int) -> std::uint8_t { return 200; })))
            return std::string("cannot write the collection");
          const RunResult result = NukaNukaToText(dir + "/zebconv.ini", dir + "/c.nuk", dir + "/t.txt");
          if (!result.ok()) return DescribeRunResult(result);
@@ -125,9 +131,9 @@ std::vector<BigInputCase> BigInputCases() {
       // ruled: per problem the empty line and heading, then 255 rows and 256
       // rule lines of 4 x 100 + 2 bytes, each with CR LF.
       {"NukaNukaLargestWrittenRecords",
-       [](FileOffset size, const std::string& dir) {
+       [](FileOffset, const std::string& dir) {
          WriteText(dir + "/zebconv.ini", "[NukaNukaTextOut]\r\nHankaku=0\r\nKeisen=1\r\n");
-         if (!WriteSparse(dir + "/c.nuk", size,
+         if (!WriteSparse(dir + "/c.nuk", kCollectionFileSize,
                           NukaNukaRecords(100, 255, [](int i) { return static_cast<std::uint8_t>(10 + i % 90); })))
            return std::string("cannot write the collection");
          const RunResult result = NukaNukaToText(dir + "/zebconv.ini", dir + "/c.nuk", dir + "/t.txt");
@@ -139,9 +145,9 @@ std::vector<BigInputCase> BigInputCases() {
       // Only the first 50 slots or 100 records of an old file are read; a slot
       // that claims 255 x 255 cells becomes an empty record.
       {"OldLayoutFiles",
-       [](FileOffset size, const std::string& dir) {
-         if (!WriteSparse(dir + "/c.nuk", size, {1, 0, 255, 255, 9, 9, 9}) ||
-             !WriteSparse(dir + "/c.zol", size, {7, 0, 0x12, 0x34, 0x56, 0x78, 0x9f}))
+       [](FileOffset, const std::string& dir) {
+         if (!WriteSparse(dir + "/c.nuk", kCollectionFileSize, {1, 0, 255, 255, 9, 9, 9}) ||
+             !WriteSparse(dir + "/c.zol", kCollectionFileSize, {7, 0, 0x12, 0x34, 0x56, 0x78, 0x9f}))
            return std::string("cannot write the collections");
          UpgradeNukaNukaFile(dir + "/zebconv.ini", dir + "/c.nuk");
          UpgradeZolmarFile(dir + "/zebconv.ini", dir + "/c.zol");

@@ -5,6 +5,7 @@
 // bounded_resources tool, run by hand.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace zeb::test {
 
 struct BigInputCase {
   std::string name;
-  // Runs the case on an input of `size` bytes in the directory `dir`.
+  // Runs the case in the directory `dir`, with texts of `size` bytes.
   // Returns what went wrong, or nothing.
   std::function<std::string(FileOffset size, const std::string& dir)> run;
   // How much the peak resident set may grow: a case whose memory followed its
@@ -23,6 +24,9 @@ struct BigInputCase {
 };
 
 std::vector<BigInputCase> BigInputCases();
+
+// Names a case in the tests' output.
+inline void PrintTo(const BigInputCase& bigCase, std::ostream* out) { *out << bigCase.name; }
 
 // The peak resident set size of this process so far, in KB.
 long PeakRssKb();

@@ -1,6 +1,6 @@
 // Inputs far larger than any real one run in memory that does not grow with
-// them, and finish (big_inputs.h). Here at 64 MiB, which keeps the tests
-// fast; the bounded_resources tool runs the same cases at a gigabyte.
+// them, and finish (big_inputs.h). Here with texts of 64 MiB, which keeps the
+// tests fast; the bounded_resources tool runs the texts at a gigabyte.
 
 #include <gtest/gtest.h>
 

@@ -74,6 +74,8 @@ struct SweptRun {
   std::function<bool(const Sandbox&)> run;
 };
 
+void PrintTo(const SweptRun& run, std::ostream* out) { *out << run.name; }
+
 Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 // The fourteen defaults as a created settings file holds them. A settings
