@@ -74,18 +74,12 @@ void CheckCollection(const ReadOutcome& read) {
 std::vector<Bytes> Seeds() {
   std::vector<Bytes> seeds;
   for (const Bytes& text : RealTexts()) {
-    for (std::uint8_t recognise : {0, 1}) {
-      Bytes seed = {recognise};
-      seed.insert(seed.end(), text.begin(), text.end());
-      seeds.push_back(seed);
-    }
+    for (std::uint8_t recognise : {0, 1}) seeds.push_back(Joined({recognise}, text));
   }
   const Bytes sample = SampleNukaNukaCollection();
   for (unsigned flags = 0; flags < 32; ++flags) {
-    Bytes seed = {static_cast<std::uint8_t>(flags & NUKTEXT_KEISEN ? 1 : 0)};
-    const Bytes text = NukaNukaTextOf(sample, flags);
-    seed.insert(seed.end(), text.begin(), text.end());
-    seeds.push_back(seed);
+    const std::uint8_t recognise = flags & NUKTEXT_KEISEN ? 1 : 0;
+    seeds.push_back(Joined({recognise}, NukaNukaTextOf(sample, flags)));
   }
   return seeds;
 }

@@ -2,8 +2,7 @@
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_writer.h"
-#include "platform/file.h"
-#include "text/text_sink.h"
+#include "seed_inputs.h"
 
 namespace zeb::fuzz {
 
@@ -34,13 +33,9 @@ Bytes SampleNukaNukaCollection() {
 }
 
 Bytes NukaNukaTextOf(const Bytes& collection, unsigned flags) {
-  MemoryFile in(collection);
-  MemoryFile out;
-  char crlf[2];
-  WriteCrLf(&out, crlf);
-  FileTextSink sink(out);
-  for (int slot = 0; slot < kNukaNukaSlots; ++slot) WriteNukaNukaSlot(sink, slot, in, flags);
-  return out.bytes();
+  return TextOfSlots(collection, kNukaNukaSlots, [flags](TextSink& sink, File& file, int slot) {
+    WriteNukaNukaSlot(sink, slot, file, flags);
+  });
 }
 
 }  // namespace zeb::fuzz

@@ -8,15 +8,12 @@
 // bytes from a short input, a list of slots laid out at their offsets.
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
 
 #include "fuzz_target.h"
 #include "input_reader.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka_model.h"
-#include "platform/recording_services.h"
-#include "scratch_dir.h"
+#include "upgrade_check.h"
 
 namespace zeb::fuzz {
 namespace {
@@ -80,32 +77,7 @@ ZEB_FUZZ_TARGET(nukanuka_upgrade_fuzzer, Seeds) {
   InputReader in(data, size);
   const Bytes old = (in.Byte() & kLaidOut) ? LaidOutSlots(in) : in.Rest();
 
-  const ScratchDir& scratch = ScratchDir::Get();
-  scratch.Clear();
-  const std::string settingsDir = scratch.File("settings");
-  const std::string dataDir = scratch.File("data");
-  std::filesystem::create_directory(settingsDir);
-  std::filesystem::create_directory(dataDir);
-  const std::string collection = dataDir + "/c.nuk";
-  WriteWholeFile(collection, old);
-
-  ScopedRecordingServices services;
-  UpgradeNukaNukaFile(settingsDir + "/zebconv.ini", collection);
-  ZEB_FUZZ_CHECK(services.services.messages.empty(), "a message for an existing file");
-
-  const Bytes upgraded = ReadWholeFile(collection);
-  const bool leftAlone = old.size() < kNukaNukaHeader.size() ||
-                         std::equal(kNukaNukaHeader.begin(), kNukaNukaHeader.end(), old.begin());
-  if (leftAlone) {
-    ZEB_FUZZ_CHECK(upgraded == old, "a file that needs no upgrade was changed");
-  } else {
-    const Bytes expected = ExpectedNukaNukaUpgrade(old);
-    ZEB_FUZZ_CHECK(upgraded == expected, std::to_string(upgraded.size()) + " bytes, " +
-                                             std::to_string(expected.size()) + " predicted");
-  }
-  ZEB_FUZZ_CHECK(EntriesOf(settingsDir).empty(), "the work file is left");
-  ZEB_FUZZ_CHECK(EntriesOf(dataDir) == std::vector<std::string>{"c.nuk"},
-                 "a temporary file is left beside the collection");
+  CheckUpgrade({kNukaNukaHeader, "c.nuk", UpgradeNukaNukaFile, ExpectedNukaNukaUpgrade}, old);
 }
 
 }  // namespace zeb::fuzz

@@ -17,6 +17,8 @@
 #include "nukanuka_model.h"
 #include "nukanuka_samples.h"
 #include "platform/file.h"
+#include "recording_sink.h"
+#include "seed_inputs.h"
 #include "settings/settings.h"
 #include "text/text_sink.h"
 
@@ -25,28 +27,6 @@ namespace {
 
 // "*ぬかぬか 問題番号"
 constexpr std::string_view kHeadingPrefix = "*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86";
-
-// Passes every line on to the file and remembers it.
-class RecordingSink : public TextSink {
- public:
-  explicit RecordingSink(File& file) : file_(file) {}
-  bool PutHeader(std::string_view line) override {
-    lines.push_back({true, std::string(line)});
-    return file_.PutHeader(line);
-  }
-  bool PutLine(std::string_view line) override {
-    lines.push_back({false, std::string(line)});
-    return file_.PutLine(line);
-  }
-  struct Line {
-    bool header;
-    std::string bytes;
-  };
-  std::vector<Line> lines;
-
- private:
-  FileTextSink file_;
-};
 
 std::string Heading(int slot) {
   char number[16];
@@ -76,14 +56,12 @@ void CheckLines(const std::vector<RecordingSink::Line>& lines,
 
 std::vector<Bytes> Seeds() {
   const Bytes sample = SampleNukaNukaCollection();
+  const Bytes records(sample.begin() + 16, sample.end());
   std::vector<Bytes> seeds;
-  for (unsigned flags = 0; flags < 32; flags += 3) {
-    Bytes seed = {static_cast<std::uint8_t>(flags), 0, static_cast<std::uint8_t>(flags & 1)};
-    seed.insert(seed.end(), sample.begin() + 16, sample.end());
-    seeds.push_back(seed);
-  }
-  Bytes claimsTooMuch = {0x13, 0, 0, 1, 0, 200, 255, 7, 7, 1, 0, 1, 1, 9};
-  seeds.push_back(claimsTooMuch);
+  for (unsigned flags = 0; flags < 32; flags += 3)
+    seeds.push_back(Joined({static_cast<std::uint8_t>(flags), 0, static_cast<std::uint8_t>(flags & 1)}, records));
+  // A record too wide for any row, cut short, then one that fits.
+  seeds.push_back({0x13, 0, 0, 1, 0, 200, 255, 7, 7, 1, 0, 1, 1, 9});
   return seeds;
 }
 

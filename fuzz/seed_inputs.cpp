@@ -18,4 +18,19 @@ std::vector<Bytes> RealTexts() {
   return texts;
 }
 
+Bytes TextOfSlots(const Bytes& collection, int slots, const SlotWriter& writeSlot) {
+  MemoryFile in(collection);
+  MemoryFile out;
+  char crlf[2];
+  WriteCrLf(&out, crlf);
+  FileTextSink sink(out);
+  for (int slot = 0; slot < slots; ++slot) writeSlot(sink, in, slot);
+  return out.bytes();
+}
+
+Bytes Joined(Bytes prefix, const Bytes& body) {
+  prefix.insert(prefix.end(), body.begin(), body.end());
+  return prefix;
+}
+
 }  // namespace zeb::fuzz

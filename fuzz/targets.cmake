@@ -4,7 +4,7 @@
 set(ZEB_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZEB_FUZZ_TARGETS ini_fuzzer command_options_fuzzer nukanuka_reader_fuzzer
     nukanuka_writer_fuzzer nukanuka_upgrade_fuzzer)
-set(ZEB_FUZZ_SUPPORT_SOURCES scratch_dir.cpp seed_inputs.cpp nukanuka_model.cpp
+set(ZEB_FUZZ_SUPPORT_SOURCES scratch_dir.cpp seed_inputs.cpp upgrade_check.cpp nukanuka_model.cpp
     nukanuka_samples.cpp)
 set(ZEB_FUZZ_LIBRARIES zeb_cli_options zeb_nukanuka zeb_settings zeb_text zeb_platform)
 # The ZOLMAR targets once its library has sources.

@@ -90,17 +90,11 @@ void CheckNormalisedLine(const Bytes& input) {
 
 std::vector<Bytes> Seeds() {
   std::vector<Bytes> seeds;
-  for (const Bytes& text : RealTexts()) {
-    Bytes seed = {0};
-    seed.insert(seed.end(), text.begin(), text.end());
-    seeds.push_back(seed);
-  }
+  for (const Bytes& text : RealTexts()) seeds.push_back(Joined({0}, text));
   const Bytes sample = SampleZolmarCollection();
   for (unsigned flags = 0; flags < 64; flags += 5) {
-    Bytes seed = {static_cast<std::uint8_t>((flags & ZOLTEXT_HANKAKU) && (flags & ZOLTEXT_ZERO))};
-    const Bytes text = ZolmarTextOf(sample, flags);
-    seed.insert(seed.end(), text.begin(), text.end());
-    seeds.push_back(seed);
+    const std::uint8_t zeroOption = (flags & ZOLTEXT_HANKAKU) && (flags & ZOLTEXT_ZERO);
+    seeds.push_back(Joined({zeroOption}, ZolmarTextOf(sample, flags)));
   }
   return seeds;
 }

@@ -1,7 +1,6 @@
 #include "zolmar_samples.h"
 
-#include "platform/file.h"
-#include "text/text_sink.h"
+#include "seed_inputs.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_writer.h"
 
@@ -44,13 +43,9 @@ Bytes SampleOldZolmarFile() {
 }
 
 Bytes ZolmarTextOf(const Bytes& collection, unsigned flags) {
-  MemoryFile in(collection);
-  MemoryFile out;
-  char crlf[2];
-  WriteCrLf(&out, crlf);
-  FileTextSink sink(out);
-  for (int slot = 0; slot < kZolmarSlots; ++slot) WriteZolmarSlot(sink, in, slot, flags);
-  return out.bytes();
+  return TextOfSlots(collection, kZolmarSlots, [flags](TextSink& sink, File& file, int slot) {
+    WriteZolmarSlot(sink, file, slot, flags);
+  });
 }
 
 }  // namespace zeb::fuzz

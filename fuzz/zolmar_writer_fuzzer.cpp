@@ -11,6 +11,8 @@
 #include "input_reader.h"
 #include "line_file.h"
 #include "platform/file.h"
+#include "recording_sink.h"
+#include "seed_inputs.h"
 #include "text/text_sink.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_reader.h"
@@ -21,28 +23,6 @@
 
 namespace zeb::fuzz {
 namespace {
-
-// Passes every line on to the file and remembers it.
-class RecordingSink : public TextSink {
- public:
-  explicit RecordingSink(File& file) : file_(file) {}
-  bool PutHeader(std::string_view line) override {
-    lines.push_back({true, std::string(line)});
-    return file_.PutHeader(line);
-  }
-  bool PutLine(std::string_view line) override {
-    lines.push_back({false, std::string(line)});
-    return file_.PutLine(line);
-  }
-  struct Line {
-    bool header;
-    std::string bytes;
-  };
-  std::vector<Line> lines;
-
- private:
-  FileTextSink file_;
-};
 
 std::string Header(int slot) {
   char number[16];
@@ -74,12 +54,9 @@ void CheckLines(const std::vector<RecordingSink::Line>& lines, const std::vector
 
 std::vector<Bytes> Seeds() {
   const Bytes sample = SampleZolmarCollection();
+  const Bytes slots(sample.begin() + 16, sample.end());
   std::vector<Bytes> seeds;
-  for (unsigned flags = 0; flags < 64; flags += 3) {
-    Bytes seed = {static_cast<std::uint8_t>(flags), 0};
-    seed.insert(seed.end(), sample.begin() + 16, sample.end());
-    seeds.push_back(seed);
-  }
+  for (unsigned flags = 0; flags < 64; flags += 3) seeds.push_back(Joined({static_cast<std::uint8_t>(flags), 0}, slots));
   // A problem cut short after two of its cells, and values no reader makes.
   seeds.push_back({0x01, 0, 7, 0, 1, 2});
   Bytes wild = {0x21, 0, 7, 0};
