@@ -136,6 +136,24 @@ std::vector<SweptRun> Runs() {
          UpgradeNukaNukaFile(box.settings(), box.Path("data/c.nuk"));
          return true;
        }},
+      // A work file left by an interrupted upgrade never holds the only copy
+      // of anything, and goes.
+      {"UpgradeZolmarFileOverAStaleWorkFile",
+       {{"settings/zebconv.ini", settings}, {"settings/zebzol.wk", BytesOf("stale")},
+        {"data/c.zol", OldZolmarFile()}},
+       "data/c.zol", false,
+       [](const Sandbox& box) {
+         UpgradeZolmarFile(box.settings(), box.Path("data/c.zol"));
+         return true;
+       }},
+      {"UpgradeNukaNukaFileOverAStaleWorkFile",
+       {{"settings/zebconv.ini", settings}, {"settings/zebnuka.wk", BytesOf("stale")},
+        {"data/c.nuk", OldNukaNukaFile()}},
+       "data/c.nuk", false,
+       [](const Sandbox& box) {
+         UpgradeNukaNukaFile(box.settings(), box.Path("data/c.nuk"));
+         return true;
+       }},
       {"ZolmarToText",
        {{"settings/zebconv.ini", settings}, {"data/c.zol", OldZolmarFile()}, {"data/t.txt", oldText}},
        "data/t.txt", true,
@@ -219,7 +237,11 @@ TEST_P(FaultSweep, NoFailureLosesOrHalfWritesAFile) {
   const Snapshot after = box.Take();
   ASSERT_NE(after, before) << "the run must change something";
   int calls = 0;
-  for (FileOp op : kAllFileOps) calls += OperationCount(op);
+  std::string perKind;
+  for (FileOp op : kAllFileOps) {
+    calls += OperationCount(op);
+    perKind += std::string(" ") + FileOpName(op) + " " + std::to_string(OperationCount(op));
+  }
   const int writes = OperationCount(FileOp::kWrite);
   const int renames = OperationCount(FileOp::kRename);
 
@@ -252,8 +274,8 @@ TEST_P(FaultSweep, NoFailureLosesOrHalfWritesAFile) {
   }
 
   EXPECT_EQ(cases, calls + writes + renames);
-  std::cout << "[ sweep    ] " << run.name << ": " << calls << " calls failed, " << cases
-            << " cases checked\n";
+  std::cout << "[ sweep    ] " << run.name << ": " << calls << " calls failed (" << perKind.substr(1)
+            << "), " << cases << " cases checked\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRun, FaultSweep, testing::ValuesIn(Runs()),
