@@ -16,13 +16,13 @@ namespace {
 // 4 + 255 x 255 bytes.
 constexpr FileOffset kMostBytesRead = 16 + kNukaNukaSlots * (4 + 255 * 255);
 
-int WriteEveryProblem(MemoryFile& collection, MemoryFile& block, NukaNukaTextFlags flags) {
+int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlags flags) {
   FileTextSink sink(block);
   int problems = 0;
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
-    const std::size_t before = block.bytes().size();
+    const FileOffset before = block.written();
     WriteNukaNukaSlot(sink, slot, collection, flags);
-    if (block.bytes().size() > before) ++problems;
+    if (block.written() > before) ++problems;
   }
   return problems;
 }
@@ -34,7 +34,7 @@ RunResult NukaNukaToText(std::string settingsPath, std::string collectionPath,
   const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(settingsPath);
   UpgradeNukaNukaFile(settingsPath, collectionPath);
   return AppendCollectionText(collectionPath, textPath, {kNukaNukaHeader, kMostBytesRead},
-                              [flags](MemoryFile& collection, MemoryFile& block) {
+                              [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });
 }

@@ -15,6 +15,8 @@
 namespace zeb {
 namespace {
 
+constexpr std::size_t kTextBlockBufferSize = 256 * 1024;
+
 bool WriteAll(File& file, const void* bytes, long count) { return file.Write(bytes, count) == count; }
 
 bool BeginsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> header) {
@@ -61,6 +63,25 @@ bool BuildUpgradedFile(File& old, const std::string& workPath,
 
 }  // namespace
 
+TextBlock::TextBlock(File& text) : text_(text) { buffer_.reserve(kTextBlockBufferSize); }
+
+long TextBlock::Write(const void* bytes, long count) {
+  if (failed_) return -1;
+  const auto* begin = static_cast<const char*>(bytes);
+  buffer_.insert(buffer_.end(), begin, begin + count);
+  written_ += count;
+  if (buffer_.size() >= kTextBlockBufferSize) Flush();
+  return count;
+}
+
+bool TextBlock::Flush() {
+  if (!failed_ && !buffer_.empty()) {
+    failed_ = !WriteAll(text_, buffer_.data(), static_cast<long>(buffer_.size()));
+    buffer_.clear();
+  }
+  return !failed_;
+}
+
 RunResult FileFailure(RunOutcome outcome, const std::string& file) {
   return {outcome, 0, file, LastFileError()};
 }
@@ -82,14 +103,13 @@ RunResult AppendCollectionText(const std::string& collectionPath, const std::str
   std::unique_ptr<File> text = OpenTextForAppending(textPath);
   if (!text) return FileFailure(RunOutcome::kCannotCreateText, textPath);
 
-  MemoryFile block;
+  const FileOffset oldLength = text->Seek(0, SeekOrigin::kEnd);
+  if (oldLength < 0) return FileFailure(RunOutcome::kWriteFailed, textPath);
+  TextBlock block(*text);
   char crLf[2];
   WriteCrLf(&block, crLf);
   const int problems = writeBlock(collection, block);
-
-  const FileOffset oldLength = text->Seek(0, SeekOrigin::kEnd);
-  if (oldLength < 0) return FileFailure(RunOutcome::kWriteFailed, textPath);
-  if (!WriteAll(*text, block.bytes().data(), static_cast<long>(block.bytes().size()))) {
+  if (!block.Flush()) {
     const RunResult failure = FileFailure(RunOutcome::kWriteFailed, textPath);
     text->Truncate(oldLength);  // the text file gains the whole block or nothing
     return failure;

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file.h"
 #include "text/run_result.h"
@@ -44,14 +45,39 @@ struct CollectionFormat {
   FileOffset mostBytesRead;              // the writers never read further than this
 };
 
+// Where a to-text run puts its block: bytes written here reach the text file in
+// large writes, so memory stays small however large the block. After the first
+// failed write every later one fails too; the run learns of it at the end.
+class TextBlock : public File {
+ public:
+  explicit TextBlock(File& text);
+  long Write(const void* bytes, long count) override;
+  // Writes what is still held. false when any write failed.
+  bool Flush();
+  // Bytes accepted so far.
+  FileOffset written() const { return written_; }
+
+  long Read(void*, long) override { return -1; }
+  FileOffset Seek(FileOffset, SeekOrigin) override { return -1; }
+  bool Truncate(FileOffset) override { return false; }
+  bool Sync() override { return Flush() && text_.Sync(); }
+
+ private:
+  File& text_;
+  std::vector<char> buffer_;
+  FileOffset written_ = 0;
+  bool failed_ = false;
+};
+
 // The to-text run, after the upgrade: reads the collection into memory and
 // refuses one without the version-2 header, before the text file is touched (so
 // a run that cannot read its collection leaves no empty text file behind); then
 // opens the text file (creating it only when nothing is at its path, since
-// creating empties a file), has `writeBlock` put every problem into `block` (it
-// returns how many), and appends CR LF and the block in one write, cut back to
-// the old length on failure.
-using BlockWriter = std::function<int(MemoryFile& collection, MemoryFile& block)>;
+// creating empties a file), writes CR LF and has `writeBlock` put every problem
+// into `block` at the end of the text (it returns how many). When any write
+// fails, the text file is cut back to its old length: it gains the whole block
+// or nothing.
+using BlockWriter = std::function<int(MemoryFile& collection, TextBlock& block)>;
 RunResult AppendCollectionText(const std::string& collectionPath, const std::string& textPath,
                                const CollectionFormat& format, const BlockWriter& writeBlock);
 

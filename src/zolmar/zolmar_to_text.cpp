@@ -12,7 +12,7 @@ namespace {
 // Every occupied slot's text, slot after slot from the first: a slot that ends
 // the file early ends it for every later slot too, as walking to each of them
 // would find.
-int WriteEveryProblem(MemoryFile& collection, MemoryFile& block, ZolmarTextFlags flags) {
+int WriteEveryProblem(MemoryFile& collection, TextBlock& block, ZolmarTextFlags flags) {
   FileTextSink sink(block);
   int problems = 0;
   collection.Seek(kZolmarHeader.size(), SeekOrigin::kStart);
@@ -21,7 +21,7 @@ int WriteEveryProblem(MemoryFile& collection, MemoryFile& block, ZolmarTextFlags
     const ZolmarSlotState state = ReadNextZolmarSlot(collection, problem);
     if (state == ZolmarSlotState::kMissing) break;
     if (state != ZolmarSlotState::kProblem) continue;
-    WriteZolmarProblem(sink, problem, slot, flags);  // a memory sink takes every line
+    WriteZolmarProblem(sink, problem, slot, flags);  // a failure shows when the block ends
     ++problems;
   }
   return problems;
@@ -34,7 +34,7 @@ RunResult ZolmarToText(std::string settingsPath, std::string collectionPath,
   const ZolmarTextFlags flags = ReadZolmarTextFlags(settingsPath);
   UpgradeZolmarFile(settingsPath, collectionPath);
   return AppendCollectionText(collectionPath, textPath, {kZolmarHeader, kZolmarMaxFileSize},
-                              [flags](MemoryFile& collection, MemoryFile& block) {
+                              [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });
 }
