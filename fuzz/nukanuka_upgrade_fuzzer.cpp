@@ -27,10 +27,11 @@ Bytes LaidOutSlots(InputReader& in) {
   for (unsigned n = 0; n < slots && !in.AtEnd(); ++n) {
     const Bytes header = in.Take(4);
     const std::size_t cells = header.size() == 4 ? std::size_t{header[2]} * header[3] : 0;
-    const Bytes body = in.Take(std::min<std::size_t>(cells, in.Below(0xffff)));
+    const std::size_t wanted = std::min<std::size_t>({cells, in.Below(0xffff), kOldNukaNukaSlotSize - 4});
+    const Bytes body = in.Take(wanted);
     auto at = old.begin() + static_cast<long>(n * kOldNukaNukaSlotSize);
     at = std::copy(header.begin(), header.end(), at);
-    std::copy(body.begin(), body.begin() + static_cast<long>(std::min<std::size_t>(body.size(), kOldNukaNukaSlotSize - 4)), at);
+    std::copy(body.begin(), body.end(), at);
   }
   old.resize(old.size() - std::min<std::size_t>(old.size(), in.Below(0xffff)));
   return old;
