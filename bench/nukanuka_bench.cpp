@@ -5,17 +5,13 @@
 // - NukaNukaToText of a full collection of 50 problems of 100 x 100.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <random>
 #include <string>
-#include <vector>
 
+#include "bench_runs.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
-#include "platform/file_system.h"
 #include "test_files.h"
-#include "text/text_line.h"
 
 namespace zeb {
 namespace {
@@ -68,17 +64,6 @@ test::Bytes FullCollection() {
   return bytes;
 }
 
-// Reads the whole file through a 64 KiB buffer and returns its size.
-std::size_t PlainRead(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return 0;
-  static char buffer[64 * 1024];
-  std::size_t total = 0;
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) total += got;
-  std::fclose(file);
-  return total;
-}
-
 void WriteOptions(const std::string& settings, std::int64_t flags) {
   std::string text = "[NukaNukaTextOut]\r\n";
   const char* const keys[] = {"Hankaku", "Keisen", "Kuuhaku", "Mondai", "Kabe"};
@@ -102,32 +87,20 @@ LargeTextFiles& Large() {
 
 void BM_TextToNukaNuka(benchmark::State& state) {
   LargeTextFiles& files = Large();
-  for (auto _ : state) {
-    const RunResult result = TextToNukaNuka(files.settings, files.collection, files.text);
-    if (result.problems != kNukaNukaSlots) state.SkipWithError("not all 50 problems were read");
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+  bench::MeasureTextScan(
+      state, [&] { return TextToNukaNuka(files.settings, files.collection, files.text); },
+      files.text, kNukaNukaSlots);
 }
 BENCHMARK(BM_TextToNukaNuka)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadOfTheLargeText(benchmark::State& state) {
-  LargeTextFiles& files = Large();
-  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.text));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+  bench::MeasurePlainRead(state, Large().text);
 }
 BENCHMARK(BM_PlainReadOfTheLargeText)->Unit(benchmark::kMillisecond);
 
 // The shared line reader alone over the same text: the floor under the scan.
 void BM_LinesOfTheLargeText(benchmark::State& state) {
-  LargeTextFiles& files = Large();
-  char line[kLineBufferSize];
-  for (auto _ : state) {
-    std::unique_ptr<File> text = OpenFile(files.text, OpenMode::kRead);
-    long lines = 0;
-    while (ReadTextLine(*text, line) > 0) ++lines;
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+  bench::MeasureLineReading(state, Large().text);
 }
 BENCHMARK(BM_LinesOfTheLargeText)->Unit(benchmark::kMillisecond);
 
@@ -144,32 +117,15 @@ struct CollectionFiles {
 void BM_NukaNukaToText(benchmark::State& state) {
   CollectionFiles files;
   WriteOptions(files.settings, state.range(0));
-  std::int64_t written = 0;
-  for (auto _ : state) {
-    const FileOffset before = FileSize(files.text);
-    const RunResult result = NukaNukaToText(files.settings, files.collection, files.text);
-    if (result.problems != kNukaNukaSlots) state.SkipWithError("not all 50 problems were written");
-    const FileOffset after = FileSize(files.text);
-    written += after - std::max<FileOffset>(before, 0);
-    // The run appends, as a user's text grows; now and then it starts afresh.
-    if (after > (64 << 20)) {
-      state.PauseTiming();
-      std::remove(files.text.c_str());
-      state.ResumeTiming();
-    }
-  }
-  state.SetBytesProcessed(
-      static_cast<std::int64_t>(state.iterations() * FileSize(files.collection)));
-  state.counters["text MB/s"] =
-      benchmark::Counter(static_cast<double>(written) / 1e6, benchmark::Counter::kIsRate);
+  bench::MeasureAppendingRun(
+      state, [&] { return NukaNukaToText(files.settings, files.collection, files.text); },
+      files.collection, files.text, kNukaNukaSlots);
 }
 BENCHMARK(BM_NukaNukaToText)->Arg(0x11)->Arg(0x16)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadOfTheCollection(benchmark::State& state) {
   CollectionFiles files;
-  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.collection));
-  state.SetBytesProcessed(
-      static_cast<std::int64_t>(state.iterations() * FileSize(files.collection)));
+  bench::MeasurePlainRead(state, files.collection);
 }
 BENCHMARK(BM_PlainReadOfTheCollection);
 
@@ -178,8 +134,7 @@ void BM_PlainReadOfTheWrittenText(benchmark::State& state) {
   CollectionFiles files;
   WriteOptions(files.settings, state.range(0));
   NukaNukaToText(files.settings, files.collection, files.text);
-  for (auto _ : state) benchmark::DoNotOptimize(PlainRead(files.text));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileSize(files.text)));
+  bench::MeasurePlainRead(state, files.text);
 }
 BENCHMARK(BM_PlainReadOfTheWrittenText)->Arg(0x11)->Arg(0x16)->Unit(benchmark::kMillisecond);
 
