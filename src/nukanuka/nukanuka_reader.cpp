@@ -54,10 +54,11 @@ constexpr std::array<bool, 256> kHalfWidthLineBytes = [] {
   return table;
 }();
 
+// Eight bytes at a time without a branch per byte.
 bool AllHalfWidthLineBytes(const Byte* p) {
-  return kHalfWidthLineBytes[p[0]] & kHalfWidthLineBytes[p[1]] & kHalfWidthLineBytes[p[2]] &
-         kHalfWidthLineBytes[p[3]] & kHalfWidthLineBytes[p[4]] & kHalfWidthLineBytes[p[5]] &
-         kHalfWidthLineBytes[p[6]] & kHalfWidthLineBytes[p[7]];
+  unsigned all = 1;
+  for (int i = 0; i < 8; ++i) all &= kHalfWidthLineBytes[p[i]];
+  return all != 0;
 }
 
 // The two half-width bytes that replace a recognised pair, or nullptr.
