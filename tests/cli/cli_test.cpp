@@ -118,6 +118,12 @@ TEST_F(CommandLine, FailuresNameTheFileAndTheCause) {
   EXPECT_NE(missingText.err.find("absent.txt"), std::string::npos) << missingText.err;
 
   ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  // The upgrade cannot create the missing collection either: still one line.
+  ProgramResult badCollection = Run({"to-text", "no/such/dir/set.zol", "out.txt"});
+  EXPECT_EQ(badCollection.exitCode, 1);
+  EXPECT_EQ(badCollection.err,
+            "zebconv: cannot open no/such/dir/set.zol: No such file or directory\n");
+
   ProgramResult badTarget = Run({"to-text", "set.zol", "no/such/dir/out.txt"});
   EXPECT_EQ(badTarget.exitCode, 1);
   EXPECT_NE(badTarget.err.find("no/such/dir/out.txt"), std::string::npos) << badTarget.err;
