@@ -8,6 +8,7 @@
 
 #include "platform/file_system.h"
 #include "platform/user_services.h"
+#include "text/collection_runs.h"
 
 namespace zeb {
 namespace {
@@ -77,16 +78,8 @@ void CreateEmptyNukaNukaFile(const std::string& path, bool reportFailures) {
   }
 }
 
-bool HasNukaNukaHeader(File& file) {
-  std::uint8_t head[kNukaNukaHeader.size()];
-  return file.Seek(0, SeekOrigin::kStart) == 0 &&
-         file.Read(head, sizeof head) == static_cast<long>(sizeof head) &&
-         std::equal(kNukaNukaHeader.begin(), kNukaNukaHeader.end(), head);
-}
-
 bool IsNukaNukaVersion2File(const std::string& path) {
-  std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
-  return file && HasNukaNukaHeader(*file);
+  return FileBeginsWith(path, kNukaNukaHeader);
 }
 
 }  // namespace zeb

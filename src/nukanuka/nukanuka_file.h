@@ -34,8 +34,4 @@ void UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& col
 // True when the file at `path` begins with the version-2 header.
 bool IsNukaNukaVersion2File(const std::string& path);
 
-// True when the open `file` begins with the version-2 header; reads its first
-// 16 bytes from the start.
-bool HasNukaNukaHeader(File& file);
-
 }  // namespace zeb

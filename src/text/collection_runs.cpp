@@ -82,6 +82,14 @@ bool TextBlock::Flush() {
   return !failed_;
 }
 
+bool FileBeginsWith(const std::string& path, std::span<const std::uint8_t> header) {
+  std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
+  if (!file) return false;
+  std::vector<std::uint8_t> head(header.size());
+  return file->Read(head.data(), static_cast<long>(head.size())) == static_cast<long>(head.size()) &&
+         BeginsWith(head, header);
+}
+
 RunResult FileFailure(RunOutcome outcome, const std::string& file) {
   return {outcome, 0, file, LastFileError()};
 }

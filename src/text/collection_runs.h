@@ -36,6 +36,9 @@ struct TextReadResult {
   }
 };
 
+// True when the file at `path` can be read and begins with `header`.
+bool FileBeginsWith(const std::string& path, std::span<const std::uint8_t> header);
+
 // A failure concerning `file`, with the cause of the last failed file operation.
 RunResult FileFailure(RunOutcome outcome, const std::string& file);
 

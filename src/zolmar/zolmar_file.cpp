@@ -7,6 +7,7 @@
 
 #include "platform/file_system.h"
 #include "platform/user_services.h"
+#include "text/collection_runs.h"
 
 namespace zeb {
 namespace {
@@ -90,16 +91,6 @@ void CreateEmptyZolmarFile(const std::string& path, bool showMessages) {
   }
 }
 
-bool HasZolmarHeader(File& file) {
-  std::uint8_t head[kZolmarHeader.size()];
-  if (file.Seek(0, SeekOrigin::kStart) < 0) return false;
-  if (file.Read(head, sizeof head) != static_cast<long>(sizeof head)) return false;
-  return std::equal(kZolmarHeader.begin(), kZolmarHeader.end(), head);
-}
-
-bool IsZolmarVersion2File(const std::string& path) {
-  std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
-  return file && HasZolmarHeader(*file);
-}
+bool IsZolmarVersion2File(const std::string& path) { return FileBeginsWith(path, kZolmarHeader); }
 
 }  // namespace zeb

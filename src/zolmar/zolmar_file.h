@@ -61,8 +61,4 @@ void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells);
 // True when the file at `path` begins with the version-2 header.
 bool IsZolmarVersion2File(const std::string& path);
 
-// True when the open `file` begins with the version-2 header; reads its first
-// 16 bytes from the start.
-bool HasZolmarHeader(File& file);
-
 }  // namespace zeb
