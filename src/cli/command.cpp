@@ -3,6 +3,11 @@
 #include <iostream>
 
 namespace zeb {
+namespace {
+
+constexpr const char* kVersion = "1.0.0";
+
+}  // namespace
 
 int Command::UsageFailure(std::string_view message) const {
   std::cerr << "zebconv: " << message << "\nusage: zebconv " << synopsis() << "\n";
@@ -25,6 +30,31 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     return list;
   }();
   return *commands;
+}
+
+int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
+  const std::string& first = words.front();
+  if (first == "--help" || first == "-h" || first == "help") {
+    std::cout << UsageText();
+    return kExitDone;
+  }
+  if (first == "--version") {
+    std::cout << "zebconv " << kVersion << "\n";
+    return kExitDone;
+  }
+  for (const auto& command : AllCommands()) {
+    if (command->name() != first) continue;
+    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions());
+    if (parsed.error) {
+      std::cerr << "zebconv: " << parsed.error->message << "\nusage: zebconv " << command->synopsis()
+                << "\n";
+      return kExitUsage;
+    }
+    return command->Execute(context, *parsed.options, rest);
+  }
+  std::cerr << "zebconv: unknown command '" << first << "'\n" << UsageText();
+  return kExitUsage;
 }
 
 std::string UsageText() {

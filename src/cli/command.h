@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_options.h"
+#include "settings/run_context.h"
 
 namespace zeb {
 
@@ -21,9 +22,10 @@ class Command {
   virtual std::string_view summary() const = 0;
   // Options of this command that take a value, besides --kind, --settings, --set.
   virtual std::vector<std::string> valuedOptions() const { return {}; }
-  // Does the work; returns the exit code. Failures have printed their line.
-  // `words` are the command's words as given, `options` their parse.
-  virtual int Execute(const CommandOptions& options, const std::vector<std::string>& words) const = 0;
+  // Does the work in `context`; returns the exit code. Failures have printed
+  // their line. `words` are the command's words as given, `options` their parse.
+  virtual int Execute(RunContext& context, const CommandOptions& options,
+                      const std::vector<std::string>& words) const = 0;
 
  protected:
   // "zebconv: MESSAGE" and the usage on stderr; returns kExitUsage.
@@ -44,6 +46,10 @@ std::unique_ptr<Command> MakePrintCommand();
 
 // The whole usage text of the program.
 std::string UsageText();
+
+// The command line after the program's name: help, version, or one command
+// done in `context`. Returns the exit code; `words` must not be empty.
+int RunCommandLine(RunContext& context, const std::vector<std::string>& words);
 
 // Starts the window program beside this one with `words` as its arguments, in
 // place of this process. Returns only on failure (exit code kExitFailed).

@@ -80,15 +80,16 @@ std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
   return std::nullopt;
 }
 
-std::string ResolveSettingsPath(const CommandOptions& options) {
+std::string ResolveSettingsPath(FileSystem& files, const CommandOptions& options) {
   // The work files of an upgrade go beside the settings file, so the path must
   // name a directory: make it absolute.
   if (options.settingsPath) return std::filesystem::absolute(*options.settingsPath).string();
-  return SearchForFile(kSettingsFileName).path;
+  return SearchForFile(files, kSettingsFileName).path;
 }
 
 std::optional<UsageError> ApplySettingOverrides(const CommandOptions& options,
-                                                std::string_view section) {
+                                                std::string_view section,
+                                                SettingOverrides& overrides) {
   for (const std::string& assignment : options.sets) {
     const auto equals = assignment.find('=');
     if (equals == std::string::npos)
@@ -102,7 +103,7 @@ std::optional<UsageError> ApplySettingOverrides(const CommandOptions& options,
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || (value != 0 && value != 1))
       return UsageError{"the value of " + key + " must be 0 or 1, not '" + text + "'"};
-    SetSettingOverride(*setting, value);
+    overrides.Set(*setting, value);
   }
   return std::nullopt;
 }

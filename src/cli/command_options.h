@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "settings/settings.h"
 #include "text/puzzle_kind.h"
 
@@ -44,12 +45,12 @@ std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
 
 // The settings path: --settings when given, else the file that the settings
 // search finds (or where it would be: missing means defaults). Never creates it.
-std::string ResolveSettingsPath(const CommandOptions& options);
+std::string ResolveSettingsPath(FileSystem& files, const CommandOptions& options);
 
-// Applies every --set to the section `section` as run-only overrides
-// (SetSettingOverride). An unknown key or a value that is not 0 or 1 yields
-// a usage error.
+// Adds every --set of the section `section` to `overrides`, the run's. An
+// unknown key or a value that is not 0 or 1 yields a usage error.
 std::optional<UsageError> ApplySettingOverrides(const CommandOptions& options,
-                                                std::string_view section);
+                                                std::string_view section,
+                                                SettingOverrides& overrides);
 
 }  // namespace zeb

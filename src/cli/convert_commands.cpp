@@ -30,7 +30,8 @@ class ConvertCommand : public Command {
                : "build COLLECTION from the problems in TEXT (replaces COLLECTION)";
   }
 
-  int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
+  int Execute(RunContext& context, const CommandOptions& options,
+              const std::vector<std::string>&) const override {
     if (options.positional.size() != 2) return UsageFailure("needs two file names");
     const bool toText = direction_ == Direction::kToText;
     const std::string& collection = options.positional[toText ? 0 : 1];
@@ -39,10 +40,11 @@ class ConvertCommand : public Command {
     if (!kind)
       return UsageFailure("cannot tell the kind of '" + collection +
                           "' (use --kind, or the extension .zol or .nuk)");
-    if (auto error = ApplySettingOverrides(options, Section(*kind))) return UsageFailure(error->message);
+    if (auto error = ApplySettingOverrides(options, Section(*kind), context.overrides))
+      return UsageFailure(error->message);
 
-    const std::string settings = ResolveSettingsPath(options);
-    const RunResult result = Run(*kind, settings, collection, text);
+    const std::string settings = ResolveSettingsPath(context.files, options);
+    const RunResult result = Run(context, *kind, settings, collection, text);
     if (!result.ok()) return WorkFailure(DescribeRunResult(result));
     return kExitDone;
   }
@@ -55,13 +57,13 @@ class ConvertCommand : public Command {
     return zolmar ? setting::kZolmarInZero.section : setting::kNukaNukaInKeisen.section;
   }
 
-  RunResult Run(PuzzleKind kind, const std::string& settings, const std::string& collection,
-                const std::string& text) const {
+  RunResult Run(const RunContext& context, PuzzleKind kind, const std::string& settings,
+                const std::string& collection, const std::string& text) const {
     if (kind == kKindZolmar)
-      return direction_ == Direction::kToText ? ZolmarToText(settings, collection, text)
-                                              : TextToZolmar(settings, collection, text);
-    return direction_ == Direction::kToText ? NukaNukaToText(settings, collection, text)
-                                            : TextToNukaNuka(settings, collection, text);
+      return direction_ == Direction::kToText ? ZolmarToText(context, settings, collection, text)
+                                              : TextToZolmar(context, settings, collection, text);
+    return direction_ == Direction::kToText ? NukaNukaToText(context, settings, collection, text)
+                                            : TextToNukaNuka(context, settings, collection, text);
   }
 
   Direction direction_;

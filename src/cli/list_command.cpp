@@ -6,7 +6,6 @@
 
 #include "cli/command.h"
 #include "nukanuka/nukanuka_file.h"
-#include "platform/file_system.h"
 #include "zolmar/zolmar_file.h"
 
 namespace zeb {
@@ -47,7 +46,8 @@ class ListCommand : public Command {
     return "show each slot of COLLECTION: empty, or its problem";
   }
 
-  int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
+  int Execute(RunContext& context, const CommandOptions& options,
+              const std::vector<std::string>&) const override {
     if (options.positional.size() != 1) return UsageFailure("needs one collection file");
     if (options.settingsPath || !options.sets.empty())
       return UsageFailure("list takes no --settings or --set");
@@ -56,11 +56,13 @@ class ListCommand : public Command {
     if (!kind)
       return UsageFailure("cannot tell the kind of '" + path +
                           "' (use --kind, or the extension .zol or .nuk)");
-    std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
-    if (!file) return WorkFailure("cannot open " + path + ": " + LastFileError());
+    std::unique_ptr<File> file;
+    if (Status opened = context.files.Open(path, OpenMode::kRead, &file); !opened.ok())
+      return WorkFailure("cannot open " + path + ": " + opened.message());
 
     const bool zolmar = *kind == kKindZolmar;
-    if (!(zolmar ? IsZolmarVersion2File(path) : IsNukaNukaVersion2File(path)))
+    if (!(zolmar ? IsZolmarVersion2File(context.files, path)
+                 : IsNukaNukaVersion2File(context.files, path)))
       return WorkFailure(path + " is not a " + (zolmar ? "ZOLMAR" : "NukaNuka") +
                          " collection in the current layout (to-text upgrades an old one)");
     const int slots = zolmar ? kZolmarSlots : kNukaNukaSlots;

@@ -23,7 +23,8 @@ class PreviewCommand : public Command {
   }
   std::vector<std::string> valuedOptions() const override { return {"encoding"}; }
 
-  int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
+  int Execute(RunContext& context, const CommandOptions& options,
+              const std::vector<std::string>&) const override {
     if (!options.kind) return UsageFailure("needs --kind zolmar or --kind nukanuka");
     if (!options.positional.empty()) return UsageFailure("takes no file names");
     bool sjis = false;
@@ -35,10 +36,12 @@ class PreviewCommand : public Command {
     const bool zolmar = *options.kind == kKindZolmar;
     const std::string_view section =
         zolmar ? setting::kZolmarOutHankaku.section : setting::kNukaNukaOutHankaku.section;
-    if (auto error = ApplySettingOverrides(options, section)) return UsageFailure(error->message);
+    if (auto error = ApplySettingOverrides(options, section, context.overrides))
+      return UsageFailure(error->message);
 
-    const std::string settings = ResolveSettingsPath(options);
-    const unsigned bits = zolmar ? ReadZolmarTextFlags(settings) : ReadNukaNukaTextFlags(settings);
+    const std::string settings = ResolveSettingsPath(context.files, options);
+    const unsigned bits = zolmar ? ReadZolmarTextFlags(context, settings)
+                                 : ReadNukaNukaTextFlags(context, settings);
     for (const std::string& line : PreviewLines(*options.kind, bits))
       std::cout << (sjis ? line : SjisToUtf8(line)) << '\n';
     std::cout.flush();

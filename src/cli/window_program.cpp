@@ -36,7 +36,8 @@ class PrintCommand : public Command {
 
   // Checks the words here, so that a usage error needs no window program, then
   // hands them over unchanged.
-  int Execute(const CommandOptions& options, const std::vector<std::string>& words) const override {
+  int Execute(RunContext&, const CommandOptions& options,
+              const std::vector<std::string>& words) const override {
     if (options.positional.size() != 1) return UsageFailure("needs one collection file");
     int destinations = 0;
     for (const auto& [option, value] : options.valued) destinations += option == "pdf" || option == "printer";

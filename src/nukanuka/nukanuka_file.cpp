@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/file_system.h"
+#include "platform/file_operations.h"
 #include "platform/user_services.h"
 #include "text/collection_runs.h"
 
@@ -29,11 +29,13 @@ constexpr std::string_view kCreateFailedTitles[] = {
 
 enum class CreateFailure { kCreate = 0, kHeader = 1, kRecord = 2 };
 
-void ReportCreateFailure(bool reportFailures, CreateFailure failure) {
-  if (!reportFailures) return;
-  CurrentUserServices().ShowMessage(kCreateFailedText,
-                                    kCreateFailedTitles[static_cast<int>(failure)], kMessageStopOk,
-                                    MessageOwner::kNone);
+// Shows the failure when asked to, and returns its cause.
+Status ReportCreateFailure(const RunContext& context, bool reportFailures, CreateFailure failure,
+                           Status cause) {
+  if (reportFailures)
+    context.services.ShowMessage(kCreateFailedText, kCreateFailedTitles[static_cast<int>(failure)],
+                                 kMessageStopOk, MessageOwner::kNone);
+  return cause;
 }
 
 }  // namespace
@@ -63,23 +65,26 @@ bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem) {
   return true;
 }
 
-void CreateEmptyNukaNukaFile(const std::string& path, bool reportFailures) {
-  BusyIndicator busy;
-  if (FileExists(path)) RemoveFile(path);
-  std::unique_ptr<File> file = OpenFile(path, OpenMode::kCreate);
-  if (!file) return ReportCreateFailure(reportFailures, CreateFailure::kCreate);
+Status CreateEmptyNukaNukaFile(const RunContext& context, const std::string& path,
+                               bool reportFailures) {
+  BusyIndicator busy(context.services);
+  if (FileExists(context.files, path)) context.files.Remove(path);
+  std::unique_ptr<File> file;
+  if (Status opened = context.files.Open(path, OpenMode::kCreate, &file); !opened.ok())
+    return ReportCreateFailure(context, reportFailures, CreateFailure::kCreate, opened);
   if (file->Write(kNukaNukaHeader.data(), kNukaNukaHeader.size()) !=
       static_cast<long>(kNukaNukaHeader.size()))
-    return ReportCreateFailure(reportFailures, CreateFailure::kHeader);
+    return ReportCreateFailure(context, reportFailures, CreateFailure::kHeader, file->error());
   const std::uint8_t emptyRecord[kRecordHeaderSize] = {};
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
     if (file->Write(emptyRecord, kRecordHeaderSize) != kRecordHeaderSize)
-      return ReportCreateFailure(reportFailures, CreateFailure::kRecord);
+      return ReportCreateFailure(context, reportFailures, CreateFailure::kRecord, file->error());
   }
+  return {};
 }
 
-bool IsNukaNukaVersion2File(const std::string& path) {
-  return FileBeginsWith(path, kNukaNukaHeader);
+bool IsNukaNukaVersion2File(FileSystem& files, const std::string& path) {
+  return FileBeginsWith(files, path, kNukaNukaHeader);
 }
 
 }  // namespace zeb

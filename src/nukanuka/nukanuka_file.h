@@ -8,6 +8,7 @@
 
 #include "nukanuka/nukanuka_problem.h"
 #include "platform/file.h"
+#include "settings/run_context.h"
 
 namespace zeb {
 
@@ -25,13 +26,16 @@ bool SeekNukaNukaSlot(File& file, int n);
 bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem);
 
 // Replaces whatever is at `path` with a version-2 collection of 50 empty
-// records. With `reportFailures`, a failure shows E01, E02 or E03.
-void CreateEmptyNukaNukaFile(const std::string& path, bool reportFailures);
+// records. ok, or the cause; with `reportFailures`, a failure also shows E01,
+// E02 or E03.
+Status CreateEmptyNukaNukaFile(const RunContext& context, const std::string& path,
+                               bool reportFailures);
 
 // As UpgradeZolmarFile, for the old layout of 50 slots of 10004 bytes.
-void UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& collectionPath);
+Status UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,
+                           const std::string& collectionPath);
 
 // True when the file at `path` begins with the version-2 header.
-bool IsNukaNukaVersion2File(const std::string& path);
+bool IsNukaNukaVersion2File(FileSystem& files, const std::string& path);
 
 }  // namespace zeb

@@ -8,7 +8,7 @@
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_problem.h"
-#include "settings/settings.h"
+#include "settings/run_context.h"
 #include "text/puzzle_kind.h"
 #include "text/text_line.h"
 
@@ -230,9 +230,10 @@ bool NormalizeNukaNukaLine(long length, char* text) {
   return std::any_of(line, line + std::max(length, 0L), GivesFullWidthCell);
 }
 
-TextReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
+TextReadResult ReadNukaNukaText(const RunContext& context, const std::string& settingsPath,
+                                File& collectionFile,
                                     File& textFile) {
-  const bool recogniseRules = ReadSetting(setting::kNukaNukaInKeisen, settingsPath) != 0;
+  const bool recogniseRules = ReadSetting(context, setting::kNukaNukaInKeisen, settingsPath) != 0;
   ProblemRecord problem(collectionFile);
   TextReadResult result;
   bool fullWidth = false;

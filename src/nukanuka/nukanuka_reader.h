@@ -19,7 +19,8 @@ namespace zeb {
 // Every record holds exactly width x height cells: the first row sets the
 // width, shorter rows are padded with empty cells, longer ones cut, rows past
 // the 255th dropped.
-TextReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
+TextReadResult ReadNukaNukaText(const RunContext& context, const std::string& settingsPath,
+                                File& collectionFile,
                                     File& textFile);
 
 // True when the `length` bytes at `line` form a grid line (judged up to a CR

@@ -29,21 +29,23 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlag
 
 }  // namespace
 
-RunResult NukaNukaToText(std::string settingsPath, std::string collectionPath,
-                         std::string textPath) {
-  const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(settingsPath);
-  UpgradeNukaNukaFile(settingsPath, collectionPath);
-  return AppendCollectionText(collectionPath, textPath, {kNukaNukaHeader, kMostBytesRead},
-                              [flags](MemoryFile& collection, TextBlock& block) {
-                                return WriteEveryProblem(collection, block, flags);
-                              });
+RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
+                         std::string collectionPath, std::string textPath) {
+  const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(context, settingsPath);
+  const Status upgrade = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
+  return AppendCollectionText(
+      context, collectionPath, textPath, {kNukaNukaHeader, kMostBytesRead},
+      [flags](MemoryFile& collection, TextBlock& block) {
+        return WriteEveryProblem(collection, block, flags);
+      },
+      upgrade);
 }
 
-RunResult TextToNukaNuka(std::string settingsPath, std::string collectionPath,
-                         std::string textPath) {
-  return BuildCollectionFromText(collectionPath, textPath, kNukaNukaHeader,
-                                 [&settingsPath](File& collection, File& text) {
-                                   return ReadNukaNukaText(settingsPath, collection, text);
+RunResult TextToNukaNuka(const RunContext& context, std::string settingsPath,
+                         std::string collectionPath, std::string textPath) {
+  return BuildCollectionFromText(context, collectionPath, textPath, kNukaNukaHeader,
+                                 [&context, &settingsPath](File& collection, File& text) {
+                                   return ReadNukaNukaText(context, settingsPath, collection, text);
                                  });
 }
 

@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "settings/run_context.h"
 #include "text/run_result.h"
 
 namespace zeb {
 
-RunResult NukaNukaToText(std::string settingsPath, std::string collectionPath,
-                         std::string textPath);
-RunResult TextToNukaNuka(std::string settingsPath, std::string collectionPath,
-                         std::string textPath);
+RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
+                         std::string collectionPath, std::string textPath);
+RunResult TextToNukaNuka(const RunContext& context, std::string settingsPath,
+                         std::string collectionPath, std::string textPath);
 
 }  // namespace zeb

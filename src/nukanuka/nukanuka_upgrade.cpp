@@ -57,10 +57,11 @@ bool CopyOldSlots(File& old, File& work) {
 
 }  // namespace
 
-void UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& collectionPath) {
-  UpgradeThroughWorkFile(
-      settingsPath, collectionPath, kNukaNukaWorkFileName, kNukaNukaHeader,
-      [&] { CreateEmptyNukaNukaFile(collectionPath, true); }, CopyOldSlots);
+Status UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,
+                           const std::string& collectionPath) {
+  return UpgradeThroughWorkFile(
+      context, settingsPath, collectionPath, kNukaNukaWorkFileName, kNukaNukaHeader,
+      [&] { return CreateEmptyNukaNukaFile(context, collectionPath, true); }, CopyOldSlots);
 }
 
 }  // namespace zeb

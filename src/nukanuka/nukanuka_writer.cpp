@@ -175,7 +175,7 @@ void WriteNukaNukaSlot(TextSink& sink, int slot, File& collectionFile, NukaNukaT
   if (ruled) sink.PutLine(rule);
 }
 
-NukaNukaTextFlags ReadNukaNukaTextFlags(const std::string& settingsPath) {
+NukaNukaTextFlags ReadNukaNukaTextFlags(const RunContext& context, const std::string& settingsPath) {
   struct Option {
     const SettingKey& key;
     NukaNukaTextFlags flag;
@@ -189,7 +189,7 @@ NukaNukaTextFlags ReadNukaNukaTextFlags(const std::string& settingsPath) {
   };
   NukaNukaTextFlags flags = 0;
   for (const Option& option : options) {
-    if (ReadSetting(option.key, settingsPath) != 0) flags |= option.flag;
+    if (ReadSetting(context, option.key, settingsPath) != 0) flags |= option.flag;
   }
   return flags;
 }

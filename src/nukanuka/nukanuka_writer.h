@@ -6,6 +6,7 @@
 #include "nukanuka/nukanuka_problem.h"
 #include "nukanuka/nukanuka_text_flags.h"
 #include "platform/file.h"
+#include "settings/run_context.h"
 #include "text/text_sink.h"
 
 namespace zeb {
@@ -16,6 +17,6 @@ namespace zeb {
 void WriteNukaNukaSlot(TextSink& sink, int slot, File& collectionFile, NukaNukaTextFlags flags);
 
 // The output flags from the section NukaNukaTextOut of the settings file.
-NukaNukaTextFlags ReadNukaNukaTextFlags(const std::string& settingsPath);
+NukaNukaTextFlags ReadNukaNukaTextFlags(const RunContext& context, const std::string& settingsPath);
 
 }  // namespace zeb

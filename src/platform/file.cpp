@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace zeb {
@@ -44,15 +45,18 @@ FileOffset MemoryFile::Seek(FileOffset offset, SeekOrigin origin) {
   if (origin == SeekOrigin::kCurrent) base = position_;
   if (origin == SeekOrigin::kEnd) base = static_cast<FileOffset>(bytes_.size());
   const FileOffset target = base + offset;
-  if (target < 0) return -1;
+  if (target < 0) {
+    Fail(EINVAL, "");
+    return -1;
+  }
   position_ = target;
   return position_;
 }
 
-bool MemoryFile::Truncate(FileOffset size) {
-  if (size < 0) return false;
+Status MemoryFile::Truncate(FileOffset size) {
+  if (size < 0) return Status::Error(EINVAL, "");
   bytes_.resize(static_cast<size_t>(size));
-  return true;
+  return {};
 }
 
 }  // namespace zeb

@@ -1,11 +1,17 @@
 #pragma once
 // An open file, with the results that the collection and text code relies on:
 // counts are exact, a short count is a failure, -1 is an error.
+//
+// Reading, writing and positioning return counts, not a Status: the readers
+// call them once per line or per record, and a count costs nothing on the way
+// back. A handle whose call failed keeps the cause in error() until its next
+// failure, so the caller that sees the -1 or the short count can name it.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/status.h"
 
 namespace zeb {
 
@@ -24,40 +30,64 @@ class File {
   virtual ~File() = default;
 
   // Reads up to `count` bytes at the current position into `buffer`.
-  // Returns `count`, fewer near the end of the file, 0 at its end, -1 on an error.
+  // Returns `count`, fewer near the end of the file, 0 at its end, -1 on an
+  // error (error() says why; the position is then unchanged).
   virtual long Read(void* buffer, long count) = 0;
 
   // Writes `count` bytes at the current position.
   // Returns the number of bytes written: fewer than `count` (a full disk) or -1
-  // (an I/O error) means the write failed.
+  // (an I/O error) means the write failed, and error() says why. The position
+  // moves by what was written.
   virtual long Write(const void* buffer, long count) = 0;
 
   // Moves the position. Returns the new position, or -1 on failure (an I/O
-  // error, or a position before the start); the position is then unchanged.
+  // error, or a position before the start: EINVAL); the position is then
+  // unchanged and error() says why.
   virtual FileOffset Seek(FileOffset offset, SeekOrigin origin) = 0;
 
   // Reads one text line: the bytes up to and including the first CR LF, at
   // most `max` bytes. Returns the number of bytes stored, 0 at the end of the
-  // file, -1 on a read error. Only the pair CR LF ends a line.
+  // file, -1 on a read error (error() says why). Only the pair CR LF ends a line.
   virtual long ReadLine(char* buffer, long max);
 
-  // Cuts the file to `size` bytes; the position is unchanged. false on failure.
-  virtual bool Truncate(FileOffset size) = 0;
+  // Cuts the file to `size` bytes; the position is unchanged. ok, or the cause.
+  virtual Status Truncate(FileOffset size) = 0;
 
-  // Makes the written bytes durable on disk. false on failure.
-  virtual bool Sync() = 0;
+  // Makes the written bytes durable on disk. ok, or the cause.
+  virtual Status Sync() = 0;
+
+  // Closes the file now. ok, or the cause when the close reports an error (the
+  // written data may then be lost). Every later call fails. A handle that is
+  // destroyed unclosed closes itself and drops any such error.
+  virtual Status Close() { return {}; }
+
+  // Sets the permission bits (07777) of the open file. ok, or the cause.
+  virtual Status SetPermissions(unsigned permissions) = 0;
+
+  // The cause of this handle's last failed call; ok while none has failed.
+  const Status& error() const { return error_; }
+
+ protected:
+  // Records `code` (an errno value) on `path` as the cause of a failed call.
+  void Fail(int code, const std::string& path) { error_ = Status::Error(code, path); }
+  void Fail(Status cause) { error_ = std::move(cause); }
+
+ private:
+  Status error_;
 };
 
-// A file held in memory, for the preview's sample collection and for tests.
-// Writes past the end extend it; it never fails.
+// A file held in memory, for the preview's sample collection and for the runs,
+// which read a whole collection before they write. Writes past the end extend
+// it; it never fails.
 class MemoryFile : public File {
  public:
   explicit MemoryFile(std::vector<std::uint8_t> bytes = {});
   long Read(void* buffer, long count) override;
   long Write(const void* buffer, long count) override;
   FileOffset Seek(FileOffset offset, SeekOrigin origin) override;
-  bool Truncate(FileOffset size) override;
-  bool Sync() override { return true; }
+  Status Truncate(FileOffset size) override;
+  Status Sync() override { return {}; }
+  Status SetPermissions(unsigned) override { return {}; }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
  private:

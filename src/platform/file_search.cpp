@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/file_system.h"
+#include "platform/file_operations.h"
 #include "platform/paths.h"
 
 namespace zeb {
@@ -64,14 +64,14 @@ std::vector<std::string> SearchDirectories() {
   return directories;
 }
 
-FileSearchResult SearchForFile(const std::string& name) {
+FileSearchResult SearchForFile(FileSystem& files, const std::string& name) {
   if (name.find('/') != std::string::npos) {
     const std::string path = name.front() == '/' ? name : InDirectory(CurrentDirectory(), name);
-    return {FileExists(path), path};
+    return {FileExists(files, path), path};
   }
   for (const std::string& directory : SearchDirectories()) {
     const std::string candidate = InDirectory(directory, name);
-    if (FileExists(candidate)) return {true, candidate};
+    if (FileExists(files, candidate)) return {true, candidate};
   }
   return {false, InDirectory(CurrentDirectory(), name)};
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace zeb {
 
 struct FileSearchResult {
@@ -20,6 +22,6 @@ std::vector<std::string> SearchDirectories();
 // absolute against the current directory). A bare name is tried in each of
 // SearchDirectories(); when none holds it, the result is the name qualified
 // with the current directory.
-FileSearchResult SearchForFile(const std::string& name);
+FileSearchResult SearchForFile(FileSystem& files, const std::string& name);
 
 }  // namespace zeb

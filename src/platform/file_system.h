@@ -1,74 +1,85 @@
 #pragma once
-// Files by path. Every operation goes through the fault seam (fault_injection.h),
-// so tests can make any one of them fail. The queries FileExists and FileSize
-// do not count: they change nothing, and a failed query looks like a missing
-// file. Removing a temporary file after a failure does not count either.
+// Files by path: the one seam between the program and the disk. The runs, the
+// settings and the page output are handed a FileSystem and never reach the
+// disk another way, so tests can give them one that fails on demand or lives
+// in memory.
+//
+// Every call reports its result as a Status: ok, or the cause with the path it
+// concerns. The queries Readable and the *Stat calls change nothing.
+//
+// Room for what is still to come (locks, opening without following a link,
+// owner preservation): each is one more call here, with its result described
+// the same way, and one more in each implementation.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/file.h"
+#include "platform/status.h"
 
 namespace zeb {
 
-// Opens `path` in `mode`. Returns nullptr on failure (also for a directory);
-// LastFileError() says why. Reads are buffered inside the handle (a fault of
-// kind kRead strikes when the handle refills its buffer); writes go straight
-// to the file.
-std::unique_ptr<File> OpenFile(const std::string& path, OpenMode mode);
+enum class FileType { kRegular, kDirectory, kSymbolicLink, kOther };
 
-// True when something exists at `path` that can be opened for reading.
-bool FileExists(const std::string& path);
+struct FileInfo {
+  FileType type = FileType::kRegular;
+  FileOffset size = 0;
+  unsigned permissions = 0;  // the mode bits 07777
+  // Two paths name one file when both numbers agree.
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+};
 
-// Deletes the file. false on failure (LastFileError() says why).
-bool RemoveFile(const std::string& path);
-
-// Renames `from` to `to`, replacing `to`. false on failure; `from` is then
-// unchanged. A rename between two file systems fails (see ReplaceFile).
-bool RenameFile(const std::string& from, const std::string& to);
-
-// The size of the file at `path`, or -1 when it cannot be read.
-FileOffset FileSize(const std::string& path);
-
-// Installs the complete file `source` under the name `target`, replacing what
-// was there in one step: a rename, or, when the two lie on different file
-// systems, a copy to a temporary file beside `target` (synced) renamed over it.
-// A `target` that is a symbolic link stays one: the file it links to is replaced.
-// On success `source` is gone (after a copy, unless it cannot be removed: the
-// replacement still succeeded). On failure `target` is untouched, `source`
-// stays and no temporary file is left.
-bool ReplaceFile(const std::string& source, const std::string& target);
-
-// The cause of the last failed operation of this thread, as a sentence for
-// messages ("No such file or directory").
-std::string LastFileError();
-
-// A new file written under a temporary name beside `target` and installed over
-// it only by Commit(). Until then `target` is untouched; a PendingFile that is
-// destroyed without a successful Commit() removes its temporary file.
-class PendingFile {
+class FileSystem {
  public:
-  // Creates the temporary file (".NAME.XXXXXX" beside `target`, or beside the
-  // file that `target` links to), with the permissions of any new file.
-  // nullptr on failure (LastFileError() says why).
-  static std::unique_ptr<PendingFile> Create(const std::string& target);
-  ~PendingFile();
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
+  virtual ~FileSystem() = default;
 
-  File& file() { return *file_; }
-  const std::string& temporaryPath() const { return temporaryPath_; }
+  // Opens `path` in `mode`. ok with the handle in `*file`; otherwise `*file`
+  // is null and the status gives the cause: ENOENT when kRead or kWrite finds
+  // nothing (or a directory on the way is missing), EISDIR for a directory,
+  // EACCES when the user may not. Reads are buffered inside the handle;
+  // writes go straight to the file.
+  virtual Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) = 0;
 
-  // Syncs and closes the file, then renames it over `target`. false on failure:
-  // `target` is untouched and the temporary file is removed.
-  bool Commit();
+  // Creates a new, empty file at `path` for writing and reading, with the
+  // permissions of any new file (0666 under the umask). ok with the handle in
+  // `*file`; EEXIST when anything is at `path` already (a link included, which
+  // is never followed), or the cause of another failure.
+  virtual Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) = 0;
 
- private:
-  PendingFile(std::string target, std::string temporaryPath, std::unique_ptr<File> file);
-  std::string target_;
-  std::string temporaryPath_;
-  std::unique_ptr<File> file_;
-  bool committed_ = false;
+  // Deletes the file at `path` (a link itself, not what it points to). ok, or
+  // the cause (ENOENT when nothing is there).
+  virtual Status Remove(const std::string& path) = 0;
+
+  // Removes a file that a failed operation leaves behind. Best effort, and
+  // silent: it reports nothing, so cleaning up never hides the cause that is
+  // being reported, and a test's faults never strike it.
+  virtual void Discard(const std::string& path) = 0;
+
+  // Renames `from` to `to`, replacing `to`, and makes the rename durable in
+  // `to`'s directory where the file system can. ok, or the cause; `from` and
+  // `to` are then unchanged. EXDEV: the two lie on different file systems.
+  virtual Status Rename(const std::string& from, const std::string& to) = 0;
+
+  // What is at `path`, following links. ok with `*info` filled, or the cause
+  // (ENOENT when nothing is there).
+  virtual Status Stat(const std::string& path, FileInfo* info) = 0;
+
+  // What is at `path` itself: a link is reported as kSymbolicLink. ok with
+  // `*info` filled, or the cause (ENOENT when nothing is there).
+  virtual Status LinkStat(const std::string& path, FileInfo* info) = 0;
+
+  // The absolute path of what `path` names, every link resolved. ok with
+  // `*resolved` set, or the cause (ENOENT for a dangling link).
+  virtual Status ResolvePath(const std::string& path, std::string* resolved) = 0;
+
+  // Sets the permission bits (07777) of the file at `path`. ok, or the cause.
+  virtual Status SetPermissions(const std::string& path, unsigned permissions) = 0;
+
+  // True when `path` names something that can be opened for reading and is
+  // no directory. A query: false for every failure, with no cause.
+  virtual bool Readable(const std::string& path) = 0;
 };
 
 }  // namespace zeb

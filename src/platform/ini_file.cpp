@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "platform/ascii.h"
-#include "platform/file_error.h"
-#include "platform/file_system.h"
+#include "platform/file_operations.h"
 
 namespace zeb {
 namespace {
@@ -96,16 +95,15 @@ Location Locate(const std::vector<Line>& lines, std::string_view section, std::s
   return at;
 }
 
-enum class ReadStatus { kRead, kMissing, kFailed };
-
-ReadStatus ReadWholeFile(const std::string& path, std::string& content) {
-  std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
-  if (!file) return LastFileErrorCode() == ENOENT ? ReadStatus::kMissing : ReadStatus::kFailed;
+// The whole file into `content`: ok, or the cause (ENOENT when it is missing).
+Status ReadWholeFile(FileSystem& files, const std::string& path, std::string& content) {
+  std::unique_ptr<File> file;
+  if (Status opened = files.Open(path, OpenMode::kRead, &file); !opened.ok()) return opened;
   char chunk[16 * 1024];
   for (;;) {
     const long got = file->Read(chunk, sizeof chunk);
-    if (got < 0) return ReadStatus::kFailed;
-    if (got == 0) return ReadStatus::kRead;
+    if (got < 0) return file->error();
+    if (got == 0) return {};
     content.append(chunk, static_cast<size_t>(got));
   }
 }
@@ -170,10 +168,10 @@ std::string Updated(std::string_view content, std::string_view section, std::str
 
 }  // namespace
 
-int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
-                         const std::string& path) {
+int GetPrivateProfileInt(FileSystem& files, std::string_view section, std::string_view key,
+                         int defaultValue, const std::string& path) {
   std::string content;
-  if (ReadWholeFile(path, content) != ReadStatus::kRead) return defaultValue;
+  if (!ReadWholeFile(files, path, content).ok()) return defaultValue;
   const std::vector<Line> lines = SplitLines(content);
   const Location at = Locate(lines, section, key);
   if (!at.keyFound) return defaultValue;
@@ -181,18 +179,19 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
   return LeadingNumber(text.substr(text.find('=') + 1));
 }
 
-bool WritePrivateProfileString(std::string_view section, std::string_view key,
-                               std::string_view value, const std::string& path) {
+Status WritePrivateProfileString(FileSystem& files, std::string_view section,
+                                 std::string_view key, std::string_view value,
+                                 const std::string& path) {
   std::string content;
   // A file that exists but cannot be read is not rewritten: that would drop its other keys.
-  const ReadStatus status = ReadWholeFile(path, content);
-  if (status == ReadStatus::kFailed) return false;
+  const Status read = ReadWholeFile(files, path, content);
+  if (!read.ok() && read.code() != ENOENT) return read;
   const std::string updated = Updated(content, section, key, value);
-  if (status == ReadStatus::kRead && updated == content) return true;
-  std::unique_ptr<PendingFile> pending = PendingFile::Create(path);
-  if (!pending) return false;
+  if (read.ok() && updated == content) return {};
+  std::unique_ptr<PendingFile> pending;
+  if (Status created = PendingFile::Create(files, path, &pending); !created.ok()) return created;
   const long size = static_cast<long>(updated.size());
-  if (pending->file().Write(updated.data(), size) != size) return false;
+  if (pending->file().Write(updated.data(), size) != size) return pending->file().error();
   return pending->Commit();
 }
 

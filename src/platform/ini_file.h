@@ -5,20 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace zeb {
 
 // The value of `key` in `section` of the INI file at `path` as an integer:
 // `defaultValue` when the file, the section or the key is missing; 0 when the
 // value does not begin with a decimal number (empty, "-1", "x"). Blanks around
 // the value are ignored.
-int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
-                         const std::string& path);
+int GetPrivateProfileInt(FileSystem& files, std::string_view section, std::string_view key,
+                         int defaultValue, const std::string& path);
 
 // Stores `value` under `key` in `section`, creating the file, the section or the
 // key when missing and keeping every other line. The file is replaced in one
 // step (a temporary file beside it, renamed over it), so it holds either its
-// old or its new content. false on failure; the file is then unchanged.
-bool WritePrivateProfileString(std::string_view section, std::string_view key,
-                               std::string_view value, const std::string& path);
+// old or its new content. ok, or the cause: the file is then unchanged (a file
+// that exists but cannot be read is not rewritten, which would drop its other
+// keys).
+Status WritePrivateProfileString(FileSystem& files, std::string_view section,
+                                 std::string_view key, std::string_view value,
+                                 const std::string& path);
 
 }  // namespace zeb

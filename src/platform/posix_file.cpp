@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/fault_injection.h"
-#include "platform/file_error.h"
 
 namespace zeb {
 namespace {
@@ -20,12 +18,6 @@ auto Retrying(Call call) {
     auto result = call();
     if (result >= 0 || errno != EINTR) return result;
   }
-}
-
-bool Failed(FaultDecision decision) {
-  if (decision != FaultDecision::kFail) return false;
-  SetFileError(kInjectedFaultError);
-  return true;
 }
 
 // The length of the line at `data` that ends with CR LF within `n` bytes, or
@@ -44,17 +36,22 @@ long LineEnd(const char* data, long n, char before) {
 
 }  // namespace
 
-PosixFile::PosixFile(int fd) : fd_(fd) {}
+PosixFile::PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
 
 PosixFile::~PosixFile() { Close(); }
 
-bool PosixFile::Close() {
-  if (fd_ < 0) return true;
+long PosixFile::Failed(int code) {
+  Fail(code, path_);
+  return -1;
+}
+
+Status PosixFile::Close() {
+  if (fd_ < 0) return {};
   const int result = ::close(fd_);
   fd_ = -1;
   Forget();
-  if (result != 0) SetFileError(errno);
-  return result == 0;
+  if (result != 0) return Status::Error(errno, path_);
+  return {};
 }
 
 long PosixFile::Available() const {
@@ -67,14 +64,12 @@ const char* PosixFile::Current() const { return buffer_.data() + (position_ - bu
 
 long PosixFile::Fill() {
   if (const long available = Available(); available > 0) return available;
-  if (Failed(CountOperation(FileOp::kRead))) return -1;
   if (buffer_.empty()) buffer_.resize(kBufferSize);
   const ssize_t got =
       Retrying([&] { return ::pread(fd_, buffer_.data(), kBufferSize, position_); });
   if (got < 0) {
-    SetFileError(errno);
     Forget();
-    return -1;
+    return Failed(errno);
   }
   bufferStart_ = position_;
   bufferLength_ = static_cast<long>(got);
@@ -115,28 +110,23 @@ long PosixFile::ReadLine(char* buffer, long max) {
 
 long PosixFile::Write(const void* buffer, long count) {
   if (count <= 0) return 0;
-  const FaultDecision decision = CountOperation(FileOp::kWrite);
-  if (Failed(decision)) return -1;
-  // A full disk stores what fits and reports the short count.
-  const long wanted = decision == FaultDecision::kDiskFull ? count / 2 : count;
   long written = 0;
-  while (written < wanted) {
+  while (written < count) {
     const ssize_t n = Retrying([&] {
       return ::pwrite(fd_, static_cast<const char*>(buffer) + written,
-                      static_cast<size_t>(wanted - written), position_ + written);
+                      static_cast<size_t>(count - written), position_ + written);
     });
     if (n < 0) {
-      SetFileError(errno);
+      Failed(errno);
       if (written == 0) return -1;
       break;
     }
     if (n == 0) {
-      SetFileError(ENOSPC);  // the device took nothing more without naming a cause
+      Failed(ENOSPC);  // the device took nothing more without naming a cause
       break;
     }
     written += static_cast<long>(n);
   }
-  if (decision == FaultDecision::kDiskFull) SetFileError(ENOSPC);
   // Bytes read ahead may now be stale.
   if (position_ < bufferStart_ + bufferLength_ && position_ + written > bufferStart_) Forget();
   position_ += written;
@@ -144,43 +134,34 @@ long PosixFile::Write(const void* buffer, long count) {
 }
 
 FileOffset PosixFile::Seek(FileOffset offset, SeekOrigin origin) {
-  if (Failed(CountOperation(FileOp::kSeek))) return -1;
   FileOffset base = 0;
   if (origin == SeekOrigin::kCurrent) base = position_;
   if (origin == SeekOrigin::kEnd) {
     struct stat info;
-    if (::fstat(fd_, &info) != 0) {
-      SetFileError(errno);
-      return -1;
-    }
+    if (::fstat(fd_, &info) != 0) return Failed(errno);
     base = info.st_size;
   }
   const FileOffset target = base + offset;
-  if (target < 0) {
-    SetFileError(EINVAL);
-    return -1;
-  }
+  if (target < 0) return Failed(EINVAL);
   position_ = target;
   return position_;
 }
 
-bool PosixFile::Truncate(FileOffset size) {
-  if (Failed(CountOperation(FileOp::kTruncate))) return false;
-  if (Retrying([&] { return ::ftruncate(fd_, size); }) != 0) {
-    SetFileError(errno);
-    return false;
-  }
+Status PosixFile::Truncate(FileOffset size) {
+  if (Retrying([&] { return ::ftruncate(fd_, size); }) != 0) return Status::Error(errno, path_);
   Forget();
-  return true;
+  return {};
 }
 
-bool PosixFile::Sync() {
-  if (Failed(CountOperation(FileOp::kSync))) return false;
-  if (::fsync(fd_) != 0) {
-    SetFileError(errno);
-    return false;
-  }
-  return true;
+Status PosixFile::Sync() {
+  if (::fsync(fd_) != 0) return Status::Error(errno, path_);
+  return {};
+}
+
+Status PosixFile::SetPermissions(unsigned permissions) {
+  if (::fchmod(fd_, static_cast<mode_t>(permissions & 07777)) != 0)
+    return Status::Error(errno, path_);
+  return {};
 }
 
 }  // namespace zeb

@@ -1,9 +1,10 @@
 #pragma once
-// Inside the platform layer: the File that OpenFile hands out, over a POSIX
-// descriptor. Reads go through a buffer of its own so that byte-wise and
+// Inside the platform layer: the File that PosixFileSystem hands out, over a
+// POSIX descriptor. Reads go through a buffer of its own so that byte-wise and
 // line-wise reading costs no system call per byte.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/file.h"
@@ -12,7 +13,8 @@ namespace zeb {
 
 class PosixFile : public File {
  public:
-  explicit PosixFile(int fd);  // takes ownership of `fd`
+  // Takes ownership of `fd`, the open file at `path` (named in its failures).
+  PosixFile(int fd, std::string path);
   ~PosixFile() override;
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -21,12 +23,10 @@ class PosixFile : public File {
   long Write(const void* buffer, long count) override;
   FileOffset Seek(FileOffset offset, SeekOrigin origin) override;
   long ReadLine(char* buffer, long max) override;
-  bool Truncate(FileOffset size) override;
-  bool Sync() override;
-
-  // Closes the descriptor now. false when the close reports an error (the
-  // written data may then be lost). Every later call fails.
-  bool Close();
+  Status Truncate(FileOffset size) override;
+  Status Sync() override;
+  Status Close() override;
+  Status SetPermissions(unsigned permissions) override;
 
  private:
   static constexpr long kBufferSize = 64 * 1024;
@@ -50,7 +50,11 @@ class PosixFile : public File {
   const char* Current() const;
   void Forget() { bufferLength_ = 0; }
 
+  // Records errno as the cause of the failed call and returns -1.
+  long Failed(int code);
+
   int fd_;
+  std::string path_;
   FileOffset position_ = 0;
   std::vector<char> buffer_;
   FileOffset bufferStart_ = 0;  // the file offset of buffer_[0]

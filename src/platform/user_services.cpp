@@ -5,19 +5,6 @@
 #include "platform/shift_jis.h"
 
 namespace zeb {
-namespace {
-
-UserServices* installed = nullptr;
-
-}  // namespace
-
-UserServices& CurrentUserServices() {
-  static TerminalServices terminal;
-  return installed ? *installed : terminal;
-}
-
-void SetUserServices(UserServices* services) { installed = services; }
-
 MessageAnswer TerminalServices::ShowMessage(std::string_view text, std::string_view title,
                                             unsigned style, MessageOwner) {
   const std::string line = SjisToUtf8(title) + ": " + SjisToUtf8(text) + "\n";

@@ -31,18 +31,17 @@ class UserServices {
   virtual void EndBusy() = 0;
 };
 
-// The services in use. Until SetUserServices() is called: the terminal ones.
-UserServices& CurrentUserServices();
-// Installs `services` (not owned; nullptr goes back to the terminal ones).
-void SetUserServices(UserServices* services);
-
-// Shows the busy indication for its lifetime, so it is restored on every path.
+// Shows the busy indication of `services` for its lifetime, so it is restored
+// on every path.
 class BusyIndicator {
  public:
-  BusyIndicator() { CurrentUserServices().BeginBusy(); }
-  ~BusyIndicator() { CurrentUserServices().EndBusy(); }
+  explicit BusyIndicator(UserServices& services) : services_(services) { services_.BeginBusy(); }
+  ~BusyIndicator() { services_.EndBusy(); }
   BusyIndicator(const BusyIndicator&) = delete;
   BusyIndicator& operator=(const BusyIndicator&) = delete;
+
+ private:
+  UserServices& services_;
 };
 
 // Terminal services: a message goes to stderr as "title: text" in UTF-8 and is

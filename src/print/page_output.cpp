@@ -5,10 +5,9 @@
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_writer.h"
-#include "platform/file_system.h"
 #include "print/page_placement.h"
-#include "print/print_abort.h"
 #include "print/problem_size.h"
+#include "text/collection_runs.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_writer.h"
 
@@ -68,14 +67,15 @@ class NukaNukaCollection : public PrintableCollection {
   NukaNukaTextFlags flags_;
 };
 
-bool Cancelled(const PumpEvents& pump) {
+bool Cancelled(const RunContext& context, const PumpEvents& pump) {
   if (pump) pump();
-  return PrintAbortFlag != 0;
+  return context.printAbortFlag.raised();
 }
 
 // The slot loop of both kinds.
-void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& collection,
-                   const PumpEvents& pump, PageOutputResult& result) {
+void PlaceProblems(const RunContext& context, DrawingSurface& surface, File& file,
+                   PrintableCollection& collection, const PumpEvents& pump,
+                   PageOutputResult& result) {
   const int lineHeight = surface.LineAdvance();
   const int charWidth = surface.AverageCharWidth();
   PagePlacement placement(lineHeight, charWidth);
@@ -90,7 +90,7 @@ void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& col
         return;
       }
       ++result.pages;
-      if (Cancelled(pump)) {
+      if (Cancelled(context, pump)) {
         result.end = PageOutputEnd::kCancelled;
         return;
       }
@@ -99,49 +99,54 @@ void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& col
     collection.Draw(sink, file, slot);
     ++result.run.problems;
     placement.Advance(block);
-    if (Cancelled(pump)) {
+    if (Cancelled(context, pump)) {
       result.end = PageOutputEnd::kCancelled;
       return;
     }
   }
 }
 
-PageOutputResult PrintPages(DrawingSurface& surface, const std::string& collectionPath,
+// `upgrade` is the result of the upgrade before the output.
+PageOutputResult PrintPages(const RunContext& context, DrawingSurface& surface,
+                            const std::string& collectionPath, const Status& upgrade,
                             bool inCurrentLayout, PrintableCollection& collection,
                             const PumpEvents& pump) {
   PageOutputResult result;
   // A collection that the upgrade could not bring to the current layout would
   // print as garbage.
   if (!inCurrentLayout) {
-    result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, {}};
+    result.run = FileFailure(RunOutcome::kCannotUpgrade, collectionPath, upgrade);
     return result;
   }
-  const std::unique_ptr<File> file = OpenFile(collectionPath, OpenMode::kRead);
-  if (!file) {
-    result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, LastFileError()};
+  std::unique_ptr<File> file;
+  if (Status opened = context.files.Open(collectionPath, OpenMode::kRead, &file); !opened.ok()) {
+    result.run = FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, opened);
     return result;
   }
-  PlaceProblems(surface, *file, collection, pump, result);
+  PlaceProblems(context, surface, *file, collection, pump, result);
   return result;
 }
 
 }  // namespace
 
-PageOutputResult PrintZolmarPages(DrawingSurface& surface, std::string settingsPath,
-                                  std::string collectionPath, const PumpEvents& pump) {
-  const ZolmarTextFlags flags = ReadZolmarTextFlags(settingsPath);
-  UpgradeZolmarFile(settingsPath, collectionPath);
+PageOutputResult PrintZolmarPages(const RunContext& context, DrawingSurface& surface,
+                                  std::string settingsPath, std::string collectionPath,
+                                  const PumpEvents& pump) {
+  const ZolmarTextFlags flags = ReadZolmarTextFlags(context, settingsPath);
+  const Status upgrade = UpgradeZolmarFile(context, settingsPath, collectionPath);
   ZolmarCollection collection(flags);
-  return PrintPages(surface, collectionPath, IsZolmarVersion2File(collectionPath), collection, pump);
+  return PrintPages(context, surface, collectionPath, upgrade,
+                    IsZolmarVersion2File(context.files, collectionPath), collection, pump);
 }
 
-PageOutputResult PrintNukaNukaPages(DrawingSurface& surface, std::string settingsPath,
-                                    std::string collectionPath, const PumpEvents& pump) {
-  const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(settingsPath);
-  UpgradeNukaNukaFile(settingsPath, collectionPath);
+PageOutputResult PrintNukaNukaPages(const RunContext& context, DrawingSurface& surface,
+                                    std::string settingsPath, std::string collectionPath,
+                                    const PumpEvents& pump) {
+  const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(context, settingsPath);
+  const Status upgrade = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
   NukaNukaCollection collection(flags);
-  return PrintPages(surface, collectionPath, IsNukaNukaVersion2File(collectionPath), collection,
-                    pump);
+  return PrintPages(context, surface, collectionPath, upgrade,
+                    IsNukaNukaVersion2File(context.files, collectionPath), collection, pump);
 }
 
 }  // namespace zeb

@@ -6,19 +6,21 @@
 #include <functional>
 #include <string>
 
+#include "settings/run_context.h"
 #include "text/drawing_surface.h"
 #include "text/run_result.h"
 
 namespace zeb {
 
-// Called after each problem and each page break, before PrintAbortFlag is read:
+// Called after each problem and each page break, before the context's
+// printAbortFlag is read:
 // the print job lets its event loop run there, so that a click on the cancel
 // button is seen.
 using PumpEvents = std::function<void()>;
 
 enum class PageOutputEnd {
   kLastSlot,     // every slot was looked at
-  kCancelled,    // PrintAbortFlag was set
+  kCancelled,    // the context's printAbortFlag was raised
   kPageRefused,  // the surface refused a new page
 };
 
@@ -34,9 +36,11 @@ struct PageOutputResult {
 // the caller has started and ends (the last page included), with the output
 // options of the kind's TextOut section. A collection that cannot be read draws
 // nothing; an empty or unreadable slot is skipped without a trace.
-PageOutputResult PrintZolmarPages(DrawingSurface& surface, std::string settingsPath,
-                                  std::string collectionPath, const PumpEvents& pump = {});
-PageOutputResult PrintNukaNukaPages(DrawingSurface& surface, std::string settingsPath,
-                                    std::string collectionPath, const PumpEvents& pump = {});
+PageOutputResult PrintZolmarPages(const RunContext& context, DrawingSurface& surface,
+                                  std::string settingsPath, std::string collectionPath,
+                                  const PumpEvents& pump = {});
+PageOutputResult PrintNukaNukaPages(const RunContext& context, DrawingSurface& surface,
+                                    std::string settingsPath, std::string collectionPath,
+                                    const PumpEvents& pump = {});
 
 }  // namespace zeb

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cli/command_options.h"
-#include "platform/file_system.h"
 #include "print/print_job.h"
 #include "settings/settings.h"
 
@@ -73,7 +72,7 @@ struct ParsedCommand {
 };
 
 // The words checked as the command line does: the command, or the usage error.
-std::optional<ParsedCommand> ParseWords(const std::vector<std::string>& words,
+std::optional<ParsedCommand> ParseWords(RunContext& context, const std::vector<std::string>& words,
                                         std::string& usageError) {
   const ParseResult parse = ParseCommandOptions(words, {"pdf", "printer"});
   if (parse.error) {
@@ -100,22 +99,13 @@ std::optional<ParsedCommand> ParseWords(const std::vector<std::string>& words,
     return std::nullopt;
   }
   command.kind = *kind;
-  if (auto error = ApplySettingOverrides(options, OutputSection(*kind))) {
+  if (auto error = ApplySettingOverrides(options, OutputSection(*kind), context.overrides)) {
     usageError = error->message;
     return std::nullopt;
   }
-  command.settingsPath = ResolveSettingsPath(options);
+  command.settingsPath = ResolveSettingsPath(context.files, options);
   return command;
 }
-
-// The --set overrides hold for one command only.
-class SettingOverridesScope {
- public:
-  SettingOverridesScope() { ClearSettingOverrides(); }
-  ~SettingOverridesScope() { ClearSettingOverrides(); }
-  SettingOverridesScope(const SettingOverridesScope&) = delete;
-  SettingOverridesScope& operator=(const SettingOverridesScope&) = delete;
-};
 
 // The destination that the options name, or the system's default one.
 std::optional<PrintDestination> ChooseDestination(const ParsedCommand& command, std::string& error) {
@@ -132,16 +122,18 @@ std::optional<PrintDestination> ChooseDestination(const ParsedCommand& command, 
 
 }  // namespace
 
-int RunPrintCommand(int argc, char** argv) {
+int RunPrintCommand(RunContext& context, int argc, char** argv) {
   const std::vector<std::string> words(argv, argv + argc);
-  const SettingOverridesScope overrides;
   std::string usageError;
-  const std::optional<ParsedCommand> command = ParseWords(words, usageError);
+  const std::optional<ParsedCommand> command = ParseWords(context, words, usageError);
   if (!command) return UsageFailure(usageError);
 
   // The page output would make a missing collection an empty one.
-  if (!OpenFile(command->collectionPath, OpenMode::kRead))
-    return WorkFailure("cannot open " + command->collectionPath + ": " + LastFileError());
+  std::unique_ptr<File> collection;
+  if (Status opened = context.files.Open(command->collectionPath, OpenMode::kRead, &collection);
+      !opened.ok())
+    return WorkFailure("cannot open " + command->collectionPath + ": " + opened.message());
+  collection.reset();
 
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
   std::string error;
@@ -151,7 +143,7 @@ int RunPrintCommand(int argc, char** argv) {
   // Without a window there is nobody to cancel; a document that misses
   // problems is not delivered at all.
   const PrintJobReport report =
-      RunPrintJob(nullptr, command->kind, command->settingsPath, command->collectionPath,
+      RunPrintJob(context, nullptr, command->kind, command->settingsPath, command->collectionPath,
                   *destination, Delivery::kOnlyComplete);
   if (!report.pages.run.ok()) return WorkFailure(DescribeRunResult(report.pages.run));
   if (!report.error.empty()) return WorkFailure(report.error);

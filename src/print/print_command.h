@@ -4,8 +4,11 @@
 //   print [--kind K] [--settings FILE] [--set KEY=VALUE]... [--pdf OUT.pdf | --printer NAME] COLLECTION
 // `argv` holds the words after "print". Returns the exit code (0, 1, 2).
 
+#include "settings/run_context.h"
+
 namespace zeb {
 
-int RunPrintCommand(int argc, char** argv);
+// Prints in `context`, whose overrides take the command's --set.
+int RunPrintCommand(RunContext& context, int argc, char** argv);
 
 }  // namespace zeb

@@ -6,8 +6,6 @@
 #include <QScreen>
 #include <array>
 
-#include "print/print_abort.h"
-
 namespace zeb {
 namespace {
 
@@ -21,7 +19,8 @@ constexpr std::array<ControlTemplate, 2> kPrintControls = {{
 
 const DialogTemplate kPrintDialogTemplate{"PRINT", "印 刷", 120, 40, kPrintControls};
 
-PrintDialog::PrintDialog(QWidget* owner) : QDialog(owner) {
+PrintDialog::PrintDialog(QWidget* owner, CancelFlag& printAbortFlag)
+    : QDialog(owner), printAbortFlag_(printAbortFlag) {
   // A caption without a close button; closeEvent catches what remains.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(false);
@@ -49,7 +48,7 @@ void PrintDialog::reject() { Cancel(); }
 void PrintDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void PrintDialog::Cancel() {
-  PrintAbortFlag = 1;
+  printAbortFlag_.Raise();
   if (QWidget* owner = parentWidget()) owner->setEnabled(true);
   hide();
   deleteLater();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "platform/cancel_flag.h"
 #include "ui/dialog_template.h"
 
 namespace zeb {
@@ -17,7 +18,8 @@ class PrintDialog : public QDialog {
 
  public:
   // Owned by `owner` (the main window), which the job disables meanwhile.
-  explicit PrintDialog(QWidget* owner);
+  // The cancel button raises `printAbortFlag`, the job's flag.
+  PrintDialog(QWidget* owner, CancelFlag& printAbortFlag);
 
   // Shows the dialog centred on the screen.
   void ShowCentred();
@@ -30,9 +32,11 @@ class PrintDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Sets PrintAbortFlag, gives the owner back its input and takes the dialog
-  // away; the page output stops at its next look at the flag.
+  // Raises the job's printAbortFlag, gives the owner back its input and takes
+  // the dialog away; the page output stops at its next look at the flag.
   void Cancel();
+
+  CancelFlag& printAbortFlag_;
 };
 
 }  // namespace zeb

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "print/print_abort.h"
 #include "print/print_dialog.h"
 #include "print/print_document.h"
 
@@ -14,17 +13,17 @@ namespace {
 
 // Lets the dialog's button be clicked between problems; once the job is
 // cancelled nothing more is taken from the queue.
-void PumpPrintEvents() {
-  if (PrintAbortFlag == 0) QCoreApplication::processEvents(QEventLoop::AllEvents);
+void PumpPrintEvents(const CancelFlag& printAbortFlag) {
+  if (!printAbortFlag.raised()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // Shows the printing dialog and disables the main window for its lifetime, and
 // undoes both on every path.
 class PrintingDialogScope {
  public:
-  explicit PrintingDialogScope(QWidget* mainWindow) : mainWindow_(mainWindow) {
+  PrintingDialogScope(QWidget* mainWindow, CancelFlag& printAbortFlag) : mainWindow_(mainWindow) {
     if (!mainWindow_) return;
-    dialog_ = new PrintDialog(mainWindow_);
+    dialog_ = new PrintDialog(mainWindow_, printAbortFlag);
     dialog_->ShowCentred();
     mainWindow_->setEnabled(false);
     // Disabling a window disables the windows it owns too; the dialog alone
@@ -47,9 +46,9 @@ class PrintingDialogScope {
 
 }  // namespace
 
-PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::string& settingsPath,
-                           const std::string& collectionPath, const PrintDestination& destination,
-                           Delivery delivery) {
+PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind kind,
+                           const std::string& settingsPath, const std::string& collectionPath,
+                           const PrintDestination& destination, Delivery delivery) {
   PrintJobReport report;
   PrintDocument document(destination);
   if (!document.Open()) {
@@ -62,16 +61,20 @@ PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::stri
     return report;
   }
   report.started = true;
-  PrintAbortFlag = 0;
+  CancelFlag& printAbortFlag = context.printAbortFlag;
+  printAbortFlag.Clear();
   {
-    PrintingDialogScope dialog(mainWindow);
-    const PumpEvents pump = mainWindow ? PumpEvents(PumpPrintEvents) : PumpEvents();
+    PrintingDialogScope dialog(mainWindow, printAbortFlag);
+    const PumpEvents pump = mainWindow ? PumpEvents([&printAbortFlag] {
+      PumpPrintEvents(printAbortFlag);
+    })
+                                       : PumpEvents();
     report.pages = kind == kKindZolmar
-                       ? PrintZolmarPages(surface, settingsPath, collectionPath, pump)
-                       : PrintNukaNukaPages(surface, settingsPath, collectionPath, pump);
+                       ? PrintZolmarPages(context, surface, settingsPath, collectionPath, pump)
+                       : PrintNukaNukaPages(context, surface, settingsPath, collectionPath, pump);
   }
   // The last page ends with the document.
-  report.cancelled = PrintAbortFlag != 0;
+  report.cancelled = printAbortFlag.raised();
   if (report.cancelled) {
     surface.AbortDocument();
     return report;
@@ -92,12 +95,12 @@ PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::stri
   return report;
 }
 
-void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsPath,
-                     std::string collectionPath) {
+void PrintCollection(RunContext& context, QWidget* mainWindow, PuzzleKind kind,
+                     std::string settingsPath, std::string collectionPath) {
   const std::optional<PrintDestination> destination = DefaultPrintDestination();
   if (!destination) return;
   const PrintJobReport report =
-      RunPrintJob(mainWindow, kind, settingsPath, collectionPath, *destination);
+      RunPrintJob(context, mainWindow, kind, settingsPath, collectionPath, *destination);
   // The window shows nothing when a job ends; a job that did not reach the
   // printer leaves at least a trace for whoever started the program.
   if (!report.error.empty()) std::fprintf(stderr, "zebconv: %s\n", report.error.c_str());

@@ -7,6 +7,7 @@
 
 #include "print/page_output.h"
 #include "print/print_destination.h"
+#include "settings/run_context.h"
 #include "text/puzzle_kind.h"
 
 class QWidget;
@@ -16,8 +17,8 @@ namespace zeb {
 // Prints every problem of the collection at `collectionPath` (ZOLMAR when `kind`
 // is kKindZolmar, else NukaNuka) with the output options of the settings file.
 // No default destination: nothing happens. Shows nothing when the job ends.
-void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsPath,
-                     std::string collectionPath);
+void PrintCollection(RunContext& context, QWidget* mainWindow, PuzzleKind kind,
+                     std::string settingsPath, std::string collectionPath);
 
 // What became of one job, for the print command and for tests.
 struct PrintJobReport {
@@ -35,10 +36,12 @@ enum class Delivery {
 
 // The job of PrintCollection on a given destination. With a main window, the
 // printing dialog is shown and the main window disabled while the pages are
-// output; without one (the print command), neither. A cancelled job delivers
-// nothing.
-PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::string& settingsPath,
-                           const std::string& collectionPath, const PrintDestination& destination,
+// output; without one (the print command), neither. The dialog cancels the
+// job through the context's printAbortFlag, which the job clears when its
+// document has started. A cancelled job delivers nothing.
+PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind kind,
+                           const std::string& settingsPath, const std::string& collectionPath,
+                           const PrintDestination& destination,
                            Delivery delivery = Delivery::kAsPrinted);
 
 }  // namespace zeb

@@ -5,23 +5,12 @@
 
 #include "platform/ascii.h"
 #include "platform/file_search.h"
-#include "platform/file_system.h"
+#include "platform/file_operations.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 
 namespace zeb {
 namespace {
-
-struct Override {
-  SettingKey key;
-  int value;
-};
-
-// Set by the command line before a run; the window never sets any.
-std::vector<Override>& Overrides() {
-  static std::vector<Override> overrides;
-  return overrides;
-}
 
 bool SameKey(const SettingKey& a, const SettingKey& b) {
   return a.section == b.section && a.key == b.key;
@@ -29,19 +18,35 @@ bool SameKey(const SettingKey& a, const SettingKey& b) {
 
 }  // namespace
 
-int ReadSetting(const SettingKey& key, const std::string& path) {
-  for (const Override& entry : Overrides()) {
+void SettingOverrides::Set(const SettingKey& key, int value) {
+  for (Override& entry : overrides_) {
+    if (SameKey(entry.key, key)) {
+      entry.value = value;
+      return;
+    }
+  }
+  overrides_.push_back({key, value});
+}
+
+std::optional<int> SettingOverrides::Find(const SettingKey& key) const {
+  for (const Override& entry : overrides_) {
     if (SameKey(entry.key, key)) return entry.value;
   }
-  return GetPrivateProfileInt(key.section, key.key, key.defaultValue, path);
+  return std::nullopt;
 }
 
-void WriteSetting(const SettingKey& key, int value, const std::string& path) {
-  WritePrivateProfileString(key.section, key.key, std::to_string(value), path);
+int ReadSetting(FileSystem& files, const SettingOverrides& overrides, const SettingKey& key,
+                const std::string& path) {
+  if (const std::optional<int> value = overrides.Find(key)) return *value;
+  return GetPrivateProfileInt(files, key.section, key.key, key.defaultValue, path);
 }
 
-void EnsureSettingsFile(std::string& settingsPath) {
-  const FileSearchResult search = SearchForFile(settingsPath);
+Status WriteSetting(FileSystem& files, const SettingKey& key, int value, const std::string& path) {
+  return WritePrivateProfileString(files, key.section, key.key, std::to_string(value), path);
+}
+
+void EnsureSettingsFile(FileSystem& files, std::string& settingsPath) {
+  const FileSearchResult search = SearchForFile(files, settingsPath);
   if (search.found) {
     // A path the caller already resolved stays as it is.
     if (settingsPath == kSettingsFileName) settingsPath = search.path;
@@ -52,13 +57,16 @@ void EnsureSettingsFile(std::string& settingsPath) {
   // all are written: a settings file that exists is never completed later, so
   // a failure must not leave one that holds only some of its keys.
   const std::string draft = SiblingPath(settingsPath, "." + std::string(BaseName(settingsPath)) + ".new");
-  if (!OpenFile(draft, OpenMode::kCreate)) return;
+  std::unique_ptr<File> created;
+  if (!files.Open(draft, OpenMode::kCreate, &created).ok()) return;
+  created.reset();
   bool written = true;
   for (const SettingKey& key : kAllSettings) {
-    written = written && WritePrivateProfileString(key.section, key.key,
-                                                   std::to_string(key.defaultValue), draft);
+    written = written && WritePrivateProfileString(files, key.section, key.key,
+                                                   std::to_string(key.defaultValue), draft)
+                             .ok();
   }
-  if (!written || !ReplaceFile(draft, settingsPath)) RemoveFile(draft);
+  if (!written || !ReplaceFile(files, draft, settingsPath).ok()) files.Remove(draft);
 }
 
 std::optional<SettingKey> FindSetting(std::string_view section, std::string_view key) {
@@ -69,17 +77,5 @@ std::optional<SettingKey> FindSetting(std::string_view section, std::string_view
   }
   return std::nullopt;
 }
-
-void SetSettingOverride(const SettingKey& key, int value) {
-  for (Override& entry : Overrides()) {
-    if (SameKey(entry.key, key)) {
-      entry.value = value;
-      return;
-    }
-  }
-  Overrides().push_back({key, value});
-}
-
-void ClearSettingOverrides() { Overrides().clear(); }
 
 }  // namespace zeb

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
 
 namespace zeb {
 
@@ -43,24 +46,38 @@ inline constexpr std::array<SettingKey, 14> kAllSettings = {
     setting::kNukaNukaOutKabe,    setting::kNukaNukaInKeisen,
 };
 
-// The value of `key` in the settings file at `path`, with the key's default
-// when the file or the key is missing. A run-only override (below) wins.
-int ReadSetting(const SettingKey& key, const std::string& path);
+// Values that hold for one run in place of the settings file's (the command
+// line's --set). The settings file is not touched.
+class SettingOverrides {
+ public:
+  // From now on `key` reads as `value`; a later Set of the same key wins.
+  void Set(const SettingKey& key, int value);
+  // The value set for `key`, if any.
+  std::optional<int> Find(const SettingKey& key) const;
 
-// Stores `value` ("%d" of 0 or 1) under `key`. Failures are not reported.
-void WriteSetting(const SettingKey& key, int value, const std::string& path);
+ private:
+  struct Override {
+    SettingKey key;
+    int value;
+  };
+  std::vector<Override> overrides_;
+};
+
+// The value of `key` in the settings file at `path`, with the key's default
+// when the file or the key is missing. An override in `overrides` wins.
+int ReadSetting(FileSystem& files, const SettingOverrides& overrides, const SettingKey& key,
+                const std::string& path);
+
+// Stores `value` ("%d" of 0 or 1) under `key`. ok, or the cause; the window
+// does not report failures.
+Status WriteSetting(FileSystem& files, const SettingKey& key, int value, const std::string& path);
 
 // Makes sure the settings file exists and `settingsPath` is a full path: finds
 // the file by the search of file_search.h, or creates it with the fourteen
 // defaults in table order.
-void EnsureSettingsFile(std::string& settingsPath);
+void EnsureSettingsFile(FileSystem& files, std::string& settingsPath);
 
 // The key of `section` whose name is `key` (ASCII case ignored), if any.
 std::optional<SettingKey> FindSetting(std::string_view section, std::string_view key);
-
-// Run-only overrides for the command line's --set: ReadSetting returns `value`
-// for that key until ClearSettingOverrides(). The settings file is not touched.
-void SetSettingOverride(const SettingKey& key, int value);
-void ClearSettingOverrides();
 
 }  // namespace zeb

@@ -1,13 +1,11 @@
 #include "text/collection_runs.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 #include <memory>
-#include <system_error>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/nothing_at_path.h"
+#include "platform/file_operations.h"
 #include "platform/paths.h"
 #include "platform/user_services.h"
 #include "text/text_sink.h"
@@ -23,11 +21,20 @@ bool BeginsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
   return bytes.size() >= header.size() && std::equal(header.begin(), header.end(), bytes.begin());
 }
 
+// The cause of a failure in which one of two handles failed: the one that
+// holds an error. Each run stops at its first failure, so at most one does.
+Status CauseIn(const File& first, const File& second, const std::string& path) {
+  if (!first.error().ok()) return first.error();
+  if (!second.error().ok()) return second.error();
+  return Status::Error(EIO, path);
+}
+
 // The text file, kept as it is; created only when there is nothing at its path.
-std::unique_ptr<File> OpenTextForAppending(const std::string& path) {
-  std::unique_ptr<File> text = OpenFile(path, OpenMode::kWrite);
-  if (!text && NothingAtPath(path)) text = OpenFile(path, OpenMode::kCreate);
-  return text;
+Status OpenTextForAppending(FileSystem& files, const std::string& path,
+                            std::unique_ptr<File>* text) {
+  const Status opened = files.Open(path, OpenMode::kWrite, text);
+  if (opened.ok() || !NothingAtPath(files, path)) return opened;
+  return files.Open(path, OpenMode::kCreate, text);
 }
 
 // The part of the collection that the writers can reach, in memory, so that a
@@ -45,20 +52,14 @@ bool LoadCollection(File& file, FileOffset limit, std::vector<std::uint8_t>& byt
   return true;
 }
 
-// A collection that is itself named like the work file would be emptied by
-// creating the work file.
-bool IsSameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
-bool BuildUpgradedFile(File& old, const std::string& workPath,
-                       std::span<const std::uint8_t> header, const RecordCopier& copyRecords) {
-  std::unique_ptr<File> work = OpenFile(workPath, OpenMode::kCreate);
-  if (!work) return false;
-  if (!WriteAll(*work, header.data(), static_cast<long>(header.size()))) return false;
-  if (old.Seek(0, SeekOrigin::kStart) < 0) return false;
-  return copyRecords(old, *work) && work->Sync();
+Status BuildUpgradedFile(FileSystem& files, File& old, const std::string& workPath,
+                         std::span<const std::uint8_t> header, const RecordCopier& copyRecords) {
+  std::unique_ptr<File> work;
+  if (Status opened = files.Open(workPath, OpenMode::kCreate, &work); !opened.ok()) return opened;
+  if (!WriteAll(*work, header.data(), static_cast<long>(header.size()))) return work->error();
+  if (old.Seek(0, SeekOrigin::kStart) < 0) return old.error();
+  if (!copyRecords(old, *work)) return CauseIn(*work, old, workPath);
+  return work->Sync();
 }
 
 }  // namespace
@@ -77,95 +78,136 @@ long TextBlock::Write(const void* bytes, long count) {
 bool TextBlock::Flush() {
   if (!failed_ && !buffer_.empty()) {
     failed_ = !WriteAll(text_, buffer_.data(), static_cast<long>(buffer_.size()));
+    if (failed_) Fail(text_.error());
     buffer_.clear();
   }
   return !failed_;
 }
 
-bool FileBeginsWith(const std::string& path, std::span<const std::uint8_t> header) {
-  std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
-  if (!file) return false;
+// A block is only ever appended to.
+long TextBlock::Read(void*, long) {
+  Fail(EBADF, "");
+  return -1;
+}
+
+FileOffset TextBlock::Seek(FileOffset, SeekOrigin) {
+  Fail(ESPIPE, "");
+  return -1;
+}
+
+Status TextBlock::Truncate(FileOffset) { return Status::Error(EINVAL, ""); }
+
+Status TextBlock::Sync() {
+  if (!Flush()) return error();
+  return text_.Sync();
+}
+
+Status TextBlock::SetPermissions(unsigned permissions) { return text_.SetPermissions(permissions); }
+
+bool FileBeginsWith(FileSystem& files, const std::string& path,
+                    std::span<const std::uint8_t> header) {
+  std::unique_ptr<File> file;
+  if (!files.Open(path, OpenMode::kRead, &file).ok()) return false;
   std::vector<std::uint8_t> head(header.size());
   return file->Read(head.data(), static_cast<long>(head.size())) == static_cast<long>(head.size()) &&
          BeginsWith(head, header);
 }
 
-RunResult FileFailure(RunOutcome outcome, const std::string& file) {
-  return {outcome, 0, file, LastFileError()};
+RunResult FileFailure(RunOutcome outcome, const std::string& file, const Status& cause) {
+  return {outcome, 0, file, cause.ok() ? "" : cause.message()};
 }
 
-RunResult AppendCollectionText(const std::string& collectionPath, const std::string& textPath,
-                               const CollectionFormat& format, const BlockWriter& writeBlock) {
-  std::unique_ptr<File> collectionFile = OpenFile(collectionPath, OpenMode::kRead);
-  if (!collectionFile) return FileFailure(RunOutcome::kCannotOpenCollection, collectionPath);
-  BusyIndicator busy;
+RunResult AppendCollectionText(const RunContext& context, const std::string& collectionPath,
+                               const std::string& textPath, const CollectionFormat& format,
+                               const BlockWriter& writeBlock, const Status& upgrade) {
+  std::unique_ptr<File> collectionFile;
+  if (Status opened = context.files.Open(collectionPath, OpenMode::kRead, &collectionFile);
+      !opened.ok())
+    return FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, opened);
+  BusyIndicator busy(context.services);
 
   std::vector<std::uint8_t> bytes;
   if (!LoadCollection(*collectionFile, format.mostBytesRead, bytes))
-    return FileFailure(RunOutcome::kReadFailed, collectionPath);
+    return FileFailure(RunOutcome::kReadFailed, collectionPath, collectionFile->error());
   collectionFile.reset();
   // What is not in the current layout after the upgrade is not read as if it were.
-  if (!BeginsWith(bytes, format.header)) return {RunOutcome::kCannotUpgrade, 0, collectionPath, ""};
+  if (!BeginsWith(bytes, format.header))
+    return FileFailure(RunOutcome::kCannotUpgrade, collectionPath, upgrade);
   MemoryFile collection(std::move(bytes));
 
-  std::unique_ptr<File> text = OpenTextForAppending(textPath);
-  if (!text) return FileFailure(RunOutcome::kCannotCreateText, textPath);
+  std::unique_ptr<File> text;
+  if (Status opened = OpenTextForAppending(context.files, textPath, &text); !opened.ok())
+    return FileFailure(RunOutcome::kCannotCreateText, textPath, opened);
 
   const FileOffset oldLength = text->Seek(0, SeekOrigin::kEnd);
-  if (oldLength < 0) return FileFailure(RunOutcome::kWriteFailed, textPath);
+  if (oldLength < 0) return FileFailure(RunOutcome::kWriteFailed, textPath, text->error());
   TextBlock block(*text);
   char crLf[2];
   WriteCrLf(&block, crLf);
   const int problems = writeBlock(collection, block);
   if (!block.Flush()) {
-    const RunResult failure = FileFailure(RunOutcome::kWriteFailed, textPath);
+    const RunResult failure = FileFailure(RunOutcome::kWriteFailed, textPath, block.error());
     text->Truncate(oldLength);  // the text file gains the whole block or nothing
     return failure;
   }
   return {RunOutcome::kDone, problems, "", ""};
 }
 
-RunResult BuildCollectionFromText(const std::string& collectionPath, const std::string& textPath,
+RunResult BuildCollectionFromText(const RunContext& context, const std::string& collectionPath,
+                                  const std::string& textPath,
                                   std::span<const std::uint8_t> header, const TextReader& readText) {
-  std::unique_ptr<File> text = OpenFile(textPath, OpenMode::kRead);
-  if (!text) return FileFailure(RunOutcome::kCannotOpenText, textPath);
-  std::unique_ptr<PendingFile> collection = PendingFile::Create(collectionPath);
-  if (!collection) return FileFailure(RunOutcome::kCannotCreateCollection, collectionPath);
-  BusyIndicator busy;
+  std::unique_ptr<File> text;
+  if (Status opened = context.files.Open(textPath, OpenMode::kRead, &text); !opened.ok())
+    return FileFailure(RunOutcome::kCannotOpenText, textPath, opened);
+  std::unique_ptr<PendingFile> collection;
+  if (Status created = PendingFile::Create(context.files, collectionPath, &collection);
+      !created.ok())
+    return FileFailure(RunOutcome::kCannotCreateCollection, collectionPath, created);
+  BusyIndicator busy(context.services);
 
   File& file = collection->file();
   if (!WriteAll(file, header.data(), static_cast<long>(header.size())))
-    return FileFailure(RunOutcome::kWriteFailed, collectionPath);
+    return FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
   const TextReadResult read = readText(file, *text);
-  if (read.end == TextReadEnd::kTextReadFailed) return FileFailure(RunOutcome::kReadFailed, textPath);
+  if (read.end == TextReadEnd::kTextReadFailed)
+    return FileFailure(RunOutcome::kReadFailed, textPath, text->error());
   if (read.end == TextReadEnd::kCollectionWriteFailed)
-    return FileFailure(RunOutcome::kWriteFailed, collectionPath);
+    return FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
   if (read.problems == 0) return {RunOutcome::kNoProblemFound, 0, textPath, ""};
-  if (!collection->Commit()) return FileFailure(RunOutcome::kCannotCreateCollection, collectionPath);
+  if (Status committed = collection->Commit(); !committed.ok())
+    return FileFailure(RunOutcome::kCannotCreateCollection, collectionPath, committed);
   return {RunOutcome::kDone, read.problems, "", ""};
 }
 
-void UpgradeThroughWorkFile(const std::string& settingsPath, const std::string& collectionPath,
-                            std::string_view workFileName, std::span<const std::uint8_t> header,
-                            const std::function<void()>& createEmpty,
-                            const RecordCopier& copyRecords) {
-  std::unique_ptr<File> old = OpenFile(collectionPath, OpenMode::kRead);
-  if (!old) {
+Status UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,
+                              const std::string& collectionPath, std::string_view workFileName,
+                              std::span<const std::uint8_t> header,
+                              const std::function<Status()>& createEmpty,
+                              const RecordCopier& copyRecords) {
+  FileSystem& files = context.files;
+  std::unique_ptr<File> old;
+  if (Status opened = files.Open(collectionPath, OpenMode::kRead, &old); !opened.ok()) {
     // A file that exists but cannot be opened is the user's data, not a gap.
-    if (NothingAtPath(collectionPath)) createEmpty();
-    return;
+    if (NothingAtPath(files, collectionPath)) return createEmpty();
+    return opened;
   }
   std::vector<std::uint8_t> head(header.size());
-  if (old->Read(head.data(), static_cast<long>(head.size())) != static_cast<long>(head.size())) return;
-  if (BeginsWith(head, header)) return;
+  const long got = old->Read(head.data(), static_cast<long>(head.size()));
+  if (got < 0) return old->error();
+  if (got != static_cast<long>(head.size())) return {};  // too short to be either layout
+  if (BeginsWith(head, header)) return {};
 
   const std::string workPath = SiblingPath(settingsPath, workFileName);
-  if (IsSameFile(workPath, collectionPath)) return;
-  if (FileExists(workPath)) RemoveFile(workPath);
+  // A collection that is itself named like the work file would be emptied by
+  // creating the work file.
+  if (IsSameFile(files, workPath, collectionPath)) return {};
+  if (FileExists(files, workPath)) files.Remove(workPath);
 
-  const bool built = BuildUpgradedFile(*old, workPath, header, copyRecords);
+  Status upgraded = BuildUpgradedFile(files, *old, workPath, header, copyRecords);
   old.reset();
-  if (!built || !ReplaceFile(workPath, collectionPath)) RemoveFile(workPath);
+  if (upgraded.ok()) upgraded = ReplaceFile(files, workPath, collectionPath);
+  if (!upgraded.ok()) files.Remove(workPath);
+  return upgraded;
 }
 
 }  // namespace zeb

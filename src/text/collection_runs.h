@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/status.h"
+#include "settings/run_context.h"
 #include "text/run_result.h"
 
 namespace zeb {
@@ -37,10 +39,11 @@ struct TextReadResult {
 };
 
 // True when the file at `path` can be read and begins with `header`.
-bool FileBeginsWith(const std::string& path, std::span<const std::uint8_t> header);
+bool FileBeginsWith(FileSystem& files, const std::string& path,
+                    std::span<const std::uint8_t> header);
 
-// A failure concerning `file`, with the cause of the last failed file operation.
-RunResult FileFailure(RunOutcome outcome, const std::string& file);
+// A failure concerning `file`, for the reason `cause`.
+RunResult FileFailure(RunOutcome outcome, const std::string& file, const Status& cause);
 
 // What a run needs to know of a kind's version-2 collection file.
 struct CollectionFormat {
@@ -50,7 +53,8 @@ struct CollectionFormat {
 
 // Where a to-text run puts its block: bytes written here reach the text file in
 // large writes, so memory stays small however large the block. After the first
-// failed write every later one fails too; the run learns of it at the end.
+// failed write every later one fails too; the run learns of it at the end, and
+// error() holds the cause.
 class TextBlock : public File {
  public:
   explicit TextBlock(File& text);
@@ -60,10 +64,11 @@ class TextBlock : public File {
   // Bytes accepted so far.
   FileOffset written() const { return written_; }
 
-  long Read(void*, long) override { return -1; }
-  FileOffset Seek(FileOffset, SeekOrigin) override { return -1; }
-  bool Truncate(FileOffset) override { return false; }
-  bool Sync() override { return Flush() && text_.Sync(); }
+  long Read(void*, long) override;
+  FileOffset Seek(FileOffset, SeekOrigin) override;
+  Status Truncate(FileOffset) override;
+  Status Sync() override;
+  Status SetPermissions(unsigned) override;
 
  private:
   File& text_;
@@ -79,16 +84,19 @@ class TextBlock : public File {
 // creating empties a file), writes CR LF and has `writeBlock` put every problem
 // into `block` at the end of the text (it returns how many). When any write
 // fails, the text file is cut back to its old length: it gains the whole block
-// or nothing.
+// or nothing. A collection that is not in the current layout is reported with
+// the cause of `upgrade`, the failure of the upgrade before the run, if any.
 using BlockWriter = std::function<int(MemoryFile& collection, TextBlock& block)>;
-RunResult AppendCollectionText(const std::string& collectionPath, const std::string& textPath,
-                               const CollectionFormat& format, const BlockWriter& writeBlock);
+RunResult AppendCollectionText(const RunContext& context, const std::string& collectionPath,
+                               const std::string& textPath, const CollectionFormat& format,
+                               const BlockWriter& writeBlock, const Status& upgrade);
 
 // The to-collection run: the header and what `readText` stores go into a new
 // file beside the collection, installed over it only when at least one problem
 // was stored and nothing failed. Otherwise the collection stays untouched.
 using TextReader = std::function<TextReadResult(File& collection, File& text)>;
-RunResult BuildCollectionFromText(const std::string& collectionPath, const std::string& textPath,
+RunResult BuildCollectionFromText(const RunContext& context, const std::string& collectionPath,
+                                  const std::string& textPath,
                                   std::span<const std::uint8_t> header, const TextReader& readText);
 
 // The upgrade of a collection file to the version-2 layout. A missing file
@@ -98,11 +106,13 @@ RunResult BuildCollectionFromText(const std::string& collectionPath, const std::
 // what `copyRecords` writes from `old`, which starts at offset 0), synced, and
 // renamed over the collection. Any failure removes the work file and leaves the
 // collection exactly as it was, so the work file never holds the only copy of
-// anything and a stale one can be deleted.
+// anything and a stale one can be deleted. ok when the collection is in the
+// current layout or was left alone; otherwise the cause of the failure.
 using RecordCopier = std::function<bool(File& old, File& work)>;
-void UpgradeThroughWorkFile(const std::string& settingsPath, const std::string& collectionPath,
-                            std::string_view workFileName, std::span<const std::uint8_t> header,
-                            const std::function<void()>& createEmpty,
-                            const RecordCopier& copyRecords);
+Status UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,
+                              const std::string& collectionPath, std::string_view workFileName,
+                              std::span<const std::uint8_t> header,
+                              const std::function<Status()>& createEmpty,
+                              const RecordCopier& copyRecords);
 
 }  // namespace zeb

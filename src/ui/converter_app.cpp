@@ -18,15 +18,11 @@ CConverterApp::CConverterApp(int& argc, char** argv) : application_(argc, argv) 
   });
 }
 
-CConverterApp::~CConverterApp() {
-  SetUserServices(nullptr);
-  mainWindow_.reset();
-}
+CConverterApp::~CConverterApp() { mainWindow_.reset(); }
 
 bool CConverterApp::InitInstance() {
   if (!instance_.Claim()) return false;
-  SetUserServices(&services_);
-  mainWindow_ = std::make_unique<CMainDialog>();
+  mainWindow_ = std::make_unique<CMainDialog>(context_);
   services_.setMainWindow(mainWindow_.get());
   mainWindow_->show();
   return true;

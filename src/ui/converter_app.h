@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/posix_file_system.h"
+#include "settings/run_context.h"
 #include "ui/qt_user_services.h"
 #include "ui/single_instance.h"
 
@@ -34,7 +36,9 @@ class CConverterApp {
 
  private:
   QApplication application_;
+  PosixFileSystem files_;
   QtUserServices services_;
+  RunContext context_{files_, services_, {}, {}};
   SingleInstance instance_;
   std::unique_ptr<CMainDialog> mainWindow_;
 };

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/ascii.h"
-#include "platform/file_system.h"
+#include "platform/posix_file_system.h"
 #include "platform/shift_jis.h"
 
 namespace zeb {
@@ -82,7 +82,8 @@ std::string LowerCaseName(std::string_view bytes) {
 
 bool IsReadableFile(const std::string& path) {
   struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && FileExists(path);
+  // The panes show the disk itself.
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && PosixFileSystem().Readable(path);
 }
 
 std::optional<std::string> FindFileIgnoringCase(const std::string& directory,

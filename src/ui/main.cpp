@@ -3,11 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/posix_file_system.h"
+#include "platform/user_services.h"
 #include "print/print_command.h"
 #include "ui/converter_app.h"
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "print") == 0) return zeb::RunPrintCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "print") == 0) {
+    zeb::PosixFileSystem files;
+    zeb::TerminalServices services;
+    zeb::RunContext context{files, services, {}, {}};
+    return zeb::RunPrintCommand(context, argc - 2, argv + 2);
+  }
 
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   if (argc > 1) {

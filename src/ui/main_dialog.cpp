@@ -85,7 +85,7 @@ QString DirectoryText(const std::string& record) {
 
 }  // namespace
 
-CMainDialog::CMainDialog() : QDialog(nullptr) {
+CMainDialog::CMainDialog(RunContext& context) : QDialog(nullptr), context_(context) {
   // The program's main window: minimisable, closable, of the template's size.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -185,17 +185,17 @@ void CMainDialog::closeEvent(QCloseEvent* event) {
 
 bool CMainDialog::OnInitDialog() {
   settingsPath_ = kSettingsFileName;
-  EnsureSettingsFile(settingsPath_);
+  EnsureSettingsFile(context_.files, settingsPath_);
   FillDataTypeList(*DialogItemAs<QComboBox>(*this, IDC_DATA_TYPE));
   FillTextTypeList(*DialogItemAs<QComboBox>(*this, IDC_TEXT_TYPE));
   DialogItemAs<QCheckBox>(*this, IDC_SAME_DIRECTORY)
-      ->setChecked(ReadSetting(setting::kSystemSame, settingsPath_) != 0);
+      ->setChecked(ReadSetting(context_, setting::kSystemSame, settingsPath_) != 0);
   const std::string start = SiblingPath(settingsPath_, "");
   for (const Pane* pane : {&kDataPane, &kTextPane}) {
     SetDirectoryRecord(pane->record, start);
     ListPane(*pane);
   }
-  UpdateOptionSummary(*this, settingsPath_);
+  UpdateOptionSummary(*this, context_.files, settingsPath_);
   DialogItem(*this, IDC_DATA_NAME)->setFocus();
   return true;
 }
@@ -250,7 +250,7 @@ void CMainDialog::ListPane(const Pane& pane) {
 
 void CMainDialog::RefreshPane(const Pane& pane) {
   ListPane(pane);
-  UpdateOptionSummary(*this, settingsPath_);
+  UpdateOptionSummary(*this, context_.files, settingsPath_);
 }
 
 void CMainDialog::RefreshDataPane() { RefreshPane(kDataPane); }
@@ -303,7 +303,7 @@ void CMainDialog::OnTextListSelChange() { OnListSelChange(kTextPane); }
 
 void CMainDialog::OnRecognizeCheck() {
   const int value = DialogItemAs<QCheckBox>(*this, IDC_RECOGNIZE)->isChecked() ? 1 : 0;
-  WriteSetting(SelectedKind(*this) == kKindZolmar ? setting::kZolmarInZero
+  WriteSetting(context_.files, SelectedKind(*this) == kKindZolmar ? setting::kZolmarInZero
                                                   : setting::kNukaNukaInKeisen,
                value, settingsPath_);
 }
@@ -313,21 +313,21 @@ void CMainDialog::OnSameDirectoryCheck() {
   SetDirectoryRecord(IDC_TEXT_RECORD, DirectoryRecord(IDC_DATA_RECORD));
   RefreshTextPane();
   const int value = DialogItemAs<QCheckBox>(*this, IDC_SAME_DIRECTORY)->isChecked() ? 1 : 0;
-  WriteSetting(setting::kSystemSame, value, settingsPath_);
+  WriteSetting(context_.files, setting::kSystemSame, value, settingsPath_);
 }
 
 // ---------------------------------------------------------------------------
 // The commands
 
 void CMainDialog::ShowError(const std::string& text, int fieldId) {
-  UserServices& services = CurrentUserServices();
+  UserServices& services = context_.services;
   services.Beep();
   services.ShowMessage(text, CommandMessageTitle(), kMessageStopOk, MessageOwner::kMainWindow);
   DialogItem(*this, fieldId)->setFocus();
 }
 
 bool CMainDialog::Confirm(const std::string& text) {
-  return CurrentUserServices().ShowMessage(text, CommandMessageTitle(), kMessageQuestionYesNo,
+  return context_.services.ShowMessage(text, CommandMessageTitle(), kMessageQuestionYesNo,
                                            MessageOwner::kMainWindow) == MessageAnswer::kYes;
 }
 
@@ -365,9 +365,9 @@ void CMainDialog::OnConvertToText() {
   const std::string target = PathIgnoringCase(DirectoryRecord(IDC_TEXT_RECORD), TextNameFor(source.name));
   if (Confirm(ToTextQuestion(NameForMessage(source.path), NameForMessage(target)))) {
     if (SelectedKind(*this) == kKindZolmar) {
-      ZolmarToText(settingsPath_, source.path, target);
+      ZolmarToText(context_, settingsPath_, source.path, target);
     } else {
-      NukaNukaToText(settingsPath_, source.path, target);
+      NukaNukaToText(context_, settingsPath_, source.path, target);
     }
   }
   RefreshDataPane();
@@ -403,9 +403,9 @@ void CMainDialog::OnConvertToData() {
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
     // The collection's path comes before the text's.
     if (SelectedKind(*this) == kKindZolmar) {
-      TextToZolmar(settingsPath_, target, *source);
+      TextToZolmar(context_, settingsPath_, target, *source);
     } else {
-      TextToNukaNuka(settingsPath_, target, *source);
+      TextToNukaNuka(context_, settingsPath_, target, *source);
     }
   }
   RefreshDataPane();
@@ -413,14 +413,14 @@ void CMainDialog::OnConvertToData() {
 }
 
 void CMainDialog::OnOutputImage() {
-  RunOutputImageDialog(this, SelectedKind(*this), settingsPath_);
-  UpdateOptionSummary(*this, settingsPath_);
+  RunOutputImageDialog(this, context_.files, SelectedKind(*this), settingsPath_);
+  UpdateOptionSummary(*this, context_.files, settingsPath_);
 }
 
 void CMainDialog::OnPrint() {
   CollectionSource source;
   if (!CheckCollectionSource(source)) return;
-  PrintCollection(this, SelectedKind(*this), settingsPath_, source.path);
+  PrintCollection(context_, this, SelectedKind(*this), settingsPath_, source.path);
 }
 
 // ---------------------------------------------------------------------------
@@ -435,7 +435,7 @@ void CMainDialog::OnHelp() {
   }
   const QString document = FindHelpDocument(HelpDirectories());
   if (document.isEmpty()) {
-    UserServices& services = CurrentUserServices();
+    UserServices& services = context_.services;
     services.Beep();
     services.ShowMessage(Utf8ToSjis(std::string("ヘルプファイル( ") + kHelpFileName +
                                     " )が見つかりません。"),

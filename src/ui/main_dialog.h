@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <string>
 
+#include "settings/run_context.h"
 #include "text/puzzle_kind.h"
 
 namespace zeb {
@@ -17,8 +18,8 @@ class CMainDialog : public QDialog {
  public:
   // Builds the window from its template and initialises it (OnInitDialog):
   // the settings file is located or created, and both panes list the
-  // directory that holds it.
-  CMainDialog();
+  // directory that holds it. The commands run in `context`.
+  explicit CMainDialog(RunContext& context);
   ~CMainDialog() override;
 
   const std::string& settingsPath() const { return settingsPath_; }
@@ -93,6 +94,7 @@ class CMainDialog : public QDialog {
   void ShowError(const std::string& text, int fieldId);
   bool Confirm(const std::string& text);
 
+  RunContext& context_;
   std::string settingsPath_;
   QObject* enterPressedOn_ = nullptr;  // the list that saw the Enter key go down
   QPointer<QWidget> helpWindow_;

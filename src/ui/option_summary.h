@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/file_system.h"
 #include "text/puzzle_kind.h"
 #include "ui/main_template.h"
 
@@ -21,10 +22,11 @@ struct OptionSummary {
 
 // The summary of `kind` (kKindZolmar, anything else NukaNuka) from the settings
 // file at `settingsPath`. Reads only the keys that the shown texts depend on.
-OptionSummary ReadOptionSummary(PuzzleKind kind, const std::string& settingsPath);
+OptionSummary ReadOptionSummary(FileSystem& files, PuzzleKind kind,
+                                const std::string& settingsPath);
 
 // Sets all eight controls of `mainWindow` from ReadOptionSummary for the kind
 // selected in its type list 105.
-void UpdateOptionSummary(QWidget& mainWindow, std::string settingsPath);
+void UpdateOptionSummary(QWidget& mainWindow, FileSystem& files, std::string settingsPath);
 
 }  // namespace zeb

@@ -8,10 +8,10 @@
 
 namespace zeb {
 
-RunResult TextToZolmar(std::string settingsPath, std::string collectionPath,
-                       std::string textPath) {
-  const int zeroOption = ReadSetting(setting::kZolmarInZero, settingsPath);
-  return BuildCollectionFromText(collectionPath, textPath, kZolmarHeader,
+RunResult TextToZolmar(const RunContext& context, std::string settingsPath,
+                       std::string collectionPath, std::string textPath) {
+  const int zeroOption = ReadSetting(context, setting::kZolmarInZero, settingsPath);
+  return BuildCollectionFromText(context, collectionPath, textPath, kZolmarHeader,
                                  [zeroOption](File& collection, File& text) {
                                    return ReadZolmarText(collection, text, zeroOption);
                                  });

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/file_system.h"
+#include "platform/file_operations.h"
 #include "platform/user_services.h"
 #include "text/collection_runs.h"
 
@@ -38,8 +38,12 @@ ZolmarSlotState WalkToSlot(File& file, int n) {
   return ZolmarSlotState::kProblem;
 }
 
-void ShowCreateFailure(const char* title) {
-  CurrentUserServices().ShowMessage(kCreateFailedText, title, kMessageStopOk, MessageOwner::kNone);
+// Shows the failure when asked to, and returns its cause.
+Status CreateFailure(const RunContext& context, bool showMessages, const char* title,
+                     Status cause) {
+  if (showMessages)
+    context.services.ShowMessage(kCreateFailedText, title, kMessageStopOk, MessageOwner::kNone);
+  return cause;
 }
 
 }  // namespace
@@ -69,28 +73,26 @@ bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem) {
   return ExamineZolmarSlot(file, n, problem) == ZolmarSlotState::kProblem;
 }
 
-void CreateEmptyZolmarFile(const std::string& path, bool showMessages) {
-  BusyIndicator busy;
-  if (FileExists(path)) RemoveFile(path);
-  std::unique_ptr<File> file = OpenFile(path, OpenMode::kCreate);
-  if (!file) {
-    if (showMessages) ShowCreateFailure(kE01Title);
-    return;
-  }
+Status CreateEmptyZolmarFile(const RunContext& context, const std::string& path,
+                             bool showMessages) {
+  BusyIndicator busy(context.services);
+  if (FileExists(context.files, path)) context.files.Remove(path);
+  std::unique_ptr<File> file;
+  if (Status opened = context.files.Open(path, OpenMode::kCreate, &file); !opened.ok())
+    return CreateFailure(context, showMessages, kE01Title, opened);
   const auto headerSize = static_cast<long>(kZolmarHeader.size());
-  if (file->Write(kZolmarHeader.data(), headerSize) != headerSize) {
-    if (showMessages) ShowCreateFailure(kE02Title);
-    return;
-  }
+  if (file->Write(kZolmarHeader.data(), headerSize) != headerSize)
+    return CreateFailure(context, showMessages, kE02Title, file->error());
   const std::uint8_t empty[kZolmarStatusSize] = {ZOL_STATUS_EMPTY, 0};
   for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    if (file->Write(empty, kZolmarStatusSize) != kZolmarStatusSize) {
-      if (showMessages) ShowCreateFailure(kE02Title);
-      return;
-    }
+    if (file->Write(empty, kZolmarStatusSize) != kZolmarStatusSize)
+      return CreateFailure(context, showMessages, kE02Title, file->error());
   }
+  return {};
 }
 
-bool IsZolmarVersion2File(const std::string& path) { return FileBeginsWith(path, kZolmarHeader); }
+bool IsZolmarVersion2File(FileSystem& files, const std::string& path) {
+  return FileBeginsWith(files, path, kZolmarHeader);
+}
 
 }  // namespace zeb

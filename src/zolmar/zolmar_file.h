@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/file.h"
+#include "settings/run_context.h"
 #include "zolmar/zolmar_problem.h"
 
 namespace zeb {
@@ -45,20 +46,23 @@ ZolmarSlotState ReadNextZolmarSlot(File& file, ZolmarProblem& problem);
 bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem);
 
 // Replaces whatever is at `path` with a version-2 collection of 100 empty
-// slots. With `showMessages`, a failure shows E01 or E02.
-void CreateEmptyZolmarFile(const std::string& path, bool showMessages);
+// slots. ok, or the cause; with `showMessages`, a failure also shows E01 or E02.
+Status CreateEmptyZolmarFile(const RunContext& context, const std::string& path,
+                             bool showMessages);
 
 // Brings the collection at `collectionPath` to the version-2 layout: a missing
 // file becomes an empty collection; an old-layout file is rebuilt in the work
 // file beside the settings file and installed over the collection only once
 // complete. A file shorter than 16 bytes, or one already in version 2, is left
-// alone. Any failure leaves the collection exactly as it was.
-void UpgradeZolmarFile(const std::string& settingsPath, const std::string& collectionPath);
+// alone. Any failure leaves the collection exactly as it was. ok, or the cause
+// of the failure.
+Status UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
+                         const std::string& collectionPath);
 
 // Unpacks one 47-byte old record's 45 packed bytes into 81 cells.
 void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells);
 
 // True when the file at `path` begins with the version-2 header.
-bool IsZolmarVersion2File(const std::string& path);
+bool IsZolmarVersion2File(FileSystem& files, const std::string& path);
 
 }  // namespace zeb

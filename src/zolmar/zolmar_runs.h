@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "settings/run_context.h"
 #include "text/run_result.h"
 
 namespace zeb {
@@ -12,10 +13,12 @@ namespace zeb {
 // Appends the text of every problem of the collection to the text file (created
 // when absent). All or nothing: after a failed write the text file is cut back
 // to its old length.
-RunResult ZolmarToText(std::string settingsPath, std::string collectionPath, std::string textPath);
+RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
+                       std::string collectionPath, std::string textPath);
 
 // Builds a new collection from the problems of the text file. The collection is
 // replaced only when at least one problem was found and nothing failed.
-RunResult TextToZolmar(std::string settingsPath, std::string collectionPath, std::string textPath);
+RunResult TextToZolmar(const RunContext& context, std::string settingsPath,
+                       std::string collectionPath, std::string textPath);
 
 }  // namespace zeb

@@ -1,12 +1,12 @@
 // The output options of the ZOLMAR writers, read from the settings file at
 // each use so that a stored change applies to the next run.
 
-#include "settings/settings.h"
+#include "settings/run_context.h"
 #include "zolmar/zolmar_writer.h"
 
 namespace zeb {
 
-ZolmarTextFlags ReadZolmarTextFlags(const std::string& settingsPath) {
+ZolmarTextFlags ReadZolmarTextFlags(const RunContext& context, const std::string& settingsPath) {
   struct Bit {
     const SettingKey& key;
     ZolmarTextFlags flag;
@@ -18,7 +18,7 @@ ZolmarTextFlags ReadZolmarTextFlags(const std::string& settingsPath) {
   };
   ZolmarTextFlags flags = 0;
   for (const Bit& bit : bits) {
-    if (ReadSetting(bit.key, settingsPath) != 0) flags |= bit.flag;
+    if (ReadSetting(context, bit.key, settingsPath) != 0) flags |= bit.flag;
   }
   return flags;
 }

@@ -29,14 +29,16 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, ZolmarTextFlags 
 
 }  // namespace
 
-RunResult ZolmarToText(std::string settingsPath, std::string collectionPath,
-                       std::string textPath) {
-  const ZolmarTextFlags flags = ReadZolmarTextFlags(settingsPath);
-  UpgradeZolmarFile(settingsPath, collectionPath);
-  return AppendCollectionText(collectionPath, textPath, {kZolmarHeader, kZolmarMaxFileSize},
-                              [flags](MemoryFile& collection, TextBlock& block) {
-                                return WriteEveryProblem(collection, block, flags);
-                              });
+RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
+                       std::string collectionPath, std::string textPath) {
+  const ZolmarTextFlags flags = ReadZolmarTextFlags(context, settingsPath);
+  const Status upgrade = UpgradeZolmarFile(context, settingsPath, collectionPath);
+  return AppendCollectionText(
+      context, collectionPath, textPath, {kZolmarHeader, kZolmarMaxFileSize},
+      [flags](MemoryFile& collection, TextBlock& block) {
+        return WriteEveryProblem(collection, block, flags);
+      },
+      upgrade);
 }
 
 }  // namespace zeb

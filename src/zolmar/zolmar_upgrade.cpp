@@ -52,10 +52,11 @@ void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells) {
   }
 }
 
-void UpgradeZolmarFile(const std::string& settingsPath, const std::string& collectionPath) {
-  UpgradeThroughWorkFile(
-      settingsPath, collectionPath, kZolmarWorkFileName, kZolmarHeader,
-      [&] { CreateEmptyZolmarFile(collectionPath, true); }, CopyOldRecords);
+Status UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
+                         const std::string& collectionPath) {
+  return UpgradeThroughWorkFile(
+      context, settingsPath, collectionPath, kZolmarWorkFileName, kZolmarHeader,
+      [&] { return CreateEmptyZolmarFile(context, collectionPath, true); }, CopyOldRecords);
 }
 
 }  // namespace zeb

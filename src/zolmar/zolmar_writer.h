@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/file.h"
+#include "settings/run_context.h"
 #include "text/text_sink.h"
 #include "zolmar/zolmar_problem.h"
 #include "zolmar/zolmar_text_flags.h"
@@ -34,7 +35,8 @@ int CellChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
 // returns 1; without ZOLTEXT_ZERO stores nothing and returns 0.
 int ZeroPrefixChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
 
-// The output flags from the section ZolmarTextOut of the settings file.
-ZolmarTextFlags ReadZolmarTextFlags(const std::string& settingsPath);
+// The output flags from the section ZolmarTextOut of the settings file, or
+// the run's overrides of them.
+ZolmarTextFlags ReadZolmarTextFlags(const RunContext& context, const std::string& settingsPath);
 
 }  // namespace zeb

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "platform/file_search.h"
+#include "platform/posix_file_system.h"
 #include "test_files.h"
 
 namespace zeb {
 namespace {
+
+PosixFileSystem disk;
 
 using test::ScopedCurrentDir;
 using test::ScopedEnv;
@@ -54,14 +57,14 @@ class SearchForFileTest : public testing::Test {
 };
 
 TEST_F(SearchForFileTest, NotFoundGivesTheNameInTheCurrentDirectory) {
-  EXPECT_EQ(SearchForFile("zz-none.ini").found, false);
-  EXPECT_EQ(SearchForFile("zz-none.ini").path, here + "/zz-none.ini");
+  EXPECT_EQ(SearchForFile(disk, "zz-none.ini").found, false);
+  EXPECT_EQ(SearchForFile(disk, "zz-none.ini").path, here + "/zz-none.ini");
 }
 
 TEST_F(SearchForFileTest, TheCurrentDirectoryComesFirst) {
   test::WriteText(InConfig("z.ini"), "");
   test::WriteText(cwd.File("z.ini"), "");
-  const FileSearchResult result = SearchForFile("z.ini");
+  const FileSearchResult result = SearchForFile(disk, "z.ini");
   EXPECT_TRUE(result.found);
   EXPECT_EQ(result.path, here + "/z.ini");
 }
@@ -69,26 +72,26 @@ TEST_F(SearchForFileTest, TheCurrentDirectoryComesFirst) {
 TEST_F(SearchForFileTest, FindsTheFileInTheUserDirectoryOrOnPath) {
   test::WriteText(InConfig("z.ini"), "");
   test::WriteText(bin.File("p.ini"), "");
-  EXPECT_EQ(SearchForFile("z.ini").path, InConfig("z.ini"));
-  EXPECT_EQ(SearchForFile("p.ini").path, bin.File("p.ini"));
-  EXPECT_TRUE(SearchForFile("p.ini").found);
+  EXPECT_EQ(SearchForFile(disk, "z.ini").path, InConfig("z.ini"));
+  EXPECT_EQ(SearchForFile(disk, "p.ini").path, bin.File("p.ini"));
+  EXPECT_TRUE(SearchForFile(disk, "p.ini").found);
 }
 
 TEST_F(SearchForFileTest, ADirectoryOfTheNameIsNotFound) {
   std::filesystem::create_directory(cwd.File("z.ini"));
   test::WriteText(InConfig("z.ini"), "");
-  EXPECT_EQ(SearchForFile("z.ini").path, InConfig("z.ini"));
+  EXPECT_EQ(SearchForFile(disk, "z.ini").path, InConfig("z.ini"));
 }
 
 TEST_F(SearchForFileTest, ANameWithASlashIsOnlyTestedWhereItPoints) {
   test::WriteText(InConfig("z.ini"), "");
   std::filesystem::create_directory(cwd.File("sub"));
-  EXPECT_EQ(SearchForFile("sub/z.ini").found, false);
-  EXPECT_EQ(SearchForFile("sub/z.ini").path, here + "/sub/z.ini");
+  EXPECT_EQ(SearchForFile(disk, "sub/z.ini").found, false);
+  EXPECT_EQ(SearchForFile(disk, "sub/z.ini").path, here + "/sub/z.ini");
   test::WriteText(cwd.File("sub/z.ini"), "");
-  EXPECT_TRUE(SearchForFile("sub/z.ini").found);
-  EXPECT_EQ(SearchForFile(InConfig("z.ini")).path, InConfig("z.ini"));
-  EXPECT_TRUE(SearchForFile(InConfig("z.ini")).found);
+  EXPECT_TRUE(SearchForFile(disk, "sub/z.ini").found);
+  EXPECT_EQ(SearchForFile(disk, InConfig("z.ini")).path, InConfig("z.ini"));
+  EXPECT_TRUE(SearchForFile(disk, InConfig("z.ini")).found);
 }
 
 }  // namespace

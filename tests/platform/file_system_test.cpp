@@ -9,35 +9,51 @@
 #include <string>
 
 #include "every_fault.h"
-#include "platform/file_system.h"
+#include "platform/file_operations.h"
 #include "platform/paths.h"
+#include "platform/posix_file_system.h"
 #include "test_files.h"
 
 namespace zeb {
 namespace {
 
+using test::FaultingFileSystem;
+using test::FaultKind;
+using test::FileOp;
 using test::TempDir;
 
+PosixFileSystem disk;
 
-bool WriteThroughPending(const std::string& target, const std::string& text) {
-  auto pending = PendingFile::Create(target);
+std::unique_ptr<PendingFile> Pending(FileSystem& files, const std::string& target) {
+  std::unique_ptr<PendingFile> pending;
+  const Status created = PendingFile::Create(files, target, &pending);
+  EXPECT_EQ(created.ok(), pending != nullptr);
+  return pending;
+}
+
+bool WriteThroughPending(FileSystem& files, const std::string& target, const std::string& text) {
+  auto pending = Pending(files, target);
   if (!pending) return false;
   const long size = static_cast<long>(text.size());
   if (pending->file().Write(text.data(), size) != size) return false;
-  return pending->Commit();
+  return pending->Commit().ok();
+}
+
+bool WriteThroughPending(const std::string& target, const std::string& text) {
+  return WriteThroughPending(disk, target, text);
 }
 
 TEST(PendingFileTest, CommitInstallsTheNewFileAndLeavesNoTemporary) {
   TempDir dir;
   const std::string target = dir.File("a.zol");
   test::WriteText(target, "old");
-  auto pending = PendingFile::Create(target);
+  auto pending = Pending(disk, target);
   ASSERT_TRUE(pending);
   EXPECT_EQ(SiblingPath(pending->temporaryPath(), ""), dir.path());
   EXPECT_EQ(BaseName(pending->temporaryPath()).front(), '.');
   ASSERT_EQ(pending->file().Write("new", 3), 3);
   EXPECT_EQ(test::ReadText(target), "old") << "untouched until the commit";
-  EXPECT_TRUE(pending->Commit());
+  EXPECT_TRUE(pending->Commit().ok());
   EXPECT_EQ(test::ReadText(target), "new");
   pending.reset();
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.zol"});
@@ -55,7 +71,7 @@ TEST(PendingFileTest, ReplacementKeepsThePermissionsOfTheOldFile) {
 
   const std::string work = dir.File("work");
   test::WriteText(work, "new");
-  ASSERT_TRUE(ReplaceFile(work, replaced));
+  ASSERT_TRUE(ReplaceFile(disk, work, replaced).ok());
 
   for (const std::string& path : {pending, replaced}) {
     struct stat info;
@@ -70,7 +86,7 @@ TEST(PendingFileTest, DroppedWithoutCommitRemovesItsTemporary) {
   const std::string target = dir.File("a.zol");
   test::WriteText(target, "old");
   {
-    auto pending = PendingFile::Create(target);
+    auto pending = Pending(disk, target);
     ASSERT_TRUE(pending);
     ASSERT_EQ(pending->file().Write("new", 3), 3);
   }
@@ -81,8 +97,9 @@ TEST(PendingFileTest, DroppedWithoutCommitRemovesItsTemporary) {
 TEST(PendingFileTest, EveryFailureLeavesTheTargetAsItWas) {
   TempDir dir;
   const std::string target = dir.File("a.zol");
-  test::ForEveryFault([&] { test::WriteText(target, "old contents"); },
-                [&] { return WriteThroughPending(target, "new contents"); },
+  FaultingFileSystem faults(disk);
+  test::ForEveryFault(faults, [&] { test::WriteText(target, "old contents"); },
+                [&] { return WriteThroughPending(faults, target, "new contents"); },
                 [&](bool succeeded) {
                   EXPECT_FALSE(succeeded);
                   EXPECT_EQ(test::ReadText(target), "old contents");
@@ -124,15 +141,18 @@ TEST(PendingFileTest, ABareNameLivesInTheCurrentDirectory) {
 
 TEST(PendingFileTest, CannotBeCreatedInAMissingDirectory) {
   TempDir dir;
-  EXPECT_FALSE(PendingFile::Create(dir.File("none/a.zol")));
-  EXPECT_EQ(LastFileError(), "No such file or directory");
+  std::unique_ptr<PendingFile> pending;
+  const Status created = PendingFile::Create(disk, dir.File("none/a.zol"), &pending);
+  EXPECT_FALSE(pending);
+  EXPECT_EQ(created.code(), ENOENT);
+  EXPECT_EQ(created.message(), "No such file or directory");
 }
 
 TEST(ReplaceFileTest, RenamesTheSourceOverTheTarget) {
   TempDir dir;
   test::WriteText(dir.File("work"), "new");
   test::WriteText(dir.File("a.zol"), "old");
-  EXPECT_TRUE(ReplaceFile(dir.File("work"), dir.File("a.zol")));
+  EXPECT_TRUE(ReplaceFile(disk, dir.File("work"), dir.File("a.zol")).ok());
   EXPECT_EQ(test::ReadText(dir.File("a.zol")), "new");
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.zol"});
 }
@@ -142,7 +162,7 @@ TEST(ReplaceFileTest, ASymbolicLinkStaysALinkToTheNewContents) {
   test::WriteText(dir.File("work"), "new");
   test::WriteText(dir.File("real.zol"), "old");
   std::filesystem::create_symlink("real.zol", dir.File("link.zol"));
-  EXPECT_TRUE(ReplaceFile(dir.File("work"), dir.File("link.zol")));
+  EXPECT_TRUE(ReplaceFile(disk, dir.File("work"), dir.File("link.zol")).ok());
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.zol")));
   EXPECT_EQ(test::ReadText(dir.File("real.zol")), "new");
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"link.zol", "real.zol"}));
@@ -151,21 +171,21 @@ TEST(ReplaceFileTest, ASymbolicLinkStaysALinkToTheNewContents) {
 TEST(ReplaceFileTest, AMissingSourceLeavesTheTarget) {
   TempDir dir;
   test::WriteText(dir.File("a.zol"), "old");
-  EXPECT_FALSE(ReplaceFile(dir.File("work"), dir.File("a.zol")));
+  EXPECT_FALSE(ReplaceFile(disk, dir.File("work"), dir.File("a.zol")).ok());
   EXPECT_EQ(test::ReadText(dir.File("a.zol")), "old");
 }
 
 // Between two file systems the rename is impossible: the source is copied
 // beside the target and that copy renamed over it.
 TEST(ReplaceFileTest, AcrossFileSystemsCopiesBesideTheTarget) {
-  test::FaultScope faults;
+  FaultingFileSystem faults(disk);
   TempDir dir;
   const std::string contents(300 * 1024, 'n');  // more than one copy block
   test::WriteText(dir.File("work"), contents);
   test::WriteText(dir.File("a.zol"), "old");
-  ArmFault(FileOp::kRename, 1, FaultKind::kCrossDevice);
-  EXPECT_TRUE(ReplaceFile(dir.File("work"), dir.File("a.zol")));
-  EXPECT_TRUE(FaultFired());
+  faults.Arm(FileOp::kRename, 1, FaultKind::kCrossDevice);
+  EXPECT_TRUE(ReplaceFile(faults, dir.File("work"), dir.File("a.zol")).ok());
+  EXPECT_TRUE(faults.FaultFired());
   EXPECT_EQ(test::ReadText(dir.File("a.zol")), contents);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.zol"});
 }
@@ -186,12 +206,14 @@ TEST(ReplaceFileTest, AcrossRealFileSystemsEveryFailureLeavesTargetAndSource) {
     there = std::make_unique<TempDir>();
   }
   const std::string source = there->File("work"), target = here.File("a.zol");
+  FaultingFileSystem faults(disk);
   test::ForEveryFault(
+      faults,
       [&] {
         test::WriteText(source, "new contents");
         test::WriteText(target, "old contents");
       },
-      [&] { return ReplaceFile(source, target); },
+      [&] { return ReplaceFile(faults, source, target).ok(); },
       [&](bool succeeded) {
         EXPECT_EQ(test::ReadText(target), succeeded ? "new contents" : "old contents");
         if (!succeeded) {

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "fault_scope.h"
-#include "platform/file_system.h"
+#include "platform/file_operations.h"
+#include "platform/memory_file_system.h"
+#include "platform/posix_file_system.h"
 #include "test_files.h"
 
 namespace zeb {
@@ -34,15 +37,29 @@ std::unique_ptr<File> OnDisk(const std::string& contents) {
   static int serial = 0;
   const std::string path = dir.File("f" + std::to_string(++serial));
   test::WriteText(path, contents);
-  return OpenFile(path, OpenMode::kWrite);
+  std::unique_ptr<File> file;
+  EXPECT_TRUE(PosixFileSystem().Open(path, OpenMode::kWrite, &file).ok());
+  return file;
 }
 
 std::unique_ptr<File> InMemory(const std::string& contents) {
   return std::make_unique<MemoryFile>(std::vector<std::uint8_t>(contents.begin(), contents.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backings, FileResultsTest,
-                         testing::Values(Backing{"Disk", OnDisk}, Backing{"Memory", InMemory}),
+// A handle of the in-memory file system.
+std::unique_ptr<File> InMemoryFileSystem(const std::string& contents) {
+  static MemoryFileSystem files;
+  files.SetContents("f", std::vector<std::uint8_t>(contents.begin(), contents.end()));
+  std::unique_ptr<File> file;
+  EXPECT_TRUE(files.Open("f", OpenMode::kWrite, &file).ok());
+  return file;
+}
+
+const Backing kBackings[] = {{"Disk", OnDisk},
+                             {"Memory", InMemory},
+                             {"MemoryFileSystem", InMemoryFileSystem}};
+
+INSTANTIATE_TEST_SUITE_P(Backings, FileResultsTest, testing::ValuesIn(kBackings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::string ReadString(File& file, long count) {
@@ -103,7 +120,7 @@ TEST_P(FileResultsTest, ReadAfterWriteSeesTheNewBytes) {
 TEST_P(FileResultsTest, TruncateCutsAndKeepsThePosition) {
   auto file = Open("0123456789");
   ASSERT_EQ(file->Seek(2, SeekOrigin::kStart), 2);
-  EXPECT_TRUE(file->Truncate(4));
+  EXPECT_TRUE(file->Truncate(4).ok());
   EXPECT_EQ(ReadString(*file, 10), "23");
   EXPECT_EQ(file->Seek(0, SeekOrigin::kEnd), 4);
 }
@@ -145,8 +162,7 @@ const LineCase kLineCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadLineTest,
-                         testing::Combine(testing::Values(Backing{"Disk", OnDisk},
-                                                          Backing{"Memory", InMemory}),
+                         testing::Combine(testing::ValuesIn(kBackings),
                                           testing::ValuesIn(kLineCases)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
@@ -179,54 +195,189 @@ TEST(PosixFileTest, ByteReadsAcrossReadBlocksMatchTheFile) {
   EXPECT_EQ(back, text);
 }
 
-TEST(OpenFileTest, ModesKeepOrEmptyTheFile) {
-  TempDir dir;
-  const std::string path = dir.File("a");
-  test::WriteText(path, "keep");
+// What a path operation does is the same on the disk and in memory, so that
+// the runs tested in memory behave as they will on the disk.
+struct FileSystemBacking {
+  const char* name;
+  // A file system and a fresh, empty directory in it.
+  std::function<std::unique_ptr<FileSystem>(std::string& directory)> make;
+};
+
+class FileSystemContract : public testing::TestWithParam<FileSystemBacking> {
+ protected:
+  void SetUp() override { files_ = GetParam().make(dir_); }
+  std::string File(const std::string& name) const { return dir_ + "/" + name; }
+  std::unique_ptr<zeb::File> Open(const std::string& path, OpenMode mode, Status* status = nullptr) {
+    std::unique_ptr<zeb::File> file;
+    const Status opened = files_->Open(path, mode, &file);
+    EXPECT_EQ(opened.ok(), file != nullptr);
+    if (status) *status = opened;
+    return file;
+  }
+  void Write(const std::string& path, const std::string& text) {
+    auto file = Open(path, OpenMode::kCreate);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->Write(text.data(), static_cast<long>(text.size())),
+              static_cast<long>(text.size()));
+  }
+  std::string Read(const std::string& path) {
+    auto file = Open(path, OpenMode::kRead);
+    if (!file) return "<missing>";
+    std::string text(64, '\0');
+    const long got = file->Read(text.data(), 64);
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return text;
+  }
+  std::unique_ptr<FileSystem> files_;
+  std::string dir_;
+};
+
+const FileSystemBacking kFileSystems[] = {
+    {"Disk",
+     [](std::string& directory) -> std::unique_ptr<FileSystem> {
+       static TempDir root;
+       static int serial = 0;
+       directory = root.File("d" + std::to_string(++serial));
+       std::filesystem::create_directory(directory);
+       return std::make_unique<PosixFileSystem>();
+     }},
+    {"Memory",
+     [](std::string& directory) -> std::unique_ptr<FileSystem> {
+       auto files = std::make_unique<MemoryFileSystem>();
+       directory = "/d";
+       files->AddDirectory(directory);
+       return files;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Backings, FileSystemContract, testing::ValuesIn(kFileSystems),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FileSystemContract, ModesKeepOrEmptyTheFile) {
+  const std::string path = File("a");
+  Write(path, "keep");
   {
-    auto file = OpenFile(path, OpenMode::kWrite);
+    auto file = Open(path, OpenMode::kWrite);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->Write("K", 1), 1);  // at position 0, contents kept
   }
-  EXPECT_EQ(test::ReadText(path), "Keep");
-  {
-    auto file = OpenFile(path, OpenMode::kRead);
-    ASSERT_TRUE(file);
-    EXPECT_EQ(file->Write("x", 1), -1);  // not open for writing
+  EXPECT_EQ(Read(path), "Keep");
+  ASSERT_TRUE(Open(path, OpenMode::kCreate));
+  EXPECT_EQ(Read(path), "");
+}
+
+TEST_P(FileSystemContract, FailuresNameTheFileAndTheCause) {
+  struct Case {
+    const char* name;
+    std::string path;
+    OpenMode mode;
+    int code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"absent", File("absent"), OpenMode::kRead, ENOENT, "No such file or directory"},
+      {"absent for writing", File("absent"), OpenMode::kWrite, ENOENT, "No such file or directory"},
+      {"missing directory", File("no/such/dir"), OpenMode::kCreate, ENOENT,
+       "No such file or directory"},
+      // A directory is no file, for any mode.
+      {"directory", dir_, OpenMode::kRead, EISDIR, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Status status;
+    EXPECT_FALSE(Open(c.path, c.mode, &status));
+    EXPECT_EQ(status.code(), c.code);
+    EXPECT_EQ(status.path(), c.path);
+    EXPECT_EQ(status.message(), c.message);
+    EXPECT_EQ(status.ToString(), c.path + ": " + c.message);
   }
-  ASSERT_TRUE(OpenFile(path, OpenMode::kCreate));
-  EXPECT_EQ(test::ReadText(path), "");
+  EXPECT_FALSE(FileExists(*files_, File("absent")));
+  EXPECT_FALSE(FileExists(*files_, dir_));
+  EXPECT_TRUE(NothingAtPath(*files_, File("absent")));
+  EXPECT_FALSE(NothingAtPath(*files_, dir_));
 }
 
-TEST(OpenFileTest, FailuresSayWhy) {
-  TempDir dir;
-  EXPECT_FALSE(OpenFile(dir.File("absent"), OpenMode::kRead));
-  EXPECT_EQ(LastFileError(), "No such file or directory");
-  EXPECT_FALSE(OpenFile(dir.File("absent"), OpenMode::kWrite));
-  EXPECT_FALSE(OpenFile(dir.File("no/such/dir"), OpenMode::kCreate));
-  EXPECT_FALSE(test::Exists(dir.File("absent")));
-  // A directory is no file, for any mode.
-  EXPECT_FALSE(OpenFile(dir.path(), OpenMode::kRead));
-  EXPECT_EQ(LastFileError(), "Is a directory");
-  EXPECT_FALSE(FileExists(dir.path()));
+TEST_P(FileSystemContract, PathQueriesAndChanges) {
+  const std::string a = File("a"), b = File("b");
+  Write(a, "12345");
+  EXPECT_TRUE(FileExists(*files_, a));
+  FileInfo info;
+  ASSERT_TRUE(files_->Stat(a, &info).ok());
+  EXPECT_EQ(info.type, FileType::kRegular);
+  EXPECT_EQ(info.size, 5);
+  EXPECT_EQ(files_->Stat(b, &info).code(), ENOENT);
+  EXPECT_TRUE(IsSameFile(*files_, a, a));
+  EXPECT_TRUE(files_->Rename(a, b).ok());
+  EXPECT_FALSE(FileExists(*files_, a));
+  EXPECT_EQ(Read(b), "12345");
+  EXPECT_EQ(files_->Rename(a, b).code(), ENOENT);
+  EXPECT_EQ(Read(b), "12345");
+  EXPECT_TRUE(files_->Remove(b).ok());
+  const Status again = files_->Remove(b);
+  EXPECT_EQ(again.code(), ENOENT);
+  EXPECT_EQ(again.message(), "No such file or directory");
+  EXPECT_FALSE(FileExists(*files_, b));
 }
 
-TEST(OpenFileTest, PathQueriesAndChanges) {
-  TempDir dir;
-  const std::string a = dir.File("a"), b = dir.File("b");
-  test::WriteText(a, "12345");
-  EXPECT_TRUE(FileExists(a));
-  EXPECT_EQ(FileSize(a), 5);
-  EXPECT_EQ(FileSize(b), -1);
-  EXPECT_TRUE(RenameFile(a, b));
-  EXPECT_FALSE(FileExists(a));
-  EXPECT_EQ(test::ReadText(b), "12345");
-  EXPECT_FALSE(RenameFile(a, b));
-  EXPECT_EQ(test::ReadText(b), "12345");
-  EXPECT_TRUE(RemoveFile(b));
-  EXPECT_FALSE(RemoveFile(b));
-  EXPECT_EQ(LastFileError(), "No such file or directory");
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
+TEST_P(FileSystemContract, ExclusiveCreationNeverTouchesWhatIsThere) {
+  const std::string a = File("a");
+  Write(a, "old");
+  std::unique_ptr<zeb::File> file;
+  EXPECT_EQ(files_->CreateExclusive(a, &file).code(), EEXIST);
+  EXPECT_FALSE(file);
+  EXPECT_EQ(Read(a), "old");
+  ASSERT_TRUE(files_->CreateExclusive(File("b"), &file).ok());
+  EXPECT_EQ(file->Write("new", 3), 3);
+  EXPECT_TRUE(file->Close().ok());
+  EXPECT_EQ(Read(File("b")), "new");
+  EXPECT_EQ(files_->CreateExclusive(File("no/b"), &file).code(), ENOENT);
+}
+
+TEST_P(FileSystemContract, AHandleOutlivesTheRenameOfItsFile) {
+  const std::string a = File("a");
+  Write(a, "abc");
+  auto file = Open(a, OpenMode::kRead);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(files_->Rename(a, File("b")).ok());
+  char buffer[3];
+  EXPECT_EQ(file->Read(buffer, 3), 3);
+  EXPECT_EQ(std::string(buffer, 3), "abc");
+  EXPECT_FALSE(IsSameFile(*files_, a, File("b")));
+}
+
+TEST_P(FileSystemContract, PendingFileInstallsOnlyOnCommit) {
+  const std::string target = File("t.zol");
+  Write(target, "old");
+  ASSERT_TRUE(files_->SetPermissions(target, 0640).ok());
+  {
+    std::unique_ptr<PendingFile> pending;
+    ASSERT_TRUE(PendingFile::Create(*files_, target, &pending).ok());
+    ASSERT_EQ(pending->file().Write("dropped", 7), 7);
+  }
+  EXPECT_EQ(Read(target), "old");
+  std::unique_ptr<PendingFile> pending;
+  ASSERT_TRUE(PendingFile::Create(*files_, target, &pending).ok());
+  ASSERT_EQ(pending->file().Write("new", 3), 3);
+  EXPECT_EQ(Read(target), "old");
+  ASSERT_TRUE(pending->Commit().ok());
+  EXPECT_EQ(Read(target), "new");
+  FileInfo info;
+  ASSERT_TRUE(files_->Stat(target, &info).ok());
+  EXPECT_EQ(info.permissions, 0640u);
+  EXPECT_FALSE(FileExists(*files_, pending->temporaryPath()));
+}
+
+TEST(MemoryFileSystemTest, HoldsWhatTheTestPutsAndListsItsFiles) {
+  MemoryFileSystem files;
+  files.AddDirectory("/s");
+  files.SetContents("/s/a", {1, 2});
+  EXPECT_EQ(files.Contents("/s/a"), (MemoryFileSystem::Bytes{1, 2}));
+  EXPECT_EQ(files.Contents("/s/b"), std::nullopt);
+  std::unique_ptr<zeb::File> file;
+  ASSERT_TRUE(files.Open("/s/b", OpenMode::kCreate, &file).ok());
+  EXPECT_EQ(files.Files(), (std::vector<std::string>{"/s/a", "/s/b"}));
+  files.Discard("/s/a");
+  EXPECT_EQ(files.Files(), std::vector<std::string>{"/s/b"});
 }
 
 }  // namespace

@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
 #include "every_fault.h"
 #include "platform/ini_file.h"
+#include "platform/posix_file_system.h"
 #include "test_files.h"
 
 namespace zeb {
 namespace {
+
+PosixFileSystem disk;
 
 using test::TempDir;
 
@@ -29,7 +33,7 @@ TEST_P(IniReadTest, GivesTheValueOrTheDefault) {
   const ReadCase& c = GetParam();
   TempDir dir;
   test::WriteText(dir.File("z.ini"), c.contents);
-  EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 7, dir.File("z.ini")), c.expected);
+  EXPECT_EQ(GetPrivateProfileInt(disk, c.section, c.key, 7, dir.File("z.ini")), c.expected);
 }
 
 const std::string kLongLine(100000, 'x');
@@ -64,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniReadTest, testing::ValuesIn(kReadCases),
 
 TEST(IniReadTest, MissingFileGivesTheDefault) {
   TempDir dir;
-  EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, dir.File("none.ini")), 7);
-  EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, dir.path()), 7);  // a directory is no file
+  EXPECT_EQ(GetPrivateProfileInt(disk, "S", "k", 7, dir.File("none.ini")), 7);
+  EXPECT_EQ(GetPrivateProfileInt(disk, "S", "k", 7, dir.path()), 7);  // a directory is no file
 }
 
 struct WriteCase {
@@ -83,9 +87,9 @@ TEST_P(IniWriteTest, ChangesOnlyWhatItMust) {
   TempDir dir;
   const std::string path = dir.File("z.ini");
   if (c.before) test::WriteText(path, *c.before);
-  EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, "1", path));
+  EXPECT_TRUE(WritePrivateProfileString(disk, c.section, c.key, "1", path).ok());
   EXPECT_EQ(test::ReadText(path), c.after);
-  EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 7, path), 1);
+  EXPECT_EQ(GetPrivateProfileInt(disk, c.section, c.key, 7, path), 1);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"z.ini"});
 }
 
@@ -118,15 +122,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniWriteTest, testing::ValuesIn(kWriteCases),
 
 TEST(IniWriteTest, FailsInAMissingDirectory) {
   TempDir dir;
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", dir.File("none/z.ini")));
+  const Status written = WritePrivateProfileString(disk, "S", "k", "1", dir.File("none/z.ini"));
+  EXPECT_EQ(written.code(), ENOENT);
 }
 
 TEST(IniWriteTest, EveryFailureLeavesTheFileAsItWas) {
   TempDir dir;
   const std::string path = dir.File("z.ini");
   const std::string before = "[S]\r\na=0\r\nk=0\r\n";
-  test::ForEveryFault([&] { test::WriteText(path, before); },
-                      [&] { return WritePrivateProfileString("S", "k", "1", path); },
+  test::FaultingFileSystem faults(disk);
+  test::ForEveryFault(faults, [&] { test::WriteText(path, before); },
+                      [&] { return WritePrivateProfileString(faults, "S", "k", "1", path).ok(); },
                       [&](bool succeeded) {
                         EXPECT_FALSE(succeeded);
                         EXPECT_EQ(test::ReadText(path), before);

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/recording_services.h"
 #include "platform/user_services.h"
+#include "recording_services.h"
 
 namespace zeb {
 namespace {
 
 TEST(RecordingServicesTest, RecordsAndAnswersQuestionsFromTheScript) {
-  ScopedRecordingServices recording;
-  RecordingServices& s = recording.services;
+  RecordingServices s;
   s.answers = {MessageAnswer::kYes};
-  UserServices& current = CurrentUserServices();
+  UserServices& current = s;
   current.Beep();
   EXPECT_EQ(current.ShowMessage("t", "T", kMessageStopOk, MessageOwner::kMainWindow),
             MessageAnswer::kOk);
@@ -28,16 +27,16 @@ TEST(RecordingServicesTest, RecordsAndAnswersQuestionsFromTheScript) {
 }
 
 TEST(RecordingServicesTest, BusyIndicationIsRestoredOnEveryPath) {
-  ScopedRecordingServices recording;
-  auto work = [](bool early) {
-    BusyIndicator busy;
+  RecordingServices services;
+  auto work = [&services](bool early) {
+    BusyIndicator busy(services);
     if (early) return;
-    BusyIndicator nested;
+    BusyIndicator nested(services);
   };
   work(true);
   work(false);
-  EXPECT_EQ(recording.services.busyDepth, 0);
-  EXPECT_EQ(recording.services.busyCalls, 3);
+  EXPECT_EQ(services.busyDepth, 0);
+  EXPECT_EQ(services.busyCalls, 3);
 }
 
 TEST(TerminalServicesTest, PrintsTitleAndTextInUtf8AndAnswersNo) {
@@ -53,10 +52,6 @@ TEST(TerminalServicesTest, PrintsTitleAndTextInUtf8AndAnswersNo) {
   EXPECT_EQ(error, MessageAnswer::kOk);
 }
 
-TEST(UserServicesTest, TheTerminalIsTheDefault) {
-  SetUserServices(nullptr);
-  EXPECT_NE(dynamic_cast<TerminalServices*>(&CurrentUserServices()), nullptr);
-}
 
 }  // namespace
 }  // namespace zeb

@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "fault_scope.h"
+#include "faulting_file_system.h"
 
 namespace zeb::test {
 
@@ -20,18 +20,18 @@ inline const char* FileOpName(FileOp op) {
   return kNames[static_cast<int>(op)];
 }
 
-// Calls `setup()` then `action()` (which returns whether it succeeded) once
-// without a fault to count its operations, then once more for each of them
-// failing (and each write also running out of disk), with `setup()` before and
-// `check(succeeded)` after every faulty run.
+// Calls `setup()` then `action()` (which returns whether it succeeded, doing
+// its file work through `faults`) once without a fault to count its
+// operations, then once more for each of them failing (and each write also
+// running out of disk), with `setup()` before and `check(succeeded)` after
+// every faulty run.
 template <typename Setup, typename Action, typename Check>
-void ForEveryFault(Setup setup, Action action, Check check) {
-  FaultScope faults;
+void ForEveryFault(FaultingFileSystem& faults, Setup setup, Action action, Check check) {
   setup();
-  ResetFaults();
+  faults.Reset();
   ASSERT_TRUE(action()) << "the action must succeed without a fault";
   int counts[std::size(kAllFileOps)];
-  for (FileOp op : kAllFileOps) counts[static_cast<int>(op)] = OperationCount(op);
+  for (FileOp op : kAllFileOps) counts[static_cast<int>(op)] = faults.OperationCount(op);
   for (FileOp op : kAllFileOps) {
     for (int n = 1; n <= counts[static_cast<int>(op)]; ++n) {
       for (FaultKind kind : {FaultKind::kError, FaultKind::kDiskFull}) {
@@ -39,14 +39,15 @@ void ForEveryFault(Setup setup, Action action, Check check) {
         SCOPED_TRACE(testing::Message() << FileOpName(op) << " #" << n
                                         << (kind == FaultKind::kDiskFull ? " (disk full)" : ""));
         setup();
-        ResetFaults();
-        ArmFault(op, n, kind);
+        faults.Reset();
+        faults.Arm(op, n, kind);
         const bool succeeded = action();
-        EXPECT_TRUE(FaultFired());
+        EXPECT_TRUE(faults.FaultFired());
         check(succeeded);
       }
     }
   }
+  faults.Reset();
 }
 
 }  // namespace zeb::test

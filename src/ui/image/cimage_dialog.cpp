@@ -100,8 +100,13 @@ void SetText(const QWidget& dialog, int id, const char* utf8) {
 
 }  // namespace
 
-CImageDialog::CImageDialog(QWidget* parent, PuzzleKind kind, std::string& settingsPath)
-    : QDialog(parent), kind_(kind), settingsPath_(settingsPath), options_(OptionsFor(kind)) {
+CImageDialog::CImageDialog(QWidget* parent, FileSystem& files, PuzzleKind kind,
+                           std::string& settingsPath)
+    : QDialog(parent),
+      files_(files),
+      kind_(kind),
+      settingsPath_(settingsPath),
+      options_(OptionsFor(kind)) {
   BuildDialog(*this, ImageTemplate());
   for (int id = IDC_OPTION_FIRST; id <= IDC_OPTION_LAST; ++id) {
     if (QAbstractButton* button = Button(*this, id)) {
@@ -123,7 +128,7 @@ bool CImageDialog::OnInitDialog() {
 
   bits_ = 0;
   for (const OptionGroup& group : options_.groups) {
-    if (ReadSetting(group.key, settingsPath_) != 0) bits_ |= group.bit;
+    if (ReadSetting(files_, SettingOverrides{}, group.key, settingsPath_) != 0) bits_ |= group.bit;
   }
 
   CaptionGroups();
@@ -159,9 +164,9 @@ void CImageDialog::OnOptionClicked() {
 void CImageDialog::OnOK() {
   // A settings file deleted while the program ran comes back with every
   // default before the kind's own keys are stored into it.
-  EnsureSettingsFile(settingsPath_);
+  EnsureSettingsFile(files_, settingsPath_);
   for (const OptionGroup& group : options_.groups) {
-    WriteSetting(group.key, (bits_ & group.bit) ? 1 : 0, settingsPath_);
+    WriteSetting(files_, group.key, (bits_ & group.bit) ? 1 : 0, settingsPath_);
   }
   done(1);
 }

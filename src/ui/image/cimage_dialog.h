@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <string>
 
+#include "platform/file_system.h"
 #include "text/puzzle_kind.h"
 
 namespace zeb {
@@ -17,7 +18,7 @@ class CImageDialog : public QDialog {
 
  public:
   // `settingsPath` stays the caller's: storing may complete it to a full path.
-  CImageDialog(QWidget* parent, PuzzleKind kind, std::string& settingsPath);
+  CImageDialog(QWidget* parent, FileSystem& files, PuzzleKind kind, std::string& settingsPath);
 
   // The options the dialog shows (the bits of the kind's text flag word).
   unsigned optionBits() const { return bits_; }
@@ -38,6 +39,7 @@ class CImageDialog : public QDialog {
   void CheckPairs();
   void ApplyEnabling();
 
+  FileSystem& files_;
   PuzzleKind kind_;
   std::string& settingsPath_;
   const KindOptions& options_;

@@ -4,8 +4,9 @@
 
 namespace zeb {
 
-bool RunOutputImageDialog(QWidget* parent, PuzzleKind kind, std::string& settingsPath) {
-  CImageDialog dialog(parent, kind, settingsPath);
+bool RunOutputImageDialog(QWidget* parent, FileSystem& files, PuzzleKind kind,
+                          std::string& settingsPath) {
+  CImageDialog dialog(parent, files, kind, settingsPath);
   return dialog.exec() == 1;
 }
 

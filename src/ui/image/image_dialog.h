@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/file_system.h"
 #include "text/puzzle_kind.h"
 
 class QWidget;
@@ -13,6 +14,7 @@ namespace zeb {
 // `parent`. On OK the options are stored in the settings file (which is created
 // first when missing, so `settingsPath` may be completed); Cancel stores nothing.
 // Returns true when the user confirmed with OK.
-bool RunOutputImageDialog(QWidget* parent, PuzzleKind kind, std::string& settingsPath);
+bool RunOutputImageDialog(QWidget* parent, FileSystem& files, PuzzleKind kind,
+                          std::string& settingsPath);
 
 }  // namespace zeb

@@ -1,4 +1,4 @@
-#include "platform/recording_services.h"
+#include "recording_services.h"
 
 namespace zeb {
 

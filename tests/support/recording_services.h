@@ -35,12 +35,4 @@ class RecordingServices : public UserServices {
   int busyCalls = 0;      // how many times BeginBusy was called
 };
 
-// Installs a RecordingServices for the lifetime of the guard.
-class ScopedRecordingServices {
- public:
-  ScopedRecordingServices() { SetUserServices(&services); }
-  ~ScopedRecordingServices() { SetUserServices(nullptr); }
-  RecordingServices services;
-};
-
 }  // namespace zeb

@@ -1,0 +1,66 @@
+#pragma once
+// What the program does with files by path, built on a FileSystem: the tests
+// for a file's presence, installing a complete file in one step, and a new
+// file that replaces its target only once it is whole.
+
+#include <memory>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace zeb {
+
+// True when something at `path` can be opened for reading (FileSystem::Readable).
+bool FileExists(FileSystem& files, const std::string& path);
+
+// Whether `path` names nothing at all, as opposed to a file that merely failed
+// to open (unreadable, or a passing I/O error). Only then may a missing file be
+// created in its place: creating empties whatever is there.
+bool NothingAtPath(FileSystem& files, const std::string& path);
+
+// True when `a` and `b` name the same existing file (through links too).
+bool IsSameFile(FileSystem& files, const std::string& a, const std::string& b);
+
+// Installs the complete file `source` under the name `target`, replacing what
+// was there in one step: a rename, or, when the two lie on different file
+// systems, a copy to a temporary file beside `target` (synced) renamed over it.
+// The new file keeps the permissions of the file it replaces. A `target` that
+// is a symbolic link stays one: the file it links to is replaced.
+// ok: `source` is gone (after a copy, unless it cannot be removed: the
+// replacement still succeeded). Otherwise the cause: `target` is untouched,
+// `source` stays and no temporary file is left.
+Status ReplaceFile(FileSystem& files, const std::string& source, const std::string& target);
+
+// A new file written under a temporary name beside `target` and installed over
+// it only by Commit(). Until then `target` is untouched; a PendingFile that is
+// destroyed without a successful Commit() removes its temporary file.
+class PendingFile {
+ public:
+  // Creates the temporary file (".NAME.XXXXXX" beside `target`, or beside the
+  // file that `target` links to), with the permissions of the file it will
+  // replace, or those of any new file. ok with the file in `*pending`, or the
+  // cause (`*pending` is then null).
+  static Status Create(FileSystem& files, const std::string& target,
+                       std::unique_ptr<PendingFile>* pending);
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  File& file() { return *file_; }
+  const std::string& temporaryPath() const { return temporaryPath_; }
+
+  // Syncs and closes the file, then renames it over `target`. ok, or the
+  // cause: `target` is untouched and the temporary file is removed.
+  Status Commit();
+
+ private:
+  PendingFile(FileSystem& files, std::string target, std::string temporaryPath,
+              std::unique_ptr<File> file);
+  FileSystem& files_;
+  std::string target_;
+  std::string temporaryPath_;
+  std::unique_ptr<File> file_;
+  bool committed_ = false;
+};
+
+}  // namespace zeb

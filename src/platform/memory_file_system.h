@@ -1,0 +1,63 @@
+#pragma once
+// A file system held in memory, for tests of the runs that must not touch the
+// disk. Paths are taken as written (no "." or ".." folding, no links); a file
+// can be made only in a directory that exists: "/" and "." always do, others
+// are added with AddDirectory(). Open handles keep their file alive after a
+// rename or a removal, as on POSIX. Nothing here fails on its own.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace zeb {
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  using Bytes = std::vector<std::uint8_t>;
+
+  MemoryFileSystem();
+
+  void AddDirectory(const std::string& path);
+  // Puts a file with `bytes` at `path`, replacing any file there.
+  void SetContents(const std::string& path, Bytes bytes);
+  // The bytes of the file at `path`; nullopt when there is none.
+  std::optional<Bytes> Contents(const std::string& path) const;
+  // The paths of every file, sorted.
+  std::vector<std::string> Files() const;
+
+  Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
+  Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
+  Status Remove(const std::string& path) override;
+  void Discard(const std::string& path) override;
+  Status Rename(const std::string& from, const std::string& to) override;
+  Status Stat(const std::string& path, FileInfo* info) override;
+  Status LinkStat(const std::string& path, FileInfo* info) override;
+  Status ResolvePath(const std::string& path, std::string* resolved) override;
+  Status SetPermissions(const std::string& path, unsigned permissions) override;
+  bool Readable(const std::string& path) override;
+
+  // One file's contents and attributes, shared by the handles open on it.
+  struct Node {
+    Bytes bytes;
+    unsigned permissions = 0644;
+    std::uint64_t inode = 0;
+  };
+
+ private:
+  // ok when `path` could hold a new file: its directory exists and `path` is
+  // no directory itself.
+  Status CanHoldFile(const std::string& path) const;
+  std::shared_ptr<Node> NewNode();
+
+  std::map<std::string, std::shared_ptr<Node>> files_;
+  std::set<std::string> directories_;
+  std::uint64_t nextInode_ = 1;
+};
+
+}  // namespace zeb

@@ -1,0 +1,142 @@
+#include "platform/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/posix_file.h"
+
+namespace zeb {
+namespace {
+
+int OpenFlags(OpenMode mode) {
+  switch (mode) {
+    case OpenMode::kRead:
+      return O_RDONLY;
+    case OpenMode::kWrite:
+      return O_RDWR;  // readers of a file being written seek back and read what it holds
+    case OpenMode::kCreate:
+      return O_RDWR | O_CREAT | O_TRUNC;
+  }
+  return O_RDONLY;
+}
+
+// The descriptor of a regular file (or device) opened for `flags`; -1 with
+// errno set otherwise. A directory is no file to read or write.
+int OpenDescriptor(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    return -1;
+  }
+  return fd;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes a rename inside `path`'s directory durable. Best effort: the rename
+// itself has already succeeded, and not every file system can sync a directory.
+void SyncDirectoryOf(const std::string& path) {
+  const int fd = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+FileType TypeOf(mode_t mode) {
+  if (S_ISREG(mode)) return FileType::kRegular;
+  if (S_ISDIR(mode)) return FileType::kDirectory;
+  if (S_ISLNK(mode)) return FileType::kSymbolicLink;
+  return FileType::kOther;
+}
+
+void Fill(const struct stat& from, FileInfo* info) {
+  info->type = TypeOf(from.st_mode);
+  info->size = from.st_size;
+  info->permissions = from.st_mode & 07777;
+  info->device = from.st_dev;
+  info->inode = from.st_ino;
+}
+
+}  // namespace
+
+Status PosixFileSystem::Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) {
+  file->reset();
+  const int fd = OpenDescriptor(path, OpenFlags(mode));
+  if (fd < 0) return Status::Error(errno, path);
+  *file = std::make_unique<PosixFile>(fd, path);
+  return {};
+}
+
+Status PosixFileSystem::CreateExclusive(const std::string& path, std::unique_ptr<File>* file) {
+  file->reset();
+  // 0666 under the umask: the same permissions as any file the user creates.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return Status::Error(errno, path);
+  *file = std::make_unique<PosixFile>(fd, path);
+  return {};
+}
+
+Status PosixFileSystem::Remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return Status::Error(errno, path);
+  return {};
+}
+
+void PosixFileSystem::Discard(const std::string& path) {
+  const int saved = errno;
+  ::unlink(path.c_str());
+  errno = saved;
+}
+
+Status PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return Status::Error(errno, to);
+  SyncDirectoryOf(to);
+  return {};
+}
+
+Status PosixFileSystem::Stat(const std::string& path, FileInfo* info) {
+  struct stat found;
+  if (::stat(path.c_str(), &found) != 0) return Status::Error(errno, path);
+  Fill(found, info);
+  return {};
+}
+
+Status PosixFileSystem::LinkStat(const std::string& path, FileInfo* info) {
+  struct stat found;
+  if (::lstat(path.c_str(), &found) != 0) return Status::Error(errno, path);
+  Fill(found, info);
+  return {};
+}
+
+Status PosixFileSystem::ResolvePath(const std::string& path, std::string* resolved) {
+  char buffer[PATH_MAX];
+  if (!::realpath(path.c_str(), buffer)) return Status::Error(errno, path);
+  *resolved = buffer;
+  return {};
+}
+
+Status PosixFileSystem::SetPermissions(const std::string& path, unsigned permissions) {
+  if (::chmod(path.c_str(), static_cast<mode_t>(permissions & 07777)) != 0)
+    return Status::Error(errno, path);
+  return {};
+}
+
+bool PosixFileSystem::Readable(const std::string& path) {
+  const int fd = OpenDescriptor(path, O_RDONLY);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+}  // namespace zeb

@@ -1,0 +1,22 @@
+#pragma once
+// The file system of the machine, through POSIX calls.
+
+#include "platform/file_system.h"
+
+namespace zeb {
+
+class PosixFileSystem : public FileSystem {
+ public:
+  Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
+  Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
+  Status Remove(const std::string& path) override;
+  void Discard(const std::string& path) override;
+  Status Rename(const std::string& from, const std::string& to) override;
+  Status Stat(const std::string& path, FileInfo* info) override;
+  Status LinkStat(const std::string& path, FileInfo* info) override;
+  Status ResolvePath(const std::string& path, std::string* resolved) override;
+  Status SetPermissions(const std::string& path, unsigned permissions) override;
+  bool Readable(const std::string& path) override;
+};
+
+}  // namespace zeb
