@@ -7,13 +7,37 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/posix_file_system.h"
+#include "settings/run_context.h"
 #include "text/run_result.h"
 #include "text/text_line.h"
 
 namespace zeb::bench {
+
+// The context the runs are measured in: the real disk, as the programs use it.
+inline RunContext& BenchContext() {
+  static PosixFileSystem files;
+  static TerminalServices services;
+  static RunContext context{files, services, {}, {}};
+  return context;
+}
+
+// The size of the file at `path`, or -1.
+inline FileOffset FileSize(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  return error ? -1 : static_cast<FileOffset>(size);
+}
+
+// `path` opened for reading.
+inline std::unique_ptr<File> OpenForReading(const std::string& path) {
+  std::unique_ptr<File> file;
+  BenchContext().files.Open(path, OpenMode::kRead, &file);
+  return file;
+}
 
 // Reads the whole file through a 64 KiB buffer and returns its size.
 inline std::size_t PlainRead(const std::string& path) {
@@ -39,7 +63,7 @@ inline void MeasurePlainRead(benchmark::State& state, const std::string& path) {
 inline void MeasureLineReading(benchmark::State& state, const std::string& path) {
   char line[kLineBufferSize];
   for (auto _ : state) {
-    std::unique_ptr<File> text = OpenFile(path, OpenMode::kRead);
+    std::unique_ptr<File> text = OpenForReading(path);
     long lines = 0;
     while (ReadTextLine(*text, line) > 0) ++lines;
     benchmark::DoNotOptimize(lines);

@@ -17,7 +17,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/recording_services.h"
+#include "platform/posix_file_system.h"
+#include "recording_services.h"
 #include "test_files.h"
 #include "ui/directory_list.h"
 #include "ui/main_dialog.h"
@@ -59,8 +60,10 @@ std::string ProgramDirectory() {
 void BM_RefreshPane(benchmark::State& state, int paneRecord) {
   Fixture& fixture = TheFixture();
   test::ScopedCurrentDir cwd(fixture.work);
-  ScopedRecordingServices quiet;
-  CMainDialog window;
+  PosixFileSystem files;
+  RecordingServices quiet;
+  RunContext context{files, quiet, {}, {}};
+  CMainDialog window(context);
   window.SetDirectoryRecord(paneRecord, fixture.big);
   for (auto _ : state) {
     if (paneRecord == IDC_DATA_RECORD) {

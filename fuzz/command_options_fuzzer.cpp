@@ -11,6 +11,7 @@
 #include "fuzz_target.h"
 #include "input_reader.h"
 #include "platform/ascii.h"
+#include "platform/posix_file_system.h"
 #include "settings/settings.h"
 
 namespace zeb::fuzz {
@@ -76,12 +77,13 @@ std::optional<PuzzleKind> KindOfName(const std::string& path) {
 }
 
 void CheckOverrides(const CommandOptions& options, std::string_view section) {
-  const std::optional<UsageError> error = ApplySettingOverrides(options, section);
+  SettingOverrides overrides;
+  const std::optional<UsageError> error = ApplySettingOverrides(options, section, overrides);
   if (error) {
     ZEB_FUZZ_CHECK(!error->message.empty(), "");
-    ClearSettingOverrides();
     return;
   }
+  PosixFileSystem files;
   // Each key holds the last value given for it. No file: only overrides answer.
   for (const std::string& set : options.sets) {
     const auto equals = set.find('=');
@@ -94,9 +96,8 @@ void CheckOverrides(const CommandOptions& options, std::string_view section) {
       if (EqualsIgnoringAsciiCase(other.substr(0, otherEquals), set.substr(0, equals)))
         last = std::stoi(other.substr(otherEquals + 1));
     }
-    ZEB_FUZZ_CHECK(ReadSetting(*key, "/nonexistent/zebconv.ini") == last, set);
+    ZEB_FUZZ_CHECK(ReadSetting(files, overrides, *key, "/nonexistent/zebconv.ini") == last, set);
   }
-  ClearSettingOverrides();
 }
 
 std::vector<Bytes> Seeds() {

@@ -10,6 +10,7 @@
 #include "platform/ascii.h"
 #include "platform/ini_file.h"
 #include "scratch_dir.h"
+#include "platform/posix_file_system.h"
 #include "settings/settings.h"
 
 namespace zeb::fuzz {
@@ -110,28 +111,29 @@ ZEB_FUZZ_TARGET(ini_fuzzer, Seeds) {
 
   const ScratchDir& dir = ScratchDir::Get();
   dir.Clear();
+  PosixFileSystem files;
   const std::string path = dir.File("zebconv.ini");
   WriteWholeFile(path, content);
 
   std::vector<int> before;
   for (const SettingKey& key : kAllSettings)
-    before.push_back(GetPrivateProfileInt(key.section, key.key, kAbsent, path));
+    before.push_back(GetPrivateProfileInt(files, key.section, key.key, kAbsent, path));
 
   const std::string value = std::to_string(number);
-  ZEB_FUZZ_CHECK(WritePrivateProfileString(name.section, name.key, value, path), path);
+  ZEB_FUZZ_CHECK(WritePrivateProfileString(files, name.section, name.key, value, path).ok(), path);
   const Bytes written = ReadWholeFile(path);
-  ZEB_FUZZ_CHECK(GetPrivateProfileInt(name.section, name.key, kAbsent, path) == static_cast<int>(number),
+  ZEB_FUZZ_CHECK(GetPrivateProfileInt(files, name.section, name.key, kAbsent, path) == static_cast<int>(number),
                  name.section + "/" + name.key);
   for (std::size_t i = 0; i < kAllSettings.size(); ++i) {
     if (SameName(name, kAllSettings[i])) continue;
-    ZEB_FUZZ_CHECK(GetPrivateProfileInt(kAllSettings[i].section, kAllSettings[i].key, kAbsent, path) ==
+    ZEB_FUZZ_CHECK(GetPrivateProfileInt(files, kAllSettings[i].section, kAllSettings[i].key, kAbsent, path) ==
                        before[i],
                    std::string(kAllSettings[i].section) + "/" + std::string(kAllSettings[i].key));
   }
   ZEB_FUZZ_CHECK(KeepsOtherLines(LinesOf(content), LinesOf(written)), "a line was lost");
   ZEB_FUZZ_CHECK(dir.Entries() == std::vector<std::string>{"zebconv.ini"}, "a temporary file is left");
 
-  ZEB_FUZZ_CHECK(WritePrivateProfileString(name.section, name.key, value, path), path);
+  ZEB_FUZZ_CHECK(WritePrivateProfileString(files, name.section, name.key, value, path).ok(), path);
   ZEB_FUZZ_CHECK(ReadWholeFile(path) == written, "a second equal write changed the file");
 }
 

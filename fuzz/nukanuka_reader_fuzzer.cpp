@@ -15,7 +15,9 @@
 #include "nukanuka_samples.h"
 #include "platform/file.h"
 #include "seed_inputs.h"
-#include "settings/settings.h"
+#include "platform/memory_file_system.h"
+#include "recording_services.h"
+#include "settings/run_context.h"
 
 namespace zeb::fuzz {
 namespace {
@@ -31,12 +33,14 @@ struct ReadOutcome {
 // long round-trip texts through LineMemoryFile.
 template <typename TextFile>
 ReadOutcome Read(const Bytes& text, bool recogniseRules) {
-  SetSettingOverride(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
+  MemoryFileSystem files;
+  RecordingServices services;
+  RunContext context{files, services, {}, {}};
+  context.overrides.Set(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
   MemoryFile collection(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   collection.Seek(0, SeekOrigin::kEnd);
   TextFile textFile(text);
-  const TextReadResult result = ReadNukaNukaText(kNoSettingsFile, collection, textFile);
-  ClearSettingOverrides();
+  const TextReadResult result = ReadNukaNukaText(context, kNoSettingsFile, collection, textFile);
   return {result, collection.bytes()};
 }
 

@@ -20,6 +20,9 @@
 #include "recording_sink.h"
 #include "seed_inputs.h"
 #include "settings/settings.h"
+#include "platform/memory_file_system.h"
+#include "recording_services.h"
+#include "settings/run_context.h"
 #include "text/text_sink.h"
 
 namespace zeb::fuzz {
@@ -84,12 +87,15 @@ ZEB_FUZZ_TARGET(nukanuka_writer_fuzzer, Seeds) {
   const std::vector<NukaNukaRecord> records = WalkNukaNukaRecords(collection);
   CheckLines(sink.lines, NukaNukaWrittenSlots(records), flags);
 
-  SetSettingOverride(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
+  MemoryFileSystem files;
+  RecordingServices services;
+  RunContext context{files, services, {}, {}};
+  context.overrides.Set(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
   MemoryFile readBack(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   readBack.Seek(0, SeekOrigin::kEnd);
   text.Seek(0, SeekOrigin::kStart);
-  const TextReadResult result = ReadNukaNukaText("/nonexistent/zebconv.ini", readBack, text);
-  ClearSettingOverrides();
+  const TextReadResult result =
+      ReadNukaNukaText(context, "/nonexistent/zebconv.ini", readBack, text);
 
   const std::vector<NukaNukaReadProblem> expected =
       ExpectedNukaNukaReadBack(collection, flags, recogniseRules);

@@ -15,6 +15,9 @@ if(NOT _zeb_zolmar_type STREQUAL "INTERFACE_LIBRARY")
   list(APPEND ZEB_FUZZ_LIBRARIES zeb_zolmar)
 endif()
 list(TRANSFORM ZEB_FUZZ_SUPPORT_SOURCES PREPEND ${ZEB_FUZZ_DIR}/)
+# The recording user services, the test double that the tests use too.
+set(ZEB_TEST_SUPPORT_DIR ${ZEB_FUZZ_DIR}/../tests/support)
+list(APPEND ZEB_FUZZ_SUPPORT_SOURCES ${ZEB_TEST_SUPPORT_DIR}/recording_services.cpp)
 
 # Compiles the support and every target's source with ZEB_FUZZ_REPLAY into the
 # object library `name`: each target registers itself instead of defining the
@@ -31,7 +34,7 @@ function(zeb_add_fuzz_replay name)
 endfunction()
 
 function(zeb_fuzz_usage name)
-  target_include_directories(${name} PUBLIC ${ZEB_FUZZ_DIR})
+  target_include_directories(${name} PUBLIC ${ZEB_FUZZ_DIR} ${ZEB_TEST_SUPPORT_DIR})
   target_compile_definitions(${name} PRIVATE
     ZEBCONV_REAL_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data/real")
   target_link_libraries(${name} PUBLIC ${ZEB_FUZZ_LIBRARIES})

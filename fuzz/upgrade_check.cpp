@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/recording_services.h"
+#include "platform/posix_file_system.h"
+#include "recording_services.h"
 #include "scratch_dir.h"
 
 namespace zeb::fuzz {
@@ -19,18 +20,21 @@ void CheckUpgrade(const UpgradeUnderTest& upgrade, const Bytes& old) {
   const std::string collection = dataDir + "/" + upgrade.collectionName;
   WriteWholeFile(collection, old);
 
-  ScopedRecordingServices services;
-  upgrade.upgrade(settingsDir + "/zebconv.ini", collection);
-  ZEB_FUZZ_CHECK(services.services.messages.empty(), "a message for an existing file");
+  PosixFileSystem files;
+  RecordingServices services;
+  const RunContext context{files, services, {}, {}};
+  const Status upgraded = upgrade.upgrade(context, settingsDir + "/zebconv.ini", collection);
+  ZEB_FUZZ_CHECK(upgraded.ok(), upgraded.ToString());
+  ZEB_FUZZ_CHECK(services.messages.empty(), "a message for an existing file");
 
-  const Bytes upgraded = ReadWholeFile(collection);
+  const Bytes bytes = ReadWholeFile(collection);
   const bool leftAlone = old.size() < upgrade.header.size() ||
                          std::equal(upgrade.header.begin(), upgrade.header.end(), old.begin());
   if (leftAlone) {
-    ZEB_FUZZ_CHECK(upgraded == old, "a file that needs no upgrade was changed");
+    ZEB_FUZZ_CHECK(bytes == old, "a file that needs no upgrade was changed");
   } else {
     const Bytes expected = upgrade.expected(old);
-    ZEB_FUZZ_CHECK(upgraded == expected, std::to_string(upgraded.size()) + " bytes, " +
+    ZEB_FUZZ_CHECK(bytes == expected, std::to_string(bytes.size()) + " bytes, " +
                                              std::to_string(expected.size()) + " predicted");
   }
   ZEB_FUZZ_CHECK(EntriesOf(settingsDir).empty(), "the work file is left");

@@ -7,13 +7,16 @@
 #include <string>
 
 #include "fuzz_target.h"
+#include "settings/run_context.h"
 
 namespace zeb::fuzz {
 
 struct UpgradeUnderTest {
   const std::array<std::uint8_t, 16>& header;  // of the version-2 layout
   std::string collectionName;                  // "c.zol", "c.nuk"
-  std::function<void(const std::string& settingsPath, const std::string& collectionPath)> upgrade;
+  std::function<Status(const RunContext& context, const std::string& settingsPath,
+                       const std::string& collectionPath)>
+      upgrade;
   std::function<Bytes(const Bytes& old)> expected;  // the version-2 form of an old file
 };
 

@@ -4,11 +4,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "generated_file.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_runs.h"
-#include "platform/file_system.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_reader.h"
@@ -34,6 +35,13 @@ const std::string kNukaNukaNoGrid =
     "*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n - - - \r\n"
     "\t1234\r\n\r\n";
 
+// The size of the file at `path`, or -1.
+FileOffset FileSize(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  return error ? -1 : static_cast<FileOffset>(size);
+}
+
 std::string Expect(bool holds, const std::string& what) { return holds ? "" : what; }
 
 // Reads a generated text of `size` bytes into a collection in memory.
@@ -49,7 +57,7 @@ TextReadResult ReadGenerated(const std::string& pattern, FileOffset size,
   return result;
 }
 
-std::string ZolmarText(const std::string& pattern, FileOffset size) {
+std::string ZolmarText(const RunContext&, const std::string& pattern, FileOffset size) {
   MemoryFile collection;
   FileOffset consumed = 0;
   const TextReadResult result = ReadGenerated(pattern, size, kZolmarHeader, collection, consumed,
@@ -59,12 +67,13 @@ std::string ZolmarText(const std::string& pattern, FileOffset size) {
   return Expect(collection.bytes().size() == kZolmarHeader.size(), "the collection grew");
 }
 
-std::string NukaNukaText(const std::string& pattern, FileOffset size, int problems, std::size_t collectionSize) {
+std::string NukaNukaText(const RunContext& context, const std::string& pattern, FileOffset size,
+                         int problems, std::size_t collectionSize) {
   MemoryFile collection;
   FileOffset consumed = 0;
   const TextReadResult result =
-      ReadGenerated(pattern, size, kNukaNukaHeader, collection, consumed, [](File& c, File& t) {
-        return ReadNukaNukaText("/nonexistent/zebconv.ini", c, t);
+      ReadGenerated(pattern, size, kNukaNukaHeader, collection, consumed, [&context](File& c, File& t) {
+        return ReadNukaNukaText(context, "/nonexistent/zebconv.ini", c, t);
       });
   if (result.problems != problems) return "problems found: " + std::to_string(result.problems);
   if (consumed != size) return "stopped at byte " + std::to_string(consumed);
@@ -101,28 +110,28 @@ long PeakRssKb() {
 std::vector<BigInputCase> BigInputCases() {
   return {
       {"ZolmarTextWithoutAGridLine",
-       [](FileOffset size, const std::string&) { return ZolmarText(kZolmarNoGrid, size); }, kStreamGrowthKb},
+       [](const RunContext& context, FileOffset size, const std::string&) { return ZolmarText(context, kZolmarNoGrid, size); }, kStreamGrowthKb},
       // A ruled line that never ends: every piece of 512 bytes is read as a line.
-      {"ZolmarTextOfOneLine", [](FileOffset size, const std::string&) { return ZolmarText("+-", size); },
+      {"ZolmarTextOfOneLine", [](const RunContext& context, FileOffset size, const std::string&) { return ZolmarText(context, "+-", size); },
        kStreamGrowthKb},
       {"NukaNukaTextWithoutAGridLine",
-       [](FileOffset size, const std::string&) {
-         return NukaNukaText(kNukaNukaNoGrid, size, 0, kNukaNukaHeader.size());
+       [](const RunContext& context, FileOffset size, const std::string&) {
+         return NukaNukaText(context, kNukaNukaNoGrid, size, 0, kNukaNukaHeader.size());
        },
        kStreamGrowthKb},
       // Every piece is a row of 100 cells (the number 10): one problem that
       // stops growing at 255 rows while the rest of the line is read.
       {"NukaNukaTextOfOneLine",
-       [](FileOffset size, const std::string&) {
-         return NukaNukaText("A", size, 1, 16 + 4 + 100 * 255 + 49 * 4);
+       [](const RunContext& context, FileOffset size, const std::string&) {
+         return NukaNukaText(context, "A", size, 1, 16 + 4 + 100 * 255 + 49 * 4);
        },
        kStreamGrowthKb},
       // 50 records of 255 x 255 cells, wider than any row: no text at all.
       {"NukaNukaRecordsClaimingTheLargestSizes",
-       [](FileOffset, const std::string& dir) {
+       [](const RunContext& context, FileOffset, const std::string& dir) {
          if (!WriteSparse(dir + "/c.nuk", kCollectionFileSize, NukaNukaRecords(255, 255, [](int) -> std::uint8_t { return 200; })))
            return std::string("cannot write the collection");
-         const RunResult result = NukaNukaToText(dir + "/zebconv.ini", dir + "/c.nuk", dir + "/t.txt");
+         const RunResult result = NukaNukaToText(context, dir + "/zebconv.ini", dir + "/c.nuk", dir + "/t.txt");
          if (!result.ok()) return DescribeRunResult(result);
          return Expect(ReadText(dir + "/t.txt") == "\r\n", "text was written");
        },
@@ -131,12 +140,12 @@ std::vector<BigInputCase> BigInputCases() {
       // ruled: per problem the empty line and heading, then 255 rows and 256
       // rule lines of 4 x 100 + 2 bytes, each with CR LF.
       {"NukaNukaLargestWrittenRecords",
-       [](FileOffset, const std::string& dir) {
+       [](const RunContext& context, FileOffset, const std::string& dir) {
          WriteText(dir + "/zebconv.ini", "[NukaNukaTextOut]\r\nHankaku=0\r\nKeisen=1\r\n");
          if (!WriteSparse(dir + "/c.nuk", kCollectionFileSize,
                           NukaNukaRecords(100, 255, [](int i) { return static_cast<std::uint8_t>(10 + i % 90); })))
            return std::string("cannot write the collection");
-         const RunResult result = NukaNukaToText(dir + "/zebconv.ini", dir + "/c.nuk", dir + "/t.txt");
+         const RunResult result = NukaNukaToText(context, dir + "/zebconv.ini", dir + "/c.nuk", dir + "/t.txt");
          if (!result.ok()) return DescribeRunResult(result);
          return Expect(FileSize(dir + "/t.txt") == 2 + 50 * (25 + 511 * (402 + 2)),
                        "text of " + std::to_string(FileSize(dir + "/t.txt")) + " bytes");
@@ -145,15 +154,15 @@ std::vector<BigInputCase> BigInputCases() {
       // Only the first 50 slots or 100 records of an old file are read; a slot
       // that claims 255 x 255 cells becomes an empty record.
       {"OldLayoutFiles",
-       [](FileOffset, const std::string& dir) {
+       [](const RunContext& context, FileOffset, const std::string& dir) {
          if (!WriteSparse(dir + "/c.nuk", kCollectionFileSize, {1, 0, 255, 255, 9, 9, 9}) ||
              !WriteSparse(dir + "/c.zol", kCollectionFileSize, {7, 0, 0x12, 0x34, 0x56, 0x78, 0x9f}))
            return std::string("cannot write the collections");
-         UpgradeNukaNukaFile(dir + "/zebconv.ini", dir + "/c.nuk");
-         UpgradeZolmarFile(dir + "/zebconv.ini", dir + "/c.zol");
+         UpgradeNukaNukaFile(context, dir + "/zebconv.ini", dir + "/c.nuk");
+         UpgradeZolmarFile(context, dir + "/zebconv.ini", dir + "/c.zol");
          if (FileSize(dir + "/c.nuk") != 16 + 50 * 4) return std::string("NukaNuka upgrade");
          if (FileSize(dir + "/c.zol") != 16 + 100 * 83) return std::string("ZOLMAR upgrade");
-         const RunResult result = ZolmarToText(dir + "/zebconv.ini", dir + "/c.zol", dir + "/t.txt");
+         const RunResult result = ZolmarToText(context, dir + "/zebconv.ini", dir + "/c.zol", dir + "/t.txt");
          return result.ok() ? "" : DescribeRunResult(result);
        },
        kCollectionGrowthKb},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "settings/run_context.h"
 
 namespace zeb::test {
 
@@ -17,7 +18,7 @@ struct BigInputCase {
   std::string name;
   // Runs the case in the directory `dir`, with texts of `size` bytes.
   // Returns what went wrong, or nothing.
-  std::function<std::string(FileOffset size, const std::string& dir)> run;
+  std::function<std::string(const RunContext& context, FileOffset size, const std::string& dir)> run;
   // How much the peak resident set may grow: a case whose memory followed its
   // input would need `size`.
   long allowedGrowthKb;

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "big_inputs.h"
-#include "platform/recording_services.h"
+#include "test_context.h"
 #include "test_files.h"
 
 namespace zeb::test {
@@ -19,10 +19,10 @@ class BoundedResources : public testing::TestWithParam<BigInputCase> {};
 
 TEST_P(BoundedResources, FinishInBoundedMemory) {
   const BigInputCase& bigCase = GetParam();
-  ScopedRecordingServices services;
+  TestContext context;
   TempDir dir;
   const long startKb = PeakRssKb();
-  EXPECT_EQ(bigCase.run(kInputSize, dir.path()), "");
+  EXPECT_EQ(bigCase.run(context, kInputSize, dir.path()), "");
   const long peakKb = PeakRssKb();
   std::cout << "[ memory   ] " << bigCase.name << ": peak RSS " << peakKb / 1024 << " MB, "
             << (peakKb - startKb) / 1024 << " MB more than at the start\n";

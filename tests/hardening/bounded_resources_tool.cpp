@@ -12,7 +12,7 @@
 #include <string>
 
 #include "big_inputs.h"
-#include "platform/recording_services.h"
+#include "test_context.h"
 #include "test_files.h"
 
 int main(int argc, char** argv) {
@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-      zeb::ScopedRecordingServices services;
+      zeb::test::TestContext context;
       zeb::test::TempDir dir;
-      const std::string problem = bigCase.run(size, dir.path());
+      const std::string problem = bigCase.run(context, size, dir.path());
       if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", bigCase.name.c_str(), problem.c_str());
       std::exit(problem.empty() ? 0 : 1);
     }

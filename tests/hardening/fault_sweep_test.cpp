@@ -22,8 +22,8 @@
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka_samples.h"
-#include "platform/recording_services.h"
 #include "settings/settings.h"
+#include "test_context.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_runs.h"
@@ -71,7 +71,7 @@ struct SweptRun {
   Snapshot files;
   std::string target;  // the file the run exists to change
   bool reportsOutcome;
-  std::function<bool(const Sandbox&)> run;
+  std::function<bool(const RunContext&, const Sandbox&)> run;
 };
 
 void PrintTo(const SweptRun& run, std::ostream* out) { *out << run.name; }
@@ -126,14 +126,14 @@ std::vector<SweptRun> Runs() {
   return {
       {"UpgradeZolmarFile", {{"settings/zebconv.ini", settings}, {"data/c.zol", OldZolmarFile()}},
        "data/c.zol", false,
-       [](const Sandbox& box) {
-         UpgradeZolmarFile(box.settings(), box.Path("data/c.zol"));
+       [](const RunContext& context, const Sandbox& box) {
+         UpgradeZolmarFile(context, box.settings(), box.Path("data/c.zol"));
          return true;
        }},
       {"UpgradeNukaNukaFile", {{"settings/zebconv.ini", settings}, {"data/c.nuk", OldNukaNukaFile()}},
        "data/c.nuk", false,
-       [](const Sandbox& box) {
-         UpgradeNukaNukaFile(box.settings(), box.Path("data/c.nuk"));
+       [](const RunContext& context, const Sandbox& box) {
+         UpgradeNukaNukaFile(context, box.settings(), box.Path("data/c.nuk"));
          return true;
        }},
       // A work file left by an interrupted upgrade never holds the only copy
@@ -142,56 +142,56 @@ std::vector<SweptRun> Runs() {
        {{"settings/zebconv.ini", settings}, {"settings/zebzol.wk", BytesOf("stale")},
         {"data/c.zol", OldZolmarFile()}},
        "data/c.zol", false,
-       [](const Sandbox& box) {
-         UpgradeZolmarFile(box.settings(), box.Path("data/c.zol"));
+       [](const RunContext& context, const Sandbox& box) {
+         UpgradeZolmarFile(context, box.settings(), box.Path("data/c.zol"));
          return true;
        }},
       {"UpgradeNukaNukaFileOverAStaleWorkFile",
        {{"settings/zebconv.ini", settings}, {"settings/zebnuka.wk", BytesOf("stale")},
         {"data/c.nuk", OldNukaNukaFile()}},
        "data/c.nuk", false,
-       [](const Sandbox& box) {
-         UpgradeNukaNukaFile(box.settings(), box.Path("data/c.nuk"));
+       [](const RunContext& context, const Sandbox& box) {
+         UpgradeNukaNukaFile(context, box.settings(), box.Path("data/c.nuk"));
          return true;
        }},
       {"ZolmarToText",
        {{"settings/zebconv.ini", settings}, {"data/c.zol", OldZolmarFile()}, {"data/t.txt", oldText}},
        "data/t.txt", true,
-       [ok](const Sandbox& box) {
-         return ok(ZolmarToText(box.settings(), box.Path("data/c.zol"), box.Path("data/t.txt")));
+       [ok](const RunContext& context, const Sandbox& box) {
+         return ok(ZolmarToText(context, box.settings(), box.Path("data/c.zol"), box.Path("data/t.txt")));
        }},
       {"NukaNukaToText",
        {{"settings/zebconv.ini", settings}, {"data/c.nuk", OldNukaNukaFile()}, {"data/t.txt", oldText}},
        "data/t.txt", true,
-       [ok](const Sandbox& box) {
-         return ok(NukaNukaToText(box.settings(), box.Path("data/c.nuk"), box.Path("data/t.txt")));
+       [ok](const RunContext& context, const Sandbox& box) {
+         return ok(NukaNukaToText(context, box.settings(), box.Path("data/c.nuk"), box.Path("data/t.txt")));
        }},
       {"TextToZolmar",
        {{"settings/zebconv.ini", settings}, {"data/c.zol", zolmar}, {"data/t.txt", BytesOf(kZolmarText)}},
        "data/c.zol", true,
-       [ok](const Sandbox& box) {
-         return ok(TextToZolmar(box.settings(), box.Path("data/c.zol"), box.Path("data/t.txt")));
+       [ok](const RunContext& context, const Sandbox& box) {
+         return ok(TextToZolmar(context, box.settings(), box.Path("data/c.zol"), box.Path("data/t.txt")));
        }},
       {"TextToNukaNuka",
        {{"settings/zebconv.ini", settings}, {"data/c.nuk", nukanuka}, {"data/t.txt", BytesOf(kNukaNukaText)}},
        "data/c.nuk", true,
-       [ok](const Sandbox& box) {
-         return ok(TextToNukaNuka(box.settings(), box.Path("data/c.nuk"), box.Path("data/t.txt")));
+       [ok](const RunContext& context, const Sandbox& box) {
+         return ok(TextToNukaNuka(context, box.settings(), box.Path("data/c.nuk"), box.Path("data/t.txt")));
        }},
       {"WriteSetting", {{"settings/zebconv.ini", settings}}, "settings/zebconv.ini", false,
-       [](const Sandbox& box) {
-         WriteSetting(setting::kNukaNukaInKeisen, 1, box.settings());
+       [](const RunContext& context, const Sandbox& box) {
+         WriteSetting(context.files, setting::kNukaNukaInKeisen, 1, box.settings());
          return true;
        }},
       {"WriteSettingCreatingTheFile", {}, "settings/zebconv.ini", false,
-       [](const Sandbox& box) {
-         WriteSetting(setting::kSystemSame, 1, box.settings());
+       [](const RunContext& context, const Sandbox& box) {
+         WriteSetting(context.files, setting::kSystemSame, 1, box.settings());
          return true;
        }},
       {"EnsureSettingsFile", {}, "settings/zebconv.ini", false,
-       [](const Sandbox& box) {
+       [](const RunContext& context, const Sandbox& box) {
          std::string path = box.settings();
-         EnsureSettingsFile(path);
+         EnsureSettingsFile(context.files, path);
          return true;
        }},
   };
@@ -227,23 +227,24 @@ class FaultSweep : public testing::TestWithParam<SweptRun> {};
 
 TEST_P(FaultSweep, NoFailureLosesOrHalfWritesAFile) {
   const SweptRun& run = GetParam();
-  ScopedRecordingServices services;  // the upgrade's messages stay off the terminal
+  TestContext context;  // the upgrade's messages are recorded, off the terminal
+  FaultingFileSystem& faults = context.faults;
   Sandbox box;
   const Snapshot& before = run.files;
 
   box.Reset(before);
-  ResetFaults();
-  ASSERT_TRUE(run.run(box));
+  faults.Reset();
+  ASSERT_TRUE(run.run(context, box));
   const Snapshot after = box.Take();
   ASSERT_NE(after, before) << "the run must change something";
   int calls = 0;
   std::string perKind;
   for (FileOp op : kAllFileOps) {
-    calls += OperationCount(op);
-    perKind += std::string(" ") + FileOpName(op) + " " + std::to_string(OperationCount(op));
+    calls += faults.OperationCount(op);
+    perKind += std::string(" ") + FileOpName(op) + " " + std::to_string(faults.OperationCount(op));
   }
-  const int writes = OperationCount(FileOp::kWrite);
-  const int renames = OperationCount(FileOp::kRename);
+  const int writes = faults.OperationCount(FileOp::kWrite);
+  const int renames = faults.OperationCount(FileOp::kRename);
 
   auto check = [&](bool succeeded) {
     const Snapshot now = box.Take();
@@ -257,7 +258,7 @@ TEST_P(FaultSweep, NoFailureLosesOrHalfWritesAFile) {
     }
   };
   int cases = 0;
-  ForEveryFault([&] { box.Reset(before); }, [&] { return run.run(box); },
+  ForEveryFault(faults, [&] { box.Reset(before); }, [&] { return run.run(context, box); },
                 [&](bool succeeded) {
                   ++cases;
                   check(succeeded);
@@ -266,10 +267,10 @@ TEST_P(FaultSweep, NoFailureLosesOrHalfWritesAFile) {
   // A rename that meets a second file system falls back on a copy, or fails cleanly.
   for (int n = 1; n <= renames; ++n) {
     SCOPED_TRACE(testing::Message() << "rename #" << n << " (other file system)");
-    FaultScope faults;
     box.Reset(before);
-    ArmFault(FileOp::kRename, n, FaultKind::kCrossDevice);
-    check(run.run(box));
+    faults.Reset();
+    faults.Arm(FileOp::kRename, n, FaultKind::kCrossDevice);
+    check(run.run(context, box));
     ++cases;
   }
 

@@ -4,6 +4,7 @@
 // holding it anywhere.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -40,14 +41,21 @@ class GeneratedFile : public File {
     return length;
   }
 
-  long Write(const void*, long) override { return -1; }
+  long Write(const void*, long) override {
+    Fail(EBADF, "");
+    return -1;
+  }
   FileOffset Seek(FileOffset offset, SeekOrigin origin) override {
     const FileOffset base = origin == SeekOrigin::kStart ? 0 : origin == SeekOrigin::kCurrent ? position_ : size_;
-    if (base + offset < 0) return -1;
+    if (base + offset < 0) {
+      Fail(EINVAL, "");
+      return -1;
+    }
     return position_ = base + offset;
   }
-  bool Truncate(FileOffset) override { return false; }
-  bool Sync() override { return true; }
+  Status Truncate(FileOffset) override { return Status::Error(EBADF, ""); }
+  Status Sync() override { return {}; }
+  Status SetPermissions(unsigned) override { return Status::Error(EBADF, ""); }
 
   FileOffset position() const { return position_; }
 

@@ -13,7 +13,7 @@
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka_test_files.h"
-#include "platform/recording_services.h"
+#include "test_context.h"
 
 namespace zeb {
 namespace {
@@ -35,7 +35,7 @@ struct Scenario {
   Files start;
   // Runs the operation in `dir`; true when it reports success (always true
   // for the upgrade, which reports nothing).
-  std::function<bool(const test::TempDir& dir)> run;
+  std::function<bool(const RunContext& context, const test::TempDir& dir)> run;
 };
 
 std::string Describe(const Files& files) {
@@ -76,20 +76,20 @@ void CheckNothingLost(const Scenario& scenario, const Files& clean, const Files&
 
 void RunEveryFault(const Scenario& scenario, const std::string& target) {
   SCOPED_TRACE(scenario.name);
-  ScopedRecordingServices user;
+  test::TestContext user;
   test::TempDir dir;
   auto setup = [&] {
     for (const std::string& name : dir.Entries()) std::remove(dir.File(name).c_str());
     for (const auto& [name, bytes] : scenario.start) test::WriteBytes(dir.File(name), bytes);
   };
-  auto action = [&] { return scenario.run(dir); };
+  auto action = [&] { return scenario.run(user, dir); };
 
   setup();
   ASSERT_TRUE(action());
   const Files clean = Snapshot(dir);
   ASSERT_NE(clean, scenario.start) << "the clean run changes nothing to check";
 
-  test::ForEveryFault(setup, action, [&](bool succeeded) {
+  test::ForEveryFault(user.faults, setup, action, [&](bool succeeded) {
     CheckNothingLost(scenario, clean, Snapshot(dir), succeeded, target);
     EXPECT_EQ(user.services.busyDepth, 0);
   });
@@ -100,8 +100,8 @@ const std::vector<NukaNukaProblem> kRecords = {Problem(3, 2, {1, 200, 0, 100, 15
 
 TEST(NukaNukaFaults, TheUpgrade) {
   const Scenario scenario{
-      "upgrade", {{"walls.nuk", test::OldCollection(kRecords)}}, [](const test::TempDir& dir) {
-        UpgradeNukaNukaFile(dir.File("zebconv.ini"), dir.File("walls.nuk"));
+      "upgrade", {{"walls.nuk", test::OldCollection(kRecords)}}, [](const RunContext& context, const test::TempDir& dir) {
+        UpgradeNukaNukaFile(context, dir.File("zebconv.ini"), dir.File("walls.nuk"));
         return true;
       }};
   RunEveryFault(scenario, "");
@@ -111,8 +111,8 @@ TEST(NukaNukaFaults, TheToTextRunWithItsUpgrade) {
   const Scenario scenario{"to text",
                           {{"walls.nuk", test::OldCollection(kRecords)},
                            {"walls.txt", Bytes{'o', 'l', 'd', '\r', '\n'}}},
-                          [](const test::TempDir& dir) {
-                            return NukaNukaToText(dir.File("zebconv.ini"), dir.File("walls.nuk"),
+                          [](const RunContext& context, const test::TempDir& dir) {
+                            return NukaNukaToText(context, dir.File("zebconv.ini"), dir.File("walls.nuk"),
                                                   dir.File("walls.txt"))
                                 .ok();
                           }};
@@ -124,8 +124,8 @@ TEST(NukaNukaFaults, TheToCollectionRun) {
   const Scenario scenario{"to collection",
                           {{"walls.nuk", test::Version2Collection({Problem(1, 1, {9})})},
                            {"walls.txt", Bytes(text.begin(), text.end())}},
-                          [](const test::TempDir& dir) {
-                            return TextToNukaNuka(dir.File("zebconv.ini"), dir.File("walls.nuk"),
+                          [](const RunContext& context, const test::TempDir& dir) {
+                            return TextToNukaNuka(context, dir.File("zebconv.ini"), dir.File("walls.nuk"),
                                                   dir.File("walls.txt"))
                                 .ok();
                           }};

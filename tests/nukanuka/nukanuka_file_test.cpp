@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "nukanuka_test_files.h"
-#include "platform/fault_injection.h"
 #include "platform/file_system.h"
-#include "platform/recording_services.h"
+#include "test_context.h"
 
 namespace zeb {
 namespace {
+
+using test::FileOp;
+using test::FaultKind;
 
 using test::Bytes;
 using test::Problem;
@@ -68,20 +70,18 @@ TEST(SeekNukaNukaSlot, AHeaderCutShortFailsEveryLaterSlot) {
 
 class NukaNukaFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetFaults(); }
-  void TearDown() override { ResetFaults(); }
 
-  void Upgrade() { UpgradeNukaNukaFile(settings, collection); }
+  void Upgrade() { UpgradeNukaNukaFile(user, settings, collection); }
 
   test::TempDir dir;
   std::string settings = dir.File("zebconv.ini");
   std::string collection = dir.File("walls.nuk");
-  ScopedRecordingServices user;
+  test::TestContext user;
 };
 
 TEST_F(NukaNukaFileTest, AnEmptyCollectionIs216Bytes) {
   test::WriteText(collection, "something else entirely, longer than the collection");
-  CreateEmptyNukaNukaFile(collection, true);
+  CreateEmptyNukaNukaFile(user, collection, true);
   const Bytes bytes = test::ReadBytes(collection);
   ASSERT_EQ(bytes.size(), 216u);
   EXPECT_EQ(bytes, EmptyCollection());
@@ -101,10 +101,10 @@ TEST_F(NukaNukaFileTest, EachFailureOfTheEmptyCollectionHasItsMessage) {
                        Case{FileOp::kWrite, 2, '3'}, Case{FileOp::kWrite, 51, '3'}}) {
     for (bool report : {true, false}) {
       user.services.messages.clear();
-      ResetFaults();
-      ArmFault(c.op, c.nth);
-      CreateEmptyNukaNukaFile(collection, report);
-      ResetFaults();
+      user.faults.Reset();
+      user.faults.Arm(c.op, c.nth);
+      CreateEmptyNukaNukaFile(user, collection, report);
+      user.faults.Reset();
       SCOPED_TRACE(std::string("E0") + c.number);
       EXPECT_EQ(user.services.busyDepth, 0);
       if (!report) {
@@ -120,8 +120,8 @@ TEST_F(NukaNukaFileTest, EachFailureOfTheEmptyCollectionHasItsMessage) {
     }
   }
   // The write of one record stops the rest: after E03 at the first record, only the header.
-  ArmFault(FileOp::kWrite, 2);
-  CreateEmptyNukaNukaFile(collection, true);
+  user.faults.Arm(FileOp::kWrite, 2);
+  CreateEmptyNukaNukaFile(user, collection, true);
   EXPECT_EQ(test::ReadBytes(collection).size(), 16u);
 }
 
@@ -145,9 +145,9 @@ TEST_F(NukaNukaFileTest, FilesTheUpgradeLeavesAlone) {
 TEST_F(NukaNukaFileTest, ACollectionThatFailsToOpenIsNotTakenForAMissingOne) {
   const Bytes old = test::OldCollection({Numbered(4, 4, 1)});
   test::WriteBytes(collection, old);
-  ArmFault(FileOp::kOpen, 1);  // a passing I/O error, or a file the user may not read
+  user.faults.Arm(FileOp::kOpen, 1);  // a passing I/O error, or a file the user may not read
   Upgrade();
-  ResetFaults();
+  user.faults.Reset();
   EXPECT_EQ(test::ReadBytes(collection), old);
   EXPECT_TRUE(user.services.messages.empty());
 }
@@ -224,7 +224,7 @@ TEST_F(NukaNukaFileTest, TheWorkFileLiesBesideTheSettingsFile) {
   test::WriteBytes(inOther, test::OldCollection({Numbered(3, 3, 1)}));
   test::WriteText(dir.File("zebnuka.wk"), "stale");
   test::WriteText(other.File("zebnuka.wk"), "someone else's file");
-  UpgradeNukaNukaFile(settings, inOther);
+  UpgradeNukaNukaFile(user, settings, inOther);
   EXPECT_EQ(test::ReadBytes(inOther), test::Version2Collection({Numbered(3, 3, 1)}, false));
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
   EXPECT_EQ(test::ReadText(other.File("zebnuka.wk")), "someone else's file");
@@ -233,7 +233,7 @@ TEST_F(NukaNukaFileTest, TheWorkFileLiesBesideTheSettingsFile) {
 TEST_F(NukaNukaFileTest, WithoutAPlaceForTheWorkFileTheCollectionStaysAsItWas) {
   const Bytes old = test::OldCollection({Numbered(3, 3, 1)});
   test::WriteBytes(collection, old);
-  UpgradeNukaNukaFile(dir.File("missing/zebconv.ini"), collection);
+  UpgradeNukaNukaFile(user, dir.File("missing/zebconv.ini"), collection);
   EXPECT_EQ(test::ReadBytes(collection), old);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"walls.nuk"});
 }
@@ -242,30 +242,30 @@ TEST_F(NukaNukaFileTest, ACollectionNamedLikeTheWorkFileIsLeftAlone) {
   const std::string named = dir.File("zebnuka.wk");
   const Bytes old = test::OldCollection({Numbered(3, 3, 1)});
   test::WriteBytes(named, old);
-  UpgradeNukaNukaFile(settings, named);
+  UpgradeNukaNukaFile(user, settings, named);
   EXPECT_EQ(test::ReadBytes(named), old);
 }
 
 TEST_F(NukaNukaFileTest, ACopyAcrossFileSystemsInstallsTheSameFile) {
   const std::vector<NukaNukaProblem> records = {Numbered(6, 4, 1), Numbered(1, 1, 2)};
   test::WriteBytes(collection, test::OldCollection(records));
-  ArmFault(FileOp::kRename, 1, FaultKind::kCrossDevice);
+  user.faults.Arm(FileOp::kRename, 1, FaultKind::kCrossDevice);
   Upgrade();
-  EXPECT_TRUE(FaultFired());
+  EXPECT_TRUE(user.faults.FaultFired());
   EXPECT_EQ(test::ReadBytes(collection), test::Version2Collection(records, false));
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"walls.nuk"});
 }
 
 TEST_F(NukaNukaFileTest, IsNukaNukaVersion2File) {
-  EXPECT_FALSE(IsNukaNukaVersion2File(collection));
+  EXPECT_FALSE(IsNukaNukaVersion2File(user.disk, collection));
   test::WriteBytes(collection, EmptyCollection());
-  EXPECT_TRUE(IsNukaNukaVersion2File(collection));
+  EXPECT_TRUE(IsNukaNukaVersion2File(user.disk, collection));
   Bytes almost = EmptyCollection();
   almost[15] = 1;  // the eleven zero bytes belong to the header
   test::WriteBytes(collection, almost);
-  EXPECT_FALSE(IsNukaNukaVersion2File(collection));
+  EXPECT_FALSE(IsNukaNukaVersion2File(user.disk, collection));
   test::WriteBytes(collection, Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.begin() + 15));
-  EXPECT_FALSE(IsNukaNukaVersion2File(collection));
+  EXPECT_FALSE(IsNukaNukaVersion2File(user.disk, collection));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka_test_files.h"
-#include "settings/settings.h"
+#include "platform/memory_file_system.h"
+#include "recording_services.h"
+#include "settings/run_context.h"
 
 namespace zeb {
 namespace {
@@ -26,14 +28,15 @@ struct Read {
 
 // Reads `text` into a new collection in memory.
 Read ReadText(const std::string& text, bool recogniseRules = false) {
-  ClearSettingOverrides();
-  SetSettingOverride(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
+  MemoryFileSystem files;
+  RecordingServices services;
+  RunContext context{files, services, {}, {}};
+  context.overrides.Set(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
   MemoryFile collection(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   collection.Seek(0, SeekOrigin::kEnd);
   MemoryFile textFile(Bytes(text.begin(), text.end()));
   Read read;
-  read.result = ReadNukaNukaText("", collection, textFile);
-  ClearSettingOverrides();
+  read.result = ReadNukaNukaText(context, "", collection, textFile);
   read.collection = collection.bytes();
   return read;
 }

@@ -8,7 +8,7 @@
 
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka_test_files.h"
-#include "platform/recording_services.h"
+#include "test_context.h"
 
 namespace zeb {
 namespace {
@@ -43,11 +43,11 @@ std::vector<NukaNukaProblem> OneLineSolutions(const std::string& path) {
 TEST(NukaNukaRealText, TheJankoSolutionGridsReadIntoTheirCells) {
   // The clue grids mark empty cells with "-", which is no grid character, so
   // only the nine solution grids (walls "#", dots ".", the clue digits) count.
-  ScopedRecordingServices user;
+  test::TestContext user;
   test::TempDir dir;
   const std::string collection = dir.File("janko.nuk");
   const RunResult result =
-      TextToNukaNuka(dir.File("zebconv.ini"), collection,
+      TextToNukaNuka(user, dir.File("zebconv.ini"), collection,
                      test::RealDataDir() + "/nurikabe-janko-9-grids-with-solutions-crlf.txt");
   ASSERT_TRUE(result.ok()) << DescribeRunResult(result);
   EXPECT_EQ(result.problems, 9);
@@ -60,10 +60,10 @@ TEST(NukaNukaRealText, TheJankoSolutionGridsReadIntoTheirCells) {
 
 TEST(NukaNukaRealText, AnLfOnlyTextHoldsNoGridLine) {
   // Without CR LF the text comes in 512-byte pieces, and LF is no grid character.
-  ScopedRecordingServices user;
+  test::TestContext user;
   test::TempDir dir;
   const RunResult result =
-      TextToNukaNuka(dir.File("zebconv.ini"), dir.File("seven.nuk"),
+      TextToNukaNuka(user, dir.File("zebconv.ini"), dir.File("seven.nuk"),
                      test::RealDataDir() + "/nurikabe-7x7-space-separated.txt");
   EXPECT_EQ(result.outcome, RunOutcome::kNoProblemFound);
   EXPECT_TRUE(dir.Entries().empty());

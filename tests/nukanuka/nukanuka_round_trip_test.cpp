@@ -10,7 +10,7 @@
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka/nukanuka_text_flags.h"
 #include "nukanuka_test_files.h"
-#include "platform/recording_services.h"
+#include "test_context.h"
 
 namespace zeb {
 namespace {
@@ -110,7 +110,7 @@ Bytes ExpectedCollection(const std::vector<NukaNukaProblem>& slots, NukaNukaText
 }
 
 TEST(NukaNukaRoundTrip, EveryFlagCombinationReadsBackThePredictedCells) {
-  ScopedRecordingServices user;
+  test::TestContext user;
   const std::vector<NukaNukaProblem> slots = RandomCollection(20240601);
   for (NukaNukaTextFlags flags = 0; flags < 32; ++flags) {
     for (bool recognise : {false, true}) {
@@ -129,10 +129,10 @@ TEST(NukaNukaRoundTrip, EveryFlagCombinationReadsBackThePredictedCells) {
            "[NukaNukaTextIn]", "Keisen=" + on(recognise)});
       test::WriteBytes(source, test::Version2Collection(slots));
 
-      const RunResult written = NukaNukaToText(settings, source, text);
+      const RunResult written = NukaNukaToText(user, settings, source, text);
       ASSERT_TRUE(written.ok()) << DescribeRunResult(written);
       EXPECT_EQ(written.problems, 39);
-      const RunResult read = TextToNukaNuka(settings, result, text);
+      const RunResult read = TextToNukaNuka(user, settings, result, text);
       ASSERT_TRUE(read.ok()) << DescribeRunResult(read);
 
       const Bytes expected = ExpectedCollection(slots, flags, recognise);

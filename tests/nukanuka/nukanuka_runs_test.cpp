@@ -7,7 +7,7 @@
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka_test_files.h"
-#include "platform/recording_services.h"
+#include "test_context.h"
 
 namespace zeb {
 namespace {
@@ -18,15 +18,15 @@ using namespace test::sjis;
 
 class NukaNukaRunsTest : public ::testing::Test {
  protected:
-  RunResult ToText() { return NukaNukaToText(settings, collection, text); }
-  RunResult ToCollection() { return TextToNukaNuka(settings, collection, text); }
+  RunResult ToText() { return NukaNukaToText(user, settings, collection, text); }
+  RunResult ToCollection() { return TextToNukaNuka(user, settings, collection, text); }
   void TearDown() override { EXPECT_EQ(user.services.busyDepth, 0); }
 
   test::TempDir dir;
   std::string settings = dir.File("zebconv.ini");
   std::string collection = dir.File("walls.nuk");
   std::string text = dir.File("walls.txt");
-  ScopedRecordingServices user;
+  test::TestContext user;
 };
 
 const NukaNukaProblem kSmall = Problem(3, 2, {1, 200, 0, 100, 150, 72});

@@ -7,6 +7,7 @@
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka_test_files.h"
 #include "recording_surface.h"
+#include "test_context.h"
 #include "text/text_sink.h"
 
 namespace zeb {
@@ -156,14 +157,15 @@ TEST(WriteNukaNukaSlot, OnASurfaceTheHeadingTakesOneLineAndNoEmptyLineIsDrawn) {
 }
 
 TEST(ReadNukaNukaTextFlags, DefaultsAndStoredValues) {
+  test::TestContext user;
   test::TempDir dir;
   const std::string settings = dir.File("zebconv.ini");
-  EXPECT_EQ(ReadNukaNukaTextFlags(settings), 0x11u);
+  EXPECT_EQ(ReadNukaNukaTextFlags(user, settings), 0x11u);
   test::WriteSettings(settings, {"[NukaNukaTextOut]", "Hankaku=0", "Keisen=2", "Kuuhaku=1",
                                  "Mondai=1", "Kabe=0", "[NukaNukaTextIn]", "Keisen=0"});
-  EXPECT_EQ(ReadNukaNukaTextFlags(settings), 0x0Eu);
+  EXPECT_EQ(ReadNukaNukaTextFlags(user, settings), 0x0Eu);
   test::WriteSettings(settings, {"[ZolmarTextOut]", "Hankaku=0", "[NukaNukaTextOut]", "Kabe=0"});
-  EXPECT_EQ(ReadNukaNukaTextFlags(settings), 0x01u);
+  EXPECT_EQ(ReadNukaNukaTextFlags(user, settings), 0x01u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "print_prediction.h"
 #include "run_print_command.h"
 #include "run_program.h"
+#include "test_context.h"
 
 namespace zeb::test {
 namespace {
@@ -68,6 +69,7 @@ class CupsQueueTest : public testing::Test {
 
   std::string outDir, queueName;
   size_t jobsBefore = 0;
+  TestContext context;
   TempDir dir;
   std::string settings = dir.File("zebconv.ini");
   std::string collection = dir.File("c.zol");
@@ -88,7 +90,7 @@ TEST_F(CupsQueueTest, PrintCommandWithoutDestinationPrintsOnTheDefault) {
 TEST_F(CupsQueueTest, PrintButtonJobReachesTheDefaultDestination) {
   QWidget mainWindow;
   mainWindow.show();
-  PrintCollection(&mainWindow, kKindZolmar, settings, collection);
+  PrintCollection(context, &mainWindow, kKindZolmar, settings, collection);
   ExpectTheWholeCollection(NextJob());
 }
 
@@ -104,7 +106,7 @@ TEST_F(CupsQueueTest, CancelledJobNeverReachesTheQueue) {
       clicked = true;
     }
   });
-  PrintCollection(&mainWindow, kKindZolmar, settings, collection);
+  PrintCollection(context, &mainWindow, kKindZolmar, settings, collection);
   ASSERT_TRUE(clicked);
   EXPECT_EQ(NextJob(std::chrono::seconds(3)), "");
   // Nor is it waiting in the queue.

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "print/print_abort.h"
 #include "print_test_files.h"
+#include "test_context.h"
 #include "zolmar/zolmar_file.h"
 
 namespace zeb::test {
@@ -18,13 +18,12 @@ constexpr int kChar = 5;
 class PageOutputTest : public testing::Test {
  protected:
   void SetUp() override {
-    PrintAbortFlag = 0;
     surface.lineAdvance = kLine;
     surface.charWidth = kChar;
     surface.pageWidth = 1000;
     surface.pageHeight = 1000;
   }
-  void TearDown() override { PrintAbortFlag = 0; }
+  void Cancel() { context.context.printAbortFlag.Raise(); }
 
   void Settings(const std::string& section, const std::vector<std::string>& keys) {
     WriteSettingsFile(settings, section, keys);
@@ -32,11 +31,11 @@ class PageOutputTest : public testing::Test {
 
   PageOutputResult PrintZolmar(const Bytes& collection, const PumpEvents& pump = {}) {
     WriteBytes(zolmar, collection);
-    return PrintZolmarPages(surface, settings, zolmar, pump);
+    return PrintZolmarPages(context, surface, settings, zolmar, pump);
   }
   PageOutputResult PrintNukaNuka(const Bytes& collection, const PumpEvents& pump = {}) {
     WriteBytes(nukanuka, collection);
-    return PrintNukaNukaPages(surface, settings, nukanuka, pump);
+    return PrintNukaNukaPages(context, surface, settings, nukanuka, pump);
   }
 
   struct Where {
@@ -58,6 +57,7 @@ class PageOutputTest : public testing::Test {
                                        RecordingSurface::Step::kNewPage));
   }
 
+  TestContext context;
   TempDir dir;
   std::string settings = dir.File("zebconv.ini");
   std::string zolmar = dir.File("c.zol");
@@ -186,8 +186,8 @@ TEST_F(PageOutputTest, AllEmptyCollectionsDrawNothing) {
 }
 
 TEST_F(PageOutputTest, CancelDuringTheFirstProblemPrintsAtMostThatProblem) {
-  surface.onDraw = [](int index) {
-    if (index == 0) PrintAbortFlag = 1;
+  surface.onDraw = [this](int index) {
+    if (index == 0) Cancel();
   };
   int pumps = 0;
   const PageOutputResult result = PrintZolmar(ZolmarCollectionOf(5), [&] { ++pumps; });
@@ -202,7 +202,7 @@ TEST_F(PageOutputTest, CancelSeenThroughTheEventPumpStopsAfterThatProblem) {
   int pumps = 0;
   const PageOutputResult result = PrintNukaNuka(NukaNukaCollection({{1, 5, 2, 1}, {1, 5, 2, 2}, {1, 5, 2, 3}}),
                                                 [&] {
-                                                  if (++pumps == 2) PrintAbortFlag = 1;
+                                                  if (++pumps == 2) Cancel();
                                                 });
   EXPECT_EQ(result.end, PageOutputEnd::kCancelled);
   EXPECT_EQ(result.run.problems, 2);
@@ -211,7 +211,7 @@ TEST_F(PageOutputTest, CancelSeenThroughTheEventPumpStopsAfterThatProblem) {
 TEST_F(PageOutputTest, CancelAtAPageBreakDrawsNothingMore) {
   surface.pageHeight = 100;  // one row a page
   surface.pageWidth = 100;
-  surface.onNewPage = [] { PrintAbortFlag = 1; };
+  surface.onNewPage = [this] { Cancel(); };
   const PageOutputResult result = PrintZolmar(ZolmarCollectionOf(3));
   EXPECT_EQ(result.end, PageOutputEnd::kCancelled);
   EXPECT_EQ(Positions(), (std::vector<Where>{{0, 0, 0}}));
@@ -236,7 +236,7 @@ TEST_F(PageOutputTest, OldLayoutCollectionIsUpgradedBeforePrinting) {
   }
   const PageOutputResult result = PrintZolmar(old);
   EXPECT_EQ(result.run.problems, 3);
-  EXPECT_TRUE(IsZolmarVersion2File(zolmar));
+  EXPECT_TRUE(IsZolmarVersion2File(context.disk, zolmar));
   EXPECT_EQ(DrawnLines()[0][1], "121212121");
 }
 

@@ -16,6 +16,7 @@
 #include "print_prediction.h"
 #include "run_print_command.h"
 #include "run_program.h"
+#include "test_context.h"
 #include "zolmar/zolmar_runs.h"
 
 namespace zeb::test {
@@ -65,6 +66,7 @@ TEST(PdfSurfaceTest, FontGivesWholeColumnsAtPrinterResolution) {
 
 class PdfPrintTest : public testing::Test {
  protected:
+  TestContext context;
   TempDir dir;
   std::string settings = dir.File("zebconv.ini");
   std::string pdf = dir.File("out.pdf");
@@ -72,7 +74,7 @@ class PdfPrintTest : public testing::Test {
 
 TEST_F(PdfPrintTest, RealZolmarCollectionFullWidthRuled) {
   const std::string collection = dir.File("euler.zol");
-  ASSERT_TRUE(TextToZolmar(settings, collection, RealDataDir() + "/euler-096-sudoku-50-grids-crlf.txt").ok());
+  ASSERT_TRUE(TextToZolmar(context, settings, collection, RealDataDir() + "/euler-096-sudoku-50-grids-crlf.txt").ok());
   WriteSettingsFile(settings, "ZolmarTextOut", {"Hankaku=0", "Keisen=1"});
 
   ASSERT_EQ(RunPrintWords({"--settings", settings, "--pdf", pdf, collection}), 0);
@@ -86,7 +88,7 @@ TEST_F(PdfPrintTest, RealZolmarCollectionFullWidthRuled) {
 
 TEST_F(PdfPrintTest, RealNukaNukaCollectionWithOptionsSetForTheRun) {
   const std::string collection = dir.File("janko.nuk");
-  ASSERT_TRUE(TextToNukaNuka(settings, collection,
+  ASSERT_TRUE(TextToNukaNuka(context, settings, collection,
                              RealDataDir() + "/nurikabe-janko-9-grids-with-solutions-crlf.txt")
                   .ok());
   ASSERT_EQ(RunPrintWords({"--settings", settings, "--set", "Keisen=1", "--pdf", pdf, collection}), 0);

@@ -15,6 +15,7 @@
 #include "print/print_dialog.h"
 #include "print/print_job.h"
 #include "print_prediction.h"
+#include "test_context.h"
 
 namespace zeb::test {
 namespace {
@@ -71,9 +72,10 @@ class PrintDialogTest : public testing::Test {
       seen.hasCloseButton = dialog->windowFlags() & Qt::WindowCloseButtonHint;
       act(*dialog);
     });
-    return RunPrintJob(&mainWindow, kKindZolmar, settings, collection, PrintDestination::PdfFile(pdf));
+    return RunPrintJob(context, &mainWindow, kKindZolmar, settings, collection, PrintDestination::PdfFile(pdf));
   }
 
+  TestContext context;
   TempDir dir;
   std::string settings = dir.File("zebconv.ini");
   std::string collection = dir.File("c.zol");
@@ -158,7 +160,7 @@ TEST_F(PrintDialogTest, NoDefaultDestinationPrintsNothingAndShowsNothing) {
   // The tests' CUPS server does not exist, so the system has no destination.
   bool sawDialog = false;
   QTimer::singleShot(0, [&] { sawDialog = VisiblePrintDialog() != nullptr; });
-  PrintCollection(&mainWindow, kKindZolmar, settings, collection);
+  PrintCollection(context, &mainWindow, kKindZolmar, settings, collection);
   QApplication::processEvents();
   EXPECT_FALSE(sawDialog);
   EXPECT_TRUE(mainWindow.isEnabled());

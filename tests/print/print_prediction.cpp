@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "pdf_reader.h"
+#include "test_context.h"
 #include "print/page_output.h"
 #include "print/pdf_surface.h"
 #include "print/print_document.h"
@@ -29,8 +30,10 @@ PredictedPrint PredictPrint(bool zolmar, const std::string& settingsPath,
   surface.charWidth = real.AverageCharWidth();
   surface.pageWidth = real.PageWidth();
   surface.pageHeight = real.PageHeight();
-  const PageOutputResult result = zolmar ? PrintZolmarPages(surface, settingsPath, collectionPath)
-                                         : PrintNukaNukaPages(surface, settingsPath, collectionPath);
+  TestContext context;
+  const PageOutputResult result =
+      zolmar ? PrintZolmarPages(context, surface, settingsPath, collectionPath)
+             : PrintNukaNukaPages(context, surface, settingsPath, collectionPath);
   const QRect paintRect = layout.paintRectPixels(kPrintResolution);
   return {DrawnBlocks(surface), result.pages, surface.lineAdvance, surface.charWidth,
           paintRect.x(), paintRect.y()};

@@ -5,6 +5,7 @@
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "platform/shift_jis.h"
+#include "test_context.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_runs.h"
 
@@ -75,8 +76,9 @@ std::vector<std::vector<std::string>> TextOutputBlocks(bool zolmar, const std::s
                                                        const std::string& collectionPath) {
   const std::string textPath = collectionPath + ".txt";
   std::remove(textPath.c_str());
-  const RunResult result = zolmar ? ZolmarToText(settingsPath, collectionPath, textPath)
-                                  : NukaNukaToText(settingsPath, collectionPath, textPath);
+  TestContext context;
+  const RunResult result = zolmar ? ZolmarToText(context, settingsPath, collectionPath, textPath)
+                                  : NukaNukaToText(context, settingsPath, collectionPath, textPath);
   EXPECT_TRUE(result.ok()) << DescribeRunResult(result);
   const std::string text = ReadText(textPath);
   std::remove(textPath.c_str());

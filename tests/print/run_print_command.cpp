@@ -1,13 +1,15 @@
 #include "run_print_command.h"
 
 #include "print/print_command.h"
+#include "test_context.h"
 
 namespace zeb::test {
 
 int RunPrintWords(std::vector<std::string> words) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
-  return RunPrintCommand(static_cast<int>(argv.size()), argv.data());
+  TestContext context;
+  return RunPrintCommand(context, static_cast<int>(argv.size()), argv.data());
 }
 
 }  // namespace zeb::test

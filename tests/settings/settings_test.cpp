@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <string>
 
-#include "fault_scope.h"
-#include "platform/file_system.h"
+#include "faulting_file_system.h"
+#include "platform/posix_file_system.h"
 #include "settings/settings.h"
 #include "test_files.h"
 
 namespace zeb {
 namespace {
+
+PosixFileSystem disk;
+const SettingOverrides none;
 
 using test::ScopedEnv;
 using test::TempDir;
@@ -40,12 +43,12 @@ class SettingsFileTest : public testing::Test {
 
 TEST_F(SettingsFileTest, CreatedInTheCurrentDirectoryWithTheFourteenDefaultsInOrder) {
   std::string settings = kSettingsFileName;
-  EnsureSettingsFile(settings);
+  EnsureSettingsFile(disk, settings);
   EXPECT_EQ(settings, here + "/zebconv.ini");
   EXPECT_EQ(test::ReadText(cwd.File("zebconv.ini")), kNewSettingsFile);
   EXPECT_EQ(cwd.Entries(), std::vector<std::string>{"zebconv.ini"});
   for (const SettingKey& key : kAllSettings)
-    EXPECT_EQ(ReadSetting(key, settings), key.defaultValue) << key.section << " " << key.key;
+    EXPECT_EQ(ReadSetting(disk, none, key, settings), key.defaultValue) << key.section << " " << key.key;
 }
 
 TEST_F(SettingsFileTest, AFileOnTheSearchPathIsUsedWhereItIs) {
@@ -53,18 +56,18 @@ TEST_F(SettingsFileTest, AFileOnTheSearchPathIsUsedWhereItIs) {
   const std::string found = UserDirectory() + "/zebconv.ini";
   test::WriteText(found, "[ZolmarTextOut]\r\nKeisen=1\r\n");
   std::string settings = kSettingsFileName;
-  EnsureSettingsFile(settings);
+  EnsureSettingsFile(disk, settings);
   EXPECT_EQ(settings, found);
   EXPECT_EQ(test::ReadText(found), "[ZolmarTextOut]\r\nKeisen=1\r\n") << "not completed";
   EXPECT_EQ(cwd.Entries(), std::vector<std::string>{});
-  EXPECT_EQ(ReadSetting(setting::kZolmarOutKeisen, settings), 1);
+  EXPECT_EQ(ReadSetting(disk, none, setting::kZolmarOutKeisen, settings), 1);
 }
 
 TEST_F(SettingsFileTest, AFullPathStaysAsItIs) {
   const std::string full = bin.File("zebconv.ini");
   test::WriteText(full, "[System]\r\nSame=1\r\n");
   std::string settings = full;
-  EnsureSettingsFile(settings);
+  EnsureSettingsFile(disk, settings);
   EXPECT_EQ(settings, full);
   EXPECT_EQ(test::ReadText(full), "[System]\r\nSame=1\r\n");
 }
@@ -72,57 +75,58 @@ TEST_F(SettingsFileTest, AFullPathStaysAsItIs) {
 TEST_F(SettingsFileTest, AFileDeletedMeanwhileIsRecreatedWhereItWas) {
   std::string settings = UserDirectory() + "/zebconv.ini";
   std::filesystem::create_directories(UserDirectory());
-  EnsureSettingsFile(settings);
+  EnsureSettingsFile(disk, settings);
   EXPECT_EQ(settings, UserDirectory() + "/zebconv.ini");
   EXPECT_EQ(test::ReadText(settings), kNewSettingsFile);
 }
 
 TEST_F(SettingsFileTest, WhenItCannotBeCreatedNothingIsWrittenAndDefaultsRead) {
-  test::FaultScope faults;
-  ArmFault(FileOp::kOpen, 1);
+  test::FaultingFileSystem faults(disk);
+  faults.Arm(test::FileOp::kOpen, 1);
   std::string settings = kSettingsFileName;
-  EnsureSettingsFile(settings);
-  EXPECT_TRUE(FaultFired());
+  EnsureSettingsFile(faults, settings);
+  EXPECT_TRUE(faults.FaultFired());
   EXPECT_EQ(settings, here + "/zebconv.ini");
   EXPECT_EQ(cwd.Entries(), std::vector<std::string>{});
-  EXPECT_EQ(ReadSetting(setting::kNukaNukaOutKabe, settings), 1);
+  EXPECT_EQ(ReadSetting(disk, none, setting::kNukaNukaOutKabe, settings), 1);
 }
 
 TEST_F(SettingsFileTest, AMissingKeyReadsAsItsDefaultAndIsNotAdded) {
   const std::string file = cwd.File("zebconv.ini");
   const std::string withoutHankaku = "[ZolmarTextOut]\r\nKeisen=0\r\n";
   test::WriteText(file, withoutHankaku);
-  EXPECT_EQ(ReadSetting(setting::kZolmarOutHankaku, file), 1);
+  EXPECT_EQ(ReadSetting(disk, none, setting::kZolmarOutHankaku, file), 1);
   std::string settings = kSettingsFileName;
-  EnsureSettingsFile(settings);
-  EXPECT_EQ(ReadSetting(setting::kZolmarOutHankaku, settings), 1);
+  EnsureSettingsFile(disk, settings);
+  EXPECT_EQ(ReadSetting(disk, none, setting::kZolmarOutHankaku, settings), 1);
   EXPECT_EQ(test::ReadText(file), withoutHankaku);
 }
 
 TEST_F(SettingsFileTest, AnyNumberButZeroIsOnAndALetterIsOff) {
   const std::string file = cwd.File("zebconv.ini");
   test::WriteText(file, "[ZolmarTextOut]\r\nKeisen=2\r\nHankaku=x\r\n");
-  EXPECT_EQ(ReadSetting(setting::kZolmarOutKeisen, file), 2);
-  EXPECT_EQ(ReadSetting(setting::kZolmarOutHankaku, file), 0);
+  EXPECT_EQ(ReadSetting(disk, none, setting::kZolmarOutKeisen, file), 2);
+  EXPECT_EQ(ReadSetting(disk, none, setting::kZolmarOutHankaku, file), 0);
 }
 
 TEST_F(SettingsFileTest, AWriteWithoutAFileCreatesItWithThatKeyAlone) {
   const std::string file = cwd.File("zebconv.ini");
-  WriteSetting(setting::kSystemSame, 1, file);
+  WriteSetting(disk, setting::kSystemSame, 1, file);
   EXPECT_EQ(test::ReadText(file), "[System]\r\nSame=1\r\n");
-  WriteSetting(setting::kSystemSame, 0, file);
-  EXPECT_EQ(ReadSetting(setting::kSystemSame, file), 0);
+  WriteSetting(disk, setting::kSystemSame, 0, file);
+  EXPECT_EQ(ReadSetting(disk, none, setting::kSystemSame, file), 0);
 }
 
 TEST_F(SettingsFileTest, OverridesWinForTheRunAndLeaveTheFile) {
   const std::string file = cwd.File("zebconv.ini");
   test::WriteText(file, "[ZolmarTextOut]\r\nKeisen=0\r\n");
-  SetSettingOverride(setting::kZolmarOutKeisen, 1);
-  SetSettingOverride(setting::kZolmarOutKeisen, 3);  // the last one holds
-  EXPECT_EQ(ReadSetting(setting::kZolmarOutKeisen, file), 3);
-  EXPECT_EQ(ReadSetting(setting::kNukaNukaOutKeisen, file), 0) << "same key, other section";
-  ClearSettingOverrides();
-  EXPECT_EQ(ReadSetting(setting::kZolmarOutKeisen, file), 0);
+  SettingOverrides overrides;
+  overrides.Set(setting::kZolmarOutKeisen, 1);
+  overrides.Set(setting::kZolmarOutKeisen, 3);  // the last one holds
+  EXPECT_EQ(ReadSetting(disk, overrides, setting::kZolmarOutKeisen, file), 3);
+  EXPECT_EQ(ReadSetting(disk, overrides, setting::kNukaNukaOutKeisen, file), 0)
+      << "same key, other section";
+  EXPECT_EQ(ReadSetting(disk, none, setting::kZolmarOutKeisen, file), 0);
   EXPECT_EQ(test::ReadText(file), "[ZolmarTextOut]\r\nKeisen=0\r\n");
 }
 

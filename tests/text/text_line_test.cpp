@@ -6,6 +6,7 @@
 
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/posix_file_system.h"
 #include "test_files.h"
 #include "text/text_line.h"
 
@@ -112,7 +113,8 @@ TEST(IsPuzzleLineCharTest, AnEmptyLineAndOtherTypesGiveZero) {
 std::vector<std::string> ReadAllLines(const std::string& text) {
   test::TempDir dir;
   test::WriteText(dir.File("t.txt"), text);
-  auto file = OpenFile(dir.File("t.txt"), OpenMode::kRead);
+  std::unique_ptr<File> file;
+  EXPECT_TRUE(PosixFileSystem().Open(dir.File("t.txt"), OpenMode::kRead, &file).ok());
   std::vector<std::string> lines;
   char buffer[kLineBufferSize + 1];
   buffer[kLineBufferSize] = '#';  // a guard the reader must never touch

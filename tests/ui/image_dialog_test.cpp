@@ -11,12 +11,18 @@
 #include <memory>
 
 #include "settings/settings.h"
+#include "platform/posix_file_system.h"
+#include "test_context.h"
 #include "test_files.h"
 #include "ui/dialog_template.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/image/image_dialog.h"
 
 using namespace zeb;
+
+namespace {
+PosixFileSystem disk;
+}  // namespace
 using zeb::test::ReadBytes;
 using zeb::test::ReadText;
 using zeb::test::WriteText;
@@ -131,7 +137,7 @@ class ImageDialogTest : public QObject {
     QFETCH(QStringList, checked);
     QFETCH(int, pairs);
     QFETCH(QString, firstLine);
-    CImageDialog dialog(nullptr, static_cast<PuzzleKind>(kind), settings_);
+    CImageDialog dialog(nullptr, disk, static_cast<PuzzleKind>(kind), settings_);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("テキスト出力イメージ"));
     QCOMPARE(GroupLabels(dialog), labels);
     QCOMPARE(CheckedCaptions(dialog), checked);
@@ -146,18 +152,18 @@ class ImageDialogTest : public QObject {
 
   void aValueOfTwoReadsAsSetAndIsStoredAsOne() {
     WriteText(settings_, "[ZolmarTextOut]\r\nKeisen=2\r\nMondai= 2 \r\n");
-    CImageDialog dialog(nullptr, kKindZolmar, settings_);
+    CImageDialog dialog(nullptr, disk, kKindZolmar, settings_);
     QCOMPARE(CheckedCaptions(dialog)[1], QStringLiteral("あり"));
     QCOMPARE(CheckedCaptions(dialog)[4], QStringLiteral("問題のみ出力"));
     QCOMPARE(dialog.optionBits(), 0x01u | 0x02u | 0x10u);
     Button(dialog, 1)->click();
     QCOMPARE(dialog.result(), 1);
-    QCOMPARE(ReadSetting(setting::kZolmarOutKeisen, settings_), 1);
-    QCOMPARE(ReadSetting(setting::kZolmarOutMondai, settings_), 1);
+    QCOMPARE(test::StoredSetting(setting::kZolmarOutKeisen, settings_), 1);
+    QCOMPARE(test::StoredSetting(setting::kZolmarOutMondai, settings_), 1);
   }
 
   void fullWidthRecaptionsBlanksGreysZeroInsertionAndRedraws() {
-    CImageDialog dialog(nullptr, kKindZolmar, settings_);
+    CImageDialog dialog(nullptr, disk, kKindZolmar, settings_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QAbstractButton* zenkaku = Button(dialog, 172);
@@ -182,7 +188,7 @@ class ImageDialogTest : public QObject {
   }
 
   void nukaNukaFullWidthRecaptionsBlanksAndMarks() {
-    CImageDialog dialog(nullptr, kKindNukaNuka, settings_);
+    CImageDialog dialog(nullptr, disk, kKindNukaNuka, settings_);
     ClickAndCheck(dialog, 172);
     QCOMPARE(Text(dialog, 175), QStringLiteral("'　'出力"));
     QCOMPARE(Text(dialog, 176), QStringLiteral("'０'出力"));
@@ -203,7 +209,7 @@ class ImageDialogTest : public QObject {
     QFETCH(int, kind);
     QFETCH(int, problemOnly);
     QFETCH(int, dependent);
-    CImageDialog dialog(nullptr, static_cast<PuzzleKind>(kind), settings_);
+    CImageDialog dialog(nullptr, disk, static_cast<PuzzleKind>(kind), settings_);
     QVERIFY(Button(dialog, dependent)->isEnabled());
     ClickAndCheck(dialog, problemOnly);
     QCOMPARE(Text(dialog, problemOnly), QStringLiteral("問題のみ出力"));
@@ -226,18 +232,18 @@ class ImageDialogTest : public QObject {
     QFETCH(int, kind);
     QFETCH(QList<int>, clicks);
     QFETCH(int, greyed);
-    CImageDialog dialog(nullptr, static_cast<PuzzleKind>(kind), settings_);
+    CImageDialog dialog(nullptr, disk, static_cast<PuzzleKind>(kind), settings_);
     for (int id : clicks) ClickAndCheck(dialog, id);
     QVERIFY(!Button(dialog, greyed)->isEnabled());
     QVERIFY(Button(dialog, greyed)->isChecked());
     Button(dialog, 1)->click();
     QCOMPARE(dialog.result(), 1);
     if (kind == 1) {
-      QCOMPARE(ReadSetting(setting::kZolmarOutHankaku, settings_), 0);
-      QCOMPARE(ReadSetting(setting::kZolmarOutZero, settings_), 1);
+      QCOMPARE(test::StoredSetting(setting::kZolmarOutHankaku, settings_), 0);
+      QCOMPARE(test::StoredSetting(setting::kZolmarOutZero, settings_), 1);
     } else {
-      QCOMPARE(ReadSetting(setting::kNukaNukaOutMondai, settings_), 1);
-      QCOMPARE(ReadSetting(setting::kNukaNukaOutKabe, settings_), 0);
+      QCOMPARE(test::StoredSetting(setting::kNukaNukaOutMondai, settings_), 1);
+      QCOMPARE(test::StoredSetting(setting::kNukaNukaOutKabe, settings_), 0);
     }
   }
 
@@ -258,7 +264,7 @@ class ImageDialogTest : public QObject {
     QFETCH(QString, stored);
     const std::string before = "; mine\r\n[System]\r\nSame=1\r\n";
     WriteText(settings_, before);
-    CImageDialog dialog(nullptr, static_cast<PuzzleKind>(kind), settings_);
+    CImageDialog dialog(nullptr, disk, static_cast<PuzzleKind>(kind), settings_);
     ClickAndCheck(dialog, 173);  // "あり"
     Button(dialog, 1)->click();
     const std::string after = ReadText(settings_);
@@ -269,14 +275,14 @@ class ImageDialogTest : public QObject {
   }
 
   void okWithoutAFileCreatesItWithEveryDefaultFirst() {
-    CImageDialog dialog(nullptr, kKindNukaNuka, settings_);
+    CImageDialog dialog(nullptr, disk, kKindNukaNuka, settings_);
     ClickAndCheck(dialog, 172);  // "全角"
     Button(dialog, 1)->click();
     QVERIFY(zeb::test::Exists(settings_));
     for (const SettingKey& key : kAllSettings) {
       const bool mine = key.section == setting::kNukaNukaOutHankaku.section &&
                         key.key == setting::kNukaNukaOutHankaku.key;
-      QCOMPARE(ReadSetting(key, settings_), mine ? 0 : key.defaultValue);
+      QCOMPARE(test::StoredSetting(key, settings_), mine ? 0 : key.defaultValue);
     }
   }
 
@@ -290,7 +296,7 @@ class ImageDialogTest : public QObject {
     QFETCH(QString, how);
     WriteText(settings_, "[ZolmarTextOut]\nKeisen=2\n; a note\n[Other]\nx=y\n");
     const auto before = ReadBytes(settings_);
-    CImageDialog dialog(nullptr, kKindZolmar, settings_);
+    CImageDialog dialog(nullptr, disk, kKindZolmar, settings_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     ClickAndCheck(dialog, 172);
@@ -304,14 +310,14 @@ class ImageDialogTest : public QObject {
   }
 
   void cancelWithoutAFileCreatesNone() {
-    CImageDialog dialog(nullptr, kKindZolmar, settings_);
+    CImageDialog dialog(nullptr, disk, kKindZolmar, settings_);
     ClickAndCheck(dialog, 173);
     Button(dialog, 2)->click();
     QVERIFY(!zeb::test::Exists(settings_));
   }
 
   void ruledLinesOffEmptiesTheLastFourFields() {
-    CImageDialog dialog(nullptr, kKindZolmar, settings_);
+    CImageDialog dialog(nullptr, disk, kKindZolmar, settings_);
     ClickAndCheck(dialog, 173);  // "あり"
     for (const QString& line : PreviewLines(dialog)) QVERIFY(!line.isEmpty());
     ClickAndCheck(dialog, 174);  // "なし"
@@ -322,7 +328,7 @@ class ImageDialogTest : public QObject {
   // Every click rebuilds the options from the checks alone: the preview never
   // mixes two states, whatever the order of the clicks.
   void everyClickShowsTheCheckedOptions() {
-    CImageDialog dialog(nullptr, kKindZolmar, settings_);
+    CImageDialog dialog(nullptr, disk, kKindZolmar, settings_);
     for (int id : {172, 173, 175, 181, 179, 171, 177, 180, 174}) ClickAndCheck(dialog, id);
     // Half-width, no rules, blank as space, '0' inserted, all, distinguished.
     QCOMPARE(dialog.optionBits(), 0x01u | 0x04u | 0x08u | 0x20u);
@@ -330,7 +336,7 @@ class ImageDialogTest : public QObject {
   }
 
   void arrowKeysMoveTheCheckAndRedraw() {
-    CImageDialog dialog(nullptr, kKindZolmar, settings_);
+    CImageDialog dialog(nullptr, disk, kKindZolmar, settings_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     Button(dialog, 171)->setFocus();
@@ -340,7 +346,7 @@ class ImageDialogTest : public QObject {
   }
 
   void previewColumnsLineUp() {
-    CImageDialog dialog(nullptr, kKindNukaNuka, settings_);
+    CImageDialog dialog(nullptr, disk, kKindNukaNuka, settings_);
     ClickAndCheck(dialog, 172);  // full width
     ClickAndCheck(dialog, 173);  // ruled: the widest lines of any preview
     auto* field = DialogItemAs<QLabel>(dialog, 151);
@@ -373,7 +379,7 @@ class ImageDialogTest : public QObject {
     QTimer::singleShot(5000, [] {
       if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
-    QCOMPARE(RunOutputImageDialog(nullptr, kKindZolmar, path), result);
+    QCOMPARE(RunOutputImageDialog(nullptr, disk, kKindZolmar, path), result);
     // OK created the file in the current directory and completed the path.
     QCOMPARE(path, result ? settings_ : std::string(kSettingsFileName));
     QCOMPARE(zeb::test::Exists(settings_), result);

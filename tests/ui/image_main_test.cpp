@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "platform/ini_file.h"
-#include "platform/recording_services.h"
 #include "platform/shift_jis.h"
 #include "preview/preview_lines.h"
 #include "preview/preview_sample.h"
 #include "settings/settings.h"
+#include "test_context.h"
 #include "test_files.h"
 #include "ui/dialog_template.h"
 #include "ui/image/cimage_dialog.h"
@@ -37,7 +37,7 @@ struct Sandbox {
   test::ScopedEnv homeEnv{"HOME", root.path().c_str()};
   test::ScopedEnv configEnv{"XDG_CONFIG_HOME", root.File("config").c_str()};
   test::ScopedCurrentDir cwd{work};
-  ScopedRecordingServices recording;
+  test::TestContext recording;
 };
 
 }  // namespace
@@ -86,7 +86,7 @@ class ImageMainTest : public QObject {
   void init() {
     box_ = std::make_unique<Sandbox>();
     QVERIFY(box_->made);
-    window_ = std::make_unique<CMainDialog>();
+    window_ = std::make_unique<CMainDialog>(box_->recording.context);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -105,14 +105,14 @@ class ImageMainTest : public QObject {
     QCOMPARE(label(114), QStringLiteral("全角出力"));
     QCOMPARE(label(115), QStringLiteral("罫線あり"));
     QCOMPARE(label(116), QStringLiteral("空白 '０'"));
-    QCOMPARE(ReadSetting(setting::kZolmarOutHankaku, settings()), 0);
-    QCOMPARE(ReadSetting(setting::kZolmarOutKeisen, settings()), 1);
+    QCOMPARE(test::StoredSetting(setting::kZolmarOutHankaku, settings()), 0);
+    QCOMPARE(test::StoredSetting(setting::kZolmarOutKeisen, settings()), 1);
   }
 
   // Cancel stores nothing, yet the summary is read again: here it catches up
   // with a change made to the file behind the window's back.
   void cancelStoresNothingYetRefreshesTheSummary() {
-    WritePrivateProfileString("ZolmarTextOut", "Keisen", "1", settings());
+    WritePrivateProfileString(box_->recording.disk, "ZolmarTextOut", "Keisen", "1", settings());
     QCOMPARE(label(115), QStringLiteral("罫線なし"));
     const auto before = test::ReadBytes(settings());
     useOptionsDialog([](CImageDialog& dialog) {
@@ -127,14 +127,14 @@ class ImageMainTest : public QObject {
 
   void theDialogEditsTheKindOfTheTypeList() {
     chooseType(1);  // ぬかぬか
-    const auto zolmarBefore = ReadSetting(setting::kZolmarOutMondai, settings());
+    const auto zolmarBefore = test::StoredSetting(setting::kZolmarOutMondai, settings());
     useOptionsDialog([](CImageDialog& dialog) {
       [&] { QCOMPARE(DialogItemAs<QLabel>(dialog, 168)->text(), QStringLiteral("ｶﾍﾞ/点出力:")); }();
       click(dialog, 177);  // 問題のみ出力
       return 1;
     });
-    QCOMPARE(ReadSetting(setting::kNukaNukaOutMondai, settings()), 1);
-    QCOMPARE(ReadSetting(setting::kZolmarOutMondai, settings()), zolmarBefore);
+    QCOMPARE(test::StoredSetting(setting::kNukaNukaOutMondai, settings()), 1);
+    QCOMPARE(test::StoredSetting(setting::kZolmarOutMondai, settings()), zolmarBefore);
     QCOMPARE(label(117), QStringLiteral("問題のみ出力"));
     QCOMPARE(label(118), QString());
   }

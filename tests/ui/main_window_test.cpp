@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "platform/ini_file.h"
-#include "platform/recording_services.h"
 #include "platform/shift_jis.h"
 #include "settings/settings.h"
+#include "test_context.h"
 #include "test_files.h"
 #include "ui/dialog_template.h"
 #include "ui/help_window.h"
@@ -44,7 +44,7 @@ struct Sandbox {
   test::ScopedEnv homeEnv{"HOME", home.c_str()};
   test::ScopedEnv configEnv{"XDG_CONFIG_HOME", config.c_str()};
   test::ScopedCurrentDir cwd{work};
-  ScopedRecordingServices recording;
+  test::TestContext recording;
 };
 
 QString Utf8(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
@@ -79,7 +79,7 @@ class MainWindowTest : public QObject {
   QString field(int id) { return item<QLineEdit>(id)->text(); }
 
   void openWindow() {
-    window_ = std::make_unique<CMainDialog>();
+    window_ = std::make_unique<CMainDialog>(box_->recording.context);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -185,7 +185,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(recognize->text(), QStringLiteral("'0'を認識する"));
     QCOMPARE(label(116), QStringLiteral("空白 '0'"));
     QCOMPARE(label(119), QStringLiteral("数字区別なし"));
-    WritePrivateProfileString("NukaNukaTextIn", "Keisen", "1", window_->settingsPath());
+    WritePrivateProfileString(box_->recording.disk, "NukaNukaTextIn", "Keisen", "1", window_->settingsPath());
 
     chooseType(IDC_DATA_TYPE, 1);
     QVERIFY(entries(IDC_DATA_LIST).contains("b.nuk"));
@@ -295,7 +295,7 @@ class MainWindowTest : public QObject {
     QVERIFY(same->isChecked());
     QCOMPARE(textDir(), start);
     QCOMPARE(field(IDC_TEXT_NAME), QString());
-    QCOMPARE(ReadSetting(setting::kSystemSame, window_->settingsPath()), 1);
+    QCOMPARE(test::StoredSetting(setting::kSystemSame, window_->settingsPath()), 1);
 
     type(IDC_TEXT_NAME, "gone");
     pressEnter(IDC_DATA_LIST, "[sub]");
@@ -314,12 +314,12 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(same, Qt::LeftButton);
     QVERIFY(!same->isChecked());
     QCOMPARE(textDir(), std::string());
-    QCOMPARE(ReadSetting(setting::kSystemSame, window_->settingsPath()), 0);
+    QCOMPARE(test::StoredSetting(setting::kSystemSame, window_->settingsPath()), 0);
     pressEnter(IDC_DATA_LIST, "[-~-]");
     QCOMPARE(textDir(), std::string());
 
     // The option is read back at the next start.
-    WritePrivateProfileString("System", "Same", "1", window_->settingsPath());
+    WritePrivateProfileString(box_->recording.disk, "System", "Same", "1", window_->settingsPath());
     openWindow();
     QVERIFY(item<QCheckBox>(IDC_SAME_DIRECTORY)->isChecked());
   }
@@ -328,14 +328,14 @@ class MainWindowTest : public QObject {
     auto* recognize = item<QCheckBox>(IDC_RECOGNIZE);
     const std::string& settings = window_->settingsPath();
     QTest::mouseClick(recognize, Qt::LeftButton);
-    QCOMPARE(ReadSetting(setting::kZolmarInZero, settings), 1);
+    QCOMPARE(test::StoredSetting(setting::kZolmarInZero, settings), 1);
     chooseType(IDC_DATA_TYPE, 1);
     QVERIFY(!recognize->isChecked());
     QTest::mouseClick(recognize, Qt::LeftButton);
-    QCOMPARE(ReadSetting(setting::kNukaNukaInKeisen, settings), 1);
+    QCOMPARE(test::StoredSetting(setting::kNukaNukaInKeisen, settings), 1);
     QTest::mouseClick(recognize, Qt::LeftButton);
-    QCOMPARE(ReadSetting(setting::kNukaNukaInKeisen, settings), 0);
-    QCOMPARE(ReadSetting(setting::kZolmarInZero, settings), 1);
+    QCOMPARE(test::StoredSetting(setting::kNukaNukaInKeisen, settings), 0);
+    QCOMPARE(test::StoredSetting(setting::kZolmarInZero, settings), 1);
   }
 
   // The name checks of both commands: what is typed, what exists, and the
@@ -577,7 +577,7 @@ class MainWindowTest : public QObject {
   // The options dialog opens for the selected kind; however it closes, the
   // summary is read again.
   void outputImageRefreshesTheSummary() {
-    WritePrivateProfileString("ZolmarTextOut", "Keisen", "1", window_->settingsPath());
+    WritePrivateProfileString(box_->recording.disk, "ZolmarTextOut", "Keisen", "1", window_->settingsPath());
     QCOMPARE(label(115), QStringLiteral("罫線なし"));
     bool opened = false;
     QTimer::singleShot(0, this, [&] {

@@ -2,10 +2,15 @@
 #include <QTest>
 
 #include "platform/ini_file.h"
+#include "platform/posix_file_system.h"
 #include "test_files.h"
 #include "ui/option_summary.h"
 
 using namespace zeb;
+
+namespace {
+PosixFileSystem disk;
+}  // namespace
 
 Q_DECLARE_METATYPE(PuzzleKind)
 
@@ -72,10 +77,11 @@ class OptionSummaryTest : public QObject {
     const std::string path = dir.File("zebconv.ini");
     for (const QString& entry : settings.split(' ', Qt::SkipEmptyParts)) {
       const QStringList sectionKey = entry.section('=', 0, 0).split('.');
-      QVERIFY(WritePrivateProfileString(sectionKey[0].toStdString(), sectionKey[1].toStdString(),
-                                        entry.section('=', 1).toStdString(), path));
+      QVERIFY(WritePrivateProfileString(disk, sectionKey[0].toStdString(), sectionKey[1].toStdString(),
+                                        entry.section('=', 1).toStdString(), path)
+                  .ok());
     }
-    const OptionSummary summary = ReadOptionSummary(kind, path);
+    const OptionSummary summary = ReadOptionSummary(disk, kind, path);
     QStringList actual{QString::fromUtf8(summary.recognizeCaption),
                        summary.recognizeChecked ? "checked" : "unchecked"};
     for (const char* label : summary.labels) actual << QString::fromUtf8(label);

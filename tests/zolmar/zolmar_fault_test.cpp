@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "every_fault.h"
-#include "platform/recording_services.h"
+#include "test_context.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_runs.h"
 #include "zolmar_test_files.h"
@@ -51,19 +51,20 @@ class ZolmarFaults : public testing::Test {
 
   test::TempDir settingsDir;
   test::TempDir dataDir;
-  ScopedRecordingServices user;
+  test::TestContext user;
 };
 
 TEST_F(ZolmarFaults, UpgradeLosesNothing) {
   const OldCollection c = MakeOldCollection();
   test::ForEveryFault(
+      user.faults,
       [&] {
         test::WriteText(work(), "stale");  // exercises its removal too
         test::WriteBytes(collection(), c.old);
         test::WriteText(text(), "");
       },
       [&] {
-        UpgradeZolmarFile(settings(), collection());
+        UpgradeZolmarFile(user, settings(), collection());
         return test::ReadBytes(collection()) == c.upgraded;
       },
       [&](bool upgraded) {
@@ -92,15 +93,16 @@ TEST_F(ZolmarFaults, ToTextAppendsAllOrNothing) {
     test::TempDir scratch;
     test::WriteBytes(scratch.File("a.zol"), c.upgraded);
     test::WriteText(scratch.File("a.txt"), oldText);
-    ASSERT_TRUE(ZolmarToText(settings(), scratch.File("a.zol"), scratch.File("a.txt")).ok());
+    ASSERT_TRUE(ZolmarToText(user, settings(), scratch.File("a.zol"), scratch.File("a.txt")).ok());
     expectedText = test::ReadBytes(scratch.File("a.txt"));
   }
   test::ForEveryFault(
+      user.faults,
       [&] {
         test::WriteBytes(collection(), c.old);
         test::WriteText(text(), oldText);
       },
-      [&] { return ZolmarToText(settings(), collection(), text()).ok(); },
+      [&] { return ZolmarToText(user, settings(), collection(), text()).ok(); },
       [&](bool succeeded) {
         const Bytes collectionNow = test::ReadBytes(collection());
         EXPECT_TRUE(collectionNow == c.old || collectionNow == c.upgraded);
@@ -124,12 +126,13 @@ TEST_F(ZolmarFaults, ToCollectionReplacesWholeOrNotAtAll) {
   const Bytes built = test::FullCollection(
       {test::UniformProblem(4), test::UniformProblem(5), test::UniformProblem(6)});
   test::ForEveryFault(
+      user.faults,
       [&] {
         test::WriteBytes(collection(), existing);
         test::WriteText(text(), input);
       },
       [&] {
-        const RunResult result = TextToZolmar(settings(), collection(), text());
+        const RunResult result = TextToZolmar(user, settings(), collection(), text());
         return result.ok() && result.problems == 3;
       },
       [&](bool succeeded) {
@@ -142,11 +145,10 @@ TEST_F(ZolmarFaults, ToCollectionReplacesWholeOrNotAtAll) {
 TEST_F(ZolmarFaults, FailuresNameTheFileAndTheCause) {
   test::WriteBytes(collection(), test::FullCollection({test::UniformProblem(1)}));
   test::WriteText(text(), "x");
-  test::FaultScope faults;
 
   // The text file's write: the only write of a to-text run.
-  ArmFault(FileOp::kWrite, 1, FaultKind::kDiskFull);
-  RunResult result = ZolmarToText(settings(), collection(), text());
+  user.faults.Arm(test::FileOp::kWrite, 1, test::FaultKind::kDiskFull);
+  RunResult result = ZolmarToText(user, settings(), collection(), text());
   EXPECT_EQ(result.outcome, RunOutcome::kWriteFailed);
   EXPECT_EQ(result.file, text());
   EXPECT_EQ(result.cause, "No space left on device");
@@ -155,12 +157,46 @@ TEST_F(ZolmarFaults, FailuresNameTheFileAndTheCause) {
   // Reading the text in a to-collection run: the first read is the settings
   // file's, which is absent, so the text's read is the first that counts.
   test::WriteText(text(), std::string(9 * 10, '1'));
-  ResetFaults();
-  ArmFault(FileOp::kRead, 1);
-  result = TextToZolmar(settings(), collection(), text());
+  user.faults.Reset();
+  user.faults.Arm(test::FileOp::kRead, 1);
+  result = TextToZolmar(user, settings(), collection(), text());
   EXPECT_EQ(result.outcome, RunOutcome::kReadFailed);
   EXPECT_EQ(result.file, text());
   EXPECT_FALSE(result.cause.empty());
+}
+
+// An upgrade that fails leaves the collection in the old layout; the run then
+// names what made the upgrade fail, not merely the layout it found.
+TEST_F(ZolmarFaults, AFailedUpgradeNamesItsCause) {
+  const OldCollection c = MakeOldCollection();
+  struct Case {
+    const char* name;
+    test::FileOp op;
+    test::FaultKind kind;
+    const char* cause;
+  };
+  const Case cases[] = {
+      // The upgrade writes first: the work file's header.
+      {"disk full", test::FileOp::kWrite, test::FaultKind::kDiskFull, "No space left on device"},
+      {"sync", test::FileOp::kSync, test::FaultKind::kError, "Input/output error"},
+      {"rename", test::FileOp::kRename, test::FaultKind::kError, "Input/output error"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::WriteBytes(collection(), c.old);
+    test::WriteText(text(), "x");
+    user.faults.Reset();
+    user.faults.Arm(k.op, 1, k.kind);
+    const RunResult result = ZolmarToText(user, settings(), collection(), text());
+    EXPECT_TRUE(user.faults.FaultFired());
+    EXPECT_EQ(result.outcome, RunOutcome::kCannotUpgrade);
+    EXPECT_EQ(result.file, collection());
+    EXPECT_EQ(result.cause, k.cause);
+    EXPECT_EQ(DescribeRunResult(result), "cannot upgrade " + collection() + ": " + k.cause);
+    EXPECT_EQ(test::ReadBytes(collection()), c.old);
+    EXPECT_EQ(test::ReadText(text()), "x");
+    ExpectNoLeftovers();
+  }
 }
 
 }  // namespace

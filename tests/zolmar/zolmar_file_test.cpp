@@ -3,15 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "fault_scope.h"
-#include "platform/fault_injection.h"
-#include "platform/file_system.h"
-#include "platform/recording_services.h"
+#include "platform/posix_file_system.h"
+#include "test_context.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar_test_files.h"
 
 namespace zeb {
 namespace {
+
+PosixFileSystem disk;
+using test::FileOp;
 
 using test::Bytes;
 
@@ -56,10 +57,10 @@ TEST(ZolmarSeek, ReadErrorIsToldApartFromAShortFile) {
   test::TempDir dir;
   const std::string path = dir.File("a.zol");
   test::WriteBytes(path, test::Version2Collection({std::nullopt, test::UniformProblem(5)}));
-  std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
-  ASSERT_TRUE(file);
-  test::FaultScope faults;
-  ArmFault(FileOp::kRead, 1);
+  test::TestContext user;
+  std::unique_ptr<File> file;
+  ASSERT_TRUE(user.faults.Open(path, OpenMode::kRead, &file).ok());
+  user.faults.Arm(test::FileOp::kRead, 1);
   ZolmarProblem problem;
   EXPECT_EQ(ExamineZolmarSlot(*file, 1, problem), ZolmarSlotState::kReadError);
   EXPECT_FALSE(ReadZolmarSlot(*file, 5, problem));
@@ -84,17 +85,17 @@ TEST(ZolmarVersion2, OnlyTheWholeHeaderCounts) {
   };
   for (const Case& c : cases) {
     test::WriteBytes(path, c.bytes);
-    EXPECT_EQ(IsZolmarVersion2File(path), c.version2) << c.name;
+    EXPECT_EQ(IsZolmarVersion2File(disk, path), c.version2) << c.name;
   }
-  EXPECT_FALSE(IsZolmarVersion2File(dir.File("missing.zol")));
+  EXPECT_FALSE(IsZolmarVersion2File(disk, dir.File("missing.zol")));
 }
 
 TEST(ZolmarEmptyFile, Has216BytesOfEmptySlots) {
   test::TempDir dir;
   const std::string path = dir.File("new.zol");
   test::WriteText(path, "whatever was here before, and longer than 216 bytes" + std::string(300, 'x'));
-  ScopedRecordingServices user;
-  CreateEmptyZolmarFile(path, true);
+  test::TestContext user;
+  CreateEmptyZolmarFile(user, path, true);
   const Bytes bytes = test::ReadBytes(path);
   EXPECT_EQ(bytes, EmptyCollection());
   ASSERT_EQ(bytes.size(), 216u);
@@ -113,20 +114,19 @@ TEST(ZolmarEmptyFile, FailuresShowE01OrE02WhenAsked) {
     const std::string* title;
     std::size_t bytesLeft;
   } cases[] = {
-      {"cannot create", FileOp::kOpen, 1, &kE01, 0},
-      {"header cut short", FileOp::kWrite, 1, &kE02, 0},
-      {"fifth status word", FileOp::kWrite, 6, &kE02, 16 + 4 * 2},
+      {"cannot create", test::FileOp::kOpen, 1, &kE01, 0},
+      {"header cut short", test::FileOp::kWrite, 1, &kE02, 0},
+      {"fifth status word", test::FileOp::kWrite, 6, &kE02, 16 + 4 * 2},
   };
   for (const Case& c : cases) {
     for (bool show : {true, false}) {
       SCOPED_TRACE(c.name);
       test::TempDir dir;
       const std::string path = dir.File("new.zol");
-      ScopedRecordingServices user;
-      test::FaultScope faults;
-      ArmFault(c.op, c.nth);
-      CreateEmptyZolmarFile(path, show);
-      EXPECT_TRUE(FaultFired());
+      test::TestContext user;
+      user.faults.Arm(c.op, c.nth);
+      CreateEmptyZolmarFile(user, path, show);
+      EXPECT_TRUE(user.faults.FaultFired());
       ASSERT_EQ(user.services.messages.size(), show ? 1u : 0u);
       if (show) {
         const RecordingServices::Message& message = user.services.messages[0];
@@ -137,7 +137,7 @@ TEST(ZolmarEmptyFile, FailuresShowE01OrE02WhenAsked) {
       }
       EXPECT_EQ(user.services.busyDepth, 0) << "the busy indication ends on every path";
       // After E02 the file stays with what was written.
-      if (c.op == FileOp::kWrite) {
+      if (c.op == test::FileOp::kWrite) {
         EXPECT_EQ(test::ReadBytes(path).size(), c.bytesLeft);
       }
     }
@@ -152,11 +152,11 @@ class ZolmarUpgrade : public testing::Test {
   std::string work() const { return settingsDir.File("zebzol.wk"); }
   std::string collection() const { return dataDir.File("old.zol"); }
 
-  void Upgrade() { UpgradeZolmarFile(settings(), collection()); }
+  void Upgrade() { UpgradeZolmarFile(user, settings(), collection()); }
 
   test::TempDir settingsDir;
   test::TempDir dataDir;
-  ScopedRecordingServices user;
+  test::TestContext user;
 };
 
 // An old record whose nine rows each pack 12 34 56 78 9F: cells 1-9 in every
@@ -190,7 +190,7 @@ TEST_F(ZolmarUpgrade, MissingFileBecomesAnEmptyCollection) {
 }
 
 TEST_F(ZolmarUpgrade, MissingFileThatCannotBeCreatedShowsE01) {
-  UpgradeZolmarFile(settings(), dataDir.File("no-such-dir/old.zol"));
+  UpgradeZolmarFile(user, settings(), dataDir.File("no-such-dir/old.zol"));
   ASSERT_EQ(user.services.messages.size(), 1u);
   EXPECT_EQ(user.services.messages[0].title, kE01);
   EXPECT_EQ(user.services.busyDepth, 0);
@@ -209,10 +209,9 @@ TEST_F(ZolmarUpgrade, Version2AndShortFilesAreLeftAlone) {
 TEST_F(ZolmarUpgrade, FileThatFailsToOpenIsNotReplacedByAnEmptyOne) {
   const Bytes old = RecordOfExampleGroups(7);
   test::WriteBytes(collection(), old);
-  test::FaultScope faults;
-  ArmFault(FileOp::kOpen, 1);
+  user.faults.Arm(test::FileOp::kOpen, 1);
   Upgrade();
-  EXPECT_TRUE(FaultFired());
+  EXPECT_TRUE(user.faults.FaultFired());
   EXPECT_EQ(test::ReadBytes(collection()), old);
   EXPECT_TRUE(user.services.messages.empty());
 }
@@ -276,16 +275,15 @@ TEST_F(ZolmarUpgrade, StaleWorkFileIsReplaced) {
 TEST_F(ZolmarUpgrade, CollectionNamedLikeTheWorkFileIsLeftAlone) {
   const Bytes old = RecordOfExampleGroups(7);
   test::WriteBytes(work(), old);
-  UpgradeZolmarFile(settings(), work());
+  UpgradeZolmarFile(user, settings(), work());
   EXPECT_EQ(test::ReadBytes(work()), old);
 }
 
 TEST_F(ZolmarUpgrade, AcrossFileSystemsTheNewFileIsCopiedIntoPlace) {
   test::WriteBytes(collection(), RecordOfExampleGroups(7));
-  test::FaultScope faults;
-  ArmFault(FileOp::kRename, 1, FaultKind::kCrossDevice);
+  user.faults.Arm(test::FileOp::kRename, 1, test::FaultKind::kCrossDevice);
   Upgrade();
-  EXPECT_TRUE(FaultFired());
+  EXPECT_TRUE(user.faults.FaultFired());
   EXPECT_EQ(test::ParseVersion2(test::ReadBytes(collection())).size(), 1u);
   EXPECT_TRUE(settingsDir.Entries().empty());
   EXPECT_EQ(dataDir.Entries(), std::vector<std::string>{"old.zol"});

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/recording_services.h"
+#include "test_context.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_runs.h"
 #include "zolmar_test_files.h"
@@ -28,8 +28,8 @@ class ZolmarRuns : public testing::Test {
   std::string collection() const { return dataDir.File("puzzles.zol"); }
   std::string text() const { return dataDir.File("puzzles.txt"); }
 
-  RunResult ToText() { return ZolmarToText(settings(), collection(), text()); }
-  RunResult ToCollection() { return TextToZolmar(settings(), collection(), text()); }
+  RunResult ToText() { return ZolmarToText(user, settings(), collection(), text()); }
+  RunResult ToCollection() { return TextToZolmar(user, settings(), collection(), text()); }
 
   void ExpectBusyBalanced() {
     EXPECT_GE(user.services.busyCalls, 1);
@@ -38,7 +38,7 @@ class ZolmarRuns : public testing::Test {
 
   test::TempDir settingsDir;
   test::TempDir dataDir;
-  ScopedRecordingServices user;
+  test::TestContext user;
 };
 
 TEST_F(ZolmarRuns, AllEmptyCollectionAppendsOneCrLf) {
@@ -141,7 +141,7 @@ TEST_F(ZolmarRuns, CollectionNotInTheCurrentLayoutGivesNoText) {
     SCOPED_TRACE(c.name);
     test::WriteBytes(c.collectionPath, c.bytes);
     test::WriteText(text(), "old");
-    RunResult result = ZolmarToText(settings(), c.collectionPath, text());
+    RunResult result = ZolmarToText(user, settings(), c.collectionPath, text());
     EXPECT_EQ(result.outcome, RunOutcome::kCannotUpgrade);
     EXPECT_EQ(result.file, c.collectionPath);
     EXPECT_EQ(test::ReadText(text()), "old") << "not even the first CR LF";
@@ -149,7 +149,7 @@ TEST_F(ZolmarRuns, CollectionNotInTheCurrentLayoutGivesNoText) {
 
     // A run that cannot read its collection makes no text file either.
     std::remove(text().c_str());
-    result = ZolmarToText(settings(), c.collectionPath, text());
+    result = ZolmarToText(user, settings(), c.collectionPath, text());
     EXPECT_EQ(result.outcome, RunOutcome::kCannotUpgrade);
     EXPECT_FALSE(test::Exists(text()));
   }
@@ -159,7 +159,7 @@ TEST_F(ZolmarRuns, CollectionNotInTheCurrentLayoutGivesNoText) {
 TEST_F(ZolmarRuns, TextThatCannotBeCreatedIsReported) {
   test::WriteBytes(collection(), test::FullCollection({test::UniformProblem(7)}));
   const std::string missing = dataDir.File("no-such-dir/out.txt");
-  const RunResult result = ZolmarToText(settings(), collection(), missing);
+  const RunResult result = ZolmarToText(user, settings(), collection(), missing);
   EXPECT_EQ(result.outcome, RunOutcome::kCannotCreateText);
   EXPECT_EQ(result.file, missing);
   EXPECT_EQ(result.cause, "No such file or directory");
@@ -233,7 +233,7 @@ TEST_F(ZolmarRuns, BothRunsRoundTripThroughFiles) {
   test::WriteBytes(collection(), test::Version2Collection(slots));
   test::WriteSettings(settings(), {"[ZolmarTextOut]", "Hankaku=0", "Keisen=1", "Suuji=1"});
   ASSERT_TRUE(ToText().ok());
-  ASSERT_TRUE(TextToZolmar(settings(), dataDir.File("back.zol"), text()).ok());
+  ASSERT_TRUE(TextToZolmar(user, settings(), dataDir.File("back.zol"), text()).ok());
   std::vector<ZolmarProblem> expected = problems;
   for (ZolmarProblem& problem : expected) problem.status = ZOL_STATUS_FROM_TEXT;
   EXPECT_EQ(test::ReadBytes(dataDir.File("back.zol")), test::FullCollection(expected));
