@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 namespace zeb {
 

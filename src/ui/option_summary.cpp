@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "dialogs/dialog_template.h"
 #include "settings/settings.h"
-#include "ui/dialog_template.h"
 #include "ui/type_lists.h"
 
 namespace zeb {

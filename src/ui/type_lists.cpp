@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 #include "ui/main_template.h"
 
 namespace zeb {

@@ -12,7 +12,7 @@
 
 #include "settings/settings.h"
 #include "test_files.h"
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/image/image_dialog.h"
 

@@ -20,7 +20,7 @@
 #include "preview/preview_sample.h"
 #include "settings/settings.h"
 #include "test_files.h"
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/main_dialog.h"
 #include "ui/main_template.h"

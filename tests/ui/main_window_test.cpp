@@ -21,7 +21,7 @@
 #include "platform/shift_jis.h"
 #include "settings/settings.h"
 #include "test_files.h"
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 #include "ui/help_window.h"
 #include "ui/main_dialog.h"
 #include "ui/main_template.h"

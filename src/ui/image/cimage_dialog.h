@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 namespace zeb {
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QString>
 
+#include "dialogs/dialog_template.h"
 #include "platform/shift_jis.h"
 #include "preview/preview_lines.h"
-#include "ui/dialog_template.h"
 #include "ui/image/image_template.h"
 
 namespace zeb {

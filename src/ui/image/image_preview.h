@@ -1,7 +1,7 @@
 #pragma once
 // The 13 preview lines of the output options dialog (ids 151-163).
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 class QWidget;
 
