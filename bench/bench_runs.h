@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "collection/run_result.h"
 #include "platform/posix_file_system.h"
 #include "settings/run_context.h"
-#include "text/run_result.h"
 #include "text/text_line.h"
 
 namespace zeb::bench {

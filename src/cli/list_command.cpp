@@ -54,8 +54,7 @@ class ListCommand : public Command {
     const std::string& path = options.positional[0];
     const std::optional<PuzzleKind> kind = ResolveKind(options, path);
     if (!kind)
-      return UsageFailure("cannot tell the kind of '" + path +
-                          "' (use --kind, or the extension .zol or .nuk)");
+      return UsageFailure(CannotTellKind(path).message);
     std::unique_ptr<File> file;
     if (Status opened = context.files.Open(path, OpenMode::kRead, &file); !opened.ok())
       return WorkFailure("cannot open " + path + ": " + opened.message());

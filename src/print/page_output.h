@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "collection/run_result.h"
 #include "settings/run_context.h"
-#include "text/drawing_surface.h"
-#include "text/run_result.h"
+#include "surface/drawing_surface.h"
 
 namespace zeb {
 

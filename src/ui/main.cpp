@@ -5,8 +5,8 @@
 
 #include "platform/posix_file_system.h"
 #include "platform/user_services.h"
-#include "print/print_command.h"
 #include "ui/converter_app.h"
+#include "ui/print_command.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "print") == 0) {

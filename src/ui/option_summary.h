@@ -4,13 +4,15 @@
 // the settings file at every update.
 
 #include <array>
+#include <span>
 #include <string>
 
+#include "collection/puzzle_kind.h"
 #include "platform/file_system.h"
-#include "text/puzzle_kind.h"
 #include "ui/main_template.h"
 
-class QWidget;
+class QCheckBox;
+class QLabel;
 
 namespace zeb {
 
@@ -25,8 +27,9 @@ struct OptionSummary {
 OptionSummary ReadOptionSummary(FileSystem& files, PuzzleKind kind,
                                 const std::string& settingsPath);
 
-// Sets all eight controls of `mainWindow` from ReadOptionSummary for the kind
-// selected in its type list 105.
-void UpdateOptionSummary(QWidget& mainWindow, FileSystem& files, std::string settingsPath);
+// Sets all eight controls from `summary`: the caption and state of check box
+// 112 and the labels 114-120, the empty ones emptied.
+void ShowOptionSummary(const OptionSummary& summary, QCheckBox& recognize,
+                       std::span<QLabel* const, kSummaryLabelCount> labels);
 
 }  // namespace zeb

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "collection/run_result.h"
 #include "settings/run_context.h"
-#include "text/run_result.h"
 
 namespace zeb {
 

@@ -1,7 +1,7 @@
 #include "run_print_command.h"
 
-#include "print/print_command.h"
 #include "test_context.h"
+#include "ui/print_command.h"
 
 namespace zeb::test {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "collection/puzzle_kind.h"
 #include "platform/file_system.h"
-#include "text/puzzle_kind.h"
 
 class QWidget;
 

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "collection/run_result.h"
 #include "platform/file.h"
 #include "platform/status.h"
 #include "settings/run_context.h"
-#include "text/run_result.h"
 
 namespace zeb {
 

@@ -1,12 +1,12 @@
-#include "print/print_job.h"
+#include "printer/print_job.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <cstdio>
 
-#include "print/print_dialog.h"
-#include "print/print_document.h"
+#include "printer/print_dialog.h"
+#include "printer/print_document.h"
 
 namespace zeb {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "collection/puzzle_kind.h"
 #include "print/page_output.h"
-#include "print/print_destination.h"
+#include "printer/print_destination.h"
 #include "settings/run_context.h"
-#include "text/puzzle_kind.h"
 
 class QWidget;
 

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
+#include "dialogs/dialog_template.h"
 #include "platform/cancel_flag.h"
-#include "ui/dialog_template.h"
 
 namespace zeb {
 
