@@ -289,6 +289,20 @@ TEST_F(PageOutputTest, OldLayoutCollectionIsUpgradedBeforePrinting) {
   EXPECT_EQ(DrawnLines()[0][1], "121212121");
 }
 
+// An upgrade that fails draws nothing and names its cause, for the print
+// command's one line.
+TEST_F(PageOutputTest, AFailedUpgradeDrawsNothingAndNamesItsCause) {
+  Bytes old = {7, 0};
+  old.insert(old.end(), 45, 0x12);
+  context.faults.Arm(FileOp::kWrite, 1, FaultKind::kDiskFull);
+  const PageOutputResult result = PrintZolmar(old);
+  EXPECT_TRUE(context.faults.FaultFired());
+  EXPECT_EQ(result.run.outcome, RunOutcome::kCannotUpgrade);
+  EXPECT_EQ(DescribeRunResult(result.run), "cannot upgrade " + zolmar + ": No space left on device");
+  EXPECT_TRUE(surface.drawn.empty());
+  EXPECT_EQ(ReadBytes(zolmar), old);
+}
+
 TEST_F(PageOutputTest, CollectionNotInTheCurrentLayoutDrawsNothing) {
   // Shorter than a header: the upgrade leaves it alone, and it is not read.
   const PageOutputResult result = PrintNukaNuka(Bytes{'n', 'u', 'k', 'a', '2'});

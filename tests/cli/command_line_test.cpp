@@ -1,0 +1,132 @@
+// The command line run in this process on a file system that fails on
+// demand: whatever fails, its one line on stderr names the file and the real
+// cause, as a full disk or an I/O error reports it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "test_context.h"
+#include "test_files.h"
+
+namespace zeb::test {
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string err;
+};
+
+Outcome RunInProcess(TestContext& context, const std::vector<std::string>& words) {
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  const int exitCode = RunCommandLine(context, words);
+  testing::internal::GetCapturedStdout();
+  return {exitCode, testing::internal::GetCapturedStderr()};
+}
+
+// Two records of the old ZOLMAR layout: a status word and 45 packed bytes each.
+Bytes OldZolmarFile() {
+  Bytes old;
+  for (int record = 0; record < 2; ++record) {
+    old.insert(old.end(), {7, 0});
+    old.insert(old.end(), 45, 0x12);
+  }
+  return old;
+}
+
+// One slot of the old NukaNuka layout, 2 x 1 cells, and the start of a second.
+Bytes OldNukaNukaFile() {
+  Bytes old(10004 + 6, 0);
+  const Bytes slot = {1, 0, 2, 1, 5, 6};
+  std::copy(slot.begin(), slot.end(), old.begin());
+  return old;
+}
+
+struct FullDiskCase {
+  const char* name;
+  std::vector<std::string> words;  // after the settings option; files relative to the directory
+  Bytes collection;                // written as the words' collection
+  const char* collectionName;
+  FileOp op;
+  FaultKind kind;
+  std::string line;  // what stderr says, "DIR/" standing for the directory
+};
+
+class CommandLineCause : public testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(CommandLineCause, TheOneLineNamesTheRealCause) {
+  const FullDiskCase& c = GetParam();
+  TempDir dir;
+  TestContext context;
+  WriteBytes(dir.File(c.collectionName), c.collection);
+  WriteText(dir.File("t.txt"), "before\r\n");
+  std::vector<std::string> words = {c.words[0], "--settings", dir.File("zebconv.ini")};
+  for (std::size_t i = 1; i < c.words.size(); ++i) words.push_back(dir.File(c.words[i]));
+
+  context.faults.Arm(c.op, 1, c.kind);
+  const Outcome outcome = RunInProcess(context, words);
+  EXPECT_TRUE(context.faults.FaultFired());
+  EXPECT_EQ(outcome.exitCode, 1);
+  std::string expected = c.line;
+  expected.replace(expected.find("DIR/"), 4, dir.path() + "/");
+  EXPECT_EQ(outcome.err, expected + "\n");
+  // Nothing of the user's was changed, and nothing was left beside it.
+  EXPECT_EQ(ReadBytes(dir.File(c.collectionName)), c.collection);
+  EXPECT_EQ(ReadText(dir.File("t.txt")), "before\r\n");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{c.collectionName, "t.txt"}));
+}
+
+const FullDiskCase kFullDiskCases[] = {
+    // The upgrade writes first: the work file beside the settings file.
+    {"ZolmarUpgradeOnAFullDisk", {"to-text", "c.zol", "t.txt"}, OldZolmarFile(), "c.zol",
+     FileOp::kWrite, FaultKind::kDiskFull,
+     "zebconv: cannot upgrade DIR/c.zol: No space left on device"},
+    {"NukaNukaUpgradeOnAFullDisk", {"to-text", "c.nuk", "t.txt"}, OldNukaNukaFile(), "c.nuk",
+     FileOp::kWrite, FaultKind::kDiskFull,
+     "zebconv: cannot upgrade DIR/c.nuk: No space left on device"},
+    {"UpgradeWhoseSyncFails", {"to-text", "c.zol", "t.txt"}, OldZolmarFile(), "c.zol",
+     FileOp::kSync, FaultKind::kError, "zebconv: cannot upgrade DIR/c.zol: Input/output error"},
+    {"UpgradeWhoseInstallFails", {"to-text", "c.nuk", "t.txt"}, OldNukaNukaFile(), "c.nuk",
+     FileOp::kRename, FaultKind::kError, "zebconv: cannot upgrade DIR/c.nuk: Input/output error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, CommandLineCause, testing::ValuesIn(kFullDiskCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A to-text run on a full disk after an upgrade that went well, and a
+// to-collection run whose new collection cannot be written.
+TEST(CommandLineCauseAfterTheUpgrade, WritesOnAFullDiskSayNoSpaceLeft) {
+  TempDir dir;
+  TestContext context;
+  WriteBytes(dir.File("c.zol"), OldZolmarFile());
+  const std::string settings = dir.File("zebconv.ini");
+  // The first to-text run upgrades; the second only appends.
+  ASSERT_EQ(RunInProcess(context, {"to-text", "--settings", settings, dir.File("c.zol"),
+                                   dir.File("t.txt")})
+                .exitCode,
+            0);
+  const std::string text = ReadText(dir.File("t.txt"));
+
+  context.faults.Reset();
+  context.faults.Arm(FileOp::kWrite, 1, FaultKind::kDiskFull);
+  Outcome outcome = RunInProcess(
+      context, {"to-text", "--settings", settings, dir.File("c.zol"), dir.File("t.txt")});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.err, "zebconv: cannot write " + dir.File("t.txt") + ": No space left on device\n");
+  EXPECT_EQ(ReadText(dir.File("t.txt")), text);
+
+  const Bytes collection = ReadBytes(dir.File("c.zol"));
+  context.faults.Reset();
+  context.faults.Arm(FileOp::kWrite, 1, FaultKind::kDiskFull);
+  outcome = RunInProcess(
+      context, {"to-collection", "--settings", settings, dir.File("t.txt"), dir.File("c.zol")});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.err, "zebconv: cannot write " + dir.File("c.zol") + ": No space left on device\n");
+  EXPECT_EQ(ReadBytes(dir.File("c.zol")), collection);
+}
+
+}  // namespace
+}  // namespace zeb::test
