@@ -13,8 +13,9 @@ namespace zeb {
 namespace {
 
 // The writer never reads past the 50th record, and no record is longer than
-// 4 + 255 x 255 bytes.
-constexpr FileOffset kMostBytesRead = 16 + kNukaNukaSlots * (4 + 255 * 255);
+// its header and 255 x 255 cells.
+constexpr FileOffset kMostBytesRead =
+    kNukaNukaHeader.size() + kNukaNukaSlots * (kNukaNukaRecordHeaderSize + 255 * 255);
 
 int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlags flags) {
   FileTextSink sink(block);

@@ -61,8 +61,8 @@ class NukaNukaCollection : public PrintableCollection {
  private:
   static bool FirstRowReadable(File& file, int slot, int width) {
     std::array<char, kNukaNukaMaxWidth> row;
-    constexpr int kRecordHeaderBytes = 4;
-    return SeekNukaNukaSlot(file, slot) && file.Seek(kRecordHeaderBytes, SeekOrigin::kCurrent) >= 0 &&
+    return SeekNukaNukaSlot(file, slot) &&
+           file.Seek(kNukaNukaRecordHeaderSize, SeekOrigin::kCurrent) >= 0 &&
            file.Read(row.data(), width) == width;
   }
 
