@@ -229,9 +229,8 @@ bool NormalizeNukaNukaLine(long length, char* text) {
   return std::any_of(line, line + std::max(length, 0L), GivesFullWidthCell);
 }
 
-TextReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
-                                    File& textFile) {
-  const bool recogniseRules = ReadSetting(setting::kNukaNukaInKeisen, settingsPath) != 0;
+TextReadResult ReadNukaNukaText(File& collectionFile, File& textFile, int keisenOption) {
+  const bool recogniseRules = keisenOption != 0;
   ProblemRecord problem(collectionFile);
   TextReadResult result;
   bool fullWidth = false;

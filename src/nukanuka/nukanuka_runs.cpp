@@ -7,6 +7,7 @@
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_writer.h"
+#include "settings/settings.h"
 #include "text/text_sink.h"
 
 namespace zeb {
@@ -22,7 +23,7 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlag
   int problems = 0;
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
     const FileOffset before = block.written();
-    WriteNukaNukaSlot(sink, slot, collection, flags);
+    WriteNukaNukaSlot(sink, collection, slot, flags);
     if (block.written() > before) ++problems;
   }
   return problems;
@@ -42,9 +43,10 @@ RunResult NukaNukaToText(std::string settingsPath, std::string collectionPath,
 
 RunResult TextToNukaNuka(std::string settingsPath, std::string collectionPath,
                          std::string textPath) {
+  const int keisenOption = ReadSetting(setting::kNukaNukaInKeisen, settingsPath);
   return BuildCollectionFromText(collectionPath, textPath, kNukaNukaHeader,
-                                 [&settingsPath](File& collection, File& text) {
-                                   return ReadNukaNukaText(settingsPath, collection, text);
+                                 [keisenOption](File& collection, File& text) {
+                                   return ReadNukaNukaText(collection, text, keisenOption);
                                  });
 }
 

@@ -56,7 +56,7 @@ class NukaNukaCollection : public PrintableCollection {
       return std::nullopt;
     return NukaNukaTextBlockSize(flags_, problem.width, problem.height);
   }
-  void Draw(TextSink& sink, File& file, int slot) override { WriteNukaNukaSlot(sink, slot, file, flags_); }
+  void Draw(TextSink& sink, File& file, int slot) override { WriteNukaNukaSlot(sink, file, slot, flags_); }
 
  private:
   static bool FirstRowReadable(File& file, int slot, int width) {
