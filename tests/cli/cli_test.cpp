@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
       {"to-collection", "--set", "Keisen=1", "a.txt", "a.zol"},  // ZOLMAR input has Zero only
       {"to-text", "--bogus", "a.zol", "a.txt"},
       {"to-text", "--settings"},
+      {"to-text", "--settings", "", "a.zol", "a.txt"},
+      {"to-text", "--settings=", "a.zol", "a.txt"},
+      {"to-text", "--settings", ".", "a.zol", "a.txt"},
+      {"to-text", "--settings", "missing/", "a.zol", "a.txt"},
+      {"to-collection", "--settings", "", "a.txt", "a.zol"},
+      {"preview", "--kind", "zolmar", "--settings", ""},
+      {"print", "--settings", "", "--pdf", "x.pdf", "a.zol"},
       {"list", "a.zol", "b.zol"},
       {"print", "--pdf", "x.pdf", "--printer", "p", "a.zol"},
       {"print"},
@@ -64,6 +72,34 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
   }
   // Nothing was created by a refused command.
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
+}
+
+// Started in a directory that is gone by then: a relative --settings cannot
+// be placed (a usage error); without one, the defaults serve.
+TEST_F(CommandLine, ACurrentDirectoryThatIsGoneIsNoCrash) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  struct Case {
+    std::string arguments;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"to-text --settings my.ini " + dir.File("set.zol") + " " + dir.File("a.txt"), 2},
+      {"to-text " + dir.File("set.zol") + " " + dir.File("b.txt"), 0},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directory(dir.File("gone"));
+    const ProgramResult result =
+        RunProgram("/bin/sh", {"-c", "cd gone && rmdir ../gone && exec \"$0\" " + c.arguments, ZEBCONV_PROGRAM},
+                   dir.path(), {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config")});
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.err;
+    if (c.exitCode == 2) {
+      EXPECT_EQ(result.err.rfind("zebconv: ", 0), 0u) << result.err;
+    }
+  }
+  EXPECT_FALSE(Exists(dir.File("a.txt")));
+  EXPECT_EQ(ReadText(dir.File("b.txt")),
+            "\r\n\r\n*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n" + std::string(kOneGrid));
 }
 
 TEST_F(CommandLine, RoundTripThroughBothCommands) {
