@@ -9,6 +9,7 @@
 
 #include "cli/command_options.h"
 #include "platform/file_system.h"
+#include "platform/printable_text.h"
 #include "print/print_job.h"
 #include "settings/settings.h"
 
@@ -20,12 +21,12 @@ constexpr const char* kSynopsis =
     "COLLECTION";
 
 int UsageFailure(const std::string& message) {
-  std::cerr << "zebconv: " << message << "\nusage: zebconv " << kSynopsis << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << kSynopsis << "\n";
   return 2;
 }
 
 int WorkFailure(const std::string& message) {
-  std::cerr << "zebconv: " << message << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\n";
   return 1;
 }
 

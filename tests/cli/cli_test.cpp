@@ -165,6 +165,28 @@ TEST_F(CommandLine, FailuresNameTheFileAndTheCause) {
   EXPECT_NE(badTarget.err.find("no/such/dir/out.txt"), std::string::npos) << badTarget.err;
 }
 
+// A name that holds control characters reaches the terminal escaped, in the
+// one line of a failure, a usage error or an unknown command.
+TEST_F(CommandLine, ControlCharactersInNamesAreEscaped) {
+  const std::string name = "a\x1b]0;owned\x07\nb";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"to-collection", name + ".txt", "set.zol"}, "a\\x1B]0;owned\\x07\\x0Ab.txt"},
+      {{"to-text", name + ".puz", "out.txt"}, "a\\x1B]0;owned\\x07\\x0Ab.puz"},
+      {{name}, "a\\x1B]0;owned\\x07\\x0Ab"},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult result = Run(c.arguments);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.err.find(c.shown), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x07'), std::string::npos) << result.err;
+  }
+}
+
 TEST_F(CommandLine, ListShowsEverySlot) {
   WriteText(dir.File("in.txt"), std::string(kOneGrid) + "\r\n" + kOneGrid);
   ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
