@@ -95,7 +95,8 @@ Bytes NukaNukaRecords(int width, int height, std::uint8_t (*cell)(int)) {
 // A file of `size` bytes of `pattern` repeated, written in pieces.
 bool WriteRepeated(const std::string& path, FileOffset size, const std::string& pattern) {
   std::string piece;
-  while (piece.size() < (1u << 20)) piece += pattern;
+  piece.reserve((64u << 10) + pattern.size());
+  while (piece.size() < (64u << 10)) piece += pattern;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   bool ok = true;
