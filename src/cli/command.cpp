@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/printable_text.h"
+
 namespace zeb {
 namespace {
 
@@ -10,12 +12,12 @@ constexpr const char* kVersion = "1.0.0";
 }  // namespace
 
 int Command::UsageFailure(std::string_view message) const {
-  std::cerr << "zebconv: " << message << "\nusage: zebconv " << synopsis() << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << synopsis() << "\n";
   return kExitUsage;
 }
 
 int WorkFailure(std::string_view message) {
-  std::cerr << "zebconv: " << message << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\n";
   return kExitFailed;
 }
 
@@ -47,13 +49,13 @@ int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions());
     if (parsed.error) {
-      std::cerr << "zebconv: " << parsed.error->message << "\nusage: zebconv " << command->synopsis()
-                << "\n";
+      std::cerr << "zebconv: " << PrintableText(parsed.error->message) << "\nusage: zebconv "
+                << command->synopsis() << "\n";
       return kExitUsage;
     }
     return command->Execute(context, *parsed.options, rest);
   }
-  std::cerr << "zebconv: unknown command '" << first << "'\n" << UsageText();
+  std::cerr << "zebconv: unknown command '" << PrintableText(first) << "'\n" << UsageText();
   return kExitUsage;
 }
 

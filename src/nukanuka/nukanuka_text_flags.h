@@ -1,6 +1,10 @@
 #pragma once
 // The NukaNuka output options as a flag word (only the low byte counts).
 
+#include <string>
+
+#include "settings/run_context.h"
+
 namespace zeb {
 
 using NukaNukaTextFlags = unsigned;
@@ -9,5 +13,10 @@ inline constexpr NukaNukaTextFlags NUKTEXT_KEISEN = 0x02;   // ruled lines aroun
 inline constexpr NukaNukaTextFlags NUKTEXT_KUUHAKU = 0x04;  // empty cell as a space (else zero)
 inline constexpr NukaNukaTextFlags NUKTEXT_MONDAI = 0x08;   // the problem only
 inline constexpr NukaNukaTextFlags NUKTEXT_KABE = 0x10;     // walls and dots as their marks
+
+
+// The output flags from the section NukaNukaTextOut of the settings file, or
+// the run's overrides of them.
+NukaNukaTextFlags ReadNukaNukaTextFlags(const RunContext& context, const std::string& settingsPath);
 
 }  // namespace zeb

@@ -35,8 +35,4 @@ int CellChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
 // returns 1; without ZOLTEXT_ZERO stores nothing and returns 0.
 int ZeroPrefixChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
 
-// The output flags from the section ZolmarTextOut of the settings file, or
-// the run's overrides of them.
-ZolmarTextFlags ReadZolmarTextFlags(const RunContext& context, const std::string& settingsPath);
-
 }  // namespace zeb

@@ -10,6 +10,9 @@
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_runs.h"
+#include "platform/ini_file.h"
+#include "platform/posix_file_system.h"
+#include "settings/settings.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_reader.h"
@@ -67,13 +70,13 @@ std::string ZolmarText(const RunContext&, const std::string& pattern, FileOffset
   return Expect(collection.bytes().size() == kZolmarHeader.size(), "the collection grew");
 }
 
-std::string NukaNukaText(const RunContext& context, const std::string& pattern, FileOffset size,
+std::string NukaNukaText(const RunContext&, const std::string& pattern, FileOffset size,
                          int problems, std::size_t collectionSize) {
   MemoryFile collection;
   FileOffset consumed = 0;
   const TextReadResult result =
-      ReadGenerated(pattern, size, kNukaNukaHeader, collection, consumed, [&context](File& c, File& t) {
-        return ReadNukaNukaText(context, "/nonexistent/zebconv.ini", c, t);
+      ReadGenerated(pattern, size, kNukaNukaHeader, collection, consumed, [](File& c, File& t) {
+        return ReadNukaNukaText(c, t, 0);
       });
   if (result.problems != problems) return "problems found: " + std::to_string(result.problems);
   if (consumed != size) return "stopped at byte " + std::to_string(consumed);
@@ -99,6 +102,38 @@ Bytes NukaNukaRecords(int width, int height, std::uint8_t (*cell)(int)) {
   return records;
 }
 
+// A file of `size` bytes of `pattern` repeated, written in pieces.
+bool WriteRepeated(const std::string& path, FileOffset size, const std::string& pattern) {
+  std::string piece;
+  piece.reserve((64u << 10) + pattern.size());
+  while (piece.size() < (64u << 10)) piece += pattern;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (FileOffset done = 0; ok && done < size;) {
+    const auto n = static_cast<std::size_t>(std::min<FileOffset>(size - done, static_cast<FileOffset>(piece.size())));
+    ok = ::write(fd, piece.data(), n) == static_cast<ssize_t>(n);
+    done += static_cast<FileOffset>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+// Every key read from a settings file of `size` bytes of `pattern`, then one
+// key written into it and read back: the file then holds `growth` more bytes.
+std::string HugeSettingsFile(const RunContext& context, FileOffset size, const std::string& dir,
+                             const std::string& pattern, FileOffset growth) {
+  const std::string path = dir + "/zebconv.ini";
+  if (!WriteRepeated(path, size, pattern)) return "cannot write the settings file";
+  for (const SettingKey& key : kAllSettings) {
+    if (ReadSetting(context, key, path) != key.defaultValue) return "read " + std::string(key.key);
+  }
+  if (!WritePrivateProfileString(context.files, "NukaNukaTextOut", "Kabe", "0", path).ok())
+    return "the write failed";
+  if (ReadSetting(context, setting::kNukaNukaOutKabe, path) != 0) return "the written key";
+  return Expect(FileSize(path) == size + growth,
+                "settings file of " + std::to_string(FileSize(path)) + " bytes");
+}
+
 }  // namespace
 
 long PeakRssKb() {
@@ -109,6 +144,19 @@ long PeakRssKb() {
 
 std::vector<BigInputCase> BigInputCases() {
   return {
+      // Settings files are read and rewritten a piece at a time.
+      {"SettingsFileOfBlankLines",
+       [](const RunContext& context, FileOffset size, const std::string& dir) {
+         // "[NukaNukaTextOut]\r\nKabe=0\r\n" after the last blank line.
+         return HugeSettingsFile(context, size, dir, "\r\n", 19 + 8);
+       },
+       kStreamGrowthKb},
+      {"SettingsFileOfOneLine",
+       [](const RunContext& context, FileOffset size, const std::string& dir) {
+         // The line ended, a blank line, then the section.
+         return HugeSettingsFile(context, size, dir, "x", 2 + 2 + 19 + 8);
+       },
+       kStreamGrowthKb},
       {"ZolmarTextWithoutAGridLine",
        [](const RunContext& context, FileOffset size, const std::string&) { return ZolmarText(context, kZolmarNoGrid, size); }, kStreamGrowthKb},
       // A ruled line that never ends: every piece of 512 bytes is read as a line.

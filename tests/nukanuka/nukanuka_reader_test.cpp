@@ -28,15 +28,11 @@ struct Read {
 
 // Reads `text` into a new collection in memory.
 Read ReadText(const std::string& text, bool recogniseRules = false) {
-  MemoryFileSystem files;
-  RecordingServices services;
-  RunContext context{files, services, {}, {}};
-  context.overrides.Set(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
   MemoryFile collection(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   collection.Seek(0, SeekOrigin::kEnd);
   MemoryFile textFile(Bytes(text.begin(), text.end()));
   Read read;
-  read.result = ReadNukaNukaText(context, "", collection, textFile);
+  read.result = ReadNukaNukaText(collection, textFile, recogniseRules ? 1 : 0);
   read.collection = collection.bytes();
   return read;
 }
