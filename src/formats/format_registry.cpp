@@ -104,7 +104,7 @@ const std::vector<Format<NukaNukaProblem>>& Formats<NukaNukaProblem>() {
        MakeNukaNukaQuotedReader, MakeNukaNukaQuotedWriter, nullptr},
       {"rows", "one row per line, a character or a spaced number per cell; a second grid is the solution",
        true, MakeNukaNukaRowsReader, MakeNukaNukaRowsWriter, nullptr},
-      {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", true,
+      {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
        MakeNukaNukaZebReader, MakeNukaNukaZebWriter, NukaNukaTextFollowsOwnLayout},
   };
   return formats;
