@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_options.h"
-#include "text/puzzle_kind.h"
+#include "options/command_options.h"
+#include "collection/puzzle_kind.h"
 
 namespace zeb {
 

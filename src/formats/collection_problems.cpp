@@ -5,7 +5,7 @@
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_system.h"
 #include "platform/nothing_at_path.h"
-#include "text/collection_runs.h"
+#include "collection/collection_runs.h"
 #include "zolmar/zolmar_file.h"
 
 namespace zeb {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "nukanuka/nukanuka_problem.h"
-#include "text/run_result.h"
+#include "collection/run_result.h"
 #include "zolmar/zolmar_problem.h"
 
 namespace zeb {

@@ -20,6 +20,10 @@ class DrawingSurface {
   virtual int PageHeight() const = 0;
   // Draws a run of Shift-JIS bytes with its top left corner at (x, y).
   virtual void DrawText(int x, int y, std::string_view sjis) = 0;
+  // Sets the text to about `factor` times its first size (1 gives that size
+  // back); LineAdvance and AverageCharWidth follow. false, and nothing changed,
+  // when the surface cannot scale its text.
+  virtual bool ScaleText(double factor) { return factor == 1.0; }
 
   // The document: StartDocument before the first page, NewPage between pages,
   // then EndDocument or AbortDocument. false when the device refuses.

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "collection/puzzle_kind.h"
 #include "print/page_output.h"
-#include "print/print_destination.h"
-#include "text/puzzle_kind.h"
+#include "printer/print_destination.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "print/pdf_surface.h"
+#include "printer/pdf_surface.h"
 
 #include <QFontMetrics>
 #include <QPdfWriter>
@@ -9,20 +9,31 @@
 
 namespace zeb {
 
-QFont PrintFont(int dpi) {
+QFont PrintFontOfPixels(int pixels) {
   QFont font(kPrintFontFamily);
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   font.setKerning(false);
   font.setHintingPreference(QFont::PreferNoHinting);
-  int pixels = static_cast<int>(kPrintFontPoints * dpi / 72.0);
-  pixels = std::max(2, pixels - pixels % 2);
-  font.setPixelSize(pixels);
+  font.setPixelSize(std::max(2, pixels - pixels % 2));
   return font;
 }
 
+QFont PrintFont(int dpi) { return PrintFontOfPixels(static_cast<int>(kPrintFontPoints * dpi / 72.0)); }
+
 PdfSurface::PdfSurface(QPdfWriter& writer)
-    : writer_(writer), font_(PrintFont(writer.resolution())) {
+    : writer_(writer), font_(PrintFont(writer.resolution())), firstPixelSize_(font_.pixelSize()) {
+  TakeMetrics();
+}
+
+bool PdfSurface::ScaleText(double factor) {
+  font_ = PrintFontOfPixels(static_cast<int>(firstPixelSize_ * factor));
+  TakeMetrics();
+  if (painter_.isActive()) painter_.setFont(font_);
+  return true;
+}
+
+void PdfSurface::TakeMetrics() {
   const QFontMetrics metrics(font_, &writer_);
   ascent_ = metrics.ascent();
   lineAdvance_ = metrics.lineSpacing();  // height plus leading

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "text/drawing_surface.h"
+#include "surface/drawing_surface.h"
 
 class QPdfWriter;
 
@@ -24,6 +24,9 @@ inline constexpr double kPrintFontPoints = 10.0;
 // is a whole number of them wide.
 QFont PrintFont(int dpi);
 
+// The same font at `pixels` device pixels, made even for the same reason.
+QFont PrintFontOfPixels(int pixels);
+
 class PdfSurface : public DrawingSurface {
  public:
   // `writer` must outlive the surface; its resolution and page layout are set
@@ -35,6 +38,7 @@ class PdfSurface : public DrawingSurface {
   int PageWidth() const override;
   int PageHeight() const override;
   void DrawText(int x, int y, std::string_view sjis) override;
+  bool ScaleText(double factor) override;
 
   bool StartDocument(const std::string& name) override;
   bool NewPage() override;
@@ -42,8 +46,11 @@ class PdfSurface : public DrawingSurface {
   void AbortDocument() override;
 
  private:
+  void TakeMetrics();
+
   QPdfWriter& writer_;
   QFont font_;
+  int firstPixelSize_;
   QPainter painter_;
   int ascent_;
   int lineAdvance_;
