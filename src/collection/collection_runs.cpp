@@ -159,6 +159,16 @@ RunResult BuildCollectionFromText(const RunContext& context, const std::string& 
   std::unique_ptr<File> text;
   if (Status opened = context.files.Open(textPath, OpenMode::kRead, &text); !opened.ok())
     return FileFailure(RunOutcome::kCannotOpenText, textPath, opened);
+  return InstallCollection(context, collectionPath, textPath, header, [&](File& collection) {
+    TextReadResult read = readText(collection, *text);
+    if (read.end == TextReadEnd::kTextReadFailed) read.cause = text->error();
+    return read;
+  });
+}
+
+RunResult InstallCollection(const RunContext& context, const std::string& collectionPath,
+                            const std::string& textPath, std::span<const std::uint8_t> header,
+                            const CollectionFiller& fill) {
   std::unique_ptr<PendingFile> collection;
   if (Status created = PendingFile::Create(context.files, collectionPath, &collection);
       !created.ok())
@@ -168,9 +178,9 @@ RunResult BuildCollectionFromText(const RunContext& context, const std::string& 
   File& file = collection->file();
   if (!WriteAll(file, header.data(), static_cast<long>(header.size())))
     return FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
-  const TextReadResult read = readText(file, *text);
+  const TextReadResult read = fill(file);
   if (read.end == TextReadEnd::kTextReadFailed)
-    return FileFailure(RunOutcome::kReadFailed, textPath, text->error());
+    return FileFailure(RunOutcome::kReadFailed, textPath, read.cause);
   if (read.end == TextReadEnd::kCollectionWriteFailed)
     return FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
   if (read.problems == 0) return {RunOutcome::kNoProblemFound, 0, textPath, ""};

@@ -32,6 +32,7 @@ enum class TextReadEnd {
 struct TextReadResult {
   int problems = 0;  // problems stored and ended
   TextReadEnd end = TextReadEnd::kEndOfText;
+  Status cause = {};  // for kTextReadFailed, why the text could not be read, when known
 
   bool failed() const {
     return end == TextReadEnd::kTextReadFailed || end == TextReadEnd::kCollectionWriteFailed;
@@ -98,6 +99,15 @@ using TextReader = std::function<TextReadResult(File& collection, File& text)>;
 RunResult BuildCollectionFromText(const RunContext& context, const std::string& collectionPath,
                                   const std::string& textPath,
                                   std::span<const std::uint8_t> header, const TextReader& readText);
+
+// What BuildCollectionFromText does once the text is open, for any source of
+// problems: the header and what `fill` stores go into a new file beside the
+// collection, installed over it only when at least one problem was stored and
+// nothing failed. `textPath` names the source in a failure.
+using CollectionFiller = std::function<TextReadResult(File& collection)>;
+RunResult InstallCollection(const RunContext& context, const std::string& collectionPath,
+                            const std::string& textPath, std::span<const std::uint8_t> header,
+                            const CollectionFiller& fill);
 
 // The upgrade of a collection file to the version-2 layout. A missing file
 // becomes an empty collection (`createEmpty`); a file shorter than the header,
