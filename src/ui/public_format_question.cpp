@@ -1,0 +1,35 @@
+#include "ui/public_format_question.h"
+
+#include "formats/public_reading.h"
+#include "nukanuka/nukanuka_problem.h"
+#include "ui/command_messages.h"
+#include "zolmar/zolmar_problem.h"
+
+namespace zeb {
+namespace {
+
+template <class Problem>
+bool AskAndConvert(const RunContext& context, const std::string& settingsPath,
+                   const std::string& collectionPath, const std::string& textPath,
+                   const std::string& textName, const std::function<bool(const std::string&)>& confirm) {
+  const std::optional<PublicReading> reading = PublicReadingOf<Problem>(context, textPath, settingsPath);
+  if (!reading || !confirm(PublicFormatQuestion(textName, reading->format, reading->problems))) return false;
+  ConvertInFormat<Problem>(context, collectionPath, textPath, reading->format, settingsPath);
+  return true;
+}
+
+}  // namespace
+
+bool ConvertInPublicFormatOnRequest(const RunContext& context, PuzzleKind kind,
+                                    const std::string& settingsPath,
+                                    const std::string& collectionPath, const std::string& textPath,
+                                    const std::string& textName,
+                                    const std::function<bool(const std::string& question)>& confirm) {
+  if (kind == kKindZolmar)
+    return AskAndConvert<ZolmarProblem>(context, settingsPath, collectionPath, textPath, textName,
+                                        confirm);
+  return AskAndConvert<NukaNukaProblem>(context, settingsPath, collectionPath, textPath, textName,
+                                        confirm);
+}
+
+}  // namespace zeb
