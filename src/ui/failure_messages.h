@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/run_result.h"
+#include "collection/run_result.h"
 
 namespace zeb {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "print/print_command.h"
 #include "ui/converter_app.h"
+#include "ui/print_command.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "print") == 0) return zeb::RunPrintCommand(argc - 2, argv + 2);

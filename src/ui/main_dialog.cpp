@@ -19,16 +19,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dialogs/dialog_template.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "platform/paths.h"
-#include "print/print_destination.h"
+#include "printer/print_destination.h"
 #include "platform/shift_jis.h"
 #include "platform/user_services.h"
-#include "print/print_job.h"
+#include "printer/print_job.h"
 #include "settings/settings.h"
 #include "ui/command_messages.h"
 #include "ui/conversion_names.h"
-#include "ui/dialog_template.h"
 #include "ui/directory_list.h"
 #include "ui/failure_messages.h"
 #include "ui/file_names.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "text/puzzle_kind.h"
-#include "text/run_result.h"
+#include "collection/puzzle_kind.h"
+#include "collection/run_result.h"
 #include "ui/main_template.h"
 #include "ui/stretch_layout.h"
 

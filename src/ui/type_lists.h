@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 class QComboBox;
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "collection/run_result.h"
 #include "platform/file.h"
-#include "text/run_result.h"
 
 namespace zeb {
 

@@ -1,4 +1,4 @@
-#include "print/print_dialog.h"
+#include "printer/print_dialog.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "print/pdf_surface.h"
-#include "print/print_destination.h"
+#include "printer/pdf_surface.h"
+#include "printer/print_destination.h"
 
 namespace zeb {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 
 namespace zeb {
 

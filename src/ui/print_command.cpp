@@ -1,26 +1,24 @@
-#include "print/print_command.h"
+#include "ui/print_command.h"
 
 #include <QGuiApplication>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <string>
 #include <vector>
 
-#include "cli/command_options.h"
+#include "options/command_options.h"
+#include "options/print_request.h"
 #include "platform/file_system.h"
-#include "print/print_job.h"
+#include "printer/print_job.h"
 #include "settings/settings.h"
 
 namespace zeb {
 namespace {
 
-constexpr const char* kSynopsis =
-    "print [--kind K] [--settings FILE] [--set KEY=VALUE]... [--pdf OUT.pdf | --printer NAME] "
-    "COLLECTION";
-
 int UsageFailure(const std::string& message) {
-  std::cerr << "zebconv: " << message << "\nusage: zebconv " << kSynopsis << "\n";
+  std::cerr << "zebconv: " << message << "\nusage: zebconv " << kPrintSynopsis << "\n";
   return 2;
 }
 
@@ -65,42 +63,27 @@ std::string_view OutputSection(PuzzleKind kind) {
 }
 
 struct ParsedCommand {
-  PuzzleKind kind;
+  PrintRequest request;
   std::string settingsPath;
-  std::string collectionPath;
-  std::optional<std::string> pdf;
-  std::optional<std::string> printer;
 };
 
-// The words checked as the command line does: the command, or the usage error.
+// The words read as the command line reads them, the --set overrides applied:
+// the command, or the usage error.
 std::optional<ParsedCommand> ParseWords(const std::vector<std::string>& words,
                                         std::string& usageError) {
-  const ParseResult parse = ParseCommandOptions(words, {"pdf", "printer"});
+  const ParseResult parse = ParseCommandOptions(words, PrintValuedOptions());
   if (parse.error) {
     usageError = parse.error->message;
     return std::nullopt;
   }
   const CommandOptions& options = *parse.options;
-  if (options.positional.size() != 1) {
-    usageError = "needs one collection file";
+  auto request = ParsePrintRequest(options);
+  if (const auto* error = std::get_if<UsageError>(&request)) {
+    usageError = error->message;
     return std::nullopt;
   }
-  ParsedCommand command{kKindNeither, {}, options.positional[0], {}, {}};
-  for (const auto& [option, value] : options.valued) {
-    if (command.pdf || command.printer) {
-      usageError = "give at most one of --pdf and --printer";
-      return std::nullopt;
-    }
-    (option == "pdf" ? command.pdf : command.printer) = value;
-  }
-  const std::optional<PuzzleKind> kind = ResolveKind(options, command.collectionPath);
-  if (!kind) {
-    usageError = "cannot tell the kind of '" + command.collectionPath +
-                 "' (use --kind, or the extension .zol or .nuk)";
-    return std::nullopt;
-  }
-  command.kind = *kind;
-  if (auto error = ApplySettingOverrides(options, OutputSection(*kind))) {
+  ParsedCommand command{std::get<PrintRequest>(std::move(request)), {}};
+  if (auto error = ApplySettingOverrides(options, OutputSection(command.request.kind))) {
     usageError = error->message;
     return std::nullopt;
   }
@@ -119,10 +102,10 @@ class SettingOverridesScope {
 
 // The destination that the options name, or the system's default one.
 std::optional<PrintDestination> ChooseDestination(const ParsedCommand& command, std::string& error) {
-  if (command.pdf) return PrintDestination::PdfFile(*command.pdf);
-  if (command.printer) {
-    if (PrinterExists(*command.printer)) return PrintDestination::Printer(*command.printer);
-    error = "no print destination named '" + *command.printer + "'";
+  if (command.request.pdf) return PrintDestination::PdfFile(*command.request.pdf);
+  if (command.request.printer) {
+    if (PrinterExists(*command.request.printer)) return PrintDestination::Printer(*command.request.printer);
+    error = "no print destination named '" + *command.request.printer + "'";
     return std::nullopt;
   }
   if (auto destination = DefaultPrintDestination()) return destination;
@@ -140,8 +123,8 @@ int RunPrintCommand(int argc, char** argv) {
   if (!command) return UsageFailure(usageError);
 
   // The page output would make a missing collection an empty one.
-  if (!OpenFile(command->collectionPath, OpenMode::kRead))
-    return WorkFailure("cannot open " + command->collectionPath + ": " + LastFileError());
+  if (!OpenFile(command->request.collectionPath, OpenMode::kRead))
+    return WorkFailure("cannot open " + command->request.collectionPath + ": " + LastFileError());
 
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
   std::string error;
@@ -151,7 +134,7 @@ int RunPrintCommand(int argc, char** argv) {
   // Without a window there is nobody to cancel; a document that misses
   // problems is not delivered at all.
   const PrintJobReport report =
-      RunPrintJob(nullptr, command->kind, command->settingsPath, command->collectionPath,
+      RunPrintJob(nullptr, command->request.kind, command->settingsPath, command->request.collectionPath,
                   *destination, Delivery::kOnlyComplete);
   if (!report.pages.run.ok()) return WorkFailure(DescribeRunResult(report.pages.run));
   if (!report.error.empty()) return WorkFailure(report.error);

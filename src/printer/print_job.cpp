@@ -1,4 +1,4 @@
-#include "print/print_job.h"
+#include "printer/print_job.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "print/print_abort.h"
-#include "print/print_dialog.h"
-#include "print/print_document.h"
+#include "printer/print_dialog.h"
+#include "printer/print_document.h"
 
 namespace zeb {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/collection_runs.h"
+#include "collection/collection_runs.h"
 
 #include <algorithm>
 #include <memory>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "collection/puzzle_kind.h"
 #include "settings/settings.h"
-#include "text/puzzle_kind.h"
 
 namespace zeb {
 
@@ -41,6 +41,10 @@ ParseResult ParseCommandOptions(const std::vector<std::string>& words,
 // (".zol", ".nuk", any case). nullopt when neither decides.
 std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
                                       const std::string& collectionPath);
+
+// The usage error of a collection whose kind neither --kind nor its extension
+// tells.
+UsageError CannotTellKind(const std::string& collectionPath);
 
 // The settings path: --settings when given, else the file that the settings
 // search finds (or where it would be: missing means defaults). Never creates it.

@@ -1,4 +1,4 @@
-#include "text/run_result.h"
+#include "collection/run_result.h"
 
 namespace zeb {
 namespace {

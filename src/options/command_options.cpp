@@ -1,4 +1,4 @@
-#include "cli/command_options.h"
+#include "options/command_options.h"
 
 #include <algorithm>
 #include <charconv>
@@ -78,6 +78,11 @@ std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
   if (extension == ".zol") return kKindZolmar;
   if (extension == ".nuk") return kKindNukaNuka;
   return std::nullopt;
+}
+
+UsageError CannotTellKind(const std::string& collectionPath) {
+  return UsageError{"cannot tell the kind of '" + collectionPath +
+                    "' (use --kind, or the extension .zol or .nuk)"};
 }
 
 std::string ResolveSettingsPath(const CommandOptions& options) {

@@ -1,4 +1,4 @@
-#include "print/print_document.h"
+#include "printer/print_document.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "print/pdf_surface.h"
+#include "printer/pdf_surface.h"
 
 #include <QFontMetrics>
 #include <QPdfWriter>

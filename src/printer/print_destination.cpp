@@ -1,4 +1,4 @@
-#include "print/print_destination.h"
+#include "printer/print_destination.h"
 
 #include <QLocale>
 #include <QPageSize>

@@ -1,4 +1,4 @@
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

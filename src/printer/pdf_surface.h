@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "text/drawing_surface.h"
+#include "surface/drawing_surface.h"
 
 class QPdfWriter;
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "collection/puzzle_kind.h"
 #include "print/page_output.h"
-#include "print/print_destination.h"
-#include "text/puzzle_kind.h"
+#include "printer/print_destination.h"
 
 class QWidget;
 
