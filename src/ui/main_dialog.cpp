@@ -428,6 +428,8 @@ bool CMainDialog::DropFile(PaneId id, const std::string& path) {
     // A file that the chosen type hides is shown with all the others.
     if (!MatchesPattern(name, pattern)) text_.typeList->setCurrentIndex(0);
   }
+  // The focus first: leaving a type list re-lists its pane.
+  pane.list->setFocus();
   pane.directory = SiblingPath(absolute, "");
   SetFieldName(pane, "");
   RefreshPane(pane);
@@ -438,7 +440,6 @@ bool CMainDialog::DropFile(PaneId id, const std::string& path) {
     RefreshPane(other);
   }
   SelectFileEntry(*pane.list, name);
-  pane.list->setFocus();
   return true;
 }
 
