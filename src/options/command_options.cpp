@@ -25,6 +25,20 @@ std::optional<PuzzleKind> KindFromName(const std::string& name) {
   return std::nullopt;
 }
 
+// The settings file named by --settings, as an absolute path: the work files
+// of an upgrade go beside it, so it must name a place in a directory.
+std::optional<UsageError> ResolveSettingsOption(std::string& path) {
+  if (path.empty()) return UsageError{"--settings needs a file name"};
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error)
+    return UsageError{"cannot tell where the settings file '" + path + "' is: " + error.message()};
+  if (path.back() == '/' || std::filesystem::is_directory(absolute, error))
+    return UsageError{"--settings names a directory, not a file: '" + path + "'"};
+  path = absolute.string();
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult ParseCommandOptions(const std::vector<std::string>& words,
@@ -61,6 +75,7 @@ ParseResult ParseCommandOptions(const std::vector<std::string>& words,
       if (!options.kind)
         return {std::nullopt, UsageError{"--kind must be zolmar or nukanuka, not '" + *value + "'"}};
     } else if (name == "settings") {
+      if (auto error = ResolveSettingsOption(*value)) return {std::nullopt, *error};
       options.settingsPath = *value;
     } else if (name == "set") {
       options.sets.push_back(*value);
@@ -86,9 +101,7 @@ UsageError CannotTellKind(const std::string& collectionPath) {
 }
 
 std::string ResolveSettingsPath(const CommandOptions& options) {
-  // The work files of an upgrade go beside the settings file, so the path must
-  // name a directory: make it absolute.
-  if (options.settingsPath) return std::filesystem::absolute(*options.settingsPath).string();
+  if (options.settingsPath) return *options.settingsPath;
   return SearchForFile(kSettingsFileName).path;
 }
 

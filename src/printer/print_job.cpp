@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "platform/printable_text.h"
 #include "print/print_abort.h"
 #include "printer/print_dialog.h"
 #include "printer/print_document.h"
@@ -106,7 +107,7 @@ std::optional<PrintJobReport> PrintCollection(QWidget* mainWindow, PuzzleKind ki
   PrintJobReport report = RunPrintJob(mainWindow, kind, settingsPath, collectionPath, *destination);
   // A job that did not reach the printer leaves a trace for whoever started
   // the program too.
-  if (!report.error.empty()) std::fprintf(stderr, "zebconv: %s\n", report.error.c_str());
+  if (!report.error.empty()) std::fprintf(stderr, "zebconv: %s\n", PrintableText(report.error).c_str());
   return report;
 }
 

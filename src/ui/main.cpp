@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/printable_text.h"
 #include "ui/converter_app.h"
 #include "ui/print_command.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   if (argc > 1) {
     std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ...]\n",
-                 argv[1]);
+                 zeb::PrintableText(argv[1]).c_str());
     return 2;
   }
   if (!app.InitInstance()) return 0;
