@@ -36,6 +36,7 @@
 #include "ui/image/image_dialog.h"
 #include "ui/main_template.h"
 #include "ui/option_summary.h"
+#include "ui/public_format_question.h"
 #include "ui/type_lists.h"
 #include "zolmar/zolmar_runs.h"
 
@@ -535,9 +536,15 @@ void CMainDialog::OnConvertToData() {
   }
   std::optional<RunResult> result;
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
+    // A text that a public format reads otherwise may be taken in that format.
+    const auto confirm = [this](const std::string& question) { return Confirm(question); };
+    result = ConvertInPublicFormatOnRequest(SelectedKind(), settingsPath_, target, *source,
+                                            NameForMessage(*source), confirm);
     // The collection's path comes before the text's.
-    result = SelectedKind() == kKindZolmar ? TextToZolmar(settingsPath_, target, *source)
-                                           : TextToNukaNuka(settingsPath_, target, *source);
+    if (!result) {
+      result = SelectedKind() == kKindZolmar ? TextToZolmar(settingsPath_, target, *source)
+                                             : TextToNukaNuka(settingsPath_, target, *source);
+    }
   }
   RefreshDataPane();
   RefreshTextPane();
