@@ -106,6 +106,11 @@ void CMainDialog::TakeControls() {
   exit_ = controls.Take<QPushButton>(IDC_EXIT, QStringLiteral("exit"));
   print_ = controls.Take<QPushButton>(IDC_PRINT, QStringLiteral("print"));
   help_ = controls.Take<QPushButton>(IDC_HELP, QStringLiteral("help"));
+  // The window has no default button. Qt would make the first button that
+  // takes the focus the default one for good; keyPressEvent presses the
+  // focused button instead.
+  for (QPushButton* button : {toData_, toText_, outputImage_, exit_, print_, help_})
+    button->setAutoDefault(false);
   MakeResizable(controls);
 }
 
@@ -219,11 +224,15 @@ bool CMainDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainDialog::keyPressEvent(QKeyEvent* event) {
-  // Enter and Esc command nothing: the window has no default button and no
-  // Cancel command. (A focused button takes its Enter before it comes here.)
+  // Enter presses the focused push button and commands nothing elsewhere; Esc
+  // commands nothing: the window has no default button and no Cancel command.
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && !event->isAutoRepeat())
+        button->click();
+      event->accept();
+      return;
     case Qt::Key_Escape:
       event->accept();
       return;

@@ -138,7 +138,11 @@ class WindowDesktopTest : public QObject {
     QTest::keyClick(pushed, Qt::Key_Return);
     QCOMPARE(services().messages.size(), size_t{1});
     QCOMPARE(FromSjis(services().messages[0].text), expected);
-    // Enter in a field, with a button pressed before, still commands nothing.
+    // Enter in a field, with a button pressed before, still commands nothing,
+    // and no button is shown as the default one.
+    item<QLineEdit>("dataName")->setFocus();
+    QTRY_VERIFY(item<QLineEdit>("dataName")->hasFocus());
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) QVERIFY(!button->isDefault());
     QTest::keyClick(item<QLineEdit>("dataName"), Qt::Key_Return);
     QCOMPARE(services().messages.size(), size_t{1});
   }
@@ -147,13 +151,16 @@ class WindowDesktopTest : public QObject {
   // cancels: the settings file stays byte for byte), and on a radio button
   // confirms with OK.
   void enterInTheOptionsDialog_data() {
+    QTest::addColumn<QString>("passing");  // focused on the way, "" for none
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("result");
-    QTest::newRow("on Cancel") << "cancel" << 0;
-    QTest::newRow("on OK") << "ok" << 1;
-    QTest::newRow("on a radio button") << "group2Set" << 1;
+    QTest::newRow("on Cancel") << "" << "cancel" << 0;
+    QTest::newRow("on OK") << "" << "ok" << 1;
+    QTest::newRow("on a radio button") << "" << "group2Set" << 1;
+    QTest::newRow("on a radio button, Cancel passed") << "cancel" << "group3Clear" << 1;
   }
   void enterInTheOptionsDialog() {
+    QFETCH(QString, passing);
     QFETCH(QString, focus);
     QFETCH(int, result);
     std::string settings = window_->settingsPath();
@@ -161,6 +168,10 @@ class WindowDesktopTest : public QObject {
     CImageDialog dialog(window_.get(), kKindZolmar, settings);
     show(dialog);
     Control<QAbstractButton>(dialog, "group2Set")->click();  // 罫線あり
+    if (!passing.isEmpty()) {
+      Control<QWidget>(dialog, passing)->setFocus();
+      QTRY_VERIFY(Control<QWidget>(dialog, passing)->hasFocus());
+    }
     QWidget* focused = Control<QWidget>(dialog, focus);
     focused->setFocus();
     QTRY_VERIFY(focused->hasFocus());
