@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,7 @@ CMainDialog::~CMainDialog() {
   // The children outlive this part of the object; their last focus changes
   // must not reach the handlers.
   for (const Pane* pane : {&data_, &text_}) {
+    pane->list->viewport()->removeEventFilter(this);
     pane->list->removeEventFilter(this);
     pane->typeList->removeEventFilter(this);
   }
@@ -130,8 +133,9 @@ void CMainDialog::MakeResizable(const DialogControls& controls) {
     layout_.Add(pane->list, {move, grow, Share::kNone, Share::kAll});
     layout_.Add(pane->label, {move, grow, Share::kNone, Share::kNone});
     layout_.Add(pane->typeList, {move, grow, Share::kAll, Share::kNone});
-    // A name wider than the list can be scrolled to.
+    // A name wider than the list can be scrolled to, and read in its tooltip.
     pane->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pane->list->viewport()->installEventFilter(this);
     // A drop on the name field goes to the pane, not into the text.
     pane->field->setAcceptDrops(false);
   }
@@ -189,6 +193,21 @@ void CMainDialog::ListCommand(const Pane& pane) {
 }
 
 bool CMainDialog::eventFilter(QObject* watched, QEvent* event) {
+  // A row's whole text as its tooltip, for names wider than the list; asked
+  // of the row under the mouse, so that listing a large directory costs
+  // nothing more.
+  if (event->type() == QEvent::ToolTip) {
+    for (const Pane* candidate : {&data_, &text_}) {
+      if (watched != candidate->list->viewport()) continue;
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (const QListWidgetItem* row = candidate->list->itemAt(help->pos())) {
+        QToolTip::showText(help->globalPos(), row->text(), candidate->list->viewport());
+      } else {
+        QToolTip::hideText();
+      }
+      return true;
+    }
+  }
   const Pane* pane = nullptr;
   for (const Pane* candidate : {&data_, &text_}) {
     if (watched == candidate->list || watched == candidate->typeList) pane = candidate;

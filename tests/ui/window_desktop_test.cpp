@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -116,8 +118,15 @@ class WindowDesktopTest : public QObject {
     QListWidget* list = item<QListWidget>("textList");
     const auto found = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    QCOMPARE(found.first()->toolTip(), QString::fromStdString(name));
-    QCOMPARE(list->item(list->count() - 1)->toolTip(), QStringLiteral("[-~-]"));
+    const auto toolTipAt = [&](QListWidgetItem* row) {
+      list->scrollToItem(row);
+      const QPoint at = list->visualItemRect(row).center();
+      QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(list->viewport(), &help);
+      return QToolTip::text();
+    };
+    QCOMPARE(toolTipAt(found.first()), QString::fromStdString(name));
+    QCOMPARE(toolTipAt(list->item(list->count() - 1)), QStringLiteral("[-~-]"));
     QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
   }
 
