@@ -9,22 +9,24 @@ namespace zeb {
 namespace {
 
 template <class Problem>
-bool AskAndConvert(const RunContext& context, const std::string& settingsPath,
-                   const std::string& collectionPath, const std::string& textPath,
-                   const std::string& textName, const std::function<bool(const std::string&)>& confirm) {
+std::optional<RunResult> AskAndConvert(const RunContext& context, const std::string& settingsPath,
+                                       const std::string& collectionPath,
+                                       const std::string& textPath, const std::string& textName,
+                                       const std::function<bool(const std::string&)>& confirm) {
   const std::optional<PublicReading> reading = PublicReadingOf<Problem>(context, textPath, settingsPath);
-  if (!reading || !confirm(PublicFormatQuestion(textName, reading->format, reading->problems))) return false;
-  ConvertInFormat<Problem>(context, collectionPath, textPath, reading->format, settingsPath);
-  return true;
+  if (!reading || !confirm(PublicFormatQuestion(textName, reading->format, reading->problems)))
+    return std::nullopt;
+  return ConvertInFormat<Problem>(context, collectionPath, textPath, reading->format, settingsPath);
 }
 
 }  // namespace
 
-bool ConvertInPublicFormatOnRequest(const RunContext& context, PuzzleKind kind,
-                                    const std::string& settingsPath,
-                                    const std::string& collectionPath, const std::string& textPath,
-                                    const std::string& textName,
-                                    const std::function<bool(const std::string& question)>& confirm) {
+std::optional<RunResult> ConvertInPublicFormatOnRequest(const RunContext& context, PuzzleKind kind,
+                                                        const std::string& settingsPath,
+                                                        const std::string& collectionPath,
+                                                        const std::string& textPath,
+                                                        const std::string& textName,
+                                                        const std::function<bool(const std::string& question)>& confirm) {
   if (kind == kKindZolmar)
     return AskAndConvert<ZolmarProblem>(context, settingsPath, collectionPath, textPath, textName,
                                         confirm);

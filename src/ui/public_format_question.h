@@ -4,21 +4,24 @@
 // format, No (the default) leaves the conversion as it always was.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "collection/puzzle_kind.h"
+#include "collection/run_result.h"
 #include "settings/run_context.h"
 
 namespace zeb {
 
 // Asks through `confirm` (the window's Yes/No question) when a public format
 // reads the text at `textPath` otherwise; on Yes builds the collection at
-// `collectionPath` in that format. true when it did (the caller then does not
-// run its own conversion).
-bool ConvertInPublicFormatOnRequest(const RunContext& context, PuzzleKind kind,
-                                    const std::string& settingsPath,
-                                    const std::string& collectionPath, const std::string& textPath,
-                                    const std::string& textName,
-                                    const std::function<bool(const std::string& question)>& confirm);
+// `collectionPath` in that format and returns what that run did (the caller
+// then does not run its own conversion); nullopt when it did not.
+std::optional<RunResult> ConvertInPublicFormatOnRequest(const RunContext& context, PuzzleKind kind,
+                                                        const std::string& settingsPath,
+                                                        const std::string& collectionPath,
+                                                        const std::string& textPath,
+                                                        const std::string& textName,
+                                                        const std::function<bool(const std::string& question)>& confirm);
 
 }  // namespace zeb
