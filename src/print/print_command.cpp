@@ -8,19 +8,18 @@
 #include <vector>
 
 #include "cli/command_options.h"
+#include "cli/print_options.h"
 #include "platform/file_system.h"
+#include "print/grid_print_job.h"
 #include "print/print_job.h"
 #include "settings/settings.h"
 
 namespace zeb {
 namespace {
 
-constexpr const char* kSynopsis =
-    "print [--kind K] [--settings FILE] [--set KEY=VALUE]... [--pdf OUT.pdf | --printer NAME] "
-    "COLLECTION";
 
 int UsageFailure(const std::string& message) {
-  std::cerr << "zebconv: " << message << "\nusage: zebconv " << kSynopsis << "\n";
+  std::cerr << "zebconv: " << message << "\nusage: zebconv " << kPrintSynopsis << "\n";
   return 2;
 }
 
@@ -70,12 +69,13 @@ struct ParsedCommand {
   std::string collectionPath;
   std::optional<std::string> pdf;
   std::optional<std::string> printer;
+  PrintLayoutChoice layout;
 };
 
 // The words checked as the command line does: the command, or the usage error.
 std::optional<ParsedCommand> ParseWords(const std::vector<std::string>& words,
                                         std::string& usageError) {
-  const ParseResult parse = ParseCommandOptions(words, {"pdf", "printer"});
+  const ParseResult parse = ParseCommandOptions(words, PrintValuedOptions(), PrintFlagOptions());
   if (parse.error) {
     usageError = parse.error->message;
     return std::nullopt;
@@ -85,13 +85,18 @@ std::optional<ParsedCommand> ParseWords(const std::vector<std::string>& words,
     usageError = "needs one collection file";
     return std::nullopt;
   }
-  ParsedCommand command{kKindNeither, {}, options.positional[0], {}, {}};
+  ParsedCommand command{kKindNeither, {}, options.positional[0], {}, {}, {}};
+  if (auto error = CheckOneDestination(options)) {
+    usageError = error->message;
+    return std::nullopt;
+  }
   for (const auto& [option, value] : options.valued) {
-    if (command.pdf || command.printer) {
-      usageError = "give at most one of --pdf and --printer";
-      return std::nullopt;
-    }
-    (option == "pdf" ? command.pdf : command.printer) = value;
+    if (option == "pdf") command.pdf = value;
+    if (option == "printer") command.printer = value;
+  }
+  if (auto error = ParsePrintLayout(options, command.layout)) {
+    usageError = error->message;
+    return std::nullopt;
   }
   const std::optional<PuzzleKind> kind = ResolveKind(options, command.collectionPath);
   if (!kind) {
@@ -151,8 +156,11 @@ int RunPrintCommand(int argc, char** argv) {
   // Without a window there is nobody to cancel; a document that misses
   // problems is not delivered at all.
   const PrintJobReport report =
-      RunPrintJob(nullptr, command->kind, command->settingsPath, command->collectionPath,
-                  *destination, Delivery::kOnlyComplete);
+      command->layout.layout == PrintLayout::kGrid
+          ? RunGridPrintJob(command->kind, command->settingsPath, command->collectionPath,
+                            command->layout.grid, *destination)
+          : RunPrintJob(nullptr, command->kind, command->settingsPath, command->collectionPath,
+                        *destination, Delivery::kOnlyComplete);
   if (!report.pages.run.ok()) return WorkFailure(DescribeRunResult(report.pages.run));
   if (!report.error.empty()) return WorkFailure(report.error);
   return 0;
