@@ -43,6 +43,7 @@ std::unique_ptr<Command> MakeToCollectionCommand();
 std::unique_ptr<Command> MakeListCommand();
 std::unique_ptr<Command> MakePreviewCommand();
 std::unique_ptr<Command> MakePrintCommand();
+std::unique_ptr<Command> MakeExportCommand();
 
 // The whole usage text of the program.
 std::string UsageText();

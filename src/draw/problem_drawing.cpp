@@ -41,7 +41,7 @@ std::string CutToWidth(const std::string& utf8, double size, double width) {
 }
 
 std::string SlotNumber(int slot) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%03d", (slot + 1) % 1000);
   return number;
 }

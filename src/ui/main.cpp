@@ -3,15 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "print/export_command.h"
 #include "print/print_command.h"
 #include "ui/converter_app.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "print") == 0) return zeb::RunPrintCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "export") == 0)
+    return zeb::RunImageExportCommand(argc - 2, argv + 2);
 
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   if (argc > 1) {
-    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ...]\n",
+    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ...]\n",
                  argv[1]);
     return 2;
   }
