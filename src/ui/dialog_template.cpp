@@ -96,7 +96,20 @@ void ApplyStyle(QWidget& control, const ControlTemplate& c) {
 
 }  // namespace
 
-void BuildDialog(QDialog& dialog, const DialogTemplate& tmpl) {
+QWidget* DialogControls::At(int id) const {
+  if (id == -1) return nullptr;
+  for (const auto& [controlId, control] : controls_) {
+    if (controlId == id) return control;
+  }
+  return nullptr;
+}
+
+void DialogControls::MissingControl(int id) {
+  qFatal("dialog template has no control %d of the kind asked for", id);
+}
+
+DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& tmpl) {
+  DialogControls controls;
   const BaseUnits units = DialogBaseUnits(dialog);
   dialog.setWindowTitle(QString::fromUtf8(tmpl.caption));
   dialog.setObjectName(QString::fromUtf8(tmpl.name));
@@ -128,12 +141,17 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& tmpl) {
     ApplyStyle(*control, c);
     if (previous) QWidget::setTabOrder(previous, control);
     previous = control;
+    controls.Add(c.id, control);
   }
+  return controls;
 }
 
 QWidget* DialogItem(const QWidget& dialog, int id) {
   if (id == -1) return nullptr;
-  return dialog.findChild<QWidget*>(QStringLiteral("id%1").arg(id));
+  for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->property("controlId").toInt() == id) return control;
+  }
+  return nullptr;
 }
 
 }  // namespace zeb

@@ -3,7 +3,10 @@
 // that layout and tab order are the template's. Positions and sizes are in
 // dialog units, converted to pixels from the dialog font as x*cx/4, y*cy/8.
 
+#include <QString>
 #include <span>
+#include <utility>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -48,14 +51,40 @@ struct DialogTemplate {
   std::span<const ControlTemplate> controls;
 };
 
+// The controls that BuildDialog made, by template id: a window takes each one
+// it works with into a typed member once, right after building.
+class DialogControls {
+ public:
+  void Add(int id, QWidget* control) { controls_.emplace_back(id, control); }
+
+  // The control with template id `id`, or nullptr.
+  QWidget* At(int id) const;
+
+  // The control with template id `id` as a T, named `objectName` (the name
+  // that tests and style sheets know it by). A template without that control
+  // of that kind is a programming error: the program stops with a message.
+  template <typename T>
+  T* Take(int id, const QString& objectName) const {
+    T* control = qobject_cast<T*>(At(id));
+    if (!control) MissingControl(id);
+    control->setObjectName(objectName);
+    return control;
+  }
+
+ private:
+  [[noreturn]] static void MissingControl(int id);
+  std::vector<std::pair<int, QWidget*>> controls_;
+};
+
 // Creates the controls of `tmpl` as children of `dialog`, in template order
-// (which becomes the tab order), sizes the dialog and sets its caption. Each
-// control can be found again by its id with DialogItem (its objectName is
-// "id<N>", its property "controlId" the id). Push buttons are not default
-// buttons unless so styled. The automatic radio buttons between two controls
-// that start a group form one exclusive QButtonGroup, so checking one unchecks
-// the others (unchecking the checked one alone does nothing).
-void BuildDialog(QDialog& dialog, const DialogTemplate& tmpl);
+// (which becomes the tab order), sizes the dialog (fixed) and sets its caption.
+// Each control carries its id in the property "controlId"; until a window
+// names it, its objectName is "id<N>". Push buttons are not default buttons
+// unless so styled. The automatic
+// radio buttons between two controls that start a group form one exclusive
+// QButtonGroup, so checking one unchecks the others (unchecking the checked one
+// alone does nothing).
+DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& tmpl);
 
 // The control with template id `id` inside `dialog`, or nullptr.
 QWidget* DialogItem(const QWidget& dialog, int id);

@@ -58,6 +58,20 @@ class DialogTemplateTest : public QObject {
     QVERIFY(!DialogItem(dialog, -1));
   }
 
+  // A window takes the controls it works with by id, typed and named; the
+  // id stays with the control.
+  void controlsAreTakenTypedAndNamed() {
+    QDialog dialog;
+    const DialogControls controls = BuildDialog(dialog, kTemplate);
+    auto* field = controls.Take<QLineEdit>(10, QStringLiteral("field"));
+    QVERIFY(field);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("field")), field);
+    QCOMPARE(DialogItem(dialog, 10), field);
+    QCOMPARE(controls.At(21), DialogItem(dialog, 21));
+    QVERIFY(!controls.At(99));
+    QVERIFY(!controls.At(-1));
+  }
+
   void dialogUnitsFollowTheFont() {
     QDialog dialog;
     BuildDialog(dialog, kTemplate);
