@@ -9,6 +9,7 @@ namespace zeb::draw {
 struct SheetSide {
   int left;   // page number from 1; 0 for a blank page
   int right;
+  bool operator==(const SheetSide&) const = default;
 };
 
 // The sides in printing order: front of the first sheet, its back, front of

@@ -47,6 +47,11 @@ std::string ImageFileName(const std::string& collectionName, int slot, bool solu
 
 ImageExportResult ExportImages(const ImageExport& request, const PictureEncoder& encode) {
   ImageExportResult result;
+  // Reading would make a missing collection an empty one.
+  if (!OpenFile(request.collectionPath, OpenMode::kRead)) {
+    result.error = "cannot open " + request.collectionPath + ": " + LastFileError();
+    return result;
+  }
   CollectionProblems read =
       ReadCollectionProblems(request.kind, request.settingsPath, request.collectionPath);
   if (!read.run.ok()) {

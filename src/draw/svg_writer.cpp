@@ -1,15 +1,17 @@
 #include "draw/svg_writer.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace zeb::draw {
 namespace {
 
-// Enough digits for a hundredth of a millimetre, without locale.
+// Enough digits for a thousandth of a millimetre, with a point whatever the
+// locale says.
 std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  std::string number = text;
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
+  std::string number(text, end);
   while (number.back() == '0') number.pop_back();
   if (number.back() == '.') number.pop_back();
   return number == "-0" ? "0" : number;
