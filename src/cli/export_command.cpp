@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "cli/command.h"
-#include "cli/image_export_options.h"
+#include "options/image_export_options.h"
 #include "draw/svg_writer.h"
 
 namespace zeb {

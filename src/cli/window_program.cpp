@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <variant>
 
 #include "cli/command.h"
-#include "cli/print_options.h"
+#include "options/print_request.h"
 
 namespace zeb {
 namespace {
@@ -37,13 +38,8 @@ class PrintCommand : public Command {
   // Checks the words here, so that a usage error needs no window program, then
   // hands them over unchanged.
   int Execute(const CommandOptions& options, const std::vector<std::string>& words) const override {
-    if (options.positional.size() != 1) return UsageFailure("needs one collection file");
-    if (auto error = CheckOneDestination(options)) return UsageFailure(error->message);
-    PrintLayoutChoice layout;
-    if (auto error = ParsePrintLayout(options, layout)) return UsageFailure(error->message);
-    if (!ResolveKind(options, options.positional[0]))
-      return UsageFailure("cannot tell the kind of '" + options.positional[0] +
-                          "' (use --kind, or the extension .zol or .nuk)");
+    const auto request = ParsePrintRequest(options);
+    if (const auto* error = std::get_if<UsageError>(&request)) return UsageFailure(error->message);
     std::vector<std::string> forwarded{"print"};
     forwarded.insert(forwarded.end(), words.begin(), words.end());
     return RunWindowProgram(forwarded);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "draw/grid_problem.h"
-#include "text/run_result.h"
+#include "collection/run_result.h"
 
 namespace zeb::draw {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 namespace zeb::draw {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draw/picture.h"
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 namespace zeb::draw {
 

@@ -1,11 +1,12 @@
-// zebconv-gui: the main window; "zebconv-gui print ..." prints without one.
+// zebconv-gui: the main window; "zebconv-gui print ..." prints without one, and
+// "zebconv-gui export ..." writes the images that need Qt's painter.
 
 #include <cstdio>
 #include <cstring>
 
-#include "print/export_command.h"
-#include "print/print_command.h"
 #include "ui/converter_app.h"
+#include "ui/export_command.h"
+#include "ui/print_command.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "print") == 0) return zeb::RunPrintCommand(argc - 2, argv + 2);

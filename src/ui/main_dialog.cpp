@@ -11,15 +11,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dialogs/dialog_template.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "platform/user_services.h"
-#include "print/print_job.h"
+#include "printer/print_job.h"
 #include "settings/settings.h"
 #include "ui/command_messages.h"
 #include "ui/conversion_names.h"
-#include "ui/dialog_template.h"
 #include "ui/directory_list.h"
 #include "ui/file_names.h"
 #include "ui/help_window.h"

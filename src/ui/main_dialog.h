@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 #include "ui/main_template.h"
 
 class QCheckBox;

@@ -2,7 +2,7 @@
 // The template MAIN of the main window and its control ids. The directory
 // records 104 and 109 of the panes are members of the window, not controls.
 
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 
 namespace zeb {
 

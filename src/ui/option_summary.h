@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 #include "ui/main_template.h"
 
 class QCheckBox;

@@ -11,8 +11,8 @@
 
 #include "nukanuka/nukanuka_runs.h"
 #include "pdf_reader.h"
-#include "print/pdf_surface.h"
-#include "print/print_document.h"
+#include "printer/pdf_surface.h"
+#include "printer/print_document.h"
 #include "print_prediction.h"
 #include "run_print_command.h"
 #include "run_program.h"

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 
 using namespace zeb;
 

@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <span>
 
+#include "dialogs/dialog_template.h"
 #include "nukanuka/nukanuka_text_flags.h"
 #include "settings/settings.h"
-#include "ui/dialog_template.h"
 #include "ui/image/image_preview.h"
 #include "ui/image/image_template.h"
 #include "zolmar/zolmar_text_flags.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
+#include "collection/puzzle_kind.h"
 #include "preview/preview_lines.h"
-#include "text/puzzle_kind.h"
 
 class QLabel;
 class QPushButton;

@@ -3,8 +3,8 @@
 
 #include <span>
 
+#include "collection/puzzle_kind.h"
 #include "preview/preview_lines.h"
-#include "text/puzzle_kind.h"
 
 class QLabel;
 
