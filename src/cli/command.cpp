@@ -2,15 +2,17 @@
 
 #include <iostream>
 
+#include "platform/printable_text.h"
+
 namespace zeb {
 
 int Command::UsageFailure(std::string_view message) const {
-  std::cerr << "zebconv: " << message << "\nusage: zebconv " << synopsis() << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << synopsis() << "\n";
   return kExitUsage;
 }
 
 int WorkFailure(std::string_view message) {
-  std::cerr << "zebconv: " << message << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\n";
   return kExitFailed;
 }
 
@@ -19,10 +21,12 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     auto* list = new std::vector<std::unique_ptr<Command>>;
     list->push_back(MakeToTextCommand());
     list->push_back(MakeToCollectionCommand());
+    list->push_back(MakeImportCommand());
+    list->push_back(MakeExportCommand());
+    list->push_back(MakeFormatsCommand());
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());
-    list->push_back(MakeExportCommand());
     return list;
   }();
   return *commands;

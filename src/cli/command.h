@@ -21,8 +21,6 @@ class Command {
   virtual std::string_view summary() const = 0;
   // Options of this command that take a value, besides --kind, --settings, --set.
   virtual std::vector<std::string> valuedOptions() const { return {}; }
-  // Options of this command that take no value.
-  virtual std::vector<std::string> flagOptions() const { return {}; }
   // Does the work; returns the exit code. Failures have printed their line.
   // `words` are the command's words as given, `options` their parse.
   virtual int Execute(const CommandOptions& options, const std::vector<std::string>& words) const = 0;
@@ -43,7 +41,9 @@ std::unique_ptr<Command> MakeToCollectionCommand();
 std::unique_ptr<Command> MakeListCommand();
 std::unique_ptr<Command> MakePreviewCommand();
 std::unique_ptr<Command> MakePrintCommand();
+std::unique_ptr<Command> MakeImportCommand();
 std::unique_ptr<Command> MakeExportCommand();
+std::unique_ptr<Command> MakeFormatsCommand();
 
 // The whole usage text of the program.
 std::string UsageText();

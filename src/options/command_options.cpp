@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "platform/ascii.h"
 #include "platform/file_search.h"
 
 namespace zeb {
@@ -13,15 +14,23 @@ bool StartsWith(const std::string& word, std::string_view prefix) {
   return word.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string LowerAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-  return text;
-}
-
 std::optional<PuzzleKind> KindFromName(const std::string& name) {
   if (name == "zolmar") return kKindZolmar;
   if (name == "nukanuka") return kKindNukaNuka;
+  return std::nullopt;
+}
+
+// The settings file named by --settings, as an absolute path: the work files
+// of an upgrade go beside it, so it must name a place in a directory.
+std::optional<UsageError> ResolveSettingsOption(std::string& path) {
+  if (path.empty()) return UsageError{"--settings needs a file name"};
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error)
+    return UsageError{"cannot tell where the settings file '" + path + "' is: " + error.message()};
+  if (path.back() == '/' || std::filesystem::is_directory(absolute, error))
+    return UsageError{"--settings names a directory, not a file: '" + path + "'"};
+  path = absolute.string();
   return std::nullopt;
 }
 
@@ -71,6 +80,7 @@ ParseResult ParseCommandOptions(const std::vector<std::string>& words,
       if (!options.kind)
         return {std::nullopt, UsageError{"--kind must be zolmar or nukanuka, not '" + *value + "'"}};
     } else if (name == "settings") {
+      if (auto error = ResolveSettingsOption(*value)) return {std::nullopt, *error};
       options.settingsPath = *value;
     } else if (name == "set") {
       options.sets.push_back(*value);
@@ -96,9 +106,7 @@ UsageError CannotTellKind(const std::string& collectionPath) {
 }
 
 std::string ResolveSettingsPath(const CommandOptions& options) {
-  // The work files of an upgrade go beside the settings file, so the path must
-  // name a directory: make it absolute.
-  if (options.settingsPath) return std::filesystem::absolute(*options.settingsPath).string();
+  if (options.settingsPath) return *options.settingsPath;
   return SearchForFile(kSettingsFileName).path;
 }
 

@@ -19,7 +19,7 @@ struct UsageError {
 
 struct CommandOptions {
   std::optional<PuzzleKind> kind;             // --kind zolmar|nukanuka
-  std::optional<std::string> settingsPath;    // --settings FILE
+  std::optional<std::string> settingsPath;    // --settings FILE, made absolute
   std::vector<std::string> sets;              // --set KEY=VALUE, as given
   std::vector<std::string> positional;        // the other words, in order
   // Options of one command that take a value (--pdf, --printer, --encoding),
@@ -34,7 +34,8 @@ struct CommandOptions {
 // Parses `words`. `valuedOptions` names the extra options (without "--") that
 // the command accepts, each taking one value, and `flagOptions` those that take
 // none. Returns the options, or a usage error for an unknown option, a missing
-// value, or a value given to a flag.
+// value, a value given to a flag, or a --settings that names no file (empty, a
+// directory, or relative to a current directory that is gone).
 struct ParseResult {
   std::optional<CommandOptions> options;
   std::optional<UsageError> error;

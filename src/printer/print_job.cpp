@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "platform/printable_text.h"
 #include "print/print_abort.h"
 #include "printer/print_dialog.h"
 #include "printer/print_document.h"
@@ -100,7 +101,7 @@ void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsP
       RunPrintJob(mainWindow, kind, settingsPath, collectionPath, *destination);
   // The window shows nothing when a job ends; a job that did not reach the
   // printer leaves at least a trace for whoever started the program.
-  if (!report.error.empty()) std::fprintf(stderr, "zebconv: %s\n", report.error.c_str());
+  if (!report.error.empty()) std::fprintf(stderr, "zebconv: %s\n", PrintableText(report.error).c_str());
 }
 
 }  // namespace zeb

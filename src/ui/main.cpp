@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/printable_text.h"
 #include "ui/converter_app.h"
 #include "ui/export_command.h"
 #include "ui/print_command.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   if (argc > 1) {
     std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ...]\n",
-                 argv[1]);
+                 zeb::PrintableText(argv[1]).c_str());
     return 2;
   }
   if (!app.InitInstance()) return 0;

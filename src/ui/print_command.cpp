@@ -11,6 +11,7 @@
 #include "options/command_options.h"
 #include "options/print_request.h"
 #include "platform/file_system.h"
+#include "platform/printable_text.h"
 #include "printer/grid_print_job.h"
 #include "printer/print_job.h"
 #include "settings/settings.h"
@@ -20,12 +21,12 @@ namespace zeb {
 namespace {
 
 int UsageFailure(const std::string& message) {
-  std::cerr << "zebconv: " << message << "\nusage: zebconv " << kPrintSynopsis << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << kPrintSynopsis << "\n";
   return 2;
 }
 
 int WorkFailure(const std::string& message) {
-  std::cerr << "zebconv: " << message << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\n";
   return 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
       {"to-collection", "--set", "Keisen=1", "a.txt", "a.zol"},  // ZOLMAR input has Zero only
       {"to-text", "--bogus", "a.zol", "a.txt"},
       {"to-text", "--settings"},
+      {"to-text", "--settings", "", "a.zol", "a.txt"},
+      {"to-text", "--settings=", "a.zol", "a.txt"},
+      {"to-text", "--settings", ".", "a.zol", "a.txt"},
+      {"to-text", "--settings", "missing/", "a.zol", "a.txt"},
+      {"to-collection", "--settings", "", "a.txt", "a.zol"},
+      {"preview", "--kind", "zolmar", "--settings", ""},
+      {"print", "--settings", "", "--pdf", "x.pdf", "a.zol"},
       {"list", "a.zol", "b.zol"},
       {"print", "--pdf", "x.pdf", "--printer", "p", "a.zol"},
       {"print"},
@@ -75,6 +83,34 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
   }
   // Nothing was created by a refused command.
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
+}
+
+// Started in a directory that is gone by then: a relative --settings cannot
+// be placed (a usage error); without one, the defaults serve.
+TEST_F(CommandLine, ACurrentDirectoryThatIsGoneIsNoCrash) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  struct Case {
+    std::string arguments;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"to-text --settings my.ini " + dir.File("set.zol") + " " + dir.File("a.txt"), 2},
+      {"to-text " + dir.File("set.zol") + " " + dir.File("b.txt"), 0},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directory(dir.File("gone"));
+    const ProgramResult result =
+        RunProgram("/bin/sh", {"-c", "cd gone && rmdir ../gone && exec \"$0\" " + c.arguments, ZEBCONV_PROGRAM},
+                   dir.path(), {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config")});
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.err;
+    if (c.exitCode == 2) {
+      EXPECT_EQ(result.err.rfind("zebconv: ", 0), 0u) << result.err;
+    }
+  }
+  EXPECT_FALSE(Exists(dir.File("a.txt")));
+  EXPECT_EQ(ReadText(dir.File("b.txt")),
+            "\r\n\r\n*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n" + std::string(kOneGrid));
 }
 
 TEST_F(CommandLine, RoundTripThroughBothCommands) {
@@ -140,6 +176,28 @@ TEST_F(CommandLine, FailuresNameTheFileAndTheCause) {
   EXPECT_NE(badTarget.err.find("no/such/dir/out.txt"), std::string::npos) << badTarget.err;
 }
 
+// A name that holds control characters reaches the terminal escaped, in the
+// one line of a failure, a usage error or an unknown command.
+TEST_F(CommandLine, ControlCharactersInNamesAreEscaped) {
+  const std::string name = "a\x1b]0;owned\x07\nb";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"to-collection", name + ".txt", "set.zol"}, "a\\x1B]0;owned\\x07\\x0Ab.txt"},
+      {{"to-text", name + ".puz", "out.txt"}, "a\\x1B]0;owned\\x07\\x0Ab.puz"},
+      {{name}, "a\\x1B]0;owned\\x07\\x0Ab"},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult result = Run(c.arguments);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.err.find(c.shown), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x07'), std::string::npos) << result.err;
+  }
+}
+
 TEST_F(CommandLine, ListShowsEverySlot) {
   WriteText(dir.File("in.txt"), std::string(kOneGrid) + "\r\n" + kOneGrid);
   ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
@@ -154,6 +212,37 @@ TEST_F(CommandLine, ListShowsEverySlot) {
   ProgramResult old = Run({"list", "old.zol"});
   EXPECT_EQ(old.exitCode, 1);
   EXPECT_NE(old.err.find("old.zol"), std::string::npos);
+}
+
+// Slots that the file ends inside: a status word without all its cells is
+// cut short, a slot past the end is missing, and so is every one after it.
+TEST_F(CommandLine, ListTellsCutShortSlotsFromMissingOnes) {
+  const Bytes header = {'z', 'o', 'l', 'm', 'a', 'r', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const auto slot = [](std::uint8_t status, std::size_t cells) {
+    Bytes bytes = {status, 0};
+    bytes.insert(bytes.end(), cells, 1);
+    return bytes;
+  };
+  struct Case {
+    std::vector<Bytes> slots;
+    std::vector<std::string> firstLines;
+  };
+  const Case cases[] = {
+      {{slot(7, 81), slot(8, 0), slot(5, 40)},
+       {"001  problem (status 7)", "002  empty", "003  cut short (status 5)", "004  missing"}},
+      {{slot(8, 0), Bytes{1}}, {"001  empty", "002  missing", "003  missing"}},
+  };
+  for (const Case& c : cases) {
+    Bytes file = header;
+    for (const Bytes& bytes : c.slots) file.insert(file.end(), bytes.begin(), bytes.end());
+    WriteBytes(dir.File("short.zol"), file);
+    ProgramResult list = Run({"list", "short.zol"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    std::string expected;
+    for (const std::string& line : c.firstLines) expected += line + "\n";
+    EXPECT_EQ(list.out.substr(0, expected.size()), expected);
+    EXPECT_NE(list.out.find("100  missing\n"), std::string::npos);
+  }
 }
 
 TEST_F(CommandLine, NukaNukaBothWaysAndList) {
