@@ -72,6 +72,9 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
       {"export", "--to", "svg", "--slot", "101", "a.zol", "out"},
       {"export", "--to", "svg", "--slot", "51", "a.nuk", "out"},
       {"export", "--to", "svg", "--set", "Keisen=1", "a.zol", "out"},
+      {"export", "--to", "svg", "a.zol", "b.zol", "out"},
+      {"export", "--to", "line", "--slot", "1", "a.zol", "out.txt"},
+      {"export", "--to", "line", "--solutions", "a.zol", "out.txt"},
   };
   for (const auto& arguments : cases) {
     ProgramResult result = Run(arguments);
