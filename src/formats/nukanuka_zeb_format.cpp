@@ -6,6 +6,7 @@
 #include "nukanuka/nukanuka_writer.h"
 #include "platform/file_system.h"
 #include "platform/shift_jis.h"
+#include "settings/settings.h"
 #include "text/text_line.h"
 #include "text/text_sink.h"
 
@@ -26,7 +27,7 @@ MemoryFile EmptyCollection() {
 class ZebReader : public FormatReader<NukaNukaProblem> {
  public:
   ZebReader(std::unique_ptr<File> text, const ReadContext& context)
-      : text_(std::move(text)), settingsPath_(context.settingsPath) {}
+      : text_(std::move(text)), keisen_(ReadSetting(setting::kNukaNukaInKeisen, context.settingsPath)) {}
 
   bool Next(NukaNukaProblem& problem) override {
     for (;;) {
@@ -50,7 +51,7 @@ class ZebReader : public FormatReader<NukaNukaProblem> {
     if (ended_) return false;
     batch_ = EmptyCollection();
     at_ = kNukaNukaHeader.size();
-    const TextReadResult read = ReadNukaNukaText(settingsPath_, batch_, *text_);
+    const TextReadResult read = ReadNukaNukaText(batch_, *text_, keisen_);
     left_ = read.problems;
     if (read.end == TextReadEnd::kTextReadFailed) Fail(LastFileError());
     ended_ = read.end != TextReadEnd::kCollectionFull;
@@ -58,7 +59,7 @@ class ZebReader : public FormatReader<NukaNukaProblem> {
   }
 
   std::unique_ptr<File> text_;
-  std::string settingsPath_;
+  int keisen_;
   MemoryFile batch_;
   std::size_t at_ = 0;
   int left_ = 0;
@@ -85,7 +86,7 @@ class ZebWriter : public FormatWriter<NukaNukaProblem> {
     collection.Write(header, kRecordHeaderSize);
     collection.Write(problem.cells.data(), static_cast<long>(problem.cells.size()));
     const FileOffset before = block_.written();
-    WriteNukaNukaSlot(sink_, slot_, collection, flags_);
+    WriteNukaNukaSlot(sink_, collection, slot_, flags_);
     ok_ = ok_ && block_.written() > before;
     slot_ = (slot_ + 1) % kNukaNukaSlots;
     return ok_;
