@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "options/command_options.h"
+#include "settings/run_context.h"
 #include "collection/puzzle_kind.h"
 
 namespace zeb {
@@ -17,6 +18,7 @@ struct ExportRequest {
   std::string output;                    // "-" for standard output
   std::string settingsPath;
   const CommandOptions* options = nullptr;  // every option as given
+  const RunContext* run = nullptr;          // the command's context
 };
 
 struct ExportTarget {

@@ -1,4 +1,5 @@
-// zebconv-gui: the main window; "zebconv-gui print ..." prints without one.
+// zebconv-gui: the main window; "zebconv-gui print ..." prints without one, and
+// "zebconv-gui export ..." writes the images that need Qt's painter.
 
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "platform/printable_text.h"
 #include "platform/user_services.h"
 #include "ui/converter_app.h"
+#include "ui/export_command.h"
 #include "ui/print_command.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +18,16 @@ int main(int argc, char** argv) {
     zeb::RunContext context{files, services, {}, {}};
     return zeb::RunPrintCommand(context, argc - 2, argv + 2);
   }
+  if (argc >= 2 && std::strcmp(argv[1], "export") == 0) {
+    zeb::PosixFileSystem files;
+    zeb::TerminalServices services;
+    zeb::RunContext context{files, services, {}, {}};
+    return zeb::RunImageExportCommand(context, argc - 2, argv + 2);
+  }
 
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   if (argc > 1) {
-    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ...]\n",
+    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ...]\n",
                  zeb::PrintableText(argv[1]).c_str());
     return 2;
   }

@@ -1,0 +1,101 @@
+#include "draw/image_export.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "draw/collection_problems.h"
+#include "draw/problem_drawing.h"
+#include "draw/solutions.h"
+#include "platform/file_system.h"
+
+namespace zeb::draw {
+namespace {
+
+// Writes `bytes` beside `path` and renames them into place. The cause of a
+// failure, or empty.
+std::string WriteWhole(FileSystem& files, const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".part";
+  std::unique_ptr<File> file;
+  if (Status opened = files.Open(temporary, OpenMode::kCreate, &file); !opened.ok())
+    return "cannot create " + temporary + ": " + opened.message();
+  const long size = static_cast<long>(bytes.size());
+  Status written = file->Write(bytes.data(), size) == size ? Status() : file->error();
+  if (written.ok()) written = file->Sync();
+  file.reset();
+  if (!written.ok()) {
+    files.Remove(temporary);
+    return "cannot write " + path + ": " + written.message();
+  }
+  if (Status renamed = files.Rename(temporary, path); !renamed.ok()) {
+    files.Remove(temporary);
+    return "cannot write " + path + ": " + renamed.message();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ImageFileName(const std::string& collectionName, int slot, bool solution,
+                          const std::string& extension) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", slot + 1);
+  return collectionName + "-" + number + (solution ? "-solution." : ".") + extension;
+}
+
+ImageExportResult ExportImages(const RunContext& context, const ImageExport& request,
+                               const PictureEncoder& encode) {
+  ImageExportResult result;
+  // Reading would make a missing collection an empty one.
+  std::unique_ptr<File> collection;
+  if (Status opened = context.files.Open(request.collectionPath, OpenMode::kRead, &collection);
+      !opened.ok()) {
+    result.error = "cannot open " + request.collectionPath + ": " + opened.message();
+    return result;
+  }
+  collection.reset();
+  CollectionProblems read =
+      ReadCollectionProblems(context, request.kind, request.settingsPath, request.collectionPath);
+  if (!read.run.ok()) {
+    result.error = DescribeRunResult(read.run);
+    return result;
+  }
+  std::vector<GridProblem> problems;
+  for (GridProblem& problem : read.problems) {
+    if (!request.slot || problem.slot + 1 == *request.slot) problems.push_back(std::move(problem));
+  }
+  if (request.slot && problems.empty()) {
+    result.error = "slot " + std::to_string(*request.slot) + " of " + request.collectionPath +
+                   " holds no problem";
+    return result;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(request.directory, error);
+  if (error) {
+    result.error = "cannot create " + request.directory + ": " + error.message();
+    return result;
+  }
+  if (request.solutions) FindSolutions(problems);
+  const std::string name = CollectionName(request.collectionPath);
+  for (const GridProblem& problem : problems) {
+    for (bool solution : {false, true}) {
+      if (solution && !request.solutions) break;
+      const std::string path =
+          (std::filesystem::path(request.directory) /
+           ImageFileName(name, problem.slot, solution, request.extension))
+              .string();
+      const std::optional<std::string> bytes = encode(ProblemImage(problem, name, solution));
+      if (!bytes) {
+        result.error = "cannot make the image " + path;
+        return result;
+      }
+      result.error = WriteWhole(context.files, path, *bytes);
+      if (!result.error.empty()) return result;
+      result.written.push_back(path);
+    }
+  }
+  return result;
+}
+
+}  // namespace zeb::draw
