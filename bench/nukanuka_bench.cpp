@@ -88,7 +88,7 @@ LargeTextFiles& Large() {
 void BM_TextToNukaNuka(benchmark::State& state) {
   LargeTextFiles& files = Large();
   bench::MeasureTextScan(
-      state, [&] { return TextToNukaNuka(BenchContext(), files.settings, files.collection, files.text); },
+      state, [&] { return TextToNukaNuka(bench::BenchContext(), files.settings, files.collection, files.text); },
       files.text, kNukaNukaSlots);
 }
 BENCHMARK(BM_TextToNukaNuka)->Unit(benchmark::kMillisecond);
@@ -118,7 +118,7 @@ void BM_NukaNukaToText(benchmark::State& state) {
   CollectionFiles files;
   WriteOptions(files.settings, state.range(0));
   bench::MeasureAppendingRun(
-      state, [&] { return NukaNukaToText(BenchContext(), files.settings, files.collection, files.text); },
+      state, [&] { return NukaNukaToText(bench::BenchContext(), files.settings, files.collection, files.text); },
       files.collection, files.text, kNukaNukaSlots);
 }
 BENCHMARK(BM_NukaNukaToText)->Arg(0x11)->Arg(0x16)->Unit(benchmark::kMillisecond);
@@ -133,7 +133,7 @@ BENCHMARK(BM_PlainReadOfTheCollection);
 void BM_PlainReadOfTheWrittenText(benchmark::State& state) {
   CollectionFiles files;
   WriteOptions(files.settings, state.range(0));
-  NukaNukaToText(BenchContext(), files.settings, files.collection, files.text);
+  NukaNukaToText(bench::BenchContext(), files.settings, files.collection, files.text);
   bench::MeasurePlainRead(state, files.text);
 }
 BENCHMARK(BM_PlainReadOfTheWrittenText)->Arg(0x11)->Arg(0x16)->Unit(benchmark::kMillisecond);

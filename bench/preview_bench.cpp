@@ -6,8 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <array>
 #include <string>
 
+#include "platform/posix_file_system.h"
 #include "preview/preview_lines.h"
 #include "test_files.h"
 #include "dialogs/dialog_template.h"
@@ -31,8 +34,13 @@ BENCHMARK(BM_PreviewLines)->Arg(kKindZolmar)->Arg(kKindNukaNuka);
 struct OpenDialog {
   test::TempDir dir;
   std::string settings = dir.File("zebconv.ini");
+  PosixFileSystem files;
   CImageDialog dialog;
-  explicit OpenDialog(PuzzleKind kind) : dialog(nullptr, kind, settings) {
+  std::array<QLabel*, kPreviewLineCount> fields{};  // the preview's lines, "preview1" on
+  explicit OpenDialog(PuzzleKind kind) : dialog(nullptr, files, kind, settings) {
+    for (int i = 0; i < kPreviewLineCount; ++i)
+      fields[static_cast<size_t>(i)] =
+          dialog.findChild<QLabel*>(QStringLiteral("preview%1").arg(i + 1));
     dialog.show();
     QApplication::processEvents();
   }
@@ -44,8 +52,8 @@ void BM_FillPreview(benchmark::State& state) {
   const unsigned bits = kind == kKindZolmar ? kZolmarFullRuled : kNukaNukaFullRuled;
   unsigned other = 0x01;  // alternate, so that every call really changes the texts
   for (auto _ : state) {
-    FillPreview(open.dialog, kind, bits);
-    FillPreview(open.dialog, kind, other);
+    FillPreview(open.fields, kind, bits);
+    FillPreview(open.fields, kind, other);
   }
   state.SetItemsProcessed(2 * state.iterations());
 }

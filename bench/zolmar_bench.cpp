@@ -94,7 +94,7 @@ LargeTextFiles& Large() {
 void BM_TextToZolmar(benchmark::State& state) {
   LargeTextFiles& files = Large();
   bench::MeasureTextScan(
-      state, [&] { return TextToZolmar(BenchContext(), files.settings, files.collection, files.text); },
+      state, [&] { return TextToZolmar(bench::BenchContext(), files.settings, files.collection, files.text); },
       files.text, kZolmarSlots);
 }
 BENCHMARK(BM_TextToZolmar)->Unit(benchmark::kMillisecond);
@@ -106,7 +106,7 @@ void BM_ReadZolmarText(benchmark::State& state) {
   bench::MeasureTextScan(
       state,
       [&] {
-        std::unique_ptr<File> text = OpenForReading(files.text);
+        std::unique_ptr<File> text = bench::OpenForReading(files.text);
         MemoryFile collection;
         return RunResult{RunOutcome::kDone, ReadZolmarText(collection, *text, 0).problems, "", ""};
       },
@@ -138,7 +138,7 @@ void BM_ZolmarToText(benchmark::State& state) {
   CollectionFiles files;
   WriteOptions(files.settings, state.range(0));
   bench::MeasureAppendingRun(
-      state, [&] { return ZolmarToText(BenchContext(), files.settings, files.collection, files.text); },
+      state, [&] { return ZolmarToText(bench::BenchContext(), files.settings, files.collection, files.text); },
       files.collection, files.text, kZolmarSlots);
 }
 BENCHMARK(BM_ZolmarToText)->Arg(0x01)->Arg(0x22)->Unit(benchmark::kMicrosecond);
@@ -153,7 +153,7 @@ BENCHMARK(BM_PlainReadOfTheCollection)->Unit(benchmark::kMicrosecond);
 void BM_PlainReadOfTheWrittenText(benchmark::State& state) {
   CollectionFiles files;
   WriteOptions(files.settings, state.range(0));
-  ZolmarToText(BenchContext(), files.settings, files.collection, files.text);
+  ZolmarToText(bench::BenchContext(), files.settings, files.collection, files.text);
   bench::MeasurePlainRead(state, files.text);
 }
 BENCHMARK(BM_PlainReadOfTheWrittenText)->Arg(0x01)->Arg(0x22)->Unit(benchmark::kMicrosecond);
