@@ -169,24 +169,51 @@ RunResult BuildCollectionFromText(const RunContext& context, const std::string& 
 RunResult InstallCollection(const RunContext& context, const std::string& collectionPath,
                             const std::string& textPath, std::span<const std::uint8_t> header,
                             const CollectionFiller& fill) {
+  BusyIndicator busy(context.services);
+  PreparedCollection prepared = PrepareCollection(context, collectionPath, textPath, header, fill);
+  return CommitCollection(prepared);
+}
+
+PreparedCollection PrepareCollection(const RunContext& context, const std::string& collectionPath,
+                                     const std::string& textPath,
+                                     std::span<const std::uint8_t> header,
+                                     const CollectionFiller& fill) {
+  PreparedCollection prepared;
+  prepared.collectionPath = collectionPath;
   std::unique_ptr<PendingFile> collection;
   if (Status created = PendingFile::Create(context.files, collectionPath, &collection);
-      !created.ok())
-    return FileFailure(RunOutcome::kCannotCreateCollection, collectionPath, created);
+      !created.ok()) {
+    prepared.result = FileFailure(RunOutcome::kCannotCreateCollection, collectionPath, created);
+    return prepared;
+  }
   BusyIndicator busy(context.services);
 
   File& file = collection->file();
-  if (!WriteAll(file, header.data(), static_cast<long>(header.size())))
-    return FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
+  if (!WriteAll(file, header.data(), static_cast<long>(header.size()))) {
+    prepared.result = FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
+    return prepared;
+  }
   const TextReadResult read = fill(file);
-  if (read.end == TextReadEnd::kTextReadFailed)
-    return FileFailure(RunOutcome::kReadFailed, textPath, read.cause);
-  if (read.end == TextReadEnd::kCollectionWriteFailed)
-    return FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
-  if (read.problems == 0) return {RunOutcome::kNoProblemFound, 0, textPath, ""};
-  if (Status committed = collection->Commit(); !committed.ok())
-    return FileFailure(RunOutcome::kCannotCreateCollection, collectionPath, committed);
-  return {RunOutcome::kDone, read.problems, "", ""};
+  if (read.end == TextReadEnd::kTextReadFailed) {
+    prepared.result = FileFailure(RunOutcome::kReadFailed, textPath, read.cause);
+  } else if (read.end == TextReadEnd::kCollectionWriteFailed) {
+    prepared.result = FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
+  } else if (read.problems == 0) {
+    prepared.result = {RunOutcome::kNoProblemFound, 0, textPath, ""};
+  } else {
+    prepared.result = {RunOutcome::kDone, read.problems, "", ""};
+    prepared.file = std::move(collection);
+  }
+  return prepared;
+}
+
+RunResult CommitCollection(PreparedCollection& prepared) {
+  if (!prepared.file) return prepared.result;
+  const Status committed = prepared.file->Commit();
+  prepared.file.reset();
+  if (!committed.ok())
+    return FileFailure(RunOutcome::kCannotCreateCollection, prepared.collectionPath, committed);
+  return prepared.result;
 }
 
 Status UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,

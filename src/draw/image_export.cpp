@@ -13,16 +13,17 @@
 namespace zeb::draw {
 namespace {
 
-// Writes `bytes` beside `path` and renames them into place. The cause of a
-// failure, or empty.
+// Writes `bytes` beside `path` and renames them into place, so that no reader
+// ever sees half an image. (Not synced: an image is made again from its
+// collection at any time, and a sync per file made an export of a hundred
+// images take seconds.) The cause of a failure, or empty.
 std::string WriteWhole(FileSystem& files, const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".part";
   std::unique_ptr<File> file;
   if (Status opened = files.Open(temporary, OpenMode::kCreate, &file); !opened.ok())
     return "cannot create " + temporary + ": " + opened.message();
   const long size = static_cast<long>(bytes.size());
-  Status written = file->Write(bytes.data(), size) == size ? Status() : file->error();
-  if (written.ok()) written = file->Sync();
+  const Status written = file->Write(bytes.data(), size) == size ? Status() : file->error();
   file.reset();
   if (!written.ok()) {
     files.Remove(temporary);

@@ -3,7 +3,8 @@
 // disk. Paths are taken as written (no "." or ".." folding, no links); a file
 // can be made only in a directory that exists: "/" and "." always do, others
 // are added with AddDirectory(). Open handles keep their file alive after a
-// rename or a removal, as on POSIX. Nothing here fails on its own.
+// rename or a removal, as on POSIX. Nothing here fails on its own. One thread
+// at a time.
 
 #include <cstdint>
 #include <map>

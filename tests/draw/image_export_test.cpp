@@ -104,7 +104,7 @@ TEST_F(ImageExportTest, AnImageThatCannotBeWrittenStopsTheExportAndKeepsTheOldFi
   const std::string before = test::ReadText(dir.File("images/easy-001.svg"));
   test::WriteBytes(zolmar, test::ZolmarCollection({{true, 7}, {true, 8}}));
   for (const auto& [op, kind] : {std::pair{test::FileOp::kWrite, test::FaultKind::kDiskFull},
-                                 std::pair{test::FileOp::kSync, test::FaultKind::kError},
+                                 std::pair{test::FileOp::kWrite, test::FaultKind::kError},
                                  std::pair{test::FileOp::kRename, test::FaultKind::kError}}) {
     SCOPED_TRACE(static_cast<int>(op));
     context.faults.Reset();

@@ -92,6 +92,7 @@ Decision DecisionFor(FileOp op, FaultKind kind) {
 }  // namespace
 
 void FaultingFileSystem::Arm(FileOp op, int nth, FaultKind kind) {
+  const std::lock_guard<std::mutex> lock(mutex_);
   armed_ = nth > 0;
   op_ = op;
   target_ = counts_[static_cast<int>(op)] + nth;
@@ -100,12 +101,24 @@ void FaultingFileSystem::Arm(FileOp op, int nth, FaultKind kind) {
 }
 
 void FaultingFileSystem::Reset() {
+  const std::lock_guard<std::mutex> lock(mutex_);
   counts_ = {};
   armed_ = false;
   fired_ = false;
 }
 
+int FaultingFileSystem::OperationCount(FileOp op) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return counts_[static_cast<int>(op)];
+}
+
+bool FaultingFileSystem::FaultFired() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return fired_;
+}
+
 Decision FaultingFileSystem::Count(FileOp op) {
+  const std::lock_guard<std::mutex> lock(mutex_);
   const int count = ++counts_[static_cast<int>(op)];
   if (!armed_ || fired_ || op != op_ || count != target_) return Decision::kProceed;
   fired_ = true;

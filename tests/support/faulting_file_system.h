@@ -5,9 +5,12 @@
 // (kOpen), Remove, Rename, and on the handles it opens Read and ReadLine
 // (kRead), Write, Seek, Truncate and Sync. The queries (Readable, the *Stat
 // calls, ResolvePath), SetPermissions, Close and the silent Discard do not.
+// Calls may come from several threads (an import installs its collections on
+// threads of their own); the counting is locked.
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/file_system.h"
@@ -35,9 +38,9 @@ class FaultingFileSystem : public FileSystem {
   // Clears any armed fault and sets every counter to 0.
   void Reset();
   // How many operations of kind `op` ran since the last Reset().
-  int OperationCount(FileOp op) const { return counts_[static_cast<int>(op)]; }
+  int OperationCount(FileOp op) const;
   // True once the armed fault has been delivered.
-  bool FaultFired() const { return fired_; }
+  bool FaultFired() const;
 
   // Counts one operation of kind `op`; the fault to deliver, if it is the one.
   enum class Decision { kProceed, kFail, kDiskFull, kCrossDevice };
@@ -62,6 +65,7 @@ class FaultingFileSystem : public FileSystem {
 
  private:
   FileSystem& inner_;
+  mutable std::mutex mutex_;
   std::array<int, kFileOpKinds> counts_{};
   bool armed_ = false;
   FileOp op_ = FileOp::kOpen;
