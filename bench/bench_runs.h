@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "collection/run_result.h"
 #include "platform/file_system.h"
-#include "text/run_result.h"
 #include "text/text_line.h"
 
 namespace zeb::bench {

@@ -10,7 +10,7 @@
 
 #include "preview/preview_lines.h"
 #include "test_files.h"
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/image/image_preview.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_options.h"
+#include "options/command_options.h"
 #include "fuzz_target.h"
 #include "input_reader.h"
 #include "platform/ascii.h"

@@ -1,19 +1,16 @@
 # The fuzz targets and what they link, shared by the libFuzzer build (fuzz/)
 # and by the unit tests that replay seeds and findings (tests/hardening/).
+# Included once, from the top: it also makes the object library
+# zeb_fuzz_replay that both use.
 
 set(ZEB_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZEB_FUZZ_TARGETS ini_fuzzer command_options_fuzzer nukanuka_reader_fuzzer
-    nukanuka_writer_fuzzer nukanuka_upgrade_fuzzer)
+    nukanuka_writer_fuzzer nukanuka_upgrade_fuzzer zolmar_reader_fuzzer zolmar_writer_fuzzer
+    zolmar_upgrade_fuzzer)
 set(ZEB_FUZZ_SUPPORT_SOURCES scratch_dir.cpp seed_inputs.cpp upgrade_check.cpp nukanuka_model.cpp
-    nukanuka_samples.cpp)
-set(ZEB_FUZZ_LIBRARIES zeb_cli_options zeb_nukanuka zeb_settings zeb_text zeb_platform)
-# The ZOLMAR targets once its library has sources.
-get_target_property(_zeb_zolmar_type zeb_zolmar TYPE)
-if(NOT _zeb_zolmar_type STREQUAL "INTERFACE_LIBRARY")
-  list(APPEND ZEB_FUZZ_TARGETS zolmar_reader_fuzzer zolmar_writer_fuzzer zolmar_upgrade_fuzzer)
-  list(APPEND ZEB_FUZZ_SUPPORT_SOURCES zolmar_model.cpp zolmar_samples.cpp)
-  list(APPEND ZEB_FUZZ_LIBRARIES zeb_zolmar)
-endif()
+    nukanuka_samples.cpp zolmar_model.cpp zolmar_samples.cpp)
+set(ZEB_FUZZ_LIBRARIES zeb_options zeb_zolmar zeb_nukanuka zeb_collection zeb_settings zeb_text
+    zeb_platform)
 list(TRANSFORM ZEB_FUZZ_SUPPORT_SOURCES PREPEND ${ZEB_FUZZ_DIR}/)
 
 # Compiles the support and every target's source with ZEB_FUZZ_REPLAY into the
@@ -36,3 +33,5 @@ function(zeb_fuzz_usage name)
     ZEBCONV_REAL_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data/real")
   target_link_libraries(${name} PUBLIC ${ZEB_FUZZ_LIBRARIES})
 endfunction()
+
+zeb_add_fuzz_replay(zeb_fuzz_replay)

@@ -2,15 +2,17 @@
 
 #include <iostream>
 
+#include "platform/printable_text.h"
+
 namespace zeb {
 
 int Command::UsageFailure(std::string_view message) const {
-  std::cerr << "zebconv: " << message << "\nusage: zebconv " << synopsis() << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << synopsis() << "\n";
   return kExitUsage;
 }
 
 int WorkFailure(std::string_view message) {
-  std::cerr << "zebconv: " << message << "\n";
+  std::cerr << "zebconv: " << PrintableText(message) << "\n";
   return kExitFailed;
 }
 

@@ -37,8 +37,7 @@ class ConvertCommand : public Command {
     const std::string& text = options.positional[toText ? 1 : 0];
     const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
     if (!kind)
-      return UsageFailure("cannot tell the kind of '" + collection +
-                          "' (use --kind, or the extension .zol or .nuk)");
+      return UsageFailure(CannotTellKind(collection).message);
     if (auto error = ApplySettingOverrides(options, Section(*kind))) return UsageFailure(error->message);
 
     const std::string settings = ResolveSettingsPath(options);

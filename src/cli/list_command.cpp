@@ -54,8 +54,7 @@ class ListCommand : public Command {
     const std::string& path = options.positional[0];
     const std::optional<PuzzleKind> kind = ResolveKind(options, path);
     if (!kind)
-      return UsageFailure("cannot tell the kind of '" + path +
-                          "' (use --kind, or the extension .zol or .nuk)");
+      return UsageFailure(CannotTellKind(path).message);
     std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
     if (!file) return WorkFailure("cannot open " + path + ": " + LastFileError());
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "platform/printable_text.h"
 #include "platform/user_services.h"
 
 namespace {
@@ -45,12 +46,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions());
     if (parsed.error) {
-      std::cerr << "zebconv: " << parsed.error->message << "\nusage: zebconv " << command->synopsis()
+      std::cerr << "zebconv: " << PrintableText(parsed.error->message) << "\nusage: zebconv " << command->synopsis()
                 << "\n";
       return kExitUsage;
     }
     return command->Execute(*parsed.options, rest);
   }
-  std::cerr << "zebconv: unknown command '" << first << "'\n" << UsageText();
+  std::cerr << "zebconv: unknown command '" << PrintableText(first) << "'\n" << UsageText();
   return kExitUsage;
 }

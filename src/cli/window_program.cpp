@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <variant>
 
 #include "cli/command.h"
+#include "options/print_request.h"
 
 namespace zeb {
 namespace {
@@ -25,25 +27,17 @@ std::string WindowProgramPath() {
 class PrintCommand : public Command {
  public:
   std::string_view name() const override { return "print"; }
-  std::string_view synopsis() const override {
-    return "print [--kind K] [--settings FILE] [--set KEY=VALUE]... [--pdf OUT.pdf | --printer NAME] "
-           "COLLECTION";
-  }
+  std::string_view synopsis() const override { return kPrintSynopsis; }
   std::string_view summary() const override {
     return "print COLLECTION to a PDF file, a named printer, or the default printer";
   }
-  std::vector<std::string> valuedOptions() const override { return {"pdf", "printer"}; }
+  std::vector<std::string> valuedOptions() const override { return PrintValuedOptions(); }
 
   // Checks the words here, so that a usage error needs no window program, then
   // hands them over unchanged.
   int Execute(const CommandOptions& options, const std::vector<std::string>& words) const override {
-    if (options.positional.size() != 1) return UsageFailure("needs one collection file");
-    int destinations = 0;
-    for (const auto& [option, value] : options.valued) destinations += option == "pdf" || option == "printer";
-    if (destinations > 1) return UsageFailure("give at most one of --pdf and --printer");
-    if (!ResolveKind(options, options.positional[0]))
-      return UsageFailure("cannot tell the kind of '" + options.positional[0] +
-                          "' (use --kind, or the extension .zol or .nuk)");
+    const auto request = ParsePrintRequest(options);
+    if (const auto* error = std::get_if<UsageError>(&request)) return UsageFailure(error->message);
     std::vector<std::string> forwarded{"print"};
     forwarded.insert(forwarded.end(), words.begin(), words.end());
     return RunWindowProgram(forwarded);

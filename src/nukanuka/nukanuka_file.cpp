@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "collection/collection_runs.h"
 #include "platform/file_system.h"
 #include "platform/user_services.h"
-#include "text/collection_runs.h"
 
 namespace zeb {
 namespace {

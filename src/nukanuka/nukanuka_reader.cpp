@@ -6,10 +6,10 @@
 #include <array>
 #include <cstring>
 
+#include "collection/puzzle_kind.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "settings/settings.h"
-#include "text/puzzle_kind.h"
 #include "text/text_line.h"
 
 namespace zeb {

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "collection/collection_runs.h"
 #include "platform/file.h"
-#include "text/collection_runs.h"
 
 namespace zeb {
 

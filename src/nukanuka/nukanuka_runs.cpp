@@ -3,10 +3,10 @@
 
 #include "nukanuka/nukanuka_runs.h"
 
+#include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_writer.h"
-#include "text/collection_runs.h"
 #include "text/text_sink.h"
 
 namespace zeb {

@@ -1,8 +1,8 @@
 // The upgrade of an old fixed-slot collection to the version-2 layout, through
 // the work file (collection_runs.h).
 
+#include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_file.h"
-#include "text/collection_runs.h"
 
 namespace zeb {
 namespace {

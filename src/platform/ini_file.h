@@ -1,7 +1,9 @@
 #pragma once
 // The INI reader and writer behind the settings file. Section and key names are
 // compared without regard to ASCII case; lines that are not touched are kept.
+// Files of any size are read and rewritten in small, bounded memory.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,16 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 // old or its new content. false on failure; the file is then unchanged.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::string& path);
+
+// One key to store, for NewIniText.
+struct IniEntry {
+  std::string_view section;
+  std::string_view key;
+  std::string_view value;
+};
+
+// The text of a new INI file into which `entries` were stored in turn, each as
+// WritePrivateProfileString would store it.
+std::string NewIniText(std::span<const IniEntry> entries);
 
 }  // namespace zeb

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 namespace zeb {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "collection/puzzle_kind.h"
 #include "nukanuka/nukanuka_problem.h"
-#include "text/puzzle_kind.h"
 #include "zolmar/zolmar_problem.h"
 
 namespace zeb {

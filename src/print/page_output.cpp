@@ -1,5 +1,6 @@
 #include "print/page_output.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -73,6 +74,24 @@ bool Cancelled(const PumpEvents& pump) {
   return PrintAbortFlag != 0;
 }
 
+// Sets the surface's text to the largest size at which `size` fits the page
+// whole, header included. A surface that cannot scale keeps its size.
+void ScaleTextToFit(DrawingSurface& surface, const TextBlockSize& size) {
+  const auto fits = [&] {
+    return size.lineBytes * surface.AverageCharWidth() <= surface.PageWidth() &&
+           (size.gridLines + 1) * surface.LineAdvance() <= surface.PageHeight();
+  };
+  const double widthFactor = double(surface.PageWidth()) / (size.lineBytes * surface.AverageCharWidth());
+  const double heightFactor = double(surface.PageHeight()) / ((size.gridLines + 1) * surface.LineAdvance());
+  // Metrics round to whole device units, so the first guess may miss by a
+  // little; each try is a few percent smaller.
+  double factor = std::min(widthFactor, heightFactor);
+  for (int attempt = 0; attempt < 200 && factor > 0; ++attempt, factor *= 0.98) {
+    if (!surface.ScaleText(factor)) return;
+    if (fits()) return;
+  }
+}
+
 // The slot loop of both kinds.
 void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& collection,
                    const PumpEvents& pump, PageOutputResult& result) {
@@ -83,7 +102,14 @@ void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& col
     const std::optional<TextBlockSize> size = collection.Measure(file, slot);
     if (!size) continue;
     const ProblemBlock block{size->lineBytes * charWidth, size->gridLines * lineHeight};
-    const Placement at = placement.Place(block, surface.PageWidth(), surface.PageHeight());
+    // A problem larger than a page would be cut at its edge: it gets a page of
+    // its own, in smaller type. A record without cells draws nothing, however
+    // many rows it claims.
+    const bool drawsSomething = size->lineBytes > 0;
+    const bool scaled =
+        drawsSomething && !placement.FitsOnAPage(block, surface.PageWidth(), surface.PageHeight());
+    const Placement at = scaled ? placement.PlaceOnOwnPage()
+                                : placement.Place(block, surface.PageWidth(), surface.PageHeight());
     if (at.breakPage) {
       if (!surface.NewPage()) {
         result.end = PageOutputEnd::kPageRefused;
@@ -95,10 +121,17 @@ void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& col
         return;
       }
     }
-    SurfaceTextSink sink(surface, at.x, at.y);
-    collection.Draw(sink, file, slot);
+    if (scaled) ScaleTextToFit(surface, *size);
+    {
+      SurfaceTextSink sink(surface, at.x, at.y);
+      collection.Draw(sink, file, slot);
+    }
     ++result.run.problems;
-    placement.Advance(block);
+    if (scaled) {
+      surface.ScaleText(1.0);
+    } else {
+      placement.Advance(block);
+    }
     if (Cancelled(pump)) {
       result.end = PageOutputEnd::kCancelled;
       return;

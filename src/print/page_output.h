@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "text/drawing_surface.h"
-#include "text/run_result.h"
+#include "collection/run_result.h"
+#include "surface/drawing_surface.h"
 
 namespace zeb {
 

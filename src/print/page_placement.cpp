@@ -4,10 +4,22 @@ namespace zeb {
 
 Placement PagePlacement::BreakPage() {
   x_ = y_ = rowHeight_ = 0;
+  pageTaken_ = false;
   return {true, 0, 0};
 }
 
+bool PagePlacement::FitsOnAPage(const ProblemBlock& block, int pageWidth, int pageHeight) const {
+  return block.width <= pageWidth && block.gridHeight + lineHeight_ <= pageHeight;
+}
+
+Placement PagePlacement::PlaceOnOwnPage() {
+  const Placement at = PageEmpty() && !pageTaken_ ? Placement{false, 0, 0} : BreakPage();
+  pageTaken_ = true;
+  return at;
+}
+
 Placement PagePlacement::Place(const ProblemBlock& block, int pageWidth, int pageHeight) {
+  if (pageTaken_) return BreakPage();
   const int printedHeight = block.gridHeight + lineHeight_;
   if (pageWidth - x_ >= block.width) {
     if (pageHeight - y_ >= printedHeight || PageEmpty()) return {false, x_, y_};

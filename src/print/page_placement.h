@@ -24,11 +24,19 @@ class PagePlacement {
 
   // Where `block` goes on a page of the given printable size. A block that fits
   // nowhere (wider or higher than a page) goes to the top left of a page, and
-  // runs off its edge.
+  // runs off its edge, unless the caller gives it a page of its own.
   Placement Place(const ProblemBlock& block, int pageWidth, int pageHeight);
 
   // Moves past a block drawn where Place put it.
   void Advance(const ProblemBlock& block);
+
+  // Whether `block` fits on an empty page of the given printable size.
+  bool FitsOnAPage(const ProblemBlock& block, int pageWidth, int pageHeight) const;
+
+  // A page of its own for a block that fits on none, to be drawn scaled down:
+  // this page if it is still empty, else the next. The block after it begins a
+  // new page again.
+  Placement PlaceOnOwnPage();
 
   int rowHeight() const { return rowHeight_; }
 
@@ -41,6 +49,7 @@ class PagePlacement {
   int x_ = 0;
   int y_ = 0;
   int rowHeight_ = 0;
+  bool pageTaken_ = false;  // the page holds a block of its own
 };
 
 }  // namespace zeb

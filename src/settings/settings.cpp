@@ -48,17 +48,19 @@ void EnsureSettingsFile(std::string& settingsPath) {
     return;
   }
   settingsPath = search.path;
-  // The defaults go into a draft beside the file, installed in one step once
-  // all are written: a settings file that exists is never completed later, so
-  // a failure must not leave one that holds only some of its keys.
-  const std::string draft = SiblingPath(settingsPath, "." + std::string(BaseName(settingsPath)) + ".new");
-  if (!OpenFile(draft, OpenMode::kCreate)) return;
-  bool written = true;
-  for (const SettingKey& key : kAllSettings) {
-    written = written && WritePrivateProfileString(key.section, key.key,
-                                                   std::to_string(key.defaultValue), draft);
-  }
-  if (!written || !ReplaceFile(draft, settingsPath)) RemoveFile(draft);
+  // The defaults go into a new file under a name of its own, installed in one
+  // step once all are written: a settings file that exists is never completed
+  // later, so a failure must not leave one that holds only some of its keys.
+  std::vector<std::string> values;
+  std::vector<IniEntry> entries;
+  for (const SettingKey& key : kAllSettings) values.push_back(std::to_string(key.defaultValue));
+  for (size_t i = 0; i < kAllSettings.size(); ++i)
+    entries.push_back({kAllSettings[i].section, kAllSettings[i].key, values[i]});
+  const std::string text = NewIniText(entries);
+  std::unique_ptr<PendingFile> pending = PendingFile::Create(settingsPath);
+  if (!pending) return;
+  const long size = static_cast<long>(text.size());
+  if (pending->file().Write(text.data(), size) == size) pending->Commit();
 }
 
 std::optional<SettingKey> FindSetting(std::string_view section, std::string_view key) {

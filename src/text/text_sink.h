@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/file.h"
-#include "text/drawing_surface.h"
+#include "surface/drawing_surface.h"
 
 namespace zeb {
 

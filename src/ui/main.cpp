@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "print/print_command.h"
+#include "platform/printable_text.h"
 #include "ui/converter_app.h"
+#include "ui/print_command.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "print") == 0) return zeb::RunPrintCommand(argc - 2, argv + 2);
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   if (argc > 1) {
     std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ...]\n",
-                 argv[1]);
+                 zeb::PrintableText(argv[1]).c_str());
     return 2;
   }
   if (!app.InitInstance()) return 0;

@@ -11,15 +11,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dialogs/dialog_template.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "platform/user_services.h"
-#include "print/print_job.h"
+#include "printer/print_job.h"
 #include "settings/settings.h"
 #include "ui/command_messages.h"
 #include "ui/conversion_names.h"
-#include "ui/dialog_template.h"
 #include "ui/directory_list.h"
 #include "ui/file_names.h"
 #include "ui/help_window.h"
@@ -30,47 +30,6 @@
 #include "zolmar/zolmar_runs.h"
 
 namespace zeb {
-
-// The controls of one pane.
-struct CMainDialog::Pane {
-  int field;
-  int list;
-  int label;
-  int record;
-  int typeList;
-};
-
-const CMainDialog::Pane CMainDialog::kDataPane{IDC_DATA_NAME, IDC_DATA_LIST, IDC_DATA_LABEL,
-                                               IDC_DATA_RECORD, IDC_DATA_TYPE};
-const CMainDialog::Pane CMainDialog::kTextPane{IDC_TEXT_NAME, IDC_TEXT_LIST, IDC_TEXT_LABEL,
-                                               IDC_TEXT_RECORD, IDC_TEXT_TYPE};
-
-struct CMainDialog::MessageMapEntry {
-  int controlId;
-  Notification code;
-  void (CMainDialog::*handler)();
-};
-
-// Which handler each notification of the template's controls reaches. The
-// close request arrives through closeEvent.
-const CMainDialog::MessageMapEntry CMainDialog::kMessageMap[] = {
-    {IDC_DATA_LIST, Notification::kSelChange, &CMainDialog::OnDataListSelChange},
-    {IDC_DATA_LIST, Notification::kDblClk, &CMainDialog::OnConvertToText},
-    {IDC_DATA_TYPE, Notification::kKillFocus, &CMainDialog::RefreshDataPane},
-    {IDC_DATA_TYPE, Notification::kSelChange, &CMainDialog::RefreshDataPane},
-    {IDC_TEXT_LIST, Notification::kSelChange, &CMainDialog::OnTextListSelChange},
-    {IDC_TEXT_LIST, Notification::kDblClk, &CMainDialog::OnConvertToData},
-    {IDC_TEXT_TYPE, Notification::kKillFocus, &CMainDialog::RefreshTextPane},
-    {IDC_TEXT_TYPE, Notification::kSelChange, &CMainDialog::RefreshTextPane},
-    {IDC_TO_DATA, Notification::kClicked, &CMainDialog::OnConvertToData},
-    {IDC_RECOGNIZE, Notification::kClicked, &CMainDialog::OnRecognizeCheck},
-    {IDC_TO_TEXT, Notification::kClicked, &CMainDialog::OnConvertToText},
-    {IDC_OUTPUT_IMAGE, Notification::kClicked, &CMainDialog::OnOutputImage},
-    {IDC_SAME_DIRECTORY, Notification::kClicked, &CMainDialog::OnSameDirectoryCheck},
-    {IDC_EXIT, Notification::kClicked, &CMainDialog::OnExit},
-    {IDC_PRINT, Notification::kClicked, &CMainDialog::OnPrint},
-    {IDC_HELP, Notification::kClicked, &CMainDialog::OnHelp},
-};
 
 namespace {
 
@@ -89,74 +48,110 @@ CMainDialog::CMainDialog() : QDialog(nullptr) {
   // The program's main window: minimisable, closable, of the template's size.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  BuildDialog(*this, MainTemplate());
-  ConnectMessageMap();
+  TakeControls();
+  ConnectControls();
   OnInitDialog();
 }
 
 CMainDialog::~CMainDialog() {
   // The children outlive this part of the object; their last focus changes
   // must not reach the handlers.
-  for (int id : {IDC_DATA_LIST, IDC_TEXT_LIST, IDC_DATA_TYPE, IDC_TEXT_TYPE}) {
-    if (QWidget* control = DialogItem(*this, id)) control->removeEventFilter(this);
+  for (const Pane* pane : {&data_, &text_}) {
+    pane->list->removeEventFilter(this);
+    pane->typeList->removeEventFilter(this);
   }
 }
 
-void CMainDialog::ConnectMessageMap() {
-  for (const MessageMapEntry& entry : kMessageMap) {
-    const int id = entry.controlId;
-    const Notification code = entry.code;
-    QWidget* control = DialogItem(*this, id);
-    auto dispatch = [this, id, code] { Dispatch(id, code); };
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      if (code == Notification::kClicked) connect(button, &QAbstractButton::clicked, this, dispatch);
-    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
-      if (code == Notification::kSelChange) {
-        // A click on the entry already selected counts as a selection too.
-        connect(list, &QListWidget::itemSelectionChanged, this, dispatch);
-        connect(list, &QListWidget::itemClicked, this, dispatch);
-      } else if (code == Notification::kDblClk) {
-        connect(list, &QListWidget::itemDoubleClicked, this, dispatch);
-        list->installEventFilter(this);  // Enter acts as a double click
-      }
-    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-      if (code == Notification::kSelChange) {
-        connect(combo, &QComboBox::activated, this, dispatch);
-      } else if (code == Notification::kKillFocus) {
-        combo->installEventFilter(this);
-      }
-    }
+void CMainDialog::TakeControls() {
+  const DialogControls controls = BuildDialog(*this, MainTemplate());
+  auto takePane = [&](Pane& pane, const QString& prefix, int field, int list, int label, int type) {
+    pane.field = controls.Take<QLineEdit>(field, prefix + QStringLiteral("Name"));
+    pane.list = controls.Take<QListWidget>(list, prefix + QStringLiteral("List"));
+    pane.label = controls.Take<QLabel>(label, prefix + QStringLiteral("Directory"));
+    pane.typeList = controls.Take<QComboBox>(type, prefix + QStringLiteral("Type"));
+  };
+  takePane(data_, QStringLiteral("data"), IDC_DATA_NAME, IDC_DATA_LIST, IDC_DATA_LABEL,
+           IDC_DATA_TYPE);
+  takePane(text_, QStringLiteral("text"), IDC_TEXT_NAME, IDC_TEXT_LIST, IDC_TEXT_LABEL,
+           IDC_TEXT_TYPE);
+  toData_ = controls.Take<QPushButton>(IDC_TO_DATA, QStringLiteral("toData"));
+  recognize_ = controls.Take<QCheckBox>(IDC_RECOGNIZE, QStringLiteral("recognize"));
+  toText_ = controls.Take<QPushButton>(IDC_TO_TEXT, QStringLiteral("toText"));
+  for (int i = 0; i < kSummaryLabelCount; ++i) {
+    summary_[static_cast<size_t>(i)] =
+        controls.Take<QLabel>(IDC_SUMMARY_FIRST + i, QStringLiteral("summary%1").arg(i + 1));
   }
+  outputImage_ = controls.Take<QPushButton>(IDC_OUTPUT_IMAGE, QStringLiteral("outputImage"));
+  sameDirectory_ = controls.Take<QCheckBox>(IDC_SAME_DIRECTORY, QStringLiteral("sameDirectory"));
+  exit_ = controls.Take<QPushButton>(IDC_EXIT, QStringLiteral("exit"));
+  print_ = controls.Take<QPushButton>(IDC_PRINT, QStringLiteral("print"));
+  help_ = controls.Take<QPushButton>(IDC_HELP, QStringLiteral("help"));
 }
 
-void CMainDialog::Dispatch(int controlId, Notification code) {
-  for (const MessageMapEntry& entry : kMessageMap) {
-    if (entry.controlId == controlId && entry.code == code) {
-      (this->*entry.handler)();
-      return;
-    }
+void CMainDialog::ConnectControls() {
+  // A click on the entry already selected counts as a selection too.
+  for (QListWidget* list : {data_.list, text_.list}) {
+    const auto onSelChange =
+        list == data_.list ? &CMainDialog::OnDataListSelChange : &CMainDialog::OnTextListSelChange;
+    connect(list, &QListWidget::itemSelectionChanged, this, onSelChange);
+    connect(list, &QListWidget::itemClicked, this, onSelChange);
+    list->installEventFilter(this);  // Enter acts as a double click
+  }
+  connect(data_.list, &QListWidget::itemDoubleClicked, this, &CMainDialog::OnConvertToText);
+  connect(text_.list, &QListWidget::itemDoubleClicked, this, &CMainDialog::OnConvertToData);
+  // A type list re-lists its pane when an entry is chosen and when it loses
+  // the focus.
+  connect(data_.typeList, &QComboBox::activated, this, &CMainDialog::RefreshDataPane);
+  connect(text_.typeList, &QComboBox::activated, this, &CMainDialog::RefreshTextPane);
+  data_.typeList->installEventFilter(this);
+  text_.typeList->installEventFilter(this);
+
+  connect(toData_, &QAbstractButton::clicked, this, &CMainDialog::OnConvertToData);
+  connect(recognize_, &QAbstractButton::clicked, this, &CMainDialog::OnRecognizeCheck);
+  connect(toText_, &QAbstractButton::clicked, this, &CMainDialog::OnConvertToText);
+  connect(outputImage_, &QAbstractButton::clicked, this, &CMainDialog::OnOutputImage);
+  connect(sameDirectory_, &QAbstractButton::clicked, this, &CMainDialog::OnSameDirectoryCheck);
+  connect(exit_, &QAbstractButton::clicked, this, &CMainDialog::OnExit);
+  connect(print_, &QAbstractButton::clicked, this, &CMainDialog::OnPrint);
+  connect(help_, &QAbstractButton::clicked, this, &CMainDialog::OnHelp);
+}
+
+void CMainDialog::ListCommand(const Pane& pane) {
+  if (&pane == &data_) {
+    OnConvertToText();
+  } else {
+    OnConvertToData();
   }
 }
 
 bool CMainDialog::eventFilter(QObject* watched, QEvent* event) {
-  const int id = watched->property("controlId").toInt();
+  const Pane* pane = nullptr;
+  for (const Pane* candidate : {&data_, &text_}) {
+    if (watched == candidate->list || watched == candidate->typeList) pane = candidate;
+  }
+  if (!pane) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (IsEnterKey(event)) enterPressedOn_ = watched;
+      if (watched == pane->list && IsEnterKey(event)) enterPressedOn_ = watched;
       break;
     case QEvent::KeyRelease:
       // Only an Enter that went down in this list: the release of the Enter
       // that closed a message box must not start the command again.
       if (IsEnterKey(event) && enterPressedOn_ == watched) {
         enterPressedOn_ = nullptr;
-        Dispatch(id, Notification::kDblClk);
+        ListCommand(*pane);
       }
       break;
     case QEvent::FocusOut:
       if (enterPressedOn_ == watched) enterPressedOn_ = nullptr;
-      if (qobject_cast<QComboBox*>(watched) &&
-          static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        Dispatch(id, Notification::kKillFocus);
+      if (watched == pane->typeList &&
+          static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (pane == &data_) {
+          RefreshDataPane();
+        } else {
+          RefreshTextPane();
+        }
+      }
       break;
     default:
       break;
@@ -186,144 +181,137 @@ void CMainDialog::closeEvent(QCloseEvent* event) {
 bool CMainDialog::OnInitDialog() {
   settingsPath_ = kSettingsFileName;
   EnsureSettingsFile(settingsPath_);
-  FillDataTypeList(*DialogItemAs<QComboBox>(*this, IDC_DATA_TYPE));
-  FillTextTypeList(*DialogItemAs<QComboBox>(*this, IDC_TEXT_TYPE));
-  DialogItemAs<QCheckBox>(*this, IDC_SAME_DIRECTORY)
-      ->setChecked(ReadSetting(setting::kSystemSame, settingsPath_) != 0);
+  FillDataTypeList(*data_.typeList);
+  FillTextTypeList(*text_.typeList);
+  sameDirectory_->setChecked(ReadSetting(setting::kSystemSame, settingsPath_) != 0);
   const std::string start = SiblingPath(settingsPath_, "");
-  for (const Pane* pane : {&kDataPane, &kTextPane}) {
-    SetDirectoryRecord(pane->record, start);
+  for (Pane* pane : {&data_, &text_}) {
+    pane->directory = start;
     ListPane(*pane);
   }
-  UpdateOptionSummary(*this, settingsPath_);
-  DialogItem(*this, IDC_DATA_NAME)->setFocus();
+  UpdateOptionSummary(settingsPath_);
+  data_.field->setFocus();
   return true;
+}
+
+PuzzleKind CMainDialog::SelectedKind() const { return GetSelectedFileType(*data_.typeList); }
+
+void CMainDialog::UpdateOptionSummary(std::string settingsPath) {
+  ShowOptionSummary(ReadOptionSummary(SelectedKind(), settingsPath), *recognize_, summary_);
 }
 
 // ---------------------------------------------------------------------------
 // The panes
 
-std::string CMainDialog::DirectoryRecord(int recordId) const {
-  const QWidget* record = DialogItem(*this, recordId);
-  return record ? record->property("record").toByteArray().toStdString() : std::string();
+const std::string& CMainDialog::DirectoryRecord(PaneId pane) const { return PaneOf(pane).directory; }
+
+void CMainDialog::SetDirectoryRecord(PaneId pane, const std::string& directory) {
+  PaneOf(pane).directory = directory;
 }
 
-void CMainDialog::SetDirectoryRecord(int recordId, const std::string& directory) {
-  if (auto* record = DialogItemAs<QLabel>(*this, recordId)) {
-    record->setProperty("record", QByteArray::fromStdString(directory));
-    record->setText(DirectoryText(directory));
-  }
+std::string CMainDialog::FieldName(PaneId pane) const { return FieldName(PaneOf(pane)); }
+
+void CMainDialog::SetFieldName(PaneId pane, const std::string& name) {
+  SetFieldName(PaneOf(pane), name);
 }
 
-std::string CMainDialog::FieldName(int fieldId) const {
-  const auto* field = DialogItemAs<QLineEdit>(*this, fieldId);
-  if (!field) return {};
-  if (!field->text().isEmpty() && field->text() == field->property("nameText").toString())
-    return field->property("nameBytes").toByteArray().toStdString();
-  return TypedNameBytes(field->text());
+std::string CMainDialog::FieldName(const Pane& pane) {
+  const QString text = pane.field->text();
+  if (!text.isEmpty() && text == pane.pickedText) return pane.pickedBytes;
+  return TypedNameBytes(text);
 }
 
-void CMainDialog::SetFieldName(int fieldId, const std::string& name) {
-  auto* field = DialogItemAs<QLineEdit>(*this, fieldId);
-  const QString text = DisplayName(name);
-  field->setProperty("nameBytes", QByteArray::fromStdString(name));
-  field->setProperty("nameText", text);
-  field->setText(text);
+void CMainDialog::SetFieldName(Pane& pane, const std::string& name) {
+  pane.pickedBytes = name;
+  pane.pickedText = DisplayName(name);
+  pane.field->setText(pane.pickedText);
 }
 
 void CMainDialog::ShowDirectory(const Pane& pane) {
-  auto* label = DialogItemAs<QLabel>(*this, pane.label);
-  const QString text = DirectoryText(DirectoryRecord(pane.record));
+  const QString text = DirectoryText(pane.directory);
   // The end of a long path tells more than its start.
-  label->setText(label->fontMetrics().elidedText(text, Qt::ElideLeft, label->width()));
-  label->setToolTip(text);
+  pane.label->setText(pane.label->fontMetrics().elidedText(text, Qt::ElideLeft, pane.label->width()));
+  pane.label->setToolTip(text);
 }
 
-void CMainDialog::ListPane(const Pane& pane) {
+void CMainDialog::ListPane(Pane& pane) {
   std::string pattern;
-  GetSelectedFileType(*this, pane.typeList, &pattern);
-  const std::string directory = NormalizeDirectoryRecord(DirectoryRecord(pane.record));
-  FillDirectoryList(*DialogItemAs<QListWidget>(*this, pane.list), ListDirectory(directory, pattern));
-  SetDirectoryRecord(pane.record, directory);
+  GetSelectedFileType(*pane.typeList, &pattern);
+  pane.directory = NormalizeDirectoryRecord(pane.directory);
+  FillDirectoryList(*pane.list, ListDirectory(pane.directory, pattern));
   ShowDirectory(pane);
 }
 
-void CMainDialog::RefreshPane(const Pane& pane) {
+void CMainDialog::RefreshPane(Pane& pane) {
   ListPane(pane);
-  UpdateOptionSummary(*this, settingsPath_);
+  UpdateOptionSummary(settingsPath_);
 }
 
-void CMainDialog::RefreshDataPane() { RefreshPane(kDataPane); }
-void CMainDialog::RefreshTextPane() { RefreshPane(kTextPane); }
+void CMainDialog::RefreshDataPane() { RefreshPane(data_); }
+void CMainDialog::RefreshTextPane() { RefreshPane(text_); }
 
-int CMainDialog::ClassifyListSelection(int listId) const {
-  const auto* list = DialogItemAs<QListWidget>(*this, listId);
-  switch (list ? SelectedEntry(*list).kind : DirSelection::kNothing) {
+CMainDialog::SelectionClass CMainDialog::Classify(const Pane& pane) const {
+  switch (SelectedEntry(*pane.list).kind) {
     case DirSelection::kDrive:
-      return 1;
+      return SelectionClass::kDrive;
     case DirSelection::kDirectory:
-      return 2;
+      return SelectionClass::kDirectory;
     default:
-      return 0;
+      return SelectionClass::kFileOrNothing;
   }
 }
 
-void CMainDialog::NavigatePane(const Pane& pane, const Pane& other, int selectionClass) {
-  SetFieldName(pane.field, "");
-  const DirSelection selection = SelectedEntry(*DialogItemAs<QListWidget>(*this, pane.list));
-  const std::string directory = selectionClass == 1
-                                    ? selection.name
-                                    : DirectoryRecord(pane.record) + "/" + selection.name;
-  SetDirectoryRecord(pane.record, directory);
+CMainDialog::SelectionClass CMainDialog::ClassifyListSelection(PaneId pane) const {
+  return Classify(PaneOf(pane));
+}
+
+void CMainDialog::NavigatePane(Pane& pane, SelectionClass selection) {
+  SetFieldName(pane, "");
+  const DirSelection entry = SelectedEntry(*pane.list);
+  pane.directory =
+      selection == SelectionClass::kDrive ? entry.name : pane.directory + "/" + entry.name;
   RefreshPane(pane);
-  if (DialogItemAs<QCheckBox>(*this, IDC_SAME_DIRECTORY)->isChecked()) {
-    SetFieldName(other.field, "");
-    SetDirectoryRecord(other.record, directory);
+  if (sameDirectory_->isChecked()) {
+    Pane& other = Other(pane);
+    SetFieldName(other, "");
+    other.directory = pane.directory;
     RefreshPane(other);
   }
 }
 
-void CMainDialog::NavigateDataPane(int selectionClass) {
-  NavigatePane(kDataPane, kTextPane, selectionClass);
-}
+void CMainDialog::NavigateDataPane(SelectionClass selection) { NavigatePane(data_, selection); }
+void CMainDialog::NavigateTextPane(SelectionClass selection) { NavigatePane(text_, selection); }
 
-void CMainDialog::NavigateTextPane(int selectionClass) {
-  NavigatePane(kTextPane, kDataPane, selectionClass);
-}
-
-void CMainDialog::OnListSelChange(const Pane& pane) {
+void CMainDialog::OnListSelChange(Pane& pane) {
   // A drive or directory entry leaves the field as it is.
-  if (ClassifyListSelection(pane.list) != 0) return;
-  const DirSelection selection = SelectedEntry(*DialogItemAs<QListWidget>(*this, pane.list));
-  SetFieldName(pane.field, selection.name);
+  if (Classify(pane) != SelectionClass::kFileOrNothing) return;
+  SetFieldName(pane, SelectedEntry(*pane.list).name);
 }
 
-void CMainDialog::OnDataListSelChange() { OnListSelChange(kDataPane); }
-void CMainDialog::OnTextListSelChange() { OnListSelChange(kTextPane); }
+void CMainDialog::OnDataListSelChange() { OnListSelChange(data_); }
+void CMainDialog::OnTextListSelChange() { OnListSelChange(text_); }
 
 void CMainDialog::OnRecognizeCheck() {
-  const int value = DialogItemAs<QCheckBox>(*this, IDC_RECOGNIZE)->isChecked() ? 1 : 0;
-  WriteSetting(SelectedKind(*this) == kKindZolmar ? setting::kZolmarInZero
-                                                  : setting::kNukaNukaInKeisen,
+  const int value = recognize_->isChecked() ? 1 : 0;
+  WriteSetting(SelectedKind() == kKindZolmar ? setting::kZolmarInZero : setting::kNukaNukaInKeisen,
                value, settingsPath_);
 }
 
 void CMainDialog::OnSameDirectoryCheck() {
-  SetFieldName(IDC_TEXT_NAME, "");
-  SetDirectoryRecord(IDC_TEXT_RECORD, DirectoryRecord(IDC_DATA_RECORD));
+  SetFieldName(text_, "");
+  text_.directory = data_.directory;
   RefreshTextPane();
-  const int value = DialogItemAs<QCheckBox>(*this, IDC_SAME_DIRECTORY)->isChecked() ? 1 : 0;
-  WriteSetting(setting::kSystemSame, value, settingsPath_);
+  WriteSetting(setting::kSystemSame, sameDirectory_->isChecked() ? 1 : 0, settingsPath_);
 }
 
 // ---------------------------------------------------------------------------
 // The commands
 
-void CMainDialog::ShowError(const std::string& text, int fieldId) {
+void CMainDialog::ShowError(const std::string& text, QWidget* focus) {
   UserServices& services = CurrentUserServices();
   services.Beep();
   services.ShowMessage(text, CommandMessageTitle(), kMessageStopOk, MessageOwner::kMainWindow);
-  DialogItem(*this, fieldId)->setFocus();
+  focus->setFocus();
 }
 
 bool CMainDialog::Confirm(const std::string& text) {
@@ -332,23 +320,23 @@ bool CMainDialog::Confirm(const std::string& text) {
 }
 
 bool CMainDialog::CheckCollectionSource(CollectionSource& source) {
-  source.name = LowerCaseName(FieldName(IDC_DATA_NAME));
+  source.name = LowerCaseName(FieldName(data_));
   if (source.name.empty()) {
-    ShowError(NoNameMessage(), IDC_DATA_NAME);
+    ShowError(NoNameMessage(), data_.field);
     return false;
   }
   std::string pattern;
-  GetSelectedFileType(*this, IDC_DATA_TYPE, &pattern);
+  GetSelectedFileType(*data_.typeList, &pattern);
   const std::string extension = ExtensionOfPattern(pattern);
   source.name = CompleteCollectionName(source.name, extension);
   if (!HoldsExtension(source.name, extension)) {
-    ShowError(NotCollectionMessage(NameForMessage(source.name)), IDC_DATA_NAME);
+    ShowError(NotCollectionMessage(NameForMessage(source.name)), data_.field);
     return false;
   }
-  const std::string directory = DirectoryRecord(IDC_DATA_RECORD);
+  const std::string& directory = data_.directory;
   const auto found = FindFileIgnoringCase(directory, source.name);
   if (!found) {
-    ShowError(MissingSourceMessage(NameForMessage(directory + "/" + source.name)), IDC_DATA_NAME);
+    ShowError(MissingSourceMessage(NameForMessage(directory + "/" + source.name)), data_.field);
     return false;
   }
   source.path = *found;
@@ -356,15 +344,15 @@ bool CMainDialog::CheckCollectionSource(CollectionSource& source) {
 }
 
 void CMainDialog::OnConvertToText() {
-  if (const int cls = ClassifyListSelection(IDC_DATA_LIST); cls != 0) {
-    NavigateDataPane(cls);
+  if (const SelectionClass selection = Classify(data_); selection != SelectionClass::kFileOrNothing) {
+    NavigateDataPane(selection);
     return;
   }
   CollectionSource source;
   if (!CheckCollectionSource(source)) return;
-  const std::string target = PathIgnoringCase(DirectoryRecord(IDC_TEXT_RECORD), TextNameFor(source.name));
+  const std::string target = PathIgnoringCase(text_.directory, TextNameFor(source.name));
   if (Confirm(ToTextQuestion(NameForMessage(source.path), NameForMessage(target)))) {
-    if (SelectedKind(*this) == kKindZolmar) {
+    if (SelectedKind() == kKindZolmar) {
       ZolmarToText(settingsPath_, source.path, target);
     } else {
       NukaNukaToText(settingsPath_, source.path, target);
@@ -375,34 +363,33 @@ void CMainDialog::OnConvertToText() {
 }
 
 void CMainDialog::OnConvertToData() {
-  if (const int cls = ClassifyListSelection(IDC_TEXT_LIST); cls != 0) {
-    NavigateTextPane(cls);
+  if (const SelectionClass selection = Classify(text_); selection != SelectionClass::kFileOrNothing) {
+    NavigateTextPane(selection);
     return;
   }
-  const std::string name = LowerCaseName(FieldName(IDC_TEXT_NAME));
+  const std::string name = LowerCaseName(FieldName(text_));
   if (name.empty()) {
-    ShowError(NoNameMessage(), IDC_TEXT_NAME);
+    ShowError(NoNameMessage(), text_.field);
     return;
   }
   std::string pattern;
-  GetSelectedFileType(*this, IDC_DATA_TYPE, &pattern);
+  GetSelectedFileType(*data_.typeList, &pattern);
   pattern = LowerCaseName(pattern);
   const std::string extension = ExtensionOfPattern(pattern);
   if (HoldsExtension(name, extension)) {
-    ShowError(CollectionGivenMessage(), IDC_TEXT_NAME);
+    ShowError(CollectionGivenMessage(), text_.field);
     return;
   }
-  const std::string directory = DirectoryRecord(IDC_TEXT_RECORD);
+  const std::string& directory = text_.directory;
   const auto source = FindFileIgnoringCase(directory, name);
   if (!source) {
-    ShowError(MissingSourceMessage(NameForMessage(directory + "/" + name)), IDC_TEXT_NAME);
+    ShowError(MissingSourceMessage(NameForMessage(directory + "/" + name)), text_.field);
     return;
   }
-  const std::string target =
-      PathIgnoringCase(DirectoryRecord(IDC_DATA_RECORD), CollectionNameFor(name, extension));
+  const std::string target = PathIgnoringCase(data_.directory, CollectionNameFor(name, extension));
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
     // The collection's path comes before the text's.
-    if (SelectedKind(*this) == kKindZolmar) {
+    if (SelectedKind() == kKindZolmar) {
       TextToZolmar(settingsPath_, target, *source);
     } else {
       TextToNukaNuka(settingsPath_, target, *source);
@@ -413,14 +400,14 @@ void CMainDialog::OnConvertToData() {
 }
 
 void CMainDialog::OnOutputImage() {
-  RunOutputImageDialog(this, SelectedKind(*this), settingsPath_);
-  UpdateOptionSummary(*this, settingsPath_);
+  RunOutputImageDialog(this, SelectedKind(), settingsPath_);
+  UpdateOptionSummary(settingsPath_);
 }
 
 void CMainDialog::OnPrint() {
   CollectionSource source;
   if (!CheckCollectionSource(source)) return;
-  PrintCollection(this, SelectedKind(*this), settingsPath_, source.path);
+  PrintCollection(this, SelectedKind(), settingsPath_, source.path);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,9 +5,18 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <array>
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
+#include "ui/main_template.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace zeb {
 
@@ -15,27 +24,39 @@ class CMainDialog : public QDialog {
   Q_OBJECT
 
  public:
+  enum class PaneId { kData, kText };
+  // What a pane's list has selected.
+  enum class SelectionClass { kFileOrNothing, kDrive, kDirectory };
+
   // Builds the window from its template and initialises it (OnInitDialog):
   // the settings file is located or created, and both panes list the
-  // directory that holds it.
+  // directory that holds it. The controls are named for tests: "dataName",
+  // "dataList", "dataDirectory", "dataType" and the same with "text" for the
+  // panes; "toData", "recognize", "toText", "summary1"-"summary7",
+  // "outputImage", "sameDirectory", "exit", "print", "help".
   CMainDialog();
   ~CMainDialog() override;
 
   const std::string& settingsPath() const { return settingsPath_; }
 
-  // What the list `listId` has selected: 0 a file or nothing, 1 a drive, 2 a
-  // directory.
-  int ClassifyListSelection(int listId) const;
+  SelectionClass ClassifyListSelection(PaneId pane) const;
+
+  // The puzzle kind that the data pane's type list shows.
+  PuzzleKind SelectedKind() const;
 
   // Re-list a pane from its directory record and refresh the option summary.
   void RefreshDataPane();
   void RefreshTextPane();
-  // Enter the drive (class 1) or directory (class 2) selected in the pane's
-  // list; with the same-directory option on, the other pane follows.
-  void NavigateDataPane(int selectionClass);
-  void NavigateTextPane(int selectionClass);
+  // Enter the drive or directory selected in the pane's list; with the
+  // same-directory option on, the other pane follows.
+  void NavigateDataPane(SelectionClass selection);
+  void NavigateTextPane(SelectionClass selection);
 
-  // The handlers of the message map.
+  // Sets check box 112 and the labels 114-120 for the selected kind from the
+  // settings file.
+  void UpdateOptionSummary(std::string settingsPath);
+
+  // The handlers of the controls.
   void OnDataListSelChange();
   void OnTextListSelChange();
   void OnRecognizeCheck();
@@ -48,15 +69,15 @@ class CMainDialog : public QDialog {
   void OnExit();
   void OnClose();
 
-  // The directory record of a pane (hidden label 104 or 109): the full path of
-  // the listed directory, without a trailing "/"; the root is "".
-  std::string DirectoryRecord(int recordId) const;
-  void SetDirectoryRecord(int recordId, const std::string& directory);
+  // The directory record of a pane: the full path of the listed directory,
+  // without a trailing "/"; the root is "".
+  const std::string& DirectoryRecord(PaneId pane) const;
+  void SetDirectoryRecord(PaneId pane, const std::string& directory);
 
-  // The name in a file-name field (101 or 106) as bytes: a name picked from the
-  // list keeps its bytes on disk, a typed one is encoded as the file system's.
-  std::string FieldName(int fieldId) const;
-  void SetFieldName(int fieldId, const std::string& name);
+  // The name in a pane's file-name field as bytes: a name picked from the list
+  // keeps its bytes on disk, a typed one is encoded as the file system's.
+  std::string FieldName(PaneId pane) const;
+  void SetFieldName(PaneId pane, const std::string& name);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,22 +87,36 @@ class CMainDialog : public QDialog {
   void reject() override {}
 
  private:
-  struct Pane;
-  enum class Notification { kClicked, kSelChange, kDblClk, kKillFocus };
-  struct MessageMapEntry;
-  static const Pane kDataPane;
-  static const Pane kTextPane;
-  static const MessageMapEntry kMessageMap[];
+  // The controls and the state of one pane.
+  struct Pane {
+    QLineEdit* field = nullptr;
+    QListWidget* list = nullptr;
+    QLabel* label = nullptr;  // the directory as the user sees it
+    QComboBox* typeList = nullptr;
+    std::string directory;    // the directory record
+    // The name last picked from the list, as shown and as on disk.
+    QString pickedText;
+    std::string pickedBytes;
+  };
 
+  void TakeControls();
+  void ConnectControls();
   bool OnInitDialog();
-  void ConnectMessageMap();
-  void Dispatch(int controlId, Notification code);
 
-  void ListPane(const Pane& pane);
-  void RefreshPane(const Pane& pane);
-  void NavigatePane(const Pane& pane, const Pane& other, int selectionClass);
-  void OnListSelChange(const Pane& pane);
+  Pane& PaneOf(PaneId id) { return id == PaneId::kData ? data_ : text_; }
+  const Pane& PaneOf(PaneId id) const { return id == PaneId::kData ? data_ : text_; }
+  Pane& Other(const Pane& pane) { return &pane == &data_ ? text_ : data_; }
+
+  void ListPane(Pane& pane);
+  void RefreshPane(Pane& pane);
+  void NavigatePane(Pane& pane, SelectionClass selection);
+  void OnListSelChange(Pane& pane);
   void ShowDirectory(const Pane& pane);
+  SelectionClass Classify(const Pane& pane) const;
+  static std::string FieldName(const Pane& pane);
+  static void SetFieldName(Pane& pane, const std::string& name);
+  // The command behind Enter or a double click in a pane's list.
+  void ListCommand(const Pane& pane);
 
   // The checks that OnConvertToText and OnPrint share: the collection named in
   // the data pane, completed and found; false once the user has been told why not.
@@ -90,8 +125,20 @@ class CMainDialog : public QDialog {
     std::string path;
   };
   bool CheckCollectionSource(CollectionSource& source);
-  void ShowError(const std::string& text, int fieldId);
+  void ShowError(const std::string& text, QWidget* focus);
   bool Confirm(const std::string& text);
+
+  Pane data_;
+  Pane text_;
+  QPushButton* toData_ = nullptr;
+  QCheckBox* recognize_ = nullptr;
+  QPushButton* toText_ = nullptr;
+  std::array<QLabel*, kSummaryLabelCount> summary_{};
+  QPushButton* outputImage_ = nullptr;
+  QCheckBox* sameDirectory_ = nullptr;
+  QPushButton* exit_ = nullptr;
+  QPushButton* print_ = nullptr;
+  QPushButton* help_ = nullptr;
 
   std::string settingsPath_;
   QObject* enterPressedOn_ = nullptr;  // the list that saw the Enter key go down

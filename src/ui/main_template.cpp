@@ -12,8 +12,7 @@ constexpr ControlKind kButton = ControlKind::kPushButton;
 constexpr ControlKind kCheck = ControlKind::kCheckBox;
 constexpr unsigned T = kStyleTabStop;
 
-// The directory labels hold placeholders until the first listing; the records
-// 104 and 109 lie below the visible area.
+// The directory labels hold placeholders until the first listing.
 constexpr const char* kDataPlaceholder = "a:\\abcdefgh.ijk\\lmnopqrstuv";
 constexpr const char* kTextPlaceholder = "1:\\23456789\\012\\34567890";
 
@@ -22,13 +21,11 @@ constexpr ControlTemplate kMainControls[] = {
     {IDC_DATA_NAME, kEdit, "", 5, 22, 86, 12, T},
     {IDC_DATA_LIST, kList, nullptr, 5, 36, 86, 104, T | kStyleSorted},
     {IDC_DATA_LABEL, kText, kDataPlaceholder, 5, 12, 86, 8, kStyleNone},
-    {IDC_DATA_RECORD, kText, kDataPlaceholder, 0, 300, 600, 8, kStyleNone},
     {IDC_DATA_TYPE, kDrop, nullptr, 5, 142, 86, 52, T | kStyleSorted},
     {-1, kGroup, "テキスト(一般)ﾌｧｲﾙ", 221, 2, 92, 154, kStyleNone},
     {IDC_TEXT_NAME, kEdit, "", 224, 22, 86, 12, T},
     {IDC_TEXT_LIST, kList, nullptr, 224, 36, 86, 104, T | kStyleSorted},
     {IDC_TEXT_LABEL, kText, kTextPlaceholder, 224, 12, 86, 8, kStyleNone},
-    {IDC_TEXT_RECORD, kText, kTextPlaceholder, 0, 300, 600, 8, kStyleNone},
     {IDC_TEXT_TYPE, kDrop, nullptr, 224, 142, 86, 52, T | kStyleSorted},
     {-1, kGroup, "データファイルへ変換", 97, 2, 121, 42, kStyleNone},
     {IDC_TO_DATA, kButton, "<< データﾌｧｲﾙへ変換(&D)", 107, 14, 102, 14, T},

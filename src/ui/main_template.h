@@ -1,7 +1,8 @@
 #pragma once
-// The template MAIN of the main window and its control ids.
+// The template MAIN of the main window and its control ids. The directory
+// records 104 and 109 of the panes are members of the window, not controls.
 
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 
 namespace zeb {
 
@@ -9,13 +10,11 @@ namespace zeb {
 inline constexpr int IDC_DATA_NAME = 101;     // file-name field
 inline constexpr int IDC_DATA_LIST = 102;     // directory list
 inline constexpr int IDC_DATA_LABEL = 103;    // directory shown to the user
-inline constexpr int IDC_DATA_RECORD = 104;   // directory record (hidden)
 inline constexpr int IDC_DATA_TYPE = 105;     // type list
 // The text pane (text files, right).
 inline constexpr int IDC_TEXT_NAME = 106;
 inline constexpr int IDC_TEXT_LIST = 107;
 inline constexpr int IDC_TEXT_LABEL = 108;
-inline constexpr int IDC_TEXT_RECORD = 109;
 inline constexpr int IDC_TEXT_TYPE = 110;
 // The commands between the panes.
 inline constexpr int IDC_TO_DATA = 111;

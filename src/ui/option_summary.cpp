@@ -4,8 +4,6 @@
 #include <QLabel>
 
 #include "settings/settings.h"
-#include "ui/dialog_template.h"
-#include "ui/type_lists.h"
 
 namespace zeb {
 namespace {
@@ -71,16 +69,11 @@ OptionSummary ReadOptionSummary(PuzzleKind kind, const std::string& settingsPath
   return kind == kKindZolmar ? ZolmarSummary(settingsPath) : NukaNukaSummary(settingsPath);
 }
 
-void UpdateOptionSummary(QWidget& mainWindow, std::string settingsPath) {
-  const OptionSummary summary = ReadOptionSummary(SelectedKind(mainWindow), settingsPath);
-  if (auto* box = DialogItemAs<QCheckBox>(mainWindow, IDC_RECOGNIZE)) {
-    box->setText(QString::fromUtf8(summary.recognizeCaption));
-    box->setChecked(summary.recognizeChecked);
-  }
-  for (int i = 0; i < kSummaryLabelCount; ++i) {
-    if (auto* label = DialogItemAs<QLabel>(mainWindow, IDC_SUMMARY_FIRST + i))
-      label->setText(QString::fromUtf8(summary.labels[static_cast<size_t>(i)]));
-  }
+void ShowOptionSummary(const OptionSummary& summary, QCheckBox& recognize,
+                       std::span<QLabel* const, kSummaryLabelCount> labels) {
+  recognize.setText(QString::fromUtf8(summary.recognizeCaption));
+  recognize.setChecked(summary.recognizeChecked);
+  for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(QString::fromUtf8(summary.labels[i]));
 }
 
 }  // namespace zeb

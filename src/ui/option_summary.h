@@ -4,12 +4,14 @@
 // the settings file at every update.
 
 #include <array>
+#include <span>
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 #include "ui/main_template.h"
 
-class QWidget;
+class QCheckBox;
+class QLabel;
 
 namespace zeb {
 
@@ -23,8 +25,9 @@ struct OptionSummary {
 // file at `settingsPath`. Reads only the keys that the shown texts depend on.
 OptionSummary ReadOptionSummary(PuzzleKind kind, const std::string& settingsPath);
 
-// Sets all eight controls of `mainWindow` from ReadOptionSummary for the kind
-// selected in its type list 105.
-void UpdateOptionSummary(QWidget& mainWindow, std::string settingsPath);
+// Sets all eight controls from `summary`: the caption and state of check box
+// 112 and the labels 114-120, the empty ones emptied.
+void ShowOptionSummary(const OptionSummary& summary, QCheckBox& recognize,
+                       std::span<QLabel* const, kSummaryLabelCount> labels);
 
 }  // namespace zeb

@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
+#include "platform/peer_credentials.h"
+#include "platform/private_directory.h"
 #include "ui/main_template.h"
 
 namespace zeb {
@@ -26,10 +28,23 @@ QString SingleInstanceMarker() {
   return caption;
 }
 
+QString SingleInstanceDirectory() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && IsPrivateDirectory(runtime.toStdString()))
+    return QString::fromLocal8Bit(runtime);
+  // The shared temporary folder is open to everyone: only a folder of our own
+  // inside it, which nobody else can enter, is a safe place for the socket.
+  const std::optional<std::string> own = PrivateDirectoryIn(
+      QDir::tempPath().toStdString(), "zebconv-" + std::to_string(::geteuid()));
+  return own ? QString::fromStdString(*own) : QString();
+}
+
 QString SingleInstanceName() {
+  const QString directory = SingleInstanceDirectory();
+  if (directory.isEmpty()) return {};
   const QByteArray hash =
       QCryptographicHash::hash(SingleInstanceMarker().toUtf8(), QCryptographicHash::Sha1).toHex();
-  return QStringLiteral("zebconv-%1-%2").arg(QString::fromLatin1(hash.left(16))).arg(getuid());
+  return QDir(directory).filePath(QStringLiteral("zebconv-%1").arg(QString::fromLatin1(hash.left(16))));
 }
 
 SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {
@@ -37,8 +52,9 @@ SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {
 }
 
 bool SingleInstance::Claim() {
+  if (name_.isEmpty()) return true;  // no place of our own: run without the rule
   // Two copies started at once must not both decide that they are the first.
-  QLockFile lock(QDir(QDir::tempPath()).filePath(name_ + QStringLiteral(".lock")));
+  QLockFile lock(name_ + QStringLiteral(".lock"));
   // Held until the socket listens; a copy that could not take it in time
   // goes on without it rather than not start at all.
   lock.tryLock(kLockTimeoutMs);
@@ -51,20 +67,21 @@ bool SingleInstance::AskRunningCopy() {
   QLocalSocket socket;
   socket.connectToServer(name_);
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
+  if (!PeerIsThisUser(static_cast<int>(socket.socketDescriptor()))) return false;
   socket.write(kShowRequest);
   socket.waitForBytesWritten(kConnectTimeoutMs);
-  // The answer only lets this copy end after the other has acted; it ends
-  // either way, since the other copy holds the socket.
+  // Only our own answer proves a running copy; a listener that keeps silent
+  // or says anything else is a stranger holding the name.
   while (!socket.canReadLine() && socket.waitForReadyRead(kAnswerTimeoutMs)) {
   }
-  return true;
+  return socket.canReadLine() && socket.readLine() == kShownAnswer;
 }
 
 void SingleInstance::Listen() {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   if (server_.listen(name_)) return;
-  // A socket left behind by a copy that did not end cleanly: nobody answered
-  // on it above, so it can go.
+  // A socket left behind by a copy that did not end cleanly, or one that did
+  // not answer as ours: the directory is ours, so the name can be taken back.
   if (server_.serverError() == QAbstractSocket::AddressInUseError) {
     QLocalServer::removeServer(name_);
     server_.listen(name_);
@@ -74,6 +91,12 @@ void SingleInstance::Listen() {
 void SingleInstance::Answer() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // Only a copy of this user may bring the window forward.
+    if (!PeerIsThisUser(static_cast<int>(socket->socketDescriptor()))) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       if (!socket->canReadLine()) return;
       if (socket->readLine() == kShowRequest) emit showRequested();

@@ -1,7 +1,9 @@
 #pragma once
 // One copy of the window program per user: the first copy listens on a local
-// socket named from the single-instance marker and the user id; a later copy
-// finds it there, asks it to show itself and ends.
+// socket in a directory of the user's own; a later copy finds it there, asks
+// it to show itself and ends. Only a copy that runs as the same user and
+// answers as ours counts: anything else at the name (another user's socket, a
+// listener that does not answer) is not trusted, and the window starts.
 
 #include <QLocalServer>
 #include <QObject>
@@ -12,8 +14,14 @@ namespace zeb {
 // The marker: the main window's caption without its last character.
 QString SingleInstanceMarker();
 
-// The socket name for this user: "zebconv-<hash of the marker>-<uid>", in the
-// directory for temporary files.
+// The directory of the socket and its lock: $XDG_RUNTIME_DIR when it is set
+// and private to this user, else the folder "zebconv-<uid>" in the directory
+// for temporary files, created 0700 and checked to be this user's own. Empty
+// when neither can be trusted: the program then runs without the rule.
+QString SingleInstanceDirectory();
+
+// The socket's full path: "zebconv-<hash of the marker>" in that directory;
+// empty when there is no trustworthy directory.
 QString SingleInstanceName();
 
 class SingleInstance : public QObject {

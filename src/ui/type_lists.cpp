@@ -2,19 +2,22 @@
 
 #include <QComboBox>
 
-#include "ui/dialog_template.h"
-#include "ui/main_template.h"
-
 namespace zeb {
 namespace {
 
-template <typename Texts>
-void Fill(QComboBox& list, const Texts& texts) {
+struct TypeEntry {
+  const char* text;
+  PuzzleKind kind;
+};
+
+template <typename Entries>
+void Fill(QComboBox& list, const Entries& entries) {
   const QSignalBlocker blocker(list);
   list.setUpdatesEnabled(false);
   list.clear();
   int index = 0;
-  for (const char* text : texts) list.insertItem(index++, QString::fromUtf8(text));
+  for (const TypeEntry& entry : entries)
+    list.insertItem(index++, QString::fromUtf8(entry.text), static_cast<int>(entry.kind));
   list.setCurrentIndex(0);
   list.setUpdatesEnabled(true);
 }
@@ -22,16 +25,19 @@ void Fill(QComboBox& list, const Texts& texts) {
 }  // namespace
 
 void FillDataTypeList(QComboBox& list) {
-  const char* const texts[] = {kZolmarType, kNukaNukaType};
-  Fill(list, texts);
+  const TypeEntry entries[] = {{kZolmarType, kKindZolmar}, {kNukaNukaType, kKindNukaNuka}};
+  Fill(list, entries);
 }
 
-void FillTextTypeList(QComboBox& list) { Fill(list, kTextTypes); }
+void FillTextTypeList(QComboBox& list) {
+  TypeEntry entries[std::size(kTextTypes)];
+  for (size_t i = 0; i < std::size(kTextTypes); ++i) entries[i] = {kTextTypes[i], kKindNeither};
+  Fill(list, entries);
+}
 
-PuzzleKind GetSelectedFileType(const QWidget& dialog, int listId, std::string* pattern) {
-  const auto* list = DialogItemAs<QComboBox>(dialog, listId);
-  const std::string text = list ? list->currentText().toStdString() : std::string();
+PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern) {
   if (pattern) {
+    const std::string text = list.currentText().toStdString();
     pattern->clear();
     const size_t open = text.find('(');
     if (open != std::string::npos) {
@@ -40,11 +46,21 @@ PuzzleKind GetSelectedFileType(const QWidget& dialog, int listId, std::string* p
                                                                    : close - open - 1);
     }
   }
-  if (text == kZolmarType) return kKindZolmar;
-  if (text == kNukaNukaType) return kKindNukaNuka;
-  return kKindNeither;
+  switch (list.currentData().toInt()) {
+    case kKindZolmar:
+      return kKindZolmar;
+    case kKindNukaNuka:
+      return kKindNukaNuka;
+    default:
+      return kKindNeither;
+  }
 }
 
-PuzzleKind SelectedKind(const QWidget& dialog) { return GetSelectedFileType(dialog, IDC_DATA_TYPE); }
+bool SelectFileType(QComboBox& list, PuzzleKind kind) {
+  const int index = list.findData(static_cast<int>(kind));
+  if (index < 0) return false;
+  list.setCurrentIndex(index);
+  return true;
+}
 
 }  // namespace zeb

@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 class QComboBox;
-class QWidget;
 
 namespace zeb {
 
@@ -17,16 +16,17 @@ inline constexpr const char* kNukaNukaType = "ぬかぬか  (*.nuk)";
 inline constexpr const char* kTextTypes[] = {"全て (*.*)", "ﾃｷｽﾄ (*.txt)", "ﾃｷｽﾄ (*.doc)"};
 
 // Empties the type list and inserts the entries of its pane at fixed
-// positions, the first one selected.
+// positions, the first one selected. An entry of 105 carries its puzzle kind
+// as its item data; the entries of 110 carry kKindNeither.
 void FillDataTypeList(QComboBox& list);
 void FillTextTypeList(QComboBox& list);
 
-// The puzzle kind of the selected entry of type list `listId` of `dialog`
-// (1 ZOLMAR, 2 NukaNuka, 0 neither). With `pattern`, also the text between the
-// entry's first "(" and the next ")" (the whole rest without a ")").
-PuzzleKind GetSelectedFileType(const QWidget& dialog, int listId, std::string* pattern = nullptr);
+// The puzzle kind of the selected entry of `list` (1 ZOLMAR, 2 NukaNuka, 0
+// neither). With `pattern`, also the text between the entry's first "(" and
+// the next ")" (the whole rest without a ")").
+PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern = nullptr);
 
-// The kind that the data pane's type list 105 shows.
-PuzzleKind SelectedKind(const QWidget& dialog);
+// Selects the entry of `list` that carries `kind`; false when none does.
+bool SelectFileType(QComboBox& list, PuzzleKind kind);
 
 }  // namespace zeb

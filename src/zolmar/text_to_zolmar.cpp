@@ -1,7 +1,7 @@
 // The run that builds a ZOLMAR collection from the problems of a text file.
 
+#include "collection/collection_runs.h"
 #include "settings/settings.h"
-#include "text/collection_runs.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_reader.h"
 #include "zolmar/zolmar_runs.h"

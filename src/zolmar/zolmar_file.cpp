@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "collection/collection_runs.h"
 #include "platform/file_system.h"
 #include "platform/user_services.h"
-#include "text/collection_runs.h"
 
 namespace zeb {
 namespace {

@@ -2,8 +2,8 @@
 // The ZOLMAR text reader: finds problems in free text (this system's own
 // layouts or text typed by hand) and stores them in a version-2 collection.
 
+#include "collection/collection_runs.h"
 #include "platform/file.h"
-#include "text/collection_runs.h"
 
 namespace zeb {
 

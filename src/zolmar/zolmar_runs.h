@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "text/run_result.h"
+#include "collection/run_result.h"
 
 namespace zeb {
 

@@ -1,6 +1,6 @@
 // The run that appends the text of a whole ZOLMAR collection to a text file.
 
-#include "text/collection_runs.h"
+#include "collection/collection_runs.h"
 #include "text/text_sink.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_runs.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "text/collection_runs.h"
+#include "collection/collection_runs.h"
 #include "zolmar/zolmar_file.h"
 
 namespace zeb {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
       {"to-collection", "--set", "Keisen=1", "a.txt", "a.zol"},  // ZOLMAR input has Zero only
       {"to-text", "--bogus", "a.zol", "a.txt"},
       {"to-text", "--settings"},
+      {"to-text", "--settings", "", "a.zol", "a.txt"},
+      {"to-text", "--settings=", "a.zol", "a.txt"},
+      {"to-text", "--settings", ".", "a.zol", "a.txt"},
+      {"to-text", "--settings", "missing/", "a.zol", "a.txt"},
+      {"to-collection", "--settings", "", "a.txt", "a.zol"},
+      {"preview", "--kind", "zolmar", "--settings", ""},
+      {"print", "--settings", "", "--pdf", "x.pdf", "a.zol"},
       {"list", "a.zol", "b.zol"},
       {"print", "--pdf", "x.pdf", "--printer", "p", "a.zol"},
       {"print"},
@@ -64,6 +72,34 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
   }
   // Nothing was created by a refused command.
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
+}
+
+// Started in a directory that is gone by then: a relative --settings cannot
+// be placed (a usage error); without one, the defaults serve.
+TEST_F(CommandLine, ACurrentDirectoryThatIsGoneIsNoCrash) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  struct Case {
+    std::string arguments;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"to-text --settings my.ini " + dir.File("set.zol") + " " + dir.File("a.txt"), 2},
+      {"to-text " + dir.File("set.zol") + " " + dir.File("b.txt"), 0},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directory(dir.File("gone"));
+    const ProgramResult result =
+        RunProgram("/bin/sh", {"-c", "cd gone && rmdir ../gone && exec \"$0\" " + c.arguments, ZEBCONV_PROGRAM},
+                   dir.path(), {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config")});
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.err;
+    if (c.exitCode == 2) {
+      EXPECT_EQ(result.err.rfind("zebconv: ", 0), 0u) << result.err;
+    }
+  }
+  EXPECT_FALSE(Exists(dir.File("a.txt")));
+  EXPECT_EQ(ReadText(dir.File("b.txt")),
+            "\r\n\r\n*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n" + std::string(kOneGrid));
 }
 
 TEST_F(CommandLine, RoundTripThroughBothCommands) {
@@ -127,6 +163,28 @@ TEST_F(CommandLine, FailuresNameTheFileAndTheCause) {
   ProgramResult badTarget = Run({"to-text", "set.zol", "no/such/dir/out.txt"});
   EXPECT_EQ(badTarget.exitCode, 1);
   EXPECT_NE(badTarget.err.find("no/such/dir/out.txt"), std::string::npos) << badTarget.err;
+}
+
+// A name that holds control characters reaches the terminal escaped, in the
+// one line of a failure, a usage error or an unknown command.
+TEST_F(CommandLine, ControlCharactersInNamesAreEscaped) {
+  const std::string name = "a\x1b]0;owned\x07\nb";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"to-collection", name + ".txt", "set.zol"}, "a\\x1B]0;owned\\x07\\x0Ab.txt"},
+      {{"to-text", name + ".puz", "out.txt"}, "a\\x1B]0;owned\\x07\\x0Ab.puz"},
+      {{name}, "a\\x1B]0;owned\\x07\\x0Ab"},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult result = Run(c.arguments);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.err.find(c.shown), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x07'), std::string::npos) << result.err;
+  }
 }
 
 TEST_F(CommandLine, ListShowsEverySlot) {

@@ -9,6 +9,8 @@
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "platform/file_system.h"
+#include "platform/ini_file.h"
+#include "settings/settings.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_reader.h"
@@ -90,6 +92,37 @@ Bytes NukaNukaRecords(int width, int height, std::uint8_t (*cell)(int)) {
   return records;
 }
 
+// A file of `size` bytes of `pattern` repeated, written in pieces.
+bool WriteRepeated(const std::string& path, FileOffset size, const std::string& pattern) {
+  std::string piece;
+  piece.reserve((64u << 10) + pattern.size());
+  while (piece.size() < (64u << 10)) piece += pattern;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (FileOffset done = 0; ok && done < size;) {
+    const auto n = static_cast<std::size_t>(std::min<FileOffset>(size - done, static_cast<FileOffset>(piece.size())));
+    ok = ::write(fd, piece.data(), n) == static_cast<ssize_t>(n);
+    done += static_cast<FileOffset>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+// Every key read from a settings file of `size` bytes of `pattern`, then one
+// key written into it and read back: the file then holds `growth` more bytes.
+std::string HugeSettingsFile(FileOffset size, const std::string& dir, const std::string& pattern,
+                             FileOffset growth) {
+  const std::string path = dir + "/zebconv.ini";
+  if (!WriteRepeated(path, size, pattern)) return "cannot write the settings file";
+  for (const SettingKey& key : kAllSettings) {
+    if (ReadSetting(key, path) != key.defaultValue) return "read " + std::string(key.key);
+  }
+  if (!WritePrivateProfileString("NukaNukaTextOut", "Kabe", "0", path)) return "the write failed";
+  if (ReadSetting(setting::kNukaNukaOutKabe, path) != 0) return "the written key";
+  return Expect(FileSize(path) == size + growth,
+                "settings file of " + std::to_string(FileSize(path)) + " bytes");
+}
+
 }  // namespace
 
 long PeakRssKb() {
@@ -100,6 +133,19 @@ long PeakRssKb() {
 
 std::vector<BigInputCase> BigInputCases() {
   return {
+      // Settings files are read and rewritten a piece at a time.
+      {"SettingsFileOfBlankLines",
+       [](FileOffset size, const std::string& dir) {
+         // "[NukaNukaTextOut]\r\nKabe=0\r\n" after the last blank line.
+         return HugeSettingsFile(size, dir, "\r\n", 19 + 8);
+       },
+       kStreamGrowthKb},
+      {"SettingsFileOfOneLine",
+       [](FileOffset size, const std::string& dir) {
+         // The line ended, a blank line, then the section.
+         return HugeSettingsFile(size, dir, "x", 2 + 2 + 19 + 8);
+       },
+       kStreamGrowthKb},
       {"ZolmarTextWithoutAGridLine",
        [](FileOffset size, const std::string&) { return ZolmarText(kZolmarNoGrid, size); }, kStreamGrowthKb},
       // A ruled line that never ends: every piece of 512 bytes is read as a line.

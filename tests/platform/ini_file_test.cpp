@@ -57,6 +57,14 @@ const ReadCase kReadCases[] = {
     {"LongLinesAround", kLongLine + "\r\n[S]\r\n" + kLongLine + "\r\nk=1\r\n" + kLongLine, "S", "k",
      1},
     {"ShiftJisCommentsAround", "; \x90\xdd\x92\xe8\r\n[S]\r\nk=1\r\n", "S", "k", 1},  // 設定
+    // The file is read in pieces of 64 KiB: a CR LF split between two.
+    {"CrLfSplitBetweenPieces", std::string(65535, 'x') + "\r\n[S]\r\nk=1\r\n", "S", "k", 1},
+    {"LoneCrIsPartOfTheLine", "[S]\rk=1\r\n", "S", "k", 7},
+    {"CrBeforeTheEndIsNoText", "[S]\r\nk=1\r", "S", "k", 1},
+    {"SectionNameLongerThanAnyIsStillASection", "[S]\r\n[" + kLongLine + "]\r\nk=1\r\n", "S", "k", 7},
+    {"KeyAfterLongBlanks", "[S]\r\n" + std::string(10000, ' ') + "k=1\r\n", "S", "k", 1},
+    {"ValueAfterLongBlanks", "[S]\r\nk=" + std::string(10000, ' ') + "1\r\n", "S", "k", 1},
+    {"ManyBlankLinesAround", std::string(100000, '\n') + "[S]\r\n \t\r\n\r\n\r\nk=1", "S", "k", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniReadTest, testing::ValuesIn(kReadCases),
@@ -111,6 +119,12 @@ const WriteCase kWriteCases[] = {
     {"SectionMatchIgnoresCase", "[system]\r\nsame=0\r\n", "System", "Same", "[system]\r\nsame=1\r\n"},
     {"LongLinesSurvive", "[S]\r\nx=" + kLongLine + "\r\n", "S", "k",
      "[S]\r\nx=" + kLongLine + "\r\nk=1\r\n"},
+    {"ReplacesAValueAfterLongBlanks", "[S]\r\nk=" + std::string(10000, ' ') + "0\r\n", "S", "k",
+     "[S]\r\nk=" + std::string(10000, ' ') + "1\r\n"},
+    {"ReplacesALongValue", "[S]\r\nk=" + kLongLine + "\r\na=0\r\n", "S", "k", "[S]\r\nk=1\r\na=0\r\n"},
+    {"BlankLinesOnlyGetTheSectionAfterThem", "\r\n \r\n\r\n", "S", "k", "\r\n \r\n\r\n[S]\r\nk=1\r\n"},
+    {"TheFirstLineEndDecides", "\n\r\n[T]\r\n", "S", "k", "\n\r\n[T]\r\n\n[S]\nk=1\n"},
+    {"KeyInASectionAfterBlankLines", "[S]\r\na=0\r\n\r\n \r\n", "S", "k", "[S]\r\na=0\r\nk=1\r\n\r\n \r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniWriteTest, testing::ValuesIn(kWriteCases),

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "print/print_dialog.h"
-#include "print/print_job.h"
+#include "printer/print_dialog.h"
+#include "printer/print_job.h"
 #include "print_prediction.h"
 #include "run_print_command.h"
 #include "run_program.h"

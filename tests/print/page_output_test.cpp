@@ -165,6 +165,55 @@ TEST_F(PageOutputTest, ProblemHigherThanAPageStartsAtTheTopLeftOfAPage) {
   EXPECT_EQ(DrawnLines()[1].size(), 9u) << "drawn whole, off the page's bottom edge";
 }
 
+// A problem larger than the printable area is not cut: it takes a page of its
+// own at the largest type size that holds it whole, and the problems around it
+// are placed as ever.
+TEST_F(PageOutputTest, ProblemLargerThanAPageGetsAPageOfItsOwnInTheLargestTypeThatFits) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> settings;
+    Bytes collection;
+    int pageWidth;
+    int pageHeight;
+    std::vector<Where> expected;
+    std::vector<int> advances;  // the line advance of each problem
+    std::vector<int> columns;   // the character width of each problem
+  };
+  const Case cases[] = {
+      // 120 rows and the header need 1210 of 1000 units: 8 a line (968) fits,
+      // 9 (1089) would not. The small problems before and after keep their
+      // size, the one after on a new page.
+      {"Higher", {}, NukaNukaCollection({{1, 4, 3, 1}, {1, 50, 120, 2}, {1, 4, 3, 3}, {1, 4, 3, 4}}),
+       1000, 1000, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 115, 0}}, {10, 8, 10, 10}, {5, 4, 5, 5}},
+      // Ruled, 60 cells make a grid line of 121 bytes, 605 units of 400: 3 a
+      // byte (363) fits, 4 (484) would not. On a still empty page it stays there.
+      {"Wider", {"Keisen=1"}, NukaNukaCollection({{1, 60, 2, 1}, {1, 4, 3, 2}}), 400, 1000,
+       {{0, 0, 0}, {1, 0, 0}}, {6, 10}, {3, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    surface = PageRecordingSurface();
+    SetUp();
+    Settings("NukaNukaTextOut", c.settings);
+    surface.pageWidth = c.pageWidth;
+    surface.pageHeight = c.pageHeight;
+    const PageOutputResult result = PrintNukaNuka(c.collection);
+    EXPECT_EQ(result.run.problems, static_cast<int>(c.expected.size()));
+    EXPECT_EQ(result.pages, c.expected.back().page + 1);
+    EXPECT_EQ(Positions(), c.expected);
+    EXPECT_EQ(DrawnLines(), TextOutputBlocks(false, settings, nukanuka)) << "every line drawn";
+    std::vector<int> advances, columns;
+    for (size_t i = 0; i < surface.drawn.size(); ++i) {
+      if (surface.drawn[i].bytes.rfind('*', 0) != 0) continue;  // a header begins each problem
+      advances.push_back(surface.advanceOfText[i]);
+      columns.push_back(surface.columnOfText[i]);
+    }
+    EXPECT_EQ(advances, c.advances);
+    EXPECT_EQ(columns, c.columns);
+    EXPECT_EQ(surface.lineAdvance, kLine) << "the type is back to its size";
+  }
+}
+
 TEST_F(PageOutputTest, HeightsBeyondSixteenBitsBreakThePage) {
   // 163 ruled rows at a line advance of 100: 32800 units with the header.
   Settings("NukaNukaTextOut", {"Keisen=1"});

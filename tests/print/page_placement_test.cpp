@@ -88,5 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
                       100}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
+// A block too large for any page takes one to itself: this one while it is
+// empty, else the next; and whatever follows it begins another.
+TEST(PlacementOwnPageTest, ATooLargeBlockTakesAPageToItself) {
+  PagePlacement placement(kLine, kChar);
+  const ProblemBlock tall{95, 991};
+  EXPECT_TRUE(placement.FitsOnAPage(kBlock, 400, 1000));
+  EXPECT_FALSE(placement.FitsOnAPage(tall, 400, 1000)) << "991 and the header line exceed 1000";
+  EXPECT_FALSE(placement.FitsOnAPage(ProblemBlock{401, 10}, 400, 1000));
+  EXPECT_TRUE(placement.FitsOnAPage(ProblemBlock{400, 990}, 400, 1000)) << "exactly the page";
+
+  const Placement first = placement.PlaceOnOwnPage();
+  EXPECT_FALSE(first.breakPage) << "the page is still empty";
+  const Placement second = placement.PlaceOnOwnPage();
+  EXPECT_TRUE(second.breakPage);
+  const Placement small = placement.Place(kBlock, 400, 1000);
+  EXPECT_TRUE(small.breakPage) << "nothing joins a page taken by a large block";
+  placement.Advance(kBlock);
+  EXPECT_EQ(placement.Place(kBlock, 400, 1000).x, 105) << "then placement goes on as ever";
+  placement.Advance(kBlock);
+  EXPECT_TRUE(placement.PlaceOnOwnPage().breakPage);
+}
+
 }  // namespace
 }  // namespace zeb

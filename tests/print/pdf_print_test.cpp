@@ -11,8 +11,8 @@
 
 #include "nukanuka/nukanuka_runs.h"
 #include "pdf_reader.h"
-#include "print/pdf_surface.h"
-#include "print/print_document.h"
+#include "printer/pdf_surface.h"
+#include "printer/print_document.h"
 #include "print_prediction.h"
 #include "run_print_command.h"
 #include "run_program.h"
@@ -110,6 +110,32 @@ TEST_F(PdfPrintTest, HalfWidthHeadersSideBySideDoNotOverprint) {
       PredictPrint(true, settings, collection, PrintDestination::PdfFile(pdf));
   ExpectPdfShows(pdf, predicted, TextOutputBlocks(true, settings, collection));
   EXPECT_EQ(HeaderNumbers(pdf, predicted.pages), OneTo(100));
+}
+
+// The largest problem a collection holds, in the plainest and the widest text
+// layout: it fits no page at the usual type size, so it gets a page of its own
+// in smaller type, whole, with the pages of its neighbours around it.
+TEST_F(PdfPrintTest, HundredByHundredNukaNukaProblemIsPrintedWhole) {
+  const std::string collection = dir.File("large.nuk");
+  WriteBytes(collection, NukaNukaCollection({{1, 3, 2, 1}, {1, 100, 100, 2}, {1, 3, 2, 3}}));
+  for (const std::vector<std::string>& keys :
+       {std::vector<std::string>{}, std::vector<std::string>{"Hankaku=0", "Keisen=1"}}) {
+    SCOPED_TRACE(keys.size());
+    WriteSettingsFile(settings, "NukaNukaTextOut", keys);
+    ASSERT_EQ(RunPrintWords({"--settings", settings, "--pdf", pdf, collection}), 0);
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+    const auto textBlocks = TextOutputBlocks(false, settings, collection);
+    ASSERT_EQ(textBlocks.size(), 3u);
+    const std::vector<std::string> printed = ComparableLines(PdfText(pdf, 2));
+    const std::vector<std::string> expected = ComparableLines(textBlocks[1]);
+    ASSERT_EQ(printed.size(), expected.size());
+    for (size_t line = 0; line < expected.size(); ++line) {
+      // Every row whole: its first and its last cell, and all between.
+      EXPECT_EQ(printed[line], expected[line]) << "line " << line;
+    }
+    EXPECT_EQ(ComparableLines(PdfText(pdf, 3)), ComparableLines(textBlocks[2]))
+        << "the next problem begins a page of its own, at the usual size";
+  }
 }
 
 TEST_F(PdfPrintTest, EmptyCollectionPrintsOneBlankPage) {

@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "pdf_reader.h"
-#include "print/print_dialog.h"
-#include "print/print_job.h"
+#include "printer/print_dialog.h"
+#include "printer/print_job.h"
 #include "print_prediction.h"
 
 namespace zeb::test {

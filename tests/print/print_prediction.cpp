@@ -8,8 +8,8 @@
 
 #include "pdf_reader.h"
 #include "print/page_output.h"
-#include "print/pdf_surface.h"
-#include "print/print_document.h"
+#include "printer/pdf_surface.h"
+#include "printer/print_document.h"
 
 namespace zeb::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "print/print_destination.h"
+#include "printer/print_destination.h"
 #include "print_test_files.h"
 
 namespace zeb::test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "platform/shift_jis.h"
@@ -97,6 +99,8 @@ std::vector<std::vector<std::string>> TextOutputBlocks(bool zolmar, const std::s
 void PageRecordingSurface::DrawText(int x, int y, std::string_view sjis) {
   RecordingSurface::DrawText(x, y, sjis);
   pageOfText.push_back(page);
+  advanceOfText.push_back(lineAdvance);
+  columnOfText.push_back(charWidth);
   if (onDraw) onDraw(static_cast<int>(drawn.size()) - 1);
 }
 
@@ -105,6 +109,18 @@ bool PageRecordingSurface::NewPage() {
   if (refuseNewPage) return false;
   ++page;
   if (onNewPage) onNewPage();
+  return true;
+}
+
+bool PageRecordingSurface::ScaleText(double factor) {
+  if (!scalableText) return factor == 1.0;
+  if (textScales.empty()) {
+    firstLineAdvance_ = lineAdvance;
+    firstCharWidth_ = charWidth;
+  }
+  textScales.push_back(factor);
+  lineAdvance = std::max(1, static_cast<int>(firstLineAdvance_ * factor));
+  charWidth = std::max(1, static_cast<int>(firstCharWidth_ * factor));
   return true;
 }
 
@@ -119,7 +135,7 @@ std::vector<DrawnBlock> DrawnBlocks(const PageRecordingSurface& surface) {
       if (blocks.empty()) continue;
       const DrawnBlock& block = blocks.back();
       EXPECT_EQ(text.x, block.x);
-      EXPECT_EQ(text.y, block.y + static_cast<int>(block.lines.size()) * surface.lineAdvance);
+      EXPECT_EQ(text.y, block.y + static_cast<int>(block.lines.size()) * surface.advanceOfText[i]);
       EXPECT_EQ(surface.pageOfText[i], block.page);
     }
     blocks.back().lines.push_back(text.bytes);

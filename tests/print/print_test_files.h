@@ -46,12 +46,23 @@ class PageRecordingSurface : public RecordingSurface {
  public:
   void DrawText(int x, int y, std::string_view sjis) override;
   bool NewPage() override;
+  // Scales lineAdvance and charWidth from the values they had at the first
+  // call, rounded down; refused when `scalableText` is false.
+  bool ScaleText(double factor) override;
 
-  std::vector<int> pageOfText;  // parallel to `drawn`, pages counted from 0
+  std::vector<int> pageOfText;     // parallel to `drawn`, pages counted from 0
+  std::vector<int> advanceOfText;  // parallel to `drawn`: the line advance then
+  std::vector<int> columnOfText;   // parallel to `drawn`: the character width then
+  std::vector<double> textScales;  // the factor of every accepted ScaleText
+  bool scalableText = true;
   int page = 0;
   std::function<void(int index)> onDraw;  // index into `drawn`
   std::function<void()> onNewPage;
   bool refuseNewPage = false;
+
+ private:
+  int firstLineAdvance_ = 0;
+  int firstCharWidth_ = 0;
 };
 
 // A problem as drawn: where its header went and the lines below it.

@@ -1,6 +1,6 @@
 #include "run_print_command.h"
 
-#include "print/print_command.h"
+#include "ui/print_command.h"
 
 namespace zeb::test {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/drawing_surface.h"
+#include "surface/drawing_surface.h"
 
 namespace zeb::test {
 

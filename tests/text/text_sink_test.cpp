@@ -5,7 +5,7 @@
 
 #include "platform/file.h"
 #include "recording_surface.h"
-#include "text/run_result.h"
+#include "collection/run_result.h"
 #include "text/text_sink.h"
 
 namespace zeb {

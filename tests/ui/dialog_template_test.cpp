@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 
 using namespace zeb;
 
@@ -56,6 +56,20 @@ class DialogTemplateTest : public QObject {
     QCOMPARE(DialogItem(dialog, 20)->property("controlId").toInt(), 20);
     QVERIFY(!DialogItem(dialog, 99));
     QVERIFY(!DialogItem(dialog, -1));
+  }
+
+  // A window takes the controls it works with by id, typed and named; the
+  // id stays with the control.
+  void controlsAreTakenTypedAndNamed() {
+    QDialog dialog;
+    const DialogControls controls = BuildDialog(dialog, kTemplate);
+    auto* field = controls.Take<QLineEdit>(10, QStringLiteral("field"));
+    QVERIFY(field);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("field")), field);
+    QCOMPARE(DialogItem(dialog, 10), field);
+    QCOMPARE(controls.At(21), DialogItem(dialog, 21));
+    QVERIFY(!controls.At(99));
+    QVERIFY(!controls.At(-1));
   }
 
   void dialogUnitsFollowTheFont() {

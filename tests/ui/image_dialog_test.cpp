@@ -12,7 +12,6 @@
 
 #include "settings/settings.h"
 #include "test_files.h"
-#include "ui/dialog_template.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/image/image_dialog.h"
 
@@ -23,22 +22,28 @@ using zeb::test::WriteText;
 
 namespace {
 
-QString Text(const QWidget& dialog, int id) {
-  if (auto* label = DialogItemAs<QLabel>(dialog, id)) return label->text();
-  if (auto* button = DialogItemAs<QAbstractButton>(dialog, id)) return button->text();
-  return QStringLiteral("<no control %1>").arg(id);
+// The controls by name: "groupNLabel", "groupNSet", "groupNClear",
+// "previewN", "ok", "cancel".
+QString Text(const QWidget& dialog, const QString& name) {
+  if (auto* label = dialog.findChild<QLabel*>(name)) return label->text();
+  if (auto* button = dialog.findChild<QAbstractButton*>(name)) return button->text();
+  return QStringLiteral("<no control %1>").arg(name);
 }
 
-QAbstractButton* Button(const QWidget& dialog, int id) {
-  return DialogItemAs<QAbstractButton>(dialog, id);
+QAbstractButton* Button(const QWidget& dialog, const QString& name) {
+  auto* button = dialog.findChild<QAbstractButton*>(name);
+  if (!button) qFatal("no button %s", qPrintable(name));
+  return button;
 }
+
+QString Group(int group, const char* part) { return QStringLiteral("group%1%2").arg(group).arg(part); }
 
 // The caption of the checked button of each of the seven pairs ("" for none).
 QStringList CheckedCaptions(const QWidget& dialog) {
   QStringList captions;
-  for (int id = 171; id <= 184; id += 2) {
+  for (int g = 1; g <= CImageDialog::kGroupCount; ++g) {
     QString caption;
-    for (int button : {id, id + 1}) {
+    for (const QString& button : {Group(g, "Set"), Group(g, "Clear")}) {
       if (Button(dialog, button)->isChecked()) caption = Text(dialog, button);
     }
     captions << caption;
@@ -48,13 +53,13 @@ QStringList CheckedCaptions(const QWidget& dialog) {
 
 QStringList GroupLabels(const QWidget& dialog) {
   QStringList labels;
-  for (int id = 164; id <= 170; ++id) labels << Text(dialog, id);
+  for (int g = 1; g <= CImageDialog::kGroupCount; ++g) labels << Text(dialog, Group(g, "Label"));
   return labels;
 }
 
 QStringList PreviewLines(const QWidget& dialog) {
   QStringList lines;
-  for (int id = 151; id <= 163; ++id) lines << Text(dialog, id);
+  for (int k = 1; k <= 13; ++k) lines << Text(dialog, QStringLiteral("preview%1").arg(k));
   return lines;
 }
 
@@ -62,9 +67,9 @@ QStringList PreviewLines(const QWidget& dialog) {
 // shows only one of its buttons.
 int VisiblePairs(const QWidget& dialog) {
   int pairs = 0;
-  for (int id = 171; id <= 184; id += 2) {
-    const bool first = !Button(dialog, id)->isHidden();
-    if (first != !Button(dialog, id + 1)->isHidden()) return -1;
+  for (int g = 1; g <= CImageDialog::kGroupCount; ++g) {
+    const bool first = !Button(dialog, Group(g, "Set"))->isHidden();
+    if (first != !Button(dialog, Group(g, "Clear"))->isHidden()) return -1;
     if (first) ++pairs;
   }
   return pairs;
@@ -81,8 +86,8 @@ class ImageDialogTest : public QObject {
   std::unique_ptr<zeb::test::ScopedCurrentDir> cwd_;
   std::string settings_;
 
-  void ClickAndCheck(QWidget& dialog, int id) {
-    QAbstractButton* button = Button(dialog, id);
+  void ClickAndCheck(QWidget& dialog, const QString& name) {
+    QAbstractButton* button = Button(dialog, name);
     QVERIFY(button->isEnabled());
     button->click();
     QVERIFY(button->isChecked());
@@ -137,9 +142,12 @@ class ImageDialogTest : public QObject {
     QCOMPARE(CheckedCaptions(dialog), checked);
     // Group 7 never shows, group 6 only for ZOLMAR; the hidden ones say nothing.
     QCOMPARE(VisiblePairs(dialog), pairs);
-    for (int id = 171 + 2 * pairs; id <= 184; ++id) QCOMPARE(Text(dialog, id), QString());
-    QCOMPARE(Text(dialog, 151), firstLine);
-    QCOMPARE(Text(dialog, 163), QString());
+    for (int g = pairs + 1; g <= CImageDialog::kGroupCount; ++g) {
+      QCOMPARE(Text(dialog, Group(g, "Set")), QString());
+      QCOMPARE(Text(dialog, Group(g, "Clear")), QString());
+    }
+    QCOMPARE(Text(dialog, "preview1"), firstLine);
+    QCOMPARE(Text(dialog, "preview13"), QString());
     // Opening reads; it never creates the file.
     QVERIFY(!zeb::test::Exists(settings_));
   }
@@ -150,7 +158,7 @@ class ImageDialogTest : public QObject {
     QCOMPARE(CheckedCaptions(dialog)[1], QStringLiteral("あり"));
     QCOMPARE(CheckedCaptions(dialog)[4], QStringLiteral("問題のみ出力"));
     QCOMPARE(dialog.optionBits(), 0x01u | 0x02u | 0x10u);
-    Button(dialog, 1)->click();
+    Button(dialog, "ok")->click();
     QCOMPARE(dialog.result(), 1);
     QCOMPARE(ReadSetting(setting::kZolmarOutKeisen, settings_), 1);
     QCOMPARE(ReadSetting(setting::kZolmarOutMondai, settings_), 1);
@@ -160,77 +168,78 @@ class ImageDialogTest : public QObject {
     CImageDialog dialog(nullptr, kKindZolmar, settings_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QAbstractButton* zenkaku = Button(dialog, 172);
+    QAbstractButton* zenkaku = Button(dialog, "group1Clear");
     QTest::mouseClick(zenkaku, Qt::LeftButton, {}, zenkaku->rect().center());
     QCOMPARE(CheckedCaptions(dialog)[0], QStringLiteral("全角"));
-    QCOMPARE(Text(dialog, 166), QStringLiteral("空白出力:"));
-    QCOMPARE(Text(dialog, 175), QStringLiteral("'　'出力"));
-    QCOMPARE(Text(dialog, 176), QStringLiteral("'０'出力"));
-    QVERIFY(!Button(dialog, 177)->isEnabled());
-    QVERIFY(!Button(dialog, 178)->isEnabled());
-    QVERIFY(Button(dialog, 178)->isChecked());  // greyed, not cleared
-    QCOMPARE(Text(dialog, 167), QStringLiteral("'0'挿入:"));  // labels stay
-    QCOMPARE(Text(dialog, 151), QStringLiteral("３１２５０４７８６"));
+    QCOMPARE(Text(dialog, "group3Label"), QStringLiteral("空白出力:"));
+    QCOMPARE(Text(dialog, "group3Set"), QStringLiteral("'　'出力"));
+    QCOMPARE(Text(dialog, "group3Clear"), QStringLiteral("'０'出力"));
+    QVERIFY(!Button(dialog, "group4Set")->isEnabled());
+    QVERIFY(!Button(dialog, "group4Clear")->isEnabled());
+    QVERIFY(Button(dialog, "group4Clear")->isChecked());  // greyed, not cleared
+    QCOMPARE(Text(dialog, "group4Label"), QStringLiteral("'0'挿入:"));  // labels stay
+    QCOMPARE(Text(dialog, "preview1"), QStringLiteral("３１２５０４７８６"));
 
-    QAbstractButton* hankaku = Button(dialog, 171);
+    QAbstractButton* hankaku = Button(dialog, "group1Set");
     QTest::mouseClick(hankaku, Qt::LeftButton, {}, hankaku->rect().center());
-    QCOMPARE(Text(dialog, 175), QStringLiteral("' '出力"));
-    QCOMPARE(Text(dialog, 176), QStringLiteral("'0'出力"));
-    QVERIFY(Button(dialog, 177)->isEnabled());
-    QVERIFY(Button(dialog, 178)->isEnabled());
-    QCOMPARE(Text(dialog, 151), QStringLiteral("312504786"));
+    QCOMPARE(Text(dialog, "group3Set"), QStringLiteral("' '出力"));
+    QCOMPARE(Text(dialog, "group3Clear"), QStringLiteral("'0'出力"));
+    QVERIFY(Button(dialog, "group4Set")->isEnabled());
+    QVERIFY(Button(dialog, "group4Clear")->isEnabled());
+    QCOMPARE(Text(dialog, "preview1"), QStringLiteral("312504786"));
   }
 
   void nukaNukaFullWidthRecaptionsBlanksAndMarks() {
     CImageDialog dialog(nullptr, kKindNukaNuka, settings_);
-    ClickAndCheck(dialog, 172);
-    QCOMPARE(Text(dialog, 175), QStringLiteral("'　'出力"));
-    QCOMPARE(Text(dialog, 176), QStringLiteral("'０'出力"));
-    QCOMPARE(Text(dialog, 168), QStringLiteral("ｶﾍﾞ/点出力:"));
-    QCOMPARE(Text(dialog, 179), QStringLiteral("'■/・'出力"));
-    QCOMPARE(Text(dialog, 180), QStringLiteral("'０'出力"));
-    QCOMPARE(Text(dialog, 151), QStringLiteral("■１■■■■■■２０"));
+    ClickAndCheck(dialog, "group1Clear");
+    QCOMPARE(Text(dialog, "group3Set"), QStringLiteral("'　'出力"));
+    QCOMPARE(Text(dialog, "group3Clear"), QStringLiteral("'０'出力"));
+    QCOMPARE(Text(dialog, "group5Label"), QStringLiteral("ｶﾍﾞ/点出力:"));
+    QCOMPARE(Text(dialog, "group5Set"), QStringLiteral("'■/・'出力"));
+    QCOMPARE(Text(dialog, "group5Clear"), QStringLiteral("'０'出力"));
+    QCOMPARE(Text(dialog, "preview1"), QStringLiteral("■１■■■■■■２０"));
   }
 
   void problemOnlyGreysTheDependentPair_data() {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("problemOnly");
-    QTest::addColumn<int>("dependent");
-    QTest::newRow("zolmar digit distinction") << 1 << 179 << 181;
-    QTest::newRow("nukanuka wall and dot marks") << 2 << 177 << 179;
+    QTest::addColumn<int>("problemOnly");  // the group of the option
+    QTest::addColumn<int>("dependent");    // the group it greys
+    QTest::newRow("zolmar digit distinction") << 1 << 5 << 6;
+    QTest::newRow("nukanuka wall and dot marks") << 2 << 4 << 5;
   }
   void problemOnlyGreysTheDependentPair() {
     QFETCH(int, kind);
     QFETCH(int, problemOnly);
     QFETCH(int, dependent);
     CImageDialog dialog(nullptr, static_cast<PuzzleKind>(kind), settings_);
-    QVERIFY(Button(dialog, dependent)->isEnabled());
-    ClickAndCheck(dialog, problemOnly);
-    QCOMPARE(Text(dialog, problemOnly), QStringLiteral("問題のみ出力"));
-    QVERIFY(!Button(dialog, dependent)->isEnabled());
-    QVERIFY(!Button(dialog, dependent + 1)->isEnabled());
-    ClickAndCheck(dialog, problemOnly + 1);  // "全て出力"
-    QVERIFY(Button(dialog, dependent)->isEnabled());
-    QVERIFY(Button(dialog, dependent + 1)->isEnabled());
+    QVERIFY(Button(dialog, Group(dependent, "Set"))->isEnabled());
+    ClickAndCheck(dialog, Group(problemOnly, "Set"));
+    QCOMPARE(Text(dialog, Group(problemOnly, "Set")), QStringLiteral("問題のみ出力"));
+    QVERIFY(!Button(dialog, Group(dependent, "Set"))->isEnabled());
+    QVERIFY(!Button(dialog, Group(dependent, "Clear"))->isEnabled());
+    ClickAndCheck(dialog, Group(problemOnly, "Clear"));  // "全て出力"
+    QVERIFY(Button(dialog, Group(dependent, "Set"))->isEnabled());
+    QVERIFY(Button(dialog, Group(dependent, "Clear"))->isEnabled());
   }
 
   void aGreyedPairIsStillStoredOnOk_data() {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QList<int>>("clicks");
-    QTest::addColumn<int>("greyed");
-    QTest::newRow("zolmar '0' inserted, then full width") << 1 << QList<int>{177, 172} << 177;
-    QTest::newRow("nukanuka walls as '0', then problem only") << 2 << QList<int>{180, 177}
-                                                              << 180;
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("greyed");
+    QTest::newRow("zolmar '0' inserted, then full width")
+        << 1 << QStringList{"group4Set", "group1Clear"} << "group4Set";
+    QTest::newRow("nukanuka walls as '0', then problem only")
+        << 2 << QStringList{"group5Clear", "group4Set"} << "group5Clear";
   }
   void aGreyedPairIsStillStoredOnOk() {
     QFETCH(int, kind);
-    QFETCH(QList<int>, clicks);
-    QFETCH(int, greyed);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, greyed);
     CImageDialog dialog(nullptr, static_cast<PuzzleKind>(kind), settings_);
-    for (int id : clicks) ClickAndCheck(dialog, id);
+    for (const QString& name : clicks) ClickAndCheck(dialog, name);
     QVERIFY(!Button(dialog, greyed)->isEnabled());
     QVERIFY(Button(dialog, greyed)->isChecked());
-    Button(dialog, 1)->click();
+    Button(dialog, "ok")->click();
     QCOMPARE(dialog.result(), 1);
     if (kind == 1) {
       QCOMPARE(ReadSetting(setting::kZolmarOutHankaku, settings_), 0);
@@ -259,8 +268,8 @@ class ImageDialogTest : public QObject {
     const std::string before = "; mine\r\n[System]\r\nSame=1\r\n";
     WriteText(settings_, before);
     CImageDialog dialog(nullptr, static_cast<PuzzleKind>(kind), settings_);
-    ClickAndCheck(dialog, 173);  // "あり"
-    Button(dialog, 1)->click();
+    ClickAndCheck(dialog, "group2Set");  // "あり"
+    Button(dialog, "ok")->click();
     const std::string after = ReadText(settings_);
     QCOMPARE(after.substr(0, before.size()), before);
     // Whatever separates the sections, the kind's keys follow in table order.
@@ -270,8 +279,8 @@ class ImageDialogTest : public QObject {
 
   void okWithoutAFileCreatesItWithEveryDefaultFirst() {
     CImageDialog dialog(nullptr, kKindNukaNuka, settings_);
-    ClickAndCheck(dialog, 172);  // "全角"
-    Button(dialog, 1)->click();
+    ClickAndCheck(dialog, "group1Clear");  // "全角"
+    Button(dialog, "ok")->click();
     QVERIFY(zeb::test::Exists(settings_));
     for (const SettingKey& key : kAllSettings) {
       const bool mine = key.section == setting::kNukaNukaOutHankaku.section &&
@@ -293,9 +302,9 @@ class ImageDialogTest : public QObject {
     CImageDialog dialog(nullptr, kKindZolmar, settings_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    ClickAndCheck(dialog, 172);
-    ClickAndCheck(dialog, 174);
-    if (how == "button") Button(dialog, 2)->click();
+    ClickAndCheck(dialog, "group1Clear");
+    ClickAndCheck(dialog, "group2Clear");
+    if (how == "button") Button(dialog, "cancel")->click();
     if (how == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
     if (how == "close") dialog.close();
     QCOMPARE(dialog.result(), 0);
@@ -305,16 +314,16 @@ class ImageDialogTest : public QObject {
 
   void cancelWithoutAFileCreatesNone() {
     CImageDialog dialog(nullptr, kKindZolmar, settings_);
-    ClickAndCheck(dialog, 173);
-    Button(dialog, 2)->click();
+    ClickAndCheck(dialog, "group2Set");
+    Button(dialog, "cancel")->click();
     QVERIFY(!zeb::test::Exists(settings_));
   }
 
   void ruledLinesOffEmptiesTheLastFourFields() {
     CImageDialog dialog(nullptr, kKindZolmar, settings_);
-    ClickAndCheck(dialog, 173);  // "あり"
+    ClickAndCheck(dialog, "group2Set");  // "あり"
     for (const QString& line : PreviewLines(dialog)) QVERIFY(!line.isEmpty());
-    ClickAndCheck(dialog, 174);  // "なし"
+    ClickAndCheck(dialog, "group2Clear");  // "なし"
     const QStringList lines = PreviewLines(dialog);
     QCOMPARE(lines.mid(8), (QStringList{"741239508", "", "", "", ""}));
   }
@@ -323,50 +332,52 @@ class ImageDialogTest : public QObject {
   // mixes two states, whatever the order of the clicks.
   void everyClickShowsTheCheckedOptions() {
     CImageDialog dialog(nullptr, kKindZolmar, settings_);
-    for (int id : {172, 173, 175, 181, 179, 171, 177, 180, 174}) ClickAndCheck(dialog, id);
+    for (const char* name : {"group1Clear", "group2Set", "group3Set", "group6Set", "group5Set",
+                             "group1Set", "group4Set", "group5Clear", "group2Clear"})
+      ClickAndCheck(dialog, name);
     // Half-width, no rules, blank as space, '0' inserted, all, distinguished.
     QCOMPARE(dialog.optionBits(), 0x01u | 0x04u | 0x08u | 0x20u);
-    QCOMPARE(Text(dialog, 151), QStringLiteral("030A0205  04070H06"));
+    QCOMPARE(Text(dialog, "preview1"), QStringLiteral("030A0205  04070H06"));
   }
 
   void arrowKeysMoveTheCheckAndRedraw() {
     CImageDialog dialog(nullptr, kKindZolmar, settings_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    Button(dialog, 171)->setFocus();
-    QTest::keyClick(Button(dialog, 171), Qt::Key_Down);
-    QVERIFY(Button(dialog, 172)->isChecked());
-    QCOMPARE(Text(dialog, 151), QStringLiteral("３１２５０４７８６"));
+    Button(dialog, "group1Set")->setFocus();
+    QTest::keyClick(Button(dialog, "group1Set"), Qt::Key_Down);
+    QVERIFY(Button(dialog, "group1Clear")->isChecked());
+    QCOMPARE(Text(dialog, "preview1"), QStringLiteral("３１２５０４７８６"));
   }
 
   void previewColumnsLineUp() {
     CImageDialog dialog(nullptr, kKindNukaNuka, settings_);
-    ClickAndCheck(dialog, 172);  // full width
-    ClickAndCheck(dialog, 173);  // ruled: the widest lines of any preview
-    auto* field = DialogItemAs<QLabel>(dialog, 151);
+    ClickAndCheck(dialog, "group1Clear");  // full width
+    ClickAndCheck(dialog, "group2Set");  // ruled: the widest lines of any preview
+    auto* field = dialog.findChild<QLabel*>("preview1");
     QCOMPARE(QFontInfo(field->font()).family(), QStringLiteral("IPAGothic"));
     const QFontMetrics metrics(field->font());
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("＋")),
              2 * metrics.horizontalAdvance(QStringLiteral("+")));
     QVERIFY(metrics.horizontalAdvance(field->text()) <= field->width());
-    for (int id = 152; id <= 163; ++id) {
-      QCOMPARE(DialogItemAs<QLabel>(dialog, id)->font(), field->font());
+    for (int k = 2; k <= 13; ++k) {
+      QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("preview%1").arg(k))->font(), field->font());
     }
   }
 
   void runReturnsWhetherOkWasChosen_data() {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("result");
-    QTest::newRow("ok") << 1 << true;
-    QTest::newRow("cancel") << 2 << false;
+    QTest::newRow("ok") << "ok" << true;
+    QTest::newRow("cancel") << "cancel" << false;
   }
   void runReturnsWhetherOkWasChosen() {
-    QFETCH(int, button);
+    QFETCH(QString, button);
     QFETCH(bool, result);
     std::string path = kSettingsFileName;  // as before start-up resolved it
     QTimer::singleShot(0, [button] {
       if (QWidget* dialog = QApplication::activeModalWidget()) {
-        DialogItemAs<QAbstractButton>(*dialog, button)->click();
+        Button(*dialog, button)->click();
       }
     });
     // Should the click not close it, the test fails instead of waiting forever.

@@ -20,10 +20,8 @@
 #include "preview/preview_sample.h"
 #include "settings/settings.h"
 #include "test_files.h"
-#include "ui/dialog_template.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/main_dialog.h"
-#include "ui/main_template.h"
 
 using namespace zeb;
 
@@ -48,38 +46,44 @@ class ImageMainTest : public QObject {
   std::unique_ptr<Sandbox> box_;
   std::unique_ptr<CMainDialog> window_;
 
-  QString label(int id) { return DialogItemAs<QLabel>(*window_, id)->text(); }
+  template <typename T>
+  static T* item(const QWidget& parent, const QString& name) {
+    T* control = parent.findChild<T*>(name);
+    if (!control) qFatal("no control %s", qPrintable(name));
+    return control;
+  }
+  QString label(const QString& name) { return item<QLabel>(*window_, name)->text(); }
   const std::string& settings() { return window_->settingsPath(); }
 
   void chooseType(int index) {
-    auto* combo = DialogItemAs<QComboBox>(*window_, IDC_DATA_TYPE);
+    auto* combo = item<QComboBox>(*window_, "dataType");
     combo->setFocus();
     while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
     while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
   }
 
   // Clicks button 121 and lets `act` work the dialog while it runs modally.
-  // `act` returns the button that closes it (1 OK, 2 Cancel).
-  void useOptionsDialog(const std::function<int(CImageDialog&)>& act) {
+  // `act` returns the name of the button that closes it ("ok", "cancel").
+  void useOptionsDialog(const std::function<QString(CImageDialog&)>& act) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<CImageDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
       seen = true;
-      const int closeWith = act(*dialog);
-      DialogItemAs<QAbstractButton>(*dialog, closeWith)->click();
+      const QString closeWith = act(*dialog);
+      item<QAbstractButton>(*dialog, closeWith)->click();
     });
     // Should the dialog stay open, the test fails instead of waiting forever.
     QTimer::singleShot(5000, [] {
       if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
-    QTest::mouseClick(DialogItemAs<QPushButton>(*window_, IDC_OUTPUT_IMAGE), Qt::LeftButton);
+    QTest::mouseClick(item<QPushButton>(*window_, "outputImage"), Qt::LeftButton);
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
   }
 
-  static void click(CImageDialog& dialog, int id) {
-    DialogItemAs<QAbstractButton>(dialog, id)->click();
+  static void click(CImageDialog& dialog, const QString& name) {
+    item<QAbstractButton>(dialog, name)->click();
   }
 
  private slots:
@@ -96,15 +100,15 @@ class ImageMainTest : public QObject {
   }
 
   void okStoresTheOptionsAndRefreshesTheSummary() {
-    QCOMPARE(label(114), QStringLiteral("半角出力"));
+    QCOMPARE(label("summary1"), QStringLiteral("半角出力"));
     useOptionsDialog([](CImageDialog& dialog) {
-      click(dialog, 172);  // 全角
-      click(dialog, 173);  // 罫線あり
-      return 1;
+      click(dialog, "group1Clear");  // 全角
+      click(dialog, "group2Set");  // 罫線あり
+      return QStringLiteral("ok");
     });
-    QCOMPARE(label(114), QStringLiteral("全角出力"));
-    QCOMPARE(label(115), QStringLiteral("罫線あり"));
-    QCOMPARE(label(116), QStringLiteral("空白 '０'"));
+    QCOMPARE(label("summary1"), QStringLiteral("全角出力"));
+    QCOMPARE(label("summary2"), QStringLiteral("罫線あり"));
+    QCOMPARE(label("summary3"), QStringLiteral("空白 '０'"));
     QCOMPARE(ReadSetting(setting::kZolmarOutHankaku, settings()), 0);
     QCOMPARE(ReadSetting(setting::kZolmarOutKeisen, settings()), 1);
   }
@@ -113,30 +117,30 @@ class ImageMainTest : public QObject {
   // with a change made to the file behind the window's back.
   void cancelStoresNothingYetRefreshesTheSummary() {
     WritePrivateProfileString("ZolmarTextOut", "Keisen", "1", settings());
-    QCOMPARE(label(115), QStringLiteral("罫線なし"));
+    QCOMPARE(label("summary2"), QStringLiteral("罫線なし"));
     const auto before = test::ReadBytes(settings());
     useOptionsDialog([](CImageDialog& dialog) {
-      click(dialog, 174);  // 罫線なし
-      click(dialog, 172);  // 全角
-      return 2;
+      click(dialog, "group2Clear");  // 罫線なし
+      click(dialog, "group1Clear");  // 全角
+      return QStringLiteral("cancel");
     });
     QVERIFY(test::ReadBytes(settings()) == before);
-    QCOMPARE(label(114), QStringLiteral("半角出力"));
-    QCOMPARE(label(115), QStringLiteral("罫線あり"));
+    QCOMPARE(label("summary1"), QStringLiteral("半角出力"));
+    QCOMPARE(label("summary2"), QStringLiteral("罫線あり"));
   }
 
   void theDialogEditsTheKindOfTheTypeList() {
     chooseType(1);  // ぬかぬか
     const auto zolmarBefore = ReadSetting(setting::kZolmarOutMondai, settings());
     useOptionsDialog([](CImageDialog& dialog) {
-      [&] { QCOMPARE(DialogItemAs<QLabel>(dialog, 168)->text(), QStringLiteral("ｶﾍﾞ/点出力:")); }();
-      click(dialog, 177);  // 問題のみ出力
-      return 1;
+      [&] { QCOMPARE(item<QLabel>(dialog, "group5Label")->text(), QStringLiteral("ｶﾍﾞ/点出力:")); }();
+      click(dialog, "group4Set");  // 問題のみ出力
+      return QStringLiteral("ok");
     });
     QCOMPARE(ReadSetting(setting::kNukaNukaOutMondai, settings()), 1);
     QCOMPARE(ReadSetting(setting::kZolmarOutMondai, settings()), zolmarBefore);
-    QCOMPARE(label(117), QStringLiteral("問題のみ出力"));
-    QCOMPARE(label(118), QString());
+    QCOMPARE(label("summary4"), QStringLiteral("問題のみ出力"));
+    QCOMPARE(label("summary5"), QString());
   }
 
   // After OK, a conversion through the window writes the sample just as the
@@ -152,7 +156,7 @@ class ImageMainTest : public QObject {
     QFETCH(QString, name);
     const PuzzleKind puzzle = kind == 0 ? kKindZolmar : kKindNukaNuka;
     const std::string collection =
-        window_->DirectoryRecord(IDC_DATA_RECORD) + "/" + name.toStdString() +
+        window_->DirectoryRecord(CMainDialog::PaneId::kData) + "/" + name.toStdString() +
         (kind == 0 ? ".zol" : ".nuk");
     const auto& bytes = SampleCollection(puzzle);
     test::WriteBytes(collection, test::Bytes(bytes.begin(), bytes.end()));
@@ -160,23 +164,23 @@ class ImageMainTest : public QObject {
 
     PreviewText shown;
     useOptionsDialog([&](CImageDialog& dialog) {
-      click(dialog, 172);  // 全角
-      click(dialog, 173);  // 罫線あり
-      click(dialog, 175);  // blank as a space
-      for (int id = 151; id <= 163; ++id) {
-        shown[id - 151] = DialogItemAs<QLabel>(dialog, id)->text().toStdString();
+      click(dialog, "group1Clear");  // 全角
+      click(dialog, "group2Set");  // 罫線あり
+      click(dialog, "group3Set");  // blank as a space
+      for (size_t k = 0; k < shown.size(); ++k) {
+        shown[k] = item<QLabel>(dialog, QStringLiteral("preview%1").arg(k + 1))->text().toStdString();
       }
-      return 1;
+      return QStringLiteral("ok");
     });
 
     box_->recording.services.answers = {MessageAnswer::kYes};
-    auto* field = DialogItemAs<QLineEdit>(*window_, IDC_DATA_NAME);
+    auto* field = item<QLineEdit>(*window_, "dataName");
     field->clear();
     QTest::keyClicks(field, name);
-    QTest::mouseClick(DialogItemAs<QPushButton>(*window_, IDC_TO_TEXT), Qt::LeftButton);
+    QTest::mouseClick(item<QPushButton>(*window_, "toText"), Qt::LeftButton);
 
-    const std::string text =
-        test::ReadText(window_->DirectoryRecord(IDC_TEXT_RECORD) + "/" + name.toStdString() + ".txt");
+    const std::string text = test::ReadText(window_->DirectoryRecord(CMainDialog::PaneId::kText) +
+                                            "/" + name.toStdString() + ".txt");
     std::string grid;
     for (const std::string& line : shown) grid += Utf8ToSjis(line) + "\r\n";
     // The first 13 lines of the grid follow the header, as they stood in the preview.

@@ -21,10 +21,8 @@
 #include "platform/shift_jis.h"
 #include "settings/settings.h"
 #include "test_files.h"
-#include "ui/dialog_template.h"
 #include "ui/help_window.h"
 #include "ui/main_dialog.h"
-#include "ui/main_template.h"
 
 using namespace zeb;
 using zeb::test::TempDir;
@@ -60,23 +58,23 @@ class MainWindowTest : public QObject {
   std::unique_ptr<CMainDialog> window_;
 
   RecordingServices& services() { return box_->recording.services; }
-  std::string dataDir() const { return window_->DirectoryRecord(IDC_DATA_RECORD); }
-  std::string textDir() const { return window_->DirectoryRecord(IDC_TEXT_RECORD); }
+  std::string dataDir() const { return window_->DirectoryRecord(CMainDialog::PaneId::kData); }
+  std::string textDir() const { return window_->DirectoryRecord(CMainDialog::PaneId::kText); }
 
   template <typename T>
-  T* item(int id) {
-    T* control = DialogItemAs<T>(*window_, id);
-    if (!control) qFatal("no control %d", id);
+  T* item(const QString& name) {
+    T* control = window_->findChild<T*>(name);
+    if (!control) qFatal("no control %s", qPrintable(name));
     return control;
   }
-  QListWidget* list(int id) { return item<QListWidget>(id); }
-  QStringList entries(int id) {
+  QListWidget* list(const QString& name) { return item<QListWidget>(name); }
+  QStringList entries(const QString& id) {
     QStringList texts;
     for (int i = 0; i < list(id)->count(); ++i) texts << list(id)->item(i)->text();
     return texts;
   }
-  QString label(int id) { return item<QLabel>(id)->text(); }
-  QString field(int id) { return item<QLineEdit>(id)->text(); }
+  QString label(const QString& id) { return item<QLabel>(id)->text(); }
+  QString field(const QString& id) { return item<QLineEdit>(id)->text(); }
 
   void openWindow() {
     window_ = std::make_unique<CMainDialog>();
@@ -85,7 +83,7 @@ class MainWindowTest : public QObject {
   }
 
   // A click on the entry with `text`, as the user makes it.
-  void click(int listId, const QString& text, bool twice = false) {
+  void click(const QString& listId, const QString& text, bool twice = false) {
     QListWidget* l = list(listId);
     const auto found = l->findItems(text, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(text));
@@ -98,23 +96,23 @@ class MainWindowTest : public QObject {
       QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
     }
   }
-  void pressEnter(int listId, const QString& text) {
+  void pressEnter(const QString& listId, const QString& text) {
     click(listId, text);
     QTest::keyClick(list(listId), Qt::Key_Return);
   }
-  void chooseType(int typeListId, int index) {
+  void chooseType(const QString& typeListId, int index) {
     QComboBox* combo = item<QComboBox>(typeListId);
     combo->setFocus();
     while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
     while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
   }
-  void type(int fieldId, const QString& text) {
+  void type(const QString& fieldId, const QString& text) {
     QLineEdit* edit = item<QLineEdit>(fieldId);
     edit->clear();
     QTest::keyClicks(edit, text);
   }
   // Japanese text arrives from the input method, not as key presses.
-  void compose(int fieldId, const QString& text) {
+  void compose(const QString& fieldId, const QString& text) {
     QLineEdit* edit = item<QLineEdit>(fieldId);
     edit->clear();
     QInputMethodEvent event;
@@ -148,17 +146,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(dataDir(), std::filesystem::current_path().string());
     QCOMPARE(textDir(), dataDir());
     QCOMPARE(window_->windowTitle(), QStringLiteral("ぜぶ テキストファイルコンバータ"));
-    auto* dataType = item<QComboBox>(IDC_DATA_TYPE);
+    auto* dataType = item<QComboBox>("dataType");
     QCOMPARE(dataType->count(), 2);
     QCOMPARE(dataType->itemText(0), QStringLiteral("ZOLMAR    (*.zol)"));
     QCOMPARE(dataType->itemText(1), QStringLiteral("ぬかぬか  (*.nuk)"));
     QCOMPARE(Utf8ToSjis(dataType->itemText(1).toStdString()).size(), size_t{17});
-    auto* textType = item<QComboBox>(IDC_TEXT_TYPE);
+    auto* textType = item<QComboBox>("textType");
     QCOMPARE(textType->count(), 3);
     QCOMPARE(textType->itemText(0), QStringLiteral("全て (*.*)"));
     QCOMPARE(textType->itemText(1), QStringLiteral("ﾃｷｽﾄ (*.txt)"));
     QCOMPARE(textType->itemText(2), QStringLiteral("ﾃｷｽﾄ (*.doc)"));
-    QCOMPARE(QApplication::focusWidget(), DialogItem(*window_, IDC_DATA_NAME));
+    QCOMPARE(QApplication::focusWidget(), item<QLineEdit>("dataName"));
   }
 
   // Files first, then the parent, the subdirectories and the two drives;
@@ -171,9 +169,9 @@ class MainWindowTest : public QObject {
     std::filesystem::create_directory(dataDir() + "/sub");
     window_->RefreshDataPane();
     window_->RefreshTextPane();
-    QCOMPARE(entries(IDC_DATA_LIST),
+    QCOMPARE(entries("dataList"),
              QStringList({"A.ZOL", "b.zol", "[..]", "[sub]", "[-/-]", "[-~-]"}));
-    QCOMPARE(entries(IDC_TEXT_LIST), QStringList({"A.ZOL", "b.zol", "c.txt", "zebconv.ini", "[..]",
+    QCOMPARE(entries("textList"), QStringList({"A.ZOL", "b.zol", "c.txt", "zebconv.ini", "[..]",
                                                   "[sub]", "[-/-]", "[-~-]"}));
   }
 
@@ -181,23 +179,23 @@ class MainWindowTest : public QObject {
     write(dataDir(), "a.zol");
     write(dataDir(), "b.nuk");
     window_->RefreshDataPane();
-    auto* recognize = item<QCheckBox>(IDC_RECOGNIZE);
+    auto* recognize = item<QCheckBox>("recognize");
     QCOMPARE(recognize->text(), QStringLiteral("'0'を認識する"));
-    QCOMPARE(label(116), QStringLiteral("空白 '0'"));
-    QCOMPARE(label(119), QStringLiteral("数字区別なし"));
+    QCOMPARE(label("summary3"), QStringLiteral("空白 '0'"));
+    QCOMPARE(label("summary6"), QStringLiteral("数字区別なし"));
     WritePrivateProfileString("NukaNukaTextIn", "Keisen", "1", window_->settingsPath());
 
-    chooseType(IDC_DATA_TYPE, 1);
-    QVERIFY(entries(IDC_DATA_LIST).contains("b.nuk"));
-    QVERIFY(!entries(IDC_DATA_LIST).contains("a.zol"));
+    chooseType("dataType", 1);
+    QVERIFY(entries("dataList").contains("b.nuk"));
+    QVERIFY(!entries("dataList").contains("a.zol"));
     QCOMPARE(recognize->text(), QStringLiteral("罫線を認識する"));
     QVERIFY(recognize->isChecked());
-    QCOMPARE(label(117), QStringLiteral("全て出力"));
-    QCOMPARE(label(118), QStringLiteral("ｶﾍﾞ/点 '#/.'"));
-    QCOMPARE(label(119), QString());
+    QCOMPARE(label("summary4"), QStringLiteral("全て出力"));
+    QCOMPARE(label("summary5"), QStringLiteral("ｶﾍﾞ/点 '#/.'"));
+    QCOMPARE(label("summary6"), QString());
 
-    chooseType(IDC_DATA_TYPE, 0);
-    QVERIFY(entries(IDC_DATA_LIST).contains("a.zol"));
+    chooseType("dataType", 0);
+    QVERIFY(entries("dataList").contains("a.zol"));
     QCOMPARE(recognize->text(), QStringLiteral("'0'を認識する"));
     QVERIFY(!recognize->isChecked());
   }
@@ -206,25 +204,25 @@ class MainWindowTest : public QObject {
   void typeListLosingFocusRelists() {
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    item<QComboBox>(IDC_TEXT_TYPE)->setFocus();
-    QTRY_VERIFY(item<QComboBox>(IDC_TEXT_TYPE)->hasFocus());
+    item<QComboBox>("textType")->setFocus();
+    QTRY_VERIFY(item<QComboBox>("textType")->hasFocus());
     write(textDir(), "late.txt");
-    QVERIFY(!entries(IDC_TEXT_LIST).contains("late.txt"));
-    item<QLineEdit>(IDC_TEXT_NAME)->setFocus();
-    QTRY_VERIFY(entries(IDC_TEXT_LIST).contains("late.txt"));
+    QVERIFY(!entries("textList").contains("late.txt"));
+    item<QLineEdit>("textName")->setFocus();
+    QTRY_VERIFY(entries("textList").contains("late.txt"));
   }
 
   void clickOnFileFillsFieldAndOnDirectoryNot() {
     write(dataDir(), "abc.zol");
     std::filesystem::create_directory(dataDir() + "/sub");
     window_->RefreshDataPane();
-    click(IDC_DATA_LIST, "abc.zol");
-    QCOMPARE(field(IDC_DATA_NAME), QStringLiteral("abc.zol"));
-    type(IDC_DATA_NAME, "typed");
-    click(IDC_DATA_LIST, "[sub]");
-    QCOMPARE(field(IDC_DATA_NAME), QStringLiteral("typed"));
-    click(IDC_DATA_LIST, "[-/-]");
-    QCOMPARE(field(IDC_DATA_NAME), QStringLiteral("typed"));
+    click("dataList", "abc.zol");
+    QCOMPARE(field("dataName"), QStringLiteral("abc.zol"));
+    type("dataName", "typed");
+    click("dataList", "[sub]");
+    QCOMPARE(field("dataName"), QStringLiteral("typed"));
+    click("dataList", "[-/-]");
+    QCOMPARE(field("dataName"), QStringLiteral("typed"));
     QCOMPARE(dataDir(), std::filesystem::current_path().string());
   }
 
@@ -233,16 +231,16 @@ class MainWindowTest : public QObject {
     std::filesystem::create_directory(start + "/sub");
     window_->RefreshDataPane();
     window_->RefreshTextPane();
-    pressEnter(IDC_DATA_LIST, "[sub]");
+    pressEnter("dataList", "[sub]");
     QCOMPARE(dataDir(), start + "/sub");
-    QCOMPARE(item<QLabel>(IDC_DATA_LABEL)->toolTip(), QString::fromStdString(start + "/sub"));
-    pressEnter(IDC_DATA_LIST, "[..]");
+    QCOMPARE(item<QLabel>("dataDirectory")->toolTip(), QString::fromStdString(start + "/sub"));
+    pressEnter("dataList", "[..]");
     QCOMPARE(dataDir(), start);
-    pressEnter(IDC_TEXT_LIST, "[-/-]");
+    pressEnter("textList", "[-/-]");
     QCOMPARE(textDir(), std::string());
-    QCOMPARE(item<QLabel>(IDC_TEXT_LABEL)->text(), QStringLiteral("/"));
-    QVERIFY(!entries(IDC_TEXT_LIST).contains("[..]"));
-    pressEnter(IDC_TEXT_LIST, "[-~-]");
+    QCOMPARE(item<QLabel>("textDirectory")->text(), QStringLiteral("/"));
+    QVERIFY(!entries("textList").contains("[..]"));
+    pressEnter("textList", "[-~-]");
     QCOMPARE(textDir(), box_->home);
     QCOMPARE(dataDir(), start);  // the other pane stays without the option
     QVERIFY(services().messages.empty());
@@ -251,11 +249,11 @@ class MainWindowTest : public QObject {
   void enterOnFileStartsTheCommand() {
     write(dataDir(), "abc.zol");
     window_->RefreshDataPane();
-    pressEnter(IDC_DATA_LIST, "abc.zol");
+    pressEnter("dataList", "abc.zol");
     QCOMPARE(services().messages.size(), size_t{1});
     QCOMPARE(services().messages[0].style, kMessageQuestionYesNo);
     // A double click does the same.
-    click(IDC_DATA_LIST, "abc.zol", true);
+    click("dataList", "abc.zol", true);
     QCOMPARE(services().messages.size(), size_t{2});
     QVERIFY(!test::Exists(textDir() + "/abc.txt"));
   }
@@ -265,71 +263,71 @@ class MainWindowTest : public QObject {
   void enterReleaseAloneDoesNothing() {
     write(dataDir(), "abc.zol");
     window_->RefreshDataPane();
-    click(IDC_DATA_LIST, "abc.zol");
-    QTest::keyRelease(list(IDC_DATA_LIST), Qt::Key_Return);
+    click("dataList", "abc.zol");
+    QTest::keyRelease(list("dataList"), Qt::Key_Return);
     QVERIFY(services().messages.empty());
   }
 
   void enterInFieldAndEscDoNothing() {
     write(dataDir(), "abc.zol");
     window_->RefreshDataPane();
-    type(IDC_DATA_NAME, "abc");
-    QTest::keyClick(item<QLineEdit>(IDC_DATA_NAME), Qt::Key_Return);
-    QTest::keyClick(item<QLineEdit>(IDC_DATA_NAME), Qt::Key_Escape);
-    QTest::keyClick(list(IDC_DATA_LIST), Qt::Key_Escape);
+    type("dataName", "abc");
+    QTest::keyClick(item<QLineEdit>("dataName"), Qt::Key_Return);
+    QTest::keyClick(item<QLineEdit>("dataName"), Qt::Key_Escape);
+    QTest::keyClick(list("dataList"), Qt::Key_Escape);
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     QVERIFY(window_->isVisible());
     QVERIFY(services().messages.empty());
-    QCOMPARE(field(IDC_DATA_NAME), QStringLiteral("abc"));
+    QCOMPARE(field("dataName"), QStringLiteral("abc"));
   }
 
   void sameDirectoryOptionBothWays() {
     const std::string start = dataDir();
     std::filesystem::create_directories(start + "/sub/deeper");
     window_->RefreshDataPane();
-    pressEnter(IDC_TEXT_LIST, "[-~-]");
-    type(IDC_TEXT_NAME, "kept");
-    auto* same = item<QCheckBox>(IDC_SAME_DIRECTORY);
+    pressEnter("textList", "[-~-]");
+    type("textName", "kept");
+    auto* same = item<QCheckBox>("sameDirectory");
 
     QTest::mouseClick(same, Qt::LeftButton);
     QVERIFY(same->isChecked());
     QCOMPARE(textDir(), start);
-    QCOMPARE(field(IDC_TEXT_NAME), QString());
+    QCOMPARE(field("textName"), QString());
     QCOMPARE(ReadSetting(setting::kSystemSame, window_->settingsPath()), 1);
 
-    type(IDC_TEXT_NAME, "gone");
-    pressEnter(IDC_DATA_LIST, "[sub]");
+    type("textName", "gone");
+    pressEnter("dataList", "[sub]");
     QCOMPARE(textDir(), start + "/sub");
-    QCOMPARE(field(IDC_TEXT_NAME), QString());
-    type(IDC_DATA_NAME, "gone too");
-    pressEnter(IDC_TEXT_LIST, "[deeper]");
+    QCOMPARE(field("textName"), QString());
+    type("dataName", "gone too");
+    pressEnter("textList", "[deeper]");
     QCOMPARE(dataDir(), start + "/sub/deeper");
-    QCOMPARE(field(IDC_DATA_NAME), QString());
+    QCOMPARE(field("dataName"), QString());
 
     // Unchecking moves the text pane to the data pane too, then stores 0.
-    pressEnter(IDC_TEXT_LIST, "[-~-]");
+    pressEnter("textList", "[-~-]");
     QCOMPARE(textDir(), box_->home);
     QCOMPARE(dataDir(), box_->home);
-    pressEnter(IDC_DATA_LIST, "[-/-]");
+    pressEnter("dataList", "[-/-]");
     QTest::mouseClick(same, Qt::LeftButton);
     QVERIFY(!same->isChecked());
     QCOMPARE(textDir(), std::string());
     QCOMPARE(ReadSetting(setting::kSystemSame, window_->settingsPath()), 0);
-    pressEnter(IDC_DATA_LIST, "[-~-]");
+    pressEnter("dataList", "[-~-]");
     QCOMPARE(textDir(), std::string());
 
     // The option is read back at the next start.
     WritePrivateProfileString("System", "Same", "1", window_->settingsPath());
     openWindow();
-    QVERIFY(item<QCheckBox>(IDC_SAME_DIRECTORY)->isChecked());
+    QVERIFY(item<QCheckBox>("sameDirectory")->isChecked());
   }
 
   void recognizeCheckStoresTheSelectedKindsKey() {
-    auto* recognize = item<QCheckBox>(IDC_RECOGNIZE);
+    auto* recognize = item<QCheckBox>("recognize");
     const std::string& settings = window_->settingsPath();
     QTest::mouseClick(recognize, Qt::LeftButton);
     QCOMPARE(ReadSetting(setting::kZolmarInZero, settings), 1);
-    chooseType(IDC_DATA_TYPE, 1);
+    chooseType("dataType", 1);
     QVERIFY(!recognize->isChecked());
     QTest::mouseClick(recognize, Qt::LeftButton);
     QCOMPARE(ReadSetting(setting::kNukaNukaInKeisen, settings), 1);
@@ -342,7 +340,7 @@ class MainWindowTest : public QObject {
   // question or error that follows (the source and the target it names).
   void nameChecks_data() {
     QTest::addColumn<int>("kind");         // index in type list 105
-    QTest::addColumn<int>("fieldId");
+    QTest::addColumn<QString>("fieldId");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("existing");  // the file in the pane's directory
     QTest::addColumn<QString>("expected");  // the message, paths as D/ and T/
@@ -363,31 +361,31 @@ class MainWindowTest : public QObject {
     const QString missing = "ファイル( %1 )は存在しません。";
     const QString given = "データファイルは指定できません。";
 
-    QTest::newRow("Abc completed") << 0 << 101 << "Abc" << "abc.zol" << toText.arg("abc.zol", "abc.txt");
-    QTest::newRow("capitals") << 0 << 101 << "ABC.ZOL" << "abc.zol" << toText.arg("abc.zol", "abc.txt");
-    QTest::newRow("stored in capitals") << 0 << 101 << "ABC.ZOL" << "ABC.ZOL"
+    QTest::newRow("Abc completed") << 0 << "dataName" << "Abc" << "abc.zol" << toText.arg("abc.zol", "abc.txt");
+    QTest::newRow("capitals") << 0 << "dataName" << "ABC.ZOL" << "abc.zol" << toText.arg("abc.zol", "abc.txt");
+    QTest::newRow("stored in capitals") << 0 << "dataName" << "ABC.ZOL" << "ABC.ZOL"
                                         << toText.arg("ABC.ZOL", "abc.txt");
-    QTest::newRow("longer extension") << 0 << 101 << "abc.zolx" << "abc.zolx"
+    QTest::newRow("longer extension") << 0 << "dataName" << "abc.zolx" << "abc.zolx"
                                       << toText.arg("abc.zolx", "abc.txtx");
-    QTest::newRow("text name refused") << 0 << 101 << "abc.txt" << "abc.txt" << notCollection.arg("abc.txt");
-    QTest::newRow("kind's extension") << 1 << 101 << "abc.zol" << "abc.zol" << notCollection.arg("abc.zol");
-    QTest::newRow("no name") << 0 << 101 << "" << "abc.zol" << noName;
-    QTest::newRow("missing") << 0 << 101 << "Gone" << "abc.zol" << missing.arg("D/gone.zol");
-    QTest::newRow("readme") << 1 << 106 << "readme" << "readme" << toNuka.arg("readme", "readme.nuk");
-    QTest::newRow("short extension") << 1 << 106 << "a.c" << "a.c" << toNuka.arg("a.c", "a.nuk");
-    QTest::newRow("long extension") << 1 << 106 << "notes.text" << "notes.text"
+    QTest::newRow("text name refused") << 0 << "dataName" << "abc.txt" << "abc.txt" << notCollection.arg("abc.txt");
+    QTest::newRow("kind's extension") << 1 << "dataName" << "abc.zol" << "abc.zol" << notCollection.arg("abc.zol");
+    QTest::newRow("no name") << 0 << "dataName" << "" << "abc.zol" << noName;
+    QTest::newRow("missing") << 0 << "dataName" << "Gone" << "abc.zol" << missing.arg("D/gone.zol");
+    QTest::newRow("readme") << 1 << "textName" << "readme" << "readme" << toNuka.arg("readme", "readme.nuk");
+    QTest::newRow("short extension") << 1 << "textName" << "a.c" << "a.c" << toNuka.arg("a.c", "a.nuk");
+    QTest::newRow("long extension") << 1 << "textName" << "notes.text" << "notes.text"
                                     << toNuka.arg("notes.text", "notes.nukt");
-    QTest::newRow("to ZOLMAR") << 0 << 106 << "P.TXT" << "p.txt" << toZolmar.arg("p.txt", "p.zol");
-    QTest::newRow("collection given") << 0 << 106 << "abc.zol" << "abc.zol" << given;
-    QTest::newRow("other kind's name") << 1 << 106 << "abc.zol" << "abc.zol"
+    QTest::newRow("to ZOLMAR") << 0 << "textName" << "P.TXT" << "p.txt" << toZolmar.arg("p.txt", "p.zol");
+    QTest::newRow("collection given") << 0 << "textName" << "abc.zol" << "abc.zol" << given;
+    QTest::newRow("other kind's name") << 1 << "textName" << "abc.zol" << "abc.zol"
                                        << toNuka.arg("abc.zol", "abc.nuk");
-    QTest::newRow("no text name") << 1 << 106 << "" << "a.txt" << noName;
-    QTest::newRow("missing text") << 1 << 106 << "gone.txt" << "a.txt" << missing.arg("T/gone.txt");
+    QTest::newRow("no text name") << 1 << "textName" << "" << "a.txt" << noName;
+    QTest::newRow("missing text") << 1 << "textName" << "gone.txt" << "a.txt" << missing.arg("T/gone.txt");
   }
 
   void nameChecks() {
     QFETCH(int, kind);
-    QFETCH(int, fieldId);
+    QFETCH(QString, fieldId);
     QFETCH(QString, typed);
     QFETCH(QString, existing);
     QFETCH(QString, expected);
@@ -396,14 +394,14 @@ class MainWindowTest : public QObject {
     const std::string text = dataDir() + "/Text";
     std::filesystem::create_directories(data);
     std::filesystem::create_directories(text);
-    window_->SetDirectoryRecord(IDC_DATA_RECORD, data);
-    window_->SetDirectoryRecord(IDC_TEXT_RECORD, text);
-    chooseType(IDC_DATA_TYPE, kind);
-    const bool toText = fieldId == IDC_DATA_NAME;
+    window_->SetDirectoryRecord(CMainDialog::PaneId::kData, data);
+    window_->SetDirectoryRecord(CMainDialog::PaneId::kText, text);
+    chooseType("dataType", kind);
+    const bool toText = fieldId == "dataName";
     write(toText ? data : text, existing.toStdString());
 
     type(fieldId, typed);
-    QTest::mouseClick(item<QPushButton>(toText ? IDC_TO_TEXT : IDC_TO_DATA), Qt::LeftButton);
+    QTest::mouseClick(item<QPushButton>(toText ? "toText" : "toData"), Qt::LeftButton);
 
     QCOMPARE(services().messages.size(), size_t{1});
     const auto& message = services().messages[0];
@@ -420,7 +418,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(message.style, kMessageStopOk);
       QCOMPARE(services().events, (std::vector{RecordingServices::Event::kBeep,
                                                RecordingServices::Event::kMessage}));
-      QCOMPARE(QApplication::focusWidget(), DialogItem(*window_, fieldId));
+      QCOMPARE(QApplication::focusWidget(), item<QLineEdit>(fieldId));
     }
     // Answered No (or an error): nothing was written.
     QCOMPARE(std::distance(std::filesystem::directory_iterator(data), {}), toText ? 1L : 0L);
@@ -431,8 +429,8 @@ class MainWindowTest : public QObject {
   // The bytes of a question, as the user services receive them.
   void questionIsShiftJis() {
     write(dataDir(), "q.zol");
-    type(IDC_DATA_NAME, "q");
-    QTest::mouseClick(item<QPushButton>(IDC_TO_TEXT), Qt::LeftButton);
+    type("dataName", "q");
+    QTest::mouseClick(item<QPushButton>("toText"), Qt::LeftButton);
     QCOMPARE(services().messages.size(), size_t{1});
     const std::string path = dataDir();
     const std::string expected =
@@ -462,11 +460,11 @@ class MainWindowTest : public QObject {
     write(dataDir(), sjisName);
     write(dataDir(), utf8Name);
     window_->RefreshDataPane();
-    click(IDC_DATA_LIST, "問題.zol");
-    QCOMPARE(field(IDC_DATA_NAME), QStringLiteral("問題.zol"));
-    QTest::mouseClick(item<QPushButton>(IDC_TO_TEXT), Qt::LeftButton);
-    compose(IDC_DATA_NAME, "問題2");
-    QTest::mouseClick(item<QPushButton>(IDC_TO_TEXT), Qt::LeftButton);
+    click("dataList", "問題.zol");
+    QCOMPARE(field("dataName"), QStringLiteral("問題.zol"));
+    QTest::mouseClick(item<QPushButton>("toText"), Qt::LeftButton);
+    compose("dataName", "問題2");
+    QTest::mouseClick(item<QPushButton>("toText"), Qt::LeftButton);
     QCOMPARE(services().messages.size(), size_t{2});
     for (const auto& message : services().messages) QCOMPARE(message.style, kMessageQuestionYesNo);
     // 問題 in Shift-JIS
@@ -479,11 +477,11 @@ class MainWindowTest : public QObject {
     std::filesystem::create_directory(dataDir() + "/sub");
     const std::string start = dataDir();
     window_->RefreshDataPane();
-    type(IDC_DATA_NAME, "abc");
-    click(IDC_DATA_LIST, "[sub]");
-    QTest::mouseClick(item<QPushButton>(IDC_TO_TEXT), Qt::LeftButton);
+    type("dataName", "abc");
+    click("dataList", "[sub]");
+    QTest::mouseClick(item<QPushButton>("toText"), Qt::LeftButton);
     QCOMPARE(dataDir(), start + "/sub");
-    QCOMPARE(field(IDC_DATA_NAME), QString());
+    QCOMPARE(field("dataName"), QString());
     QVERIFY(services().messages.empty());
   }
 
@@ -507,22 +505,22 @@ class MainWindowTest : public QObject {
     std::filesystem::create_directory(data);
     std::filesystem::copy_file(test::RealDataDir() + "/" + source.toStdString(),
                                textDir() + "/" + source.toStdString());
-    window_->SetDirectoryRecord(IDC_DATA_RECORD, data);
-    chooseType(IDC_DATA_TYPE, kind);
+    window_->SetDirectoryRecord(CMainDialog::PaneId::kData, data);
+    chooseType("dataType", kind);
     window_->RefreshTextPane();
 
     services().answers = {MessageAnswer::kYes, MessageAnswer::kYes};
-    click(IDC_TEXT_LIST, source, true);  // double click: to the collection
-    QVERIFY(entries(IDC_DATA_LIST).contains(collection));
+    click("textList", source, true);  // double click: to the collection
+    QVERIFY(entries("dataList").contains(collection));
     const std::string collectionPath = data + "/" + collection.toStdString();
     QVERIFY(std::filesystem::file_size(collectionPath) > 16);
 
-    window_->SetDirectoryRecord(IDC_TEXT_RECORD, data);
+    window_->SetDirectoryRecord(CMainDialog::PaneId::kText, data);
     window_->RefreshTextPane();
-    click(IDC_DATA_LIST, collection);
-    QTest::mouseClick(item<QPushButton>(IDC_TO_TEXT), Qt::LeftButton);
+    click("dataList", collection);
+    QTest::mouseClick(item<QPushButton>("toText"), Qt::LeftButton);
     const QString textName = QString(collection).replace(collection.size() - 3, 3, "txt");
-    QVERIFY(entries(IDC_TEXT_LIST).contains(textName));
+    QVERIFY(entries("textList").contains(textName));
     const std::string written = test::ReadText(data + "/" + textName.toStdString());
     // An empty line and the kind's header open the first problem.
     QVERIFY(written.rfind(kind == 0 ? "\r\n\r\n*ZOLMAR" : "\r\n\r\n*", 0) == 0);
@@ -537,12 +535,12 @@ class MainWindowTest : public QObject {
     write(dir, "keep.nuk", "old wall collection");
     window_->RefreshDataPane();
     window_->RefreshTextPane();
-    type(IDC_DATA_NAME, "keep");
-    QTest::mouseClick(item<QPushButton>(IDC_TO_TEXT), Qt::LeftButton);
-    type(IDC_TEXT_NAME, "keep.txt");
-    QTest::mouseClick(item<QPushButton>(IDC_TO_DATA), Qt::LeftButton);
-    chooseType(IDC_DATA_TYPE, 1);
-    QTest::mouseClick(item<QPushButton>(IDC_TO_DATA), Qt::LeftButton);
+    type("dataName", "keep");
+    QTest::mouseClick(item<QPushButton>("toText"), Qt::LeftButton);
+    type("textName", "keep.txt");
+    QTest::mouseClick(item<QPushButton>("toData"), Qt::LeftButton);
+    chooseType("dataType", 1);
+    QTest::mouseClick(item<QPushButton>("toData"), Qt::LeftButton);
     QCOMPARE(services().messages.size(), size_t{3});
     QCOMPARE(test::ReadText(dir + "/keep.zol"), std::string("old collection"));
     QCOMPARE(test::ReadText(dir + "/keep.txt"), std::string("old text"));
@@ -560,7 +558,7 @@ class MainWindowTest : public QObject {
     QFETCH(bool, byButton);
     QTimer::singleShot(0, this, [&] {
       if (byButton) {
-        QTest::mouseClick(item<QPushButton>(IDC_EXIT), Qt::LeftButton);
+        QTest::mouseClick(item<QPushButton>("exit"), Qt::LeftButton);
       } else {
         window_->close();
       }
@@ -578,7 +576,7 @@ class MainWindowTest : public QObject {
   // summary is read again.
   void outputImageRefreshesTheSummary() {
     WritePrivateProfileString("ZolmarTextOut", "Keisen", "1", window_->settingsPath());
-    QCOMPARE(label(115), QStringLiteral("罫線なし"));
+    QCOMPARE(label("summary2"), QStringLiteral("罫線なし"));
     bool opened = false;
     QTimer::singleShot(0, this, [&] {
       if (QWidget* dialog = QApplication::activeModalWidget()) {
@@ -586,16 +584,16 @@ class MainWindowTest : public QObject {
         static_cast<QDialog*>(dialog)->reject();
       }
     });
-    QTest::mouseClick(item<QPushButton>(IDC_OUTPUT_IMAGE), Qt::LeftButton);
+    QTest::mouseClick(item<QPushButton>("outputImage"), Qt::LeftButton);
     QVERIFY(opened);
-    QCOMPARE(label(115), QStringLiteral("罫線あり"));
+    QCOMPARE(label("summary2"), QStringLiteral("罫線あり"));
   }
 
   void helpShowsTheDocumentOrSaysItIsMissing() {
     // The build puts the document beside the window program.
     QVERIFY(!FindHelpDocument({QFileInfo(QStringLiteral(ZEBCONV_GUI)).absolutePath()}).isEmpty());
     QVERIFY(FindHelpDocument({QString::fromStdString(box_->home)}).isEmpty());
-    QTest::mouseClick(item<QPushButton>(IDC_HELP), Qt::LeftButton);
+    QTest::mouseClick(item<QPushButton>("help"), Qt::LeftButton);
     if (FindHelpDocument(HelpDirectories()).isEmpty()) {
       QCOMPARE(lastMessage(), QStringLiteral("ヘルプファイル( zebconv.html )が見つかりません。"));
       QCOMPARE(services().beeps, 1);
@@ -618,13 +616,13 @@ class MainWindowTest : public QObject {
   void printChecksTheName() {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    type(IDC_DATA_NAME, typed);
-    QTest::mouseClick(item<QPushButton>(IDC_PRINT), Qt::LeftButton);
+    type("dataName", typed);
+    QTest::mouseClick(item<QPushButton>("print"), Qt::LeftButton);
     QCOMPARE(services().messages.size(), size_t{1});
     QCOMPARE(Utf8(services().messages[0].text).replace(QString::fromStdString(dataDir()), "D"),
              expected);
     QCOMPARE(services().beeps, 1);
-    QCOMPARE(QApplication::focusWidget(), DialogItem(*window_, IDC_DATA_NAME));
+    QCOMPARE(QApplication::focusWidget(), item<QLineEdit>("dataName"));
   }
 };
 

@@ -1,12 +1,13 @@
 #include "ui/image/cimage_dialog.h"
 
-#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <span>
 
+#include "dialogs/dialog_template.h"
 #include "nukanuka/nukanuka_text_flags.h"
 #include "settings/settings.h"
-#include "ui/dialog_template.h"
 #include "ui/image/image_preview.h"
 #include "ui/image/image_template.h"
 #include "zolmar/zolmar_text_flags.h"
@@ -38,6 +39,7 @@ struct OptionGroup {
 
 constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
+static_assert(CImageDialog::kGroupCount == kOptionGroupCount);
 
 // The bit that picks between the half-width and full-width captions; the
 // same in both kinds' flag words.
@@ -88,38 +90,40 @@ const KindOptions& OptionsFor(PuzzleKind kind) {
   return kind == kKindZolmar ? kZolmarOptions : kNukaNukaOptions;
 }
 
-QAbstractButton* Button(const QWidget& dialog, int id) {
-  return DialogItemAs<QAbstractButton>(dialog, id);
-}
-
-void SetText(const QWidget& dialog, int id, const char* utf8) {
-  const QString text = QString::fromUtf8(utf8);
-  if (auto* label = DialogItemAs<QLabel>(dialog, id)) label->setText(text);
-  if (auto* button = Button(dialog, id)) button->setText(text);
-}
-
 }  // namespace
 
 CImageDialog::CImageDialog(QWidget* parent, PuzzleKind kind, std::string& settingsPath)
     : QDialog(parent), kind_(kind), settingsPath_(settingsPath), options_(OptionsFor(kind)) {
-  BuildDialog(*this, ImageTemplate());
-  for (int id = IDC_OPTION_FIRST; id <= IDC_OPTION_LAST; ++id) {
-    if (QAbstractButton* button = Button(*this, id)) {
-      connect(button, &QAbstractButton::clicked, this, [this] { OnOptionClicked(); });
-    }
+  TakeControls();
+  for (const GroupControls& group : groups_) {
+    for (QRadioButton* button : {group.set, group.clear})
+      connect(button, &QAbstractButton::clicked, this, &CImageDialog::OnOptionClicked);
   }
   // OK and Cancel go the way Enter, Escape and closing the window go.
-  if (QAbstractButton* ok = Button(*this, kOkId)) {
-    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
-  }
-  if (QAbstractButton* cancel = Button(*this, kCancelId)) {
-    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
-  }
+  connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QAbstractButton::clicked, this, &QDialog::reject);
   OnInitDialog();
 }
 
+void CImageDialog::TakeControls() {
+  const DialogControls controls = BuildDialog(*this, ImageTemplate());
+  for (int k = 0; k < kPreviewLineCount; ++k) {
+    preview_[static_cast<size_t>(k)] =
+        controls.Take<QLabel>(IDC_PREVIEW_FIRST + k, QStringLiteral("preview%1").arg(k + 1));
+  }
+  for (int g = 1; g <= kGroupCount; ++g) {
+    const QString name = QStringLiteral("group%1").arg(g);
+    groups_[static_cast<size_t>(g - 1)] = {
+        controls.Take<QLabel>(GroupLabelId(g), name + QStringLiteral("Label")),
+        controls.Take<QRadioButton>(SetButtonId(g), name + QStringLiteral("Set")),
+        controls.Take<QRadioButton>(ClearButtonId(g), name + QStringLiteral("Clear"))};
+  }
+  ok_ = controls.Take<QPushButton>(kOkId, QStringLiteral("ok"));
+  cancel_ = controls.Take<QPushButton>(kCancelId, QStringLiteral("cancel"));
+}
+
 bool CImageDialog::OnInitDialog() {
-  SetPreviewFont(*this);
+  SetPreviewFont(preview_);
 
   bits_ = 0;
   for (const OptionGroup& group : options_.groups) {
@@ -128,32 +132,32 @@ bool CImageDialog::OnInitDialog() {
 
   CaptionGroups();
   CheckPairs();
-  const int inUse = static_cast<int>(options_.groups.size());
-  for (int id = IDC_OPTION_FIRST; id <= ClearButtonId(inUse); ++id) {
-    if (QAbstractButton* button = Button(*this, id)) button->show();
+  const size_t inUse = options_.groups.size();
+  for (size_t g = 0; g < inUse; ++g) {
+    groups_[g].set->show();
+    groups_[g].clear->show();
   }
   ApplyEnabling();
-  for (int g = inUse + 1; g <= kOptionGroupCount; ++g) {
-    SetText(*this, GroupLabelId(g), "");
-    for (int id : {SetButtonId(g), ClearButtonId(g)}) {
-      SetText(*this, id, "");
-      if (QAbstractButton* button = Button(*this, id)) button->hide();
+  for (size_t g = inUse; g < groups_.size(); ++g) {
+    groups_[g].label->clear();
+    for (QRadioButton* button : {groups_[g].set, groups_[g].clear}) {
+      button->setText(QString());
+      button->hide();
     }
   }
-  FillPreview(*this, kind_, bits_);
+  FillPreview(preview_, kind_, bits_);
   return true;
 }
 
 void CImageDialog::OnOptionClicked() {
   bits_ = 0;
   for (size_t g = 0; g < options_.groups.size(); ++g) {
-    const QAbstractButton* set = Button(*this, SetButtonId(static_cast<int>(g) + 1));
-    if (set && set->isChecked()) bits_ |= options_.groups[g].bit;
+    if (groups_[g].set->isChecked()) bits_ |= options_.groups[g].bit;
   }
   // The captions that name the blank, wall and dot characters follow the layout.
   CaptionGroups();
   ApplyEnabling();
-  FillPreview(*this, kind_, bits_);
+  FillPreview(preview_, kind_, bits_);
 }
 
 void CImageDialog::OnOK() {
@@ -172,22 +176,18 @@ void CImageDialog::CaptionGroups() {
   const bool hankaku = bits_ & kHankakuBit;
   for (size_t g = 0; g < options_.groups.size(); ++g) {
     const OptionGroup& group = options_.groups[g];
-    const int number = static_cast<int>(g) + 1;
-    SetText(*this, GroupLabelId(number), group.label);
-    SetText(*this, SetButtonId(number), group.set.For(hankaku));
-    SetText(*this, ClearButtonId(number), group.clear.For(hankaku));
+    groups_[g].label->setText(QString::fromUtf8(group.label));
+    groups_[g].set->setText(QString::fromUtf8(group.set.For(hankaku)));
+    groups_[g].clear->setText(QString::fromUtf8(group.clear.For(hankaku)));
   }
 }
 
 void CImageDialog::CheckPairs() {
   for (size_t g = 0; g < options_.groups.size(); ++g) {
-    const int number = static_cast<int>(g) + 1;
     const bool set = bits_ & options_.groups[g].bit;
-    QAbstractButton* on = Button(*this, set ? SetButtonId(number) : ClearButtonId(number));
-    QAbstractButton* off = Button(*this, set ? ClearButtonId(number) : SetButtonId(number));
     // The checked one first: an exclusive pair never lets its check go.
-    if (on) on->setChecked(true);
-    if (off) off->setChecked(false);
+    (set ? groups_[g].set : groups_[g].clear)->setChecked(true);
+    (set ? groups_[g].clear : groups_[g].set)->setChecked(false);
   }
 }
 
@@ -197,10 +197,8 @@ void CImageDialog::ApplyEnabling() {
     const OptionGroup& group = options_.groups[g];
     if (group.dependsOn == 0) continue;
     const bool enabled = ((bits_ & group.dependsOn) != 0) == group.enabledWhenSet;
-    const int number = static_cast<int>(g) + 1;
-    for (int id : {SetButtonId(number), ClearButtonId(number)}) {
-      if (QAbstractButton* button = Button(*this, id)) button->setEnabled(enabled);
-    }
+    groups_[g].set->setEnabled(enabled);
+    groups_[g].clear->setEnabled(enabled);
   }
 }
 

@@ -4,9 +4,15 @@
 // the kind's output section of the settings file; Cancel stores nothing.
 
 #include <QDialog>
+#include <array>
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
+#include "preview/preview_lines.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
 
 namespace zeb {
 
@@ -22,6 +28,11 @@ class CImageDialog : public QDialog {
   // The options the dialog shows (the bits of the kind's text flag word).
   unsigned optionBits() const { return bits_; }
 
+  // The controls are named for tests: "preview1"-"preview13" (the lines, top to
+  // bottom), "group1Label"-"group7Label", "group1Set"/"group1Clear" ... (the
+  // button of each pair that stands for the bit set and clear), "ok", "cancel".
+  static constexpr int kGroupCount = 7;
+
   // Every way of closing ends here: the OK button and Enter (accept), Cancel,
   // Escape and the window's close button (reject).
   void accept() override { OnOK(); }
@@ -34,9 +45,22 @@ class CImageDialog : public QDialog {
   void OnCancel();
 
  private:
+  // One option group of the template: its label and its two radio buttons.
+  struct GroupControls {
+    QLabel* label;
+    QRadioButton* set;    // the bit set
+    QRadioButton* clear;  // the bit clear
+  };
+
+  void TakeControls();
   void CaptionGroups();
   void CheckPairs();
   void ApplyEnabling();
+
+  std::array<QLabel*, kPreviewLineCount> preview_{};
+  std::array<GroupControls, kGroupCount> groups_{};
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 
   PuzzleKind kind_;
   std::string& settingsPath_;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "text/puzzle_kind.h"
+#include "collection/puzzle_kind.h"
 
 class QWidget;
 

@@ -6,9 +6,6 @@
 #include <QString>
 
 #include "platform/shift_jis.h"
-#include "preview/preview_lines.h"
-#include "ui/dialog_template.h"
-#include "ui/image/image_template.h"
 
 namespace zeb {
 namespace {
@@ -38,25 +35,19 @@ QFont FittingFont(const QLabel& field) {
 
 }  // namespace
 
-void SetPreviewFont(QWidget& dialog) {
-  auto* first = DialogItemAs<QLabel>(dialog, IDC_PREVIEW_FIRST);
-  if (!first) return;
-  const QFont font = FittingFont(*first);
-  for (int id = IDC_PREVIEW_FIRST; id <= IDC_PREVIEW_LAST; ++id) {
-    if (auto* field = DialogItemAs<QLabel>(dialog, id)) {
-      field->setFont(font);
-      // Lines of the sample are data, never markup.
-      field->setTextFormat(Qt::PlainText);
-    }
+void SetPreviewFont(PreviewFields fields) {
+  const QFont font = FittingFont(*fields.front());
+  for (QLabel* field : fields) {
+    field->setFont(font);
+    // Lines of the sample are data, never markup.
+    field->setTextFormat(Qt::PlainText);
   }
 }
 
-void FillPreview(QWidget& dialog, PuzzleKind kind, unsigned bits) {
+void FillPreview(PreviewFields fields, PuzzleKind kind, unsigned bits) {
   const PreviewText lines = PreviewLines(kind, bits);
-  for (int k = 0; k < kPreviewLineCount; ++k) {
-    if (auto* field = DialogItemAs<QLabel>(dialog, IDC_PREVIEW_FIRST + k)) {
-      field->setText(QString::fromStdString(SjisToUtf8(lines[k])));
-    }
+  for (size_t k = 0; k < fields.size(); ++k) {
+    fields[k]->setText(QString::fromStdString(SjisToUtf8(lines[k])));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The template IMAGE of the output options dialog and its control ids.
 
-#include "ui/dialog_template.h"
+#include "dialogs/dialog_template.h"
 
 namespace zeb {
 

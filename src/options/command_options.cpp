@@ -1,0 +1,128 @@
+#include "options/command_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "platform/file_search.h"
+
+namespace zeb {
+namespace {
+
+bool StartsWith(const std::string& word, std::string_view prefix) {
+  return word.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string LowerAscii(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+  return text;
+}
+
+std::optional<PuzzleKind> KindFromName(const std::string& name) {
+  if (name == "zolmar") return kKindZolmar;
+  if (name == "nukanuka") return kKindNukaNuka;
+  return std::nullopt;
+}
+
+// The settings file named by --settings, as an absolute path: the work files
+// of an upgrade go beside it, so it must name a place in a directory.
+std::optional<UsageError> ResolveSettingsOption(std::string& path) {
+  if (path.empty()) return UsageError{"--settings needs a file name"};
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error)
+    return UsageError{"cannot tell where the settings file '" + path + "' is: " + error.message()};
+  if (path.back() == '/' || std::filesystem::is_directory(absolute, error))
+    return UsageError{"--settings names a directory, not a file: '" + path + "'"};
+  path = absolute.string();
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult ParseCommandOptions(const std::vector<std::string>& words,
+                                const std::vector<std::string>& valuedOptions) {
+  CommandOptions options;
+  bool onlyPositional = false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (onlyPositional || !StartsWith(word, "--")) {
+      options.positional.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      onlyPositional = true;
+      continue;
+    }
+    // Both "--name value" and "--name=value".
+    std::string name = word.substr(2);
+    std::optional<std::string> value;
+    if (auto equals = name.find('='); equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name.resize(equals);
+    }
+    const bool known = name == "kind" || name == "settings" || name == "set" ||
+                       std::find(valuedOptions.begin(), valuedOptions.end(), name) !=
+                           valuedOptions.end();
+    if (!known) return {std::nullopt, UsageError{"unknown option --" + name}};
+    if (!value) {
+      if (i + 1 >= words.size()) return {std::nullopt, UsageError{"--" + name + " needs a value"}};
+      value = words[++i];
+    }
+    if (name == "kind") {
+      options.kind = KindFromName(*value);
+      if (!options.kind)
+        return {std::nullopt, UsageError{"--kind must be zolmar or nukanuka, not '" + *value + "'"}};
+    } else if (name == "settings") {
+      if (auto error = ResolveSettingsOption(*value)) return {std::nullopt, *error};
+      options.settingsPath = *value;
+    } else if (name == "set") {
+      options.sets.push_back(*value);
+    } else {
+      options.valued.emplace_back(name, *value);
+    }
+  }
+  return {std::move(options), std::nullopt};
+}
+
+std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
+                                      const std::string& collectionPath) {
+  if (options.kind) return options.kind;
+  const std::string extension = LowerAscii(std::filesystem::path(collectionPath).extension().string());
+  if (extension == ".zol") return kKindZolmar;
+  if (extension == ".nuk") return kKindNukaNuka;
+  return std::nullopt;
+}
+
+UsageError CannotTellKind(const std::string& collectionPath) {
+  return UsageError{"cannot tell the kind of '" + collectionPath +
+                    "' (use --kind, or the extension .zol or .nuk)"};
+}
+
+std::string ResolveSettingsPath(const CommandOptions& options) {
+  if (options.settingsPath) return *options.settingsPath;
+  return SearchForFile(kSettingsFileName).path;
+}
+
+std::optional<UsageError> ApplySettingOverrides(const CommandOptions& options,
+                                                std::string_view section) {
+  for (const std::string& assignment : options.sets) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string::npos)
+      return UsageError{"--set needs KEY=VALUE, not '" + assignment + "'"};
+    const std::string key = assignment.substr(0, equals);
+    const std::string text = assignment.substr(equals + 1);
+    const std::optional<SettingKey> setting = FindSetting(section, key);
+    if (!setting)
+      return UsageError{"unknown key '" + key + "' for section " + std::string(section)};
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || (value != 0 && value != 1))
+      return UsageError{"the value of " + key + " must be 0 or 1, not '" + text + "'"};
+    SetSettingOverride(*setting, value);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zeb

@@ -1,0 +1,57 @@
+#pragma once
+// One print job's document: painted into a PDF of its own and handed to its
+// destination only when it ended normally. A job that is cancelled or fails
+// leaves nothing behind: no half-written PDF file, nothing sent to a printer.
+// (A Qt printer job cannot be withdrawn once painting has begun, so the job
+// never paints on one directly.)
+
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <memory>
+#include <string>
+
+#include "printer/pdf_surface.h"
+#include "printer/print_destination.h"
+
+namespace zeb {
+
+// The name of every print job's document: 印刷中.
+inline constexpr const char* kPrintDocumentName = "\x88\xf3\x8d\xfc\x92\x86";
+
+// Device units of the painted document, in dots per inch: a printer's.
+inline constexpr int kPrintResolution = 1200;
+
+class PrintDocument {
+ public:
+  explicit PrintDocument(PrintDestination destination);
+  ~PrintDocument();
+  PrintDocument(const PrintDocument&) = delete;
+  PrintDocument& operator=(const PrintDocument&) = delete;
+
+  // Creates the spool file and the surface to paint on. false, with error(),
+  // when the spool file cannot be created.
+  bool Open();
+  DrawingSurface& surface() { return *surface_; }
+
+  // Hands the ended document to its destination: installs the PDF file under
+  // its name, or submits it to the printer. false, with error(): nothing was
+  // installed or submitted.
+  bool Deliver();
+
+  const PrintDestination& destination() const { return destination_; }
+  // One sentence: "cannot write out.pdf: No space left on device".
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Submit(const QString& pdfPath);
+
+  PrintDestination destination_;
+  std::unique_ptr<QSaveFile> pdfFile_;         // a PDF file destination
+  std::unique_ptr<QTemporaryFile> spoolFile_;  // a printer destination
+  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<PdfSurface> surface_;
+  std::string error_;
+};
+
+}  // namespace zeb

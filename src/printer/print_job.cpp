@@ -1,0 +1,107 @@
+#include "printer/print_job.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <cstdio>
+
+#include "platform/printable_text.h"
+#include "print/print_abort.h"
+#include "printer/print_dialog.h"
+#include "printer/print_document.h"
+
+namespace zeb {
+namespace {
+
+// Lets the dialog's button be clicked between problems; once the job is
+// cancelled nothing more is taken from the queue.
+void PumpPrintEvents() {
+  if (PrintAbortFlag == 0) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Shows the printing dialog and disables the main window for its lifetime, and
+// undoes both on every path.
+class PrintingDialogScope {
+ public:
+  explicit PrintingDialogScope(QWidget* mainWindow) : mainWindow_(mainWindow) {
+    if (!mainWindow_) return;
+    dialog_ = new PrintDialog(mainWindow_);
+    dialog_->ShowCentred();
+    mainWindow_->setEnabled(false);
+    // Disabling a window disables the windows it owns too; the dialog alone
+    // must keep taking input.
+    dialog_->setEnabled(true);
+  }
+  ~PrintingDialogScope() {
+    if (!mainWindow_) return;
+    mainWindow_->setEnabled(true);
+    // A cancel has hidden it already and left its deletion pending.
+    delete dialog_.data();
+  }
+  PrintingDialogScope(const PrintingDialogScope&) = delete;
+  PrintingDialogScope& operator=(const PrintingDialogScope&) = delete;
+
+ private:
+  QPointer<QWidget> mainWindow_;
+  QPointer<PrintDialog> dialog_;
+};
+
+}  // namespace
+
+PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::string& settingsPath,
+                           const std::string& collectionPath, const PrintDestination& destination,
+                           Delivery delivery) {
+  PrintJobReport report;
+  PrintDocument document(destination);
+  if (!document.Open()) {
+    report.error = document.error();
+    return report;
+  }
+  DrawingSurface& surface = document.surface();
+  if (!surface.StartDocument(kPrintDocumentName)) {
+    report.error = "cannot start the document for " + destination.name;
+    return report;
+  }
+  report.started = true;
+  PrintAbortFlag = 0;
+  {
+    PrintingDialogScope dialog(mainWindow);
+    const PumpEvents pump = mainWindow ? PumpEvents(PumpPrintEvents) : PumpEvents();
+    report.pages = kind == kKindZolmar
+                       ? PrintZolmarPages(surface, settingsPath, collectionPath, pump)
+                       : PrintNukaNukaPages(surface, settingsPath, collectionPath, pump);
+  }
+  // The last page ends with the document.
+  report.cancelled = PrintAbortFlag != 0;
+  if (report.cancelled) {
+    surface.AbortDocument();
+    return report;
+  }
+  if (!surface.EndDocument()) {
+    report.error = "cannot finish the document for " + destination.name;
+    return report;
+  }
+  if (delivery == Delivery::kOnlyComplete) {
+    if (!report.pages.run.ok()) return report;
+    if (report.pages.end == PageOutputEnd::kPageRefused) {
+      report.error = "cannot start a new page for " + destination.name;
+      return report;
+    }
+  }
+  report.delivered = document.Deliver();
+  if (!report.delivered) report.error = document.error();
+  return report;
+}
+
+void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsPath,
+                     std::string collectionPath) {
+  const std::optional<PrintDestination> destination = DefaultPrintDestination();
+  if (!destination) return;
+  const PrintJobReport report =
+      RunPrintJob(mainWindow, kind, settingsPath, collectionPath, *destination);
+  // The window shows nothing when a job ends; a job that did not reach the
+  // printer leaves at least a trace for whoever started the program.
+  if (!report.error.empty()) std::fprintf(stderr, "zebconv: %s\n", PrintableText(report.error).c_str());
+}
+
+}  // namespace zeb

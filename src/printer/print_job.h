@@ -1,0 +1,44 @@
+#pragma once
+// The print job behind the main window's print button: one document "印刷中" on
+// the system's default print destination, with the modeless "印 刷" dialog whose
+// "中止(&C)" button cancels it. The main window is disabled while it runs.
+
+#include <string>
+
+#include "collection/puzzle_kind.h"
+#include "print/page_output.h"
+#include "printer/print_destination.h"
+
+class QWidget;
+
+namespace zeb {
+
+// Prints every problem of the collection at `collectionPath` (ZOLMAR when `kind`
+// is kKindZolmar, else NukaNuka) with the output options of the settings file.
+// No default destination: nothing happens. Shows nothing when the job ends.
+void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsPath,
+                     std::string collectionPath);
+
+// What became of one job, for the print command and for tests.
+struct PrintJobReport {
+  bool started = false;    // the document was started (else nothing was painted)
+  PageOutputResult pages;  // what the page output did
+  bool cancelled = false;  // the user cancelled: nothing was delivered
+  bool delivered = false;  // the document reached its destination
+  std::string error;       // why it was not started, not finished or not delivered
+};
+
+enum class Delivery {
+  kAsPrinted,     // whatever the page output drew, as a printer would have it
+  kOnlyComplete,  // nothing unless the collection was read and every page taken
+};
+
+// The job of PrintCollection on a given destination. With a main window, the
+// printing dialog is shown and the main window disabled while the pages are
+// output; without one (the print command), neither. A cancelled job delivers
+// nothing.
+PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::string& settingsPath,
+                           const std::string& collectionPath, const PrintDestination& destination,
+                           Delivery delivery = Delivery::kAsPrinted);
+
+}  // namespace zeb

@@ -1,0 +1,145 @@
+#include "ui/print_command.h"
+
+#include <QGuiApplication>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <string>
+#include <vector>
+
+#include "options/command_options.h"
+#include "options/print_request.h"
+#include "platform/file_system.h"
+#include "platform/printable_text.h"
+#include "printer/print_job.h"
+#include "settings/settings.h"
+
+namespace zeb {
+namespace {
+
+int UsageFailure(const std::string& message) {
+  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << kPrintSynopsis << "\n";
+  return 2;
+}
+
+int WorkFailure(const std::string& message) {
+  std::cerr << "zebconv: " << PrintableText(message) << "\n";
+  return 1;
+}
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+// Outside a desktop session Qt notes on stderr that it picks a runtime
+// directory of its own; that is no failure, and the command keeps stderr for
+// the one line that reports one.
+void PassOnAllButTheRuntimeDirectoryNotice(QtMsgType type, const QMessageLogContext& context,
+                                           const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")))
+    return;
+  if (previousMessageHandler) {
+    previousMessageHandler(type, context, message);
+  } else {
+    std::cerr << qFormatLogMessage(type, context, message).toStdString() << "\n";
+  }
+}
+
+// Fonts need a GUI application, but printing needs no window: without a
+// display the offscreen platform serves.
+std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
+  if (QCoreApplication::instance()) return nullptr;
+  previousMessageHandler = qInstallMessageHandler(PassOnAllButTheRuntimeDirectoryNotice);
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "zebconv";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::string_view OutputSection(PuzzleKind kind) {
+  return kind == kKindZolmar ? setting::kZolmarOutHankaku.section
+                             : setting::kNukaNukaOutHankaku.section;
+}
+
+struct ParsedCommand {
+  PrintRequest request;
+  std::string settingsPath;
+};
+
+// The words read as the command line reads them, the --set overrides applied:
+// the command, or the usage error.
+std::optional<ParsedCommand> ParseWords(const std::vector<std::string>& words,
+                                        std::string& usageError) {
+  const ParseResult parse = ParseCommandOptions(words, PrintValuedOptions());
+  if (parse.error) {
+    usageError = parse.error->message;
+    return std::nullopt;
+  }
+  const CommandOptions& options = *parse.options;
+  auto request = ParsePrintRequest(options);
+  if (const auto* error = std::get_if<UsageError>(&request)) {
+    usageError = error->message;
+    return std::nullopt;
+  }
+  ParsedCommand command{std::get<PrintRequest>(std::move(request)), {}};
+  if (auto error = ApplySettingOverrides(options, OutputSection(command.request.kind))) {
+    usageError = error->message;
+    return std::nullopt;
+  }
+  command.settingsPath = ResolveSettingsPath(options);
+  return command;
+}
+
+// The --set overrides hold for one command only.
+class SettingOverridesScope {
+ public:
+  SettingOverridesScope() { ClearSettingOverrides(); }
+  ~SettingOverridesScope() { ClearSettingOverrides(); }
+  SettingOverridesScope(const SettingOverridesScope&) = delete;
+  SettingOverridesScope& operator=(const SettingOverridesScope&) = delete;
+};
+
+// The destination that the options name, or the system's default one.
+std::optional<PrintDestination> ChooseDestination(const ParsedCommand& command, std::string& error) {
+  if (command.request.pdf) return PrintDestination::PdfFile(*command.request.pdf);
+  if (command.request.printer) {
+    if (PrinterExists(*command.request.printer)) return PrintDestination::Printer(*command.request.printer);
+    error = "no print destination named '" + *command.request.printer + "'";
+    return std::nullopt;
+  }
+  if (auto destination = DefaultPrintDestination()) return destination;
+  error = "no default print destination (use --pdf OUT.pdf or --printer NAME)";
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunPrintCommand(int argc, char** argv) {
+  const std::vector<std::string> words(argv, argv + argc);
+  const SettingOverridesScope overrides;
+  std::string usageError;
+  const std::optional<ParsedCommand> command = ParseWords(words, usageError);
+  if (!command) return UsageFailure(usageError);
+
+  // The page output would make a missing collection an empty one.
+  if (!OpenFile(command->request.collectionPath, OpenMode::kRead))
+    return WorkFailure("cannot open " + command->request.collectionPath + ": " + LastFileError());
+
+  const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
+  std::string error;
+  const std::optional<PrintDestination> destination = ChooseDestination(*command, error);
+  if (!destination) return WorkFailure(error);
+
+  // Without a window there is nobody to cancel; a document that misses
+  // problems is not delivered at all.
+  const PrintJobReport report =
+      RunPrintJob(nullptr, command->request.kind, command->settingsPath, command->request.collectionPath,
+                  *destination, Delivery::kOnlyComplete);
+  if (!report.pages.run.ok()) return WorkFailure(DescribeRunResult(report.pages.run));
+  if (!report.error.empty()) return WorkFailure(report.error);
+  return 0;
+}
+
+}  // namespace zeb
