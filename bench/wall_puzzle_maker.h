@@ -74,25 +74,28 @@ class WallPuzzleMaker {
     return static_cast<int>(queue.size()) == total;
   }
 
-  // Opens `cell` when that keeps the rules: it joins at most one island,
-  // which stays within the largest size, and the walls stay joined.
-  bool Open(int cell) {
-    int island = -1;
-    bool two = false;
+  // Opens `cell` when that keeps the rules: the islands it joins (which
+  // become one) stay within `limit` cells together, and the walls stay joined.
+  bool Open(int cell, int limit) {
+    int joined[4], count = 0, size = 1;
     ForNeighbours(cell, [&](int n) {
       if (wall_[n]) return;
-      if (island >= 0 && island_[n] != island) two = true;
-      island = island_[n];
+      for (int k = 0; k < count; ++k)
+        if (joined[k] == island_[n]) return;
+      joined[count++] = island_[n];
+      size += size_[island_[n]];
     });
-    if (two || (island >= 0 && size_[island] >= largest_)) return false;
-    if (!WallsJoinedWithout(cell)) return false;
+    if (size > limit || !WallsJoinedWithout(cell)) return false;
     wall_[cell] = 0;
-    if (island < 0) {
-      island = static_cast<int>(size_.size());
-      size_.push_back(0);
-    }
+    int island = count ? joined[0] : static_cast<int>(size_.size());
+    if (!count) size_.push_back(0);
+    if (count > 1)
+      for (int c = 0; c < N(); ++c)
+        for (int k = 1; k < count; ++k)
+          if (island_[c] == joined[k]) island_[c] = island;
     island_[cell] = island;
-    ++size_[island];
+    size_[island] = size;
+    for (int k = 1; k < count; ++k) size_[joined[k]] = 0;
     return true;
   }
 
@@ -113,7 +116,8 @@ class WallPuzzleMaker {
         int pick[4] = {0, 1, 2, 3};
         std::shuffle(pick, pick + 4, random_);
         bool opened = false;
-        for (int k = 0; k < 4 && !opened; ++k) opened = Open(block[pick[k]]);
+        // Later passes let islands grow larger to break the blocks left.
+        for (int k = 0; k < 4 && !opened; ++k) opened = Open(block[pick[k]], largest_ + 3 * pass);
         blocked = blocked || !opened;
       }
       if (!blocked) return true;
@@ -131,7 +135,7 @@ class WallPuzzleMaker {
       if (std::uniform_int_distribution<int>(0, seen[island]++)(random_) == 0) chosen[island] = c;
     }
     for (std::size_t island = 0; island < size_.size(); ++island)
-      grid.clues[chosen[island]] = static_cast<std::uint8_t>(size_[island]);
+      if (size_[island] > 0) grid.clues[chosen[island]] = static_cast<std::uint8_t>(size_[island]);
     return grid;
   }
 
@@ -173,21 +177,24 @@ class WallPuzzleMaker {
     return done && !walled.empty();
   }
 
-  // Turns one cell where `other` differs from the made grid its way.
+  // Turns cells where `other` differs from the made grid its way: one for
+  // every eight that differ, so that a large grid settles in few rounds.
   bool Turn(const std::vector<std::uint8_t>& other) {
     std::vector<int> differ;
     for (int c = 0; c < N(); ++c)
       if (wall_[c] != other[c]) differ.push_back(c);
     std::shuffle(differ.begin(), differ.end(), random_);
+    const std::size_t wanted = std::max<std::size_t>(1, differ.size() / 8);
+    std::size_t turned = 0;
     // A cell alone in its island is fixed, with its four sides; walling a
     // cell takes freedom away; opening one gives an island more.
     for (int c : differ)
-      if (!wall_[c] && Isolate(c)) return true;
+      if (turned < wanted && !wall_[c] && other[c] && Isolate(c)) ++turned;
     for (int c : differ)
-      if (!wall_[c] && Close(c)) return true;
+      if (turned < wanted && !wall_[c] && other[c] && Close(c)) ++turned;
     for (int c : differ)
-      if (wall_[c] && Open(c)) return true;
-    return false;
+      if (turned < wanted && wall_[c] && !other[c] && Open(c, largest_)) ++turned;
+    return turned > 0;
   }
 
   // Islands found anew after a turn; an island keeps the place of its number
