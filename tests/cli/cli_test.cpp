@@ -203,6 +203,37 @@ TEST_F(CommandLine, ListShowsEverySlot) {
   EXPECT_NE(old.err.find("old.zol"), std::string::npos);
 }
 
+// Slots that the file ends inside: a status word without all its cells is
+// cut short, a slot past the end is missing, and so is every one after it.
+TEST_F(CommandLine, ListTellsCutShortSlotsFromMissingOnes) {
+  const Bytes header = {'z', 'o', 'l', 'm', 'a', 'r', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const auto slot = [](std::uint8_t status, std::size_t cells) {
+    Bytes bytes = {status, 0};
+    bytes.insert(bytes.end(), cells, 1);
+    return bytes;
+  };
+  struct Case {
+    std::vector<Bytes> slots;
+    std::vector<std::string> firstLines;
+  };
+  const Case cases[] = {
+      {{slot(7, 81), slot(8, 0), slot(5, 40)},
+       {"001  problem (status 7)", "002  empty", "003  cut short (status 5)", "004  missing"}},
+      {{slot(8, 0), Bytes{1}}, {"001  empty", "002  missing", "003  missing"}},
+  };
+  for (const Case& c : cases) {
+    Bytes file = header;
+    for (const Bytes& bytes : c.slots) file.insert(file.end(), bytes.begin(), bytes.end());
+    WriteBytes(dir.File("short.zol"), file);
+    ProgramResult list = Run({"list", "short.zol"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    std::string expected;
+    for (const std::string& line : c.firstLines) expected += line + "\n";
+    EXPECT_EQ(list.out.substr(0, expected.size()), expected);
+    EXPECT_NE(list.out.find("100  missing\n"), std::string::npos);
+  }
+}
+
 TEST_F(CommandLine, NukaNukaBothWaysAndList) {
   WriteText(dir.File("walls.txt"), "1#.0\r\n#2##\r\n");
   ProgramResult build = Run({"to-collection", "walls.txt", "walls.NUK"});
