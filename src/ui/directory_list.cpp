@@ -143,6 +143,7 @@ void FillDirectoryList(QListWidget& list, std::vector<DirEntry> entries) {
   list.setUpdatesEnabled(false);
   list.clear();
   list.addItems(texts);
+  for (int row = 0; row < list.count(); ++row) list.item(row)->setToolTip(texts[row]);
   listed->entries = std::move(entries);
   list.setCurrentRow(-1);
   list.setUpdatesEnabled(true);
@@ -169,6 +170,20 @@ DirSelection SelectedEntry(const QListWidget& list) {
   }
   selection.name = entry.name;
   return selection;
+}
+
+bool SelectFileEntry(QListWidget& list, const std::string& name) {
+  const ListedEntries* listed = ListedEntries::Of(list);
+  if (!listed) return false;
+  for (size_t row = 0; row < listed->entries.size(); ++row) {
+    const DirEntry& entry = listed->entries[row];
+    if (entry.kind != DirEntryKind::kFile || entry.name != name) continue;
+    QListWidgetItem* item = list.item(static_cast<int>(row));
+    list.setCurrentItem(item);
+    list.scrollToItem(item);
+    return true;
+  }
+  return false;
 }
 
 std::string NormalizeDirectoryRecord(const std::string& path) {

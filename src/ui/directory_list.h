@@ -35,8 +35,13 @@ std::vector<DirEntry> ListDirectory(const std::string& directory, std::string_vi
 QString EntryText(const DirEntry& entry);
 
 // Replaces the contents of `list` by `entries`, nothing selected. The list
-// keeps the entries for SelectedEntry.
+// keeps the entries for SelectedEntry. Each row has its whole text as its
+// tooltip, for names wider than the list.
 void FillDirectoryList(QListWidget& list, std::vector<DirEntry> entries);
+
+// Selects the file entry `name` (as on disk) of `list` and scrolls it into
+// view; false when the list holds no such file.
+bool SelectFileEntry(QListWidget& list, const std::string& name);
 
 // What is selected in `list` (the role of DlgDirSelect).
 struct DirSelection {

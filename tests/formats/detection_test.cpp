@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "format_test_support.h"
+#include "formats/public_reading.h"
 #include "test_files.h"
 
 namespace zeb::test {
@@ -81,6 +82,48 @@ TEST(Detection, TheOwnLayoutIsNotTakenForLinesItMisreads) {
   ASSERT_NE(detection.format, nullptr) << detection.message;
   EXPECT_EQ(detection.format->name, "line");
   EXPECT_EQ(detection.problems, 50);
+}
+
+}  // namespace
+}  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// The window's question comes only where a public format reads a text
+// otherwise than the own reader does.
+TEST(PublicReading, OnlyWhereAPublicFormatReadsOtherwise) {
+  struct Case {
+    const char* file;
+    bool zolmar;
+    const char* format;  // nullptr: no question
+    int problems;
+  };
+  const Case cases[] = {
+      {"euler-096-sudoku-one-line-per-grid-crlf.txt", true, "line", 50},
+      {"euler-096-sudoku-50-grids.txt", true, "rows", 50},
+      {"euler-096-sudoku-50-grids-crlf.txt", true, nullptr, 0},  // the own reader reads the same
+      {"nurikabe-pzprv3-5x5-puzzle-crlf.txt", false, "pzprv3", 1},
+      // The own reader takes only the solution grids, which hold the clues too:
+      // the same problems as the puzzles with their solutions.
+      {"nurikabe-janko-9-grids-with-solutions-crlf.txt", false, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string path = RealDataDir() + "/" + c.file;
+    const std::optional<PublicReading> reading =
+        c.zolmar ? PublicReadingOf<ZolmarProblem>(path, "") : PublicReadingOf<NukaNukaProblem>(path, "");
+    if (!c.format) {
+      EXPECT_FALSE(reading) << c.file;
+      continue;
+    }
+    ASSERT_TRUE(reading) << c.file;
+    EXPECT_EQ(reading->format, c.format) << c.file;
+    EXPECT_EQ(reading->problems, c.problems) << c.file;
+  }
+  // A text that fits no public format asks nothing either.
+  TempDir dir;
+  WriteText(dir.File("t.txt"), "just some words\r\n");
+  EXPECT_FALSE(PublicReadingOf<ZolmarProblem>(dir.File("t.txt"), ""));
 }
 
 }  // namespace
