@@ -143,7 +143,6 @@ void FillDirectoryList(QListWidget& list, std::vector<DirEntry> entries) {
   list.setUpdatesEnabled(false);
   list.clear();
   list.addItems(texts);
-  for (int row = 0; row < list.count(); ++row) list.item(row)->setToolTip(texts[row]);
   listed->entries = std::move(entries);
   list.setCurrentRow(-1);
   list.setUpdatesEnabled(true);

@@ -35,8 +35,7 @@ std::vector<DirEntry> ListDirectory(const std::string& directory, std::string_vi
 QString EntryText(const DirEntry& entry);
 
 // Replaces the contents of `list` by `entries`, nothing selected. The list
-// keeps the entries for SelectedEntry. Each row has its whole text as its
-// tooltip, for names wider than the list.
+// keeps the entries for SelectedEntry.
 void FillDirectoryList(QListWidget& list, std::vector<DirEntry> entries);
 
 // Selects the file entry `name` (as on disk) of `list` and scrolls it into

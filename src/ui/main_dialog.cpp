@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,7 @@ CMainDialog::~CMainDialog() {
   // The children outlive this part of the object; their last focus changes
   // must not reach the handlers.
   for (const Pane* pane : {&data_, &text_}) {
+    pane->list->viewport()->removeEventFilter(this);
     pane->list->removeEventFilter(this);
     pane->typeList->removeEventFilter(this);
   }
@@ -106,6 +109,11 @@ void CMainDialog::TakeControls() {
   exit_ = controls.Take<QPushButton>(IDC_EXIT, QStringLiteral("exit"));
   print_ = controls.Take<QPushButton>(IDC_PRINT, QStringLiteral("print"));
   help_ = controls.Take<QPushButton>(IDC_HELP, QStringLiteral("help"));
+  // The window has no default button. Qt would make the first button that
+  // takes the focus the default one for good; keyPressEvent presses the
+  // focused button instead.
+  for (QPushButton* button : {toData_, toText_, outputImage_, exit_, print_, help_})
+    button->setAutoDefault(false);
   MakeResizable(controls);
 }
 
@@ -125,8 +133,9 @@ void CMainDialog::MakeResizable(const DialogControls& controls) {
     layout_.Add(pane->list, {move, grow, Share::kNone, Share::kAll});
     layout_.Add(pane->label, {move, grow, Share::kNone, Share::kNone});
     layout_.Add(pane->typeList, {move, grow, Share::kAll, Share::kNone});
-    // A name wider than the list can be scrolled to.
+    // A name wider than the list can be scrolled to, and read in its tooltip.
     pane->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pane->list->viewport()->installEventFilter(this);
     // A drop on the name field goes to the pane, not into the text.
     pane->field->setAcceptDrops(false);
   }
@@ -184,6 +193,21 @@ void CMainDialog::ListCommand(const Pane& pane) {
 }
 
 bool CMainDialog::eventFilter(QObject* watched, QEvent* event) {
+  // A row's whole text as its tooltip, for names wider than the list; asked
+  // of the row under the mouse, so that listing a large directory costs
+  // nothing more.
+  if (event->type() == QEvent::ToolTip) {
+    for (const Pane* candidate : {&data_, &text_}) {
+      if (watched != candidate->list->viewport()) continue;
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (const QListWidgetItem* row = candidate->list->itemAt(help->pos())) {
+        QToolTip::showText(help->globalPos(), row->text(), candidate->list->viewport());
+      } else {
+        QToolTip::hideText();
+      }
+      return true;
+    }
+  }
   const Pane* pane = nullptr;
   for (const Pane* candidate : {&data_, &text_}) {
     if (watched == candidate->list || watched == candidate->typeList) pane = candidate;
@@ -219,11 +243,15 @@ bool CMainDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainDialog::keyPressEvent(QKeyEvent* event) {
-  // Enter and Esc command nothing: the window has no default button and no
-  // Cancel command. (A focused button takes its Enter before it comes here.)
+  // Enter presses the focused push button and commands nothing elsewhere; Esc
+  // commands nothing: the window has no default button and no Cancel command.
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && !event->isAutoRepeat())
+        button->click();
+      event->accept();
+      return;
     case Qt::Key_Escape:
       event->accept();
       return;
@@ -324,18 +352,22 @@ CMainDialog::SelectionClass CMainDialog::ClassifyListSelection(PaneId pane) cons
   return Classify(PaneOf(pane));
 }
 
-void CMainDialog::NavigatePane(Pane& pane, SelectionClass selection) {
+void CMainDialog::EnterDirectory(Pane& pane, const std::string& directory) {
   SetFieldName(pane, "");
-  const DirSelection entry = SelectedEntry(*pane.list);
-  pane.directory =
-      selection == SelectionClass::kDrive ? entry.name : pane.directory + "/" + entry.name;
+  pane.directory = directory;
   RefreshPane(pane);
   if (sameDirectory_->isChecked()) {
     Pane& other = Other(pane);
     SetFieldName(other, "");
-    other.directory = pane.directory;
+    other.directory = directory;
     RefreshPane(other);
   }
+}
+
+void CMainDialog::NavigatePane(Pane& pane, SelectionClass selection) {
+  const DirSelection entry = SelectedEntry(*pane.list);
+  EnterDirectory(pane, selection == SelectionClass::kDrive ? entry.name
+                                                           : pane.directory + "/" + entry.name);
 }
 
 void CMainDialog::NavigateDataPane(SelectionClass selection) { NavigatePane(data_, selection); }
@@ -431,15 +463,7 @@ bool CMainDialog::DropFile(PaneId id, const std::string& path) {
   }
   // The focus first: leaving a type list re-lists its pane.
   pane.list->setFocus();
-  pane.directory = SiblingPath(absolute, "");
-  SetFieldName(pane, "");
-  RefreshPane(pane);
-  if (sameDirectory_->isChecked()) {
-    Pane& other = Other(pane);
-    SetFieldName(other, "");
-    other.directory = pane.directory;
-    RefreshPane(other);
-  }
+  EnterDirectory(pane, SiblingPath(absolute, ""));
   SelectFileEntry(*pane.list, name);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -34,17 +36,9 @@ using namespace zeb;
 using namespace zeb::test;
 using PaneId = CMainDialog::PaneId;
 
-class WindowDesktopTest : public QObject {
+class WindowDesktopTest : public MainWindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<WindowSandbox> box_;
-  std::unique_ptr<CMainDialog> window_;
-
-  RecordingServices& services() { return box_->recording.services; }
-  template <typename T>
-  T* item(const QString& name) {
-    return Control<T>(*window_, name);
-  }
   void show(QWidget& window) {
     window.show();
     QApplication::setActiveWindow(&window);
@@ -68,16 +62,8 @@ class WindowDesktopTest : public QObject {
   }
 
  private slots:
-  void init() {
-    box_ = std::make_unique<WindowSandbox>();
-    QVERIFY(box_->made);
-    window_ = std::make_unique<CMainDialog>();
-    show(*window_);
-  }
-  void cleanup() {
-    window_.reset();
-    box_.reset();
-  }
+  void init() { QVERIFY(OpenWindow()); }
+  void cleanup() { CloseWindow(); }
 
   // The template's size is the least; what the window gains goes to the two
   // panes, and the commands between them keep their size.
@@ -116,8 +102,15 @@ class WindowDesktopTest : public QObject {
     QListWidget* list = item<QListWidget>("textList");
     const auto found = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    QCOMPARE(found.first()->toolTip(), QString::fromStdString(name));
-    QCOMPARE(list->item(list->count() - 1)->toolTip(), QStringLiteral("[-~-]"));
+    const auto toolTipAt = [&](QListWidgetItem* row) {
+      list->scrollToItem(row);
+      const QPoint at = list->visualItemRect(row).center();
+      QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(list->viewport(), &help);
+      return QToolTip::text();
+    };
+    QCOMPARE(toolTipAt(found.first()), QString::fromStdString(name));
+    QCOMPARE(toolTipAt(list->item(list->count() - 1)), QStringLiteral("[-~-]"));
     QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
   }
 
@@ -138,7 +131,11 @@ class WindowDesktopTest : public QObject {
     QTest::keyClick(pushed, Qt::Key_Return);
     QCOMPARE(services().messages.size(), size_t{1});
     QCOMPARE(FromSjis(services().messages[0].text), expected);
-    // Enter in a field, with a button pressed before, still commands nothing.
+    // Enter in a field, with a button pressed before, still commands nothing,
+    // and no button is shown as the default one.
+    item<QLineEdit>("dataName")->setFocus();
+    QTRY_VERIFY(item<QLineEdit>("dataName")->hasFocus());
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) QVERIFY(!button->isDefault());
     QTest::keyClick(item<QLineEdit>("dataName"), Qt::Key_Return);
     QCOMPARE(services().messages.size(), size_t{1});
   }
@@ -147,13 +144,16 @@ class WindowDesktopTest : public QObject {
   // cancels: the settings file stays byte for byte), and on a radio button
   // confirms with OK.
   void enterInTheOptionsDialog_data() {
+    QTest::addColumn<QString>("passing");  // focused on the way, "" for none
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("result");
-    QTest::newRow("on Cancel") << "cancel" << 0;
-    QTest::newRow("on OK") << "ok" << 1;
-    QTest::newRow("on a radio button") << "group2Set" << 1;
+    QTest::newRow("on Cancel") << "" << "cancel" << 0;
+    QTest::newRow("on OK") << "" << "ok" << 1;
+    QTest::newRow("on a radio button") << "" << "group2Set" << 1;
+    QTest::newRow("on a radio button, Cancel passed") << "cancel" << "group3Clear" << 1;
   }
   void enterInTheOptionsDialog() {
+    QFETCH(QString, passing);
     QFETCH(QString, focus);
     QFETCH(int, result);
     std::string settings = window_->settingsPath();
@@ -161,6 +161,10 @@ class WindowDesktopTest : public QObject {
     CImageDialog dialog(window_.get(), kKindZolmar, settings);
     show(dialog);
     Control<QAbstractButton>(dialog, "group2Set")->click();  // 罫線あり
+    if (!passing.isEmpty()) {
+      Control<QWidget>(dialog, passing)->setFocus();
+      QTRY_VERIFY(Control<QWidget>(dialog, passing)->hasFocus());
+    }
     QWidget* focused = Control<QWidget>(dialog, focus);
     focused->setFocus();
     QTRY_VERIFY(focused->hasFocus());
