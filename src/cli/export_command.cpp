@@ -2,7 +2,6 @@
 // one of the formats, or through another export target.
 
 #include <cerrno>
-#include <filesystem>
 #include <iostream>
 
 #include "cli/command.h"
@@ -11,6 +10,7 @@
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
 #include "platform/file_operations.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -63,7 +63,7 @@ class ExportCommand : public Command {
     for (const std::string& collection : collections) {
       if (!options.kind && ResolveKind(options, collection) != kind)
         return UsageFailure("'" + collection + "' is not of the same kind as '" + collections.front() + "'");
-      if (output != "-" && IsSameFile(context.files, collection, output))
+      if (output != "-" && IsSameFile(collection, output))
         return WorkFailure("will not export " + collection + " over itself");
     }
 

@@ -12,8 +12,8 @@
 #include "cli/command.h"
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
-#include "platform/paths.h"
 #include "platform/file_operations.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -26,7 +26,6 @@ std::string OverflowName(const std::string& collection, int n) {
   std::snprintf(number, sizeof number, "-%03d", n);
   return (path.parent_path() / (path.stem().string() + number + path.extension().string())).string();
 }
-
 
 constexpr std::size_t kInstallBatch = 128;
 
@@ -143,8 +142,7 @@ class ImportCommand : public Command {
     // Every input is opened and its format known before any collection is touched.
     std::vector<typename InputChain<Problem>::Input> opened;
     for (const std::string& input : inputs) {
-      if (IsSameFile(run.files, input, collection))
-        return WorkFailure("will not import " + input + " into itself");
+      if (IsSameFile(input, collection)) return WorkFailure("will not import " + input + " into itself");
       ReadContext context{input, settings,
                           [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; },
                           nullptr, &run};
@@ -165,8 +163,7 @@ class ImportCommand : public Command {
       while (batch.size() < kInstallBatch && chain.HasMore()) {
         const std::string target = OverflowName(collection, collections + static_cast<int>(batch.size()) + 1);
         for (const std::string& input : inputs)
-          if (IsSameFile(run.files, input, target))
-            return WorkFailure("will not import " + input + " into itself");
+          if (IsSameFile(input, target)) return WorkFailure("will not import " + input + " into itself");
         batch.push_back(PrepareProblems<Problem>(run, target, chain.current(), source));
         if (!batch.back().result.ok()) break;
       }
