@@ -13,8 +13,8 @@ class QWidget;
 
 namespace zeb {
 
-// Prints every problem of the collection at `collectionPath` (ZOLMAR when `kind`
-// is kKindZolmar, else NukaNuka) with the output options of the settings file.
+// Prints every problem of the collection at `collectionPath` (of the kind that
+// FormatOf(kind) describes) with the output options of the settings file.
 // No default destination: nothing happens. Shows nothing when the job ends.
 void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsPath,
                      std::string collectionPath);

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_template.h"
-#include "nukanuka/nukanuka_runs.h"
+#include "kinds/kinds.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "platform/user_services.h"
@@ -27,7 +27,6 @@
 #include "ui/main_template.h"
 #include "ui/option_summary.h"
 #include "ui/type_lists.h"
-#include "zolmar/zolmar_runs.h"
 
 namespace zeb {
 
@@ -293,8 +292,7 @@ void CMainDialog::OnTextListSelChange() { OnListSelChange(text_); }
 
 void CMainDialog::OnRecognizeCheck() {
   const int value = recognize_->isChecked() ? 1 : 0;
-  WriteSetting(SelectedKind() == kKindZolmar ? setting::kZolmarInZero : setting::kNukaNukaInKeisen,
-               value, settingsPath_);
+  WriteSetting(FormatOf(SelectedKind()).textInOption, value, settingsPath_);
 }
 
 void CMainDialog::OnSameDirectoryCheck() {
@@ -352,11 +350,7 @@ void CMainDialog::OnConvertToText() {
   if (!CheckCollectionSource(source)) return;
   const std::string target = PathIgnoringCase(text_.directory, TextNameFor(source.name));
   if (Confirm(ToTextQuestion(NameForMessage(source.path), NameForMessage(target)))) {
-    if (SelectedKind() == kKindZolmar) {
-      ZolmarToText(settingsPath_, source.path, target);
-    } else {
-      NukaNukaToText(settingsPath_, source.path, target);
-    }
+    FormatOf(SelectedKind()).toText(settingsPath_, source.path, target);
   }
   RefreshDataPane();
   RefreshTextPane();
@@ -389,11 +383,7 @@ void CMainDialog::OnConvertToData() {
   const std::string target = PathIgnoringCase(data_.directory, CollectionNameFor(name, extension));
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
     // The collection's path comes before the text's.
-    if (SelectedKind() == kKindZolmar) {
-      TextToZolmar(settingsPath_, target, *source);
-    } else {
-      TextToNukaNuka(settingsPath_, target, *source);
-    }
+    FormatOf(SelectedKind()).toCollection(settingsPath_, target, *source);
   }
   RefreshDataPane();
   RefreshTextPane();

@@ -1,6 +1,10 @@
 #include "ui/type_lists.h"
 
 #include <QComboBox>
+#include <span>
+#include <vector>
+
+#include "kinds/kinds.h"
 
 namespace zeb {
 namespace {
@@ -10,8 +14,7 @@ struct TypeEntry {
   PuzzleKind kind;
 };
 
-template <typename Entries>
-void Fill(QComboBox& list, const Entries& entries) {
+void Fill(QComboBox& list, std::span<const TypeEntry> entries) {
   const QSignalBlocker blocker(list);
   list.setUpdatesEnabled(false);
   list.clear();
@@ -25,7 +28,8 @@ void Fill(QComboBox& list, const Entries& entries) {
 }  // namespace
 
 void FillDataTypeList(QComboBox& list) {
-  const TypeEntry entries[] = {{kZolmarType, kKindZolmar}, {kNukaNukaType, kKindNukaNuka}};
+  std::vector<TypeEntry> entries;
+  for (const KindFormat* kind : AllKinds()) entries.push_back({kind->typeListEntry, kind->kind});
   Fill(list, entries);
 }
 
@@ -46,14 +50,11 @@ PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern) {
                                                                    : close - open - 1);
     }
   }
-  switch (list.currentData().toInt()) {
-    case kKindZolmar:
-      return kKindZolmar;
-    case kKindNukaNuka:
-      return kKindNukaNuka;
-    default:
-      return kKindNeither;
+  const int data = list.currentData().toInt();
+  for (const KindFormat* kind : AllKinds()) {
+    if (kind->kind == data) return kind->kind;
   }
+  return kKindNeither;
 }
 
 bool SelectFileType(QComboBox& list, PuzzleKind kind) {
