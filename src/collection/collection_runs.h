@@ -91,6 +91,14 @@ using TextReader = std::function<TextReadResult(File& collection, File& text)>;
 RunResult BuildCollectionFromText(const std::string& collectionPath, const std::string& textPath,
                                   std::span<const std::uint8_t> header, const TextReader& readText);
 
+// What BuildCollectionFromText does once the text is open, for any source of
+// problems: the header and what `fill` stores go into a new file beside the
+// collection, installed over it only when at least one problem was stored and
+// nothing failed. `textPath` names the source in a failure.
+using CollectionFiller = std::function<TextReadResult(File& collection)>;
+RunResult InstallCollection(const std::string& collectionPath, const std::string& textPath,
+                            std::span<const std::uint8_t> header, const CollectionFiller& fill);
+
 // The upgrade of a collection file to the version-2 layout. A missing file
 // becomes an empty collection (`createEmpty`); a file shorter than the header,
 // or one that already begins with it, is left alone. Otherwise the version-2
