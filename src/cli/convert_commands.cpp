@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "kinds/kinds.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -38,6 +39,13 @@ class ConvertCommand : public Command {
       return UsageFailure(CannotTellKind(collection).message);
     const KindFormat& format = FormatOf(*kind);
     if (auto error = ApplySettingOverrides(options, Section(format))) return UsageFailure(error->message);
+
+    // Appending a collection's text to itself, or building a collection over
+    // the text it is read from, would destroy the file being read.
+    const std::string& source = toText ? collection : text;
+    const std::string& target = toText ? text : collection;
+    if (IsSameFile(source, target))
+      return WorkFailure("cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(options);
     const auto run = toText ? format.toText : format.toCollection;

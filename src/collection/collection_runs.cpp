@@ -1,9 +1,7 @@
 #include "collection/collection_runs.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -43,13 +41,6 @@ bool LoadCollection(File& file, FileOffset limit, std::vector<std::uint8_t>& byt
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
   return true;
-}
-
-// A collection that is itself named like the work file would be emptied by
-// creating the work file.
-bool IsSameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
 }
 
 bool BuildUpgradedFile(File& old, const std::string& workPath,
@@ -166,6 +157,8 @@ void UpgradeThroughWorkFile(const std::string& settingsPath, const std::string& 
   if (BeginsWith(head, header)) return;
 
   const std::string workPath = SiblingPath(settingsPath, workFileName);
+  // A collection that is itself named like the work file would be emptied by
+  // creating the work file.
   if (IsSameFile(workPath, collectionPath)) return;
   if (FileExists(workPath)) RemoveFile(workPath);
 

@@ -6,6 +6,7 @@
 
 #include "kinds/kinds.h"
 
+
 namespace zeb {
 namespace {
 
@@ -54,6 +55,14 @@ PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern) {
   for (const KindFormat* kind : AllKinds()) {
     if (kind->kind == data) return kind->kind;
   }
+  return kKindNeither;
+}
+
+PuzzleKind KindOfCollectionName(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return kKindNeither;
+  const std::string_view extension = name.substr(dot);
+  if (const KindFormat* kind = FindKindOfExtension(extension)) return kind->kind;
   return kKindNeither;
 }
 
