@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "printer/pdf_surface.h"
@@ -29,10 +30,11 @@ class PrintDocument {
   PrintDocument(const PrintDocument&) = delete;
   PrintDocument& operator=(const PrintDocument&) = delete;
 
-  // Creates the spool file and the surface to paint on. false, with error(),
-  // when the spool file cannot be created.
-  bool Open();
-  DrawingSurface& surface() { return *surface_; }
+  // Creates the spool file and the surface to paint on, with the page of the
+  // destination or `page` where given. false, with error(), when the spool
+  // file cannot be created.
+  bool Open(const std::optional<QPageLayout>& page = std::nullopt);
+  PdfSurface& surface() { return *surface_; }
 
   // Hands the ended document to its destination: installs the PDF file under
   // its name, or submits it to the printer. false, with error(): nothing was
