@@ -13,15 +13,16 @@
 namespace zeb::draw {
 namespace {
 
-// Writes `bytes` beside `path` and renames them into place. The cause of a
-// failure, or empty.
+// Writes `bytes` beside `path` and renames them into place, so that no reader
+// ever sees half an image. (Not synced: an image is made again from its
+// collection at any time, and a sync per file made an export of a hundred
+// images take seconds.) The cause of a failure, or empty.
 std::string WriteWhole(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".part";
   std::unique_ptr<File> file = OpenFile(temporary, OpenMode::kCreate);
   if (!file) return "cannot create " + temporary + ": " + LastFileError();
   const bool written = file->Write(bytes.data(), static_cast<long>(bytes.size())) ==
-                           static_cast<long>(bytes.size()) &&
-                       file->Sync();
+                       static_cast<long>(bytes.size());
   const std::string cause = written ? std::string() : LastFileError();
   file.reset();
   if (!written) {
