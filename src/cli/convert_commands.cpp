@@ -3,10 +3,8 @@
 #include <iostream>
 
 #include "cli/command.h"
-#include "nukanuka/nukanuka_runs.h"
+#include "kinds/kinds.h"
 #include "platform/paths.h"
-#include "settings/settings.h"
-#include "zolmar/zolmar_runs.h"
 
 namespace zeb {
 namespace {
@@ -40,7 +38,8 @@ class ConvertCommand : public Command {
     const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
     if (!kind)
       return UsageFailure(CannotTellKind(collection).message);
-    if (auto error = ApplySettingOverrides(options, Section(*kind), context.overrides))
+    const KindFormat& format = FormatOf(*kind);
+    if (auto error = ApplySettingOverrides(options, Section(format), context.overrides))
       return UsageFailure(error->message);
 
     // Appending a collection's text to itself, or building a collection over
@@ -51,26 +50,16 @@ class ConvertCommand : public Command {
       return WorkFailure("cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(context.files, options);
-    const RunResult result = Run(context, *kind, settings, collection, text);
+    const auto run = toText ? format.toText : format.toCollection;
+    const RunResult result = run(context, settings, collection, text);
     if (!result.ok()) return WorkFailure(DescribeRunResult(result));
     return kExitDone;
   }
 
  private:
-  std::string_view Section(PuzzleKind kind) const {
-    const bool zolmar = kind == kKindZolmar;
-    if (direction_ == Direction::kToText)
-      return zolmar ? setting::kZolmarOutHankaku.section : setting::kNukaNukaOutHankaku.section;
-    return zolmar ? setting::kZolmarInZero.section : setting::kNukaNukaInKeisen.section;
-  }
-
-  RunResult Run(const RunContext& context, PuzzleKind kind, const std::string& settings,
-                const std::string& collection, const std::string& text) const {
-    if (kind == kKindZolmar)
-      return direction_ == Direction::kToText ? ZolmarToText(context, settings, collection, text)
-                                              : TextToZolmar(context, settings, collection, text);
-    return direction_ == Direction::kToText ? NukaNukaToText(context, settings, collection, text)
-                                            : TextToNukaNuka(context, settings, collection, text);
+  // The section whose options the run reads: the output or the input options.
+  std::string_view Section(const KindFormat& kind) const {
+    return direction_ == Direction::kToText ? kind.textOutSection : kind.textInOption.section;
   }
 
   Direction direction_;

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "cli/command.h"
-#include "nukanuka/nukanuka_file.h"
-#include "zolmar/zolmar_file.h"
+#include "kinds/kinds.h"
+#include "platform/file_system.h"
 
 namespace zeb {
 namespace {
@@ -15,27 +15,6 @@ std::string SlotNumber(int slot) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", slot + 1);
   return number;
-}
-
-std::string DescribeZolmarSlot(File& file, int slot) {
-  ZolmarProblem problem;
-  const ZolmarSlotState state = ExamineZolmarSlot(file, slot, problem);
-  if (state == ZolmarSlotState::kEmpty) return "empty";
-  const std::string status = "(status " + std::to_string(problem.status) + ")";
-  if (state == ZolmarSlotState::kProblem) return "problem " + status;
-  // A status word that was read but whose cells were not.
-  if (problem.status != ZOL_STATUS_EMPTY) return "cut short " + status;
-  return "missing";
-}
-
-std::string DescribeNukaNukaSlot(File& file, int slot) {
-  NukaNukaProblem record;
-  if (!ReadNukaNukaRecordHeader(file, slot, record)) return "missing";
-  const std::string size = std::to_string(record.width) + " x " + std::to_string(record.height);
-  if (record.presence == 0) return "empty";
-  if (record.width > kNukaNukaMaxWidth) return "problem " + size + " (wider than 100: not written)";
-  if (record.width == 0 || record.height == 0) return "problem " + size + " (no cells)";
-  return "problem " + size;
 }
 
 class ListCommand : public Command {
@@ -59,17 +38,12 @@ class ListCommand : public Command {
     if (Status opened = context.files.Open(path, OpenMode::kRead, &file); !opened.ok())
       return WorkFailure("cannot open " + path + ": " + opened.message());
 
-    const bool zolmar = *kind == kKindZolmar;
-    if (!(zolmar ? IsZolmarVersion2File(context.files, path)
-                 : IsNukaNukaVersion2File(context.files, path)))
-      return WorkFailure(path + " is not a " + (zolmar ? "ZOLMAR" : "NukaNuka") +
+    const KindFormat& format = FormatOf(*kind);
+    if (!format.isVersion2File(context.files, path))
+      return WorkFailure(path + " is not a " + std::string(format.label) +
                          " collection in the current layout (to-text upgrades an old one)");
-    const int slots = zolmar ? kZolmarSlots : kNukaNukaSlots;
-    for (int slot = 0; slot < slots; ++slot) {
-      std::cout << SlotNumber(slot) << "  "
-                << (zolmar ? DescribeZolmarSlot(*file, slot) : DescribeNukaNukaSlot(*file, slot))
-                << "\n";
-    }
+    for (int slot = 0; slot < format.slotCount; ++slot)
+      std::cout << SlotNumber(slot) << "  " << format.describeSlot(*file, slot) << "\n";
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write the listing to the standard output");
     return kExitDone;

@@ -4,10 +4,9 @@
 #include <iostream>
 
 #include "cli/command.h"
-#include "nukanuka/nukanuka_writer.h"
+#include "kinds/kinds.h"
 #include "platform/shift_jis.h"
 #include "preview/preview_lines.h"
-#include "zolmar/zolmar_writer.h"
 
 namespace zeb {
 namespace {
@@ -33,16 +32,13 @@ class PreviewCommand : public Command {
         return UsageFailure("--encoding must be utf-8 or sjis, not '" + value + "'");
       sjis = value == "sjis";
     }
-    const bool zolmar = *options.kind == kKindZolmar;
-    const std::string_view section =
-        zolmar ? setting::kZolmarOutHankaku.section : setting::kNukaNukaOutHankaku.section;
-    if (auto error = ApplySettingOverrides(options, section, context.overrides))
+    const KindFormat& kind = FormatOf(*options.kind);
+    if (auto error = ApplySettingOverrides(options, kind.textOutSection, context.overrides))
       return UsageFailure(error->message);
 
     const std::string settings = ResolveSettingsPath(context.files, options);
-    const unsigned bits = zolmar ? ReadZolmarTextFlags(context, settings)
-                                 : ReadNukaNukaTextFlags(context, settings);
-    for (const std::string& line : PreviewLines(*options.kind, bits))
+    const unsigned bits = kind.readTextFlags(context, settings);
+    for (const std::string& line : PreviewLines(kind, bits))
       std::cout << (sjis ? line : SjisToUtf8(line)) << '\n';
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write the preview to the standard output");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "kinds/kinds.h"
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_system.h"
 #include "zolmar/zolmar_file.h"
@@ -53,13 +54,11 @@ CollectionProblems ReadCollectionProblems(const RunContext& context, PuzzleKind 
                                           const std::string& settingsPath,
                                           const std::string& collectionPath) {
   CollectionProblems result;
-  const bool zolmar = kind == kKindZolmar;
-  const Status upgrade = zolmar ? UpgradeZolmarFile(context, settingsPath, collectionPath)
-                                : UpgradeNukaNukaFile(context, settingsPath, collectionPath);
+  const KindFormat& format = FormatOf(kind);
+  const Status upgrade = format.upgrade(context, settingsPath, collectionPath);
   // A collection that the upgrade could not bring to the current layout
   // would be read as garbage.
-  if (!(zolmar ? IsZolmarVersion2File(context.files, collectionPath)
-               : IsNukaNukaVersion2File(context.files, collectionPath))) {
+  if (!format.isVersion2File(context.files, collectionPath)) {
     result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, upgrade.message()};
     return result;
   }
@@ -68,8 +67,8 @@ CollectionProblems ReadCollectionProblems(const RunContext& context, PuzzleKind 
     result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message()};
     return result;
   }
-  result.run = zolmar ? ReadZolmarProblems(*file, collectionPath, result.problems)
-                      : ReadNukaNukaProblems(*file, collectionPath, result.problems);
+  result.run = kind == kKindZolmar ? ReadZolmarProblems(*file, collectionPath, result.problems)
+                                   : ReadNukaNukaProblems(*file, collectionPath, result.problems);
   if (!result.run.ok()) result.problems.clear();
   result.run.problems = static_cast<int>(result.problems.size());
   return result;

@@ -38,4 +38,8 @@ Status UpgradeNukaNukaFile(const RunContext& context, const std::string& setting
 // True when the file at `path` begins with the version-2 header.
 bool IsNukaNukaVersion2File(FileSystem& files, const std::string& path);
 
+// The line that `zebconv list` shows for slot n: "empty", "problem W x H" (with
+// a note when the writer skips it) or "missing".
+std::string DescribeNukaNukaSlot(File& file, int n);
+
 }  // namespace zeb

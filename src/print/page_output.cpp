@@ -1,72 +1,15 @@
 #include "print/page_output.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
-#include "nukanuka/nukanuka_file.h"
-#include "nukanuka/nukanuka_writer.h"
+#include "nukanuka/nukanuka_format.h"
+#include "platform/file_system.h"
 #include "print/page_placement.h"
-#include "print/problem_size.h"
-#include "collection/collection_runs.h"
-#include "zolmar/zolmar_file.h"
-#include "zolmar/zolmar_writer.h"
+#include "zolmar/zolmar_format.h"
 
 namespace zeb {
 namespace {
-
-// One puzzle kind as the page output sees it: how many slots, the size of the
-// problem in a slot (nothing for a slot to skip), and how to draw it.
-class PrintableCollection {
- public:
-  virtual ~PrintableCollection() = default;
-  virtual int SlotCount() const = 0;
-  virtual std::optional<TextBlockSize> Measure(File& file, int slot) = 0;
-  virtual void Draw(TextSink& sink, File& file, int slot) = 0;
-};
-
-class ZolmarCollection : public PrintableCollection {
- public:
-  explicit ZolmarCollection(ZolmarTextFlags flags) : flags_(flags) {}
-  int SlotCount() const override { return kZolmarSlots; }
-  std::optional<TextBlockSize> Measure(File& file, int slot) override {
-    // Reading the whole slot first keeps a slot whose cells are cut short from
-    // leaving a blank block where the writer then draws nothing.
-    ZolmarProblem problem;
-    if (!ReadZolmarSlot(file, slot, problem)) return std::nullopt;
-    return ZolmarTextBlockSize(flags_);
-  }
-  void Draw(TextSink& sink, File& file, int slot) override { WriteZolmarSlot(sink, file, slot, flags_); }
-
- private:
-  ZolmarTextFlags flags_;
-};
-
-class NukaNukaCollection : public PrintableCollection {
- public:
-  explicit NukaNukaCollection(NukaNukaTextFlags flags) : flags_(flags) {}
-  int SlotCount() const override { return kNukaNukaSlots; }
-  std::optional<TextBlockSize> Measure(File& file, int slot) override {
-    NukaNukaProblem problem;
-    if (!ReadNukaNukaRecordHeader(file, slot, problem) || problem.presence == 0) return std::nullopt;
-    // The writer draws nothing for these, so they take no room either.
-    if (problem.width > kNukaNukaMaxWidth) return std::nullopt;
-    if (problem.width > 0 && problem.height > 0 && !FirstRowReadable(file, slot, problem.width))
-      return std::nullopt;
-    return NukaNukaTextBlockSize(flags_, problem.width, problem.height);
-  }
-  void Draw(TextSink& sink, File& file, int slot) override { WriteNukaNukaSlot(sink, file, slot, flags_); }
-
- private:
-  static bool FirstRowReadable(File& file, int slot, int width) {
-    std::array<char, kNukaNukaMaxWidth> row;
-    return SeekNukaNukaSlot(file, slot) &&
-           file.Seek(kNukaNukaRecordHeaderSize, SeekOrigin::kCurrent) >= 0 &&
-           file.Read(row.data(), width) == width;
-  }
-
-  NukaNukaTextFlags flags_;
-};
 
 bool Cancelled(const RunContext& context, const PumpEvents& pump) {
   if (pump) pump();
@@ -91,15 +34,15 @@ void ScaleTextToFit(DrawingSurface& surface, const TextBlockSize& size) {
   }
 }
 
-// The slot loop of both kinds.
+// The slot loop.
 void PlaceProblems(const RunContext& context, DrawingSurface& surface, File& file,
-                   PrintableCollection& collection, const PumpEvents& pump,
+                   const KindFormat& kind, unsigned flags, const PumpEvents& pump,
                    PageOutputResult& result) {
   const int lineHeight = surface.LineAdvance();
   const int charWidth = surface.AverageCharWidth();
   PagePlacement placement(lineHeight, charWidth);
-  for (int slot = 0; slot < collection.SlotCount(); ++slot) {
-    const std::optional<TextBlockSize> size = collection.Measure(file, slot);
+  for (int slot = 0; slot < kind.slotCount; ++slot) {
+    const std::optional<TextBlockSize> size = kind.measureSlot(file, slot, flags);
     if (!size) continue;
     const ProblemBlock block{size->lineBytes * charWidth, size->gridLines * lineHeight};
     // A problem larger than a page would be cut at its edge: it gets a page of
@@ -124,7 +67,7 @@ void PlaceProblems(const RunContext& context, DrawingSurface& surface, File& fil
     if (scaled) ScaleTextToFit(surface, *size);
     {
       SurfaceTextSink sink(surface, at.x, at.y);
-      collection.Draw(sink, file, slot);
+      kind.writeSlot(sink, file, slot, flags);
     }
     ++result.run.problems;
     if (scaled) {
@@ -139,15 +82,17 @@ void PlaceProblems(const RunContext& context, DrawingSurface& surface, File& fil
   }
 }
 
-// `upgrade` is the result of the upgrade before the output.
-PageOutputResult PrintPages(const RunContext& context, DrawingSurface& surface,
-                            const std::string& collectionPath, const Status& upgrade,
-                            bool inCurrentLayout, PrintableCollection& collection,
-                            const PumpEvents& pump) {
+}  // namespace
+
+PageOutputResult PrintPages(const RunContext& context, const KindFormat& kind,
+                            DrawingSurface& surface, std::string settingsPath,
+                            std::string collectionPath, const PumpEvents& pump) {
+  const unsigned flags = kind.readTextFlags(context, settingsPath);
+  const Status upgrade = kind.upgrade(context, settingsPath, collectionPath);
   PageOutputResult result;
   // A collection that the upgrade could not bring to the current layout would
   // print as garbage.
-  if (!inCurrentLayout) {
+  if (!kind.isVersion2File(context.files, collectionPath)) {
     result.run = FileFailure(RunOutcome::kCannotUpgrade, collectionPath, upgrade);
     return result;
   }
@@ -156,30 +101,22 @@ PageOutputResult PrintPages(const RunContext& context, DrawingSurface& surface,
     result.run = FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, opened);
     return result;
   }
-  PlaceProblems(context, surface, *file, collection, pump, result);
+  PlaceProblems(context, surface, *file, kind, flags, pump, result);
   return result;
 }
-
-}  // namespace
 
 PageOutputResult PrintZolmarPages(const RunContext& context, DrawingSurface& surface,
                                   std::string settingsPath, std::string collectionPath,
                                   const PumpEvents& pump) {
-  const ZolmarTextFlags flags = ReadZolmarTextFlags(context, settingsPath);
-  const Status upgrade = UpgradeZolmarFile(context, settingsPath, collectionPath);
-  ZolmarCollection collection(flags);
-  return PrintPages(context, surface, collectionPath, upgrade,
-                    IsZolmarVersion2File(context.files, collectionPath), collection, pump);
+  return PrintPages(context, ZolmarFormat(), surface, std::move(settingsPath), std::move(collectionPath),
+                    pump);
 }
 
 PageOutputResult PrintNukaNukaPages(const RunContext& context, DrawingSurface& surface,
                                     std::string settingsPath, std::string collectionPath,
                                     const PumpEvents& pump) {
-  const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(context, settingsPath);
-  const Status upgrade = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
-  NukaNukaCollection collection(flags);
-  return PrintPages(context, surface, collectionPath, upgrade,
-                    IsNukaNukaVersion2File(context.files, collectionPath), collection, pump);
+  return PrintPages(context, NukaNukaFormat(), surface, std::move(settingsPath), std::move(collectionPath),
+                    pump);
 }
 
 }  // namespace zeb

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "kinds/kinds.h"
 #include "platform/printable_text.h"
 #include "printer/print_dialog.h"
 #include "printer/print_document.h"
@@ -72,9 +73,7 @@ PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind 
       PumpPrintEvents(printAbortFlag);
     })
                                        : PumpEvents();
-    report.pages = kind == kKindZolmar
-                       ? PrintZolmarPages(context, surface, settingsPath, collectionPath, pump)
-                       : PrintNukaNukaPages(context, surface, settingsPath, collectionPath, pump);
+    report.pages = PrintPages(context, FormatOf(kind), surface, settingsPath, collectionPath, pump);
   }
   // The last page ends with the document.
   report.cancelled = printAbortFlag.raised();

@@ -22,7 +22,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_template.h"
-#include "nukanuka/nukanuka_runs.h"
+#include "kinds/kinds.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "platform/user_services.h"
@@ -40,7 +40,6 @@
 #include "ui/option_summary.h"
 #include "ui/public_format_question.h"
 #include "ui/type_lists.h"
-#include "zolmar/zolmar_runs.h"
 
 namespace zeb {
 
@@ -285,7 +284,7 @@ bool CMainDialog::OnInitDialog() {
 PuzzleKind CMainDialog::SelectedKind() const { return GetSelectedFileType(*data_.typeList); }
 
 void CMainDialog::UpdateOptionSummary(std::string settingsPath) {
-  ShowOptionSummary(ReadOptionSummary(context_.files, SelectedKind(), settingsPath), *recognize_,
+  ShowOptionSummary(ReadOptionSummary(context_, SelectedKind(), settingsPath), *recognize_,
                     summary_);
 }
 
@@ -386,9 +385,7 @@ void CMainDialog::OnTextListSelChange() { OnListSelChange(text_); }
 
 void CMainDialog::OnRecognizeCheck() {
   const int value = recognize_->isChecked() ? 1 : 0;
-  WriteSetting(context_.files,
-               SelectedKind() == kKindZolmar ? setting::kZolmarInZero : setting::kNukaNukaInKeisen,
-               value, settingsPath_);
+  WriteSetting(context_.files, FormatOf(SelectedKind()).textInOption, value, settingsPath_);
 }
 
 void CMainDialog::OnSameDirectoryCheck() {
@@ -525,8 +522,7 @@ void CMainDialog::OnConvertToText() {
   }
   std::optional<RunResult> result;
   if (Confirm(ToTextQuestion(NameForMessage(source.path), NameForMessage(target)))) {
-    result = SelectedKind() == kKindZolmar ? ZolmarToText(context_, settingsPath_, source.path, target)
-                                           : NukaNukaToText(context_, settingsPath_, source.path, target);
+    result = FormatOf(SelectedKind()).toText(context_, settingsPath_, source.path, target);
   }
   RefreshDataPane();
   RefreshTextPane();
@@ -570,9 +566,7 @@ void CMainDialog::OnConvertToData() {
                                             NameForMessage(*source), confirm);
     // The collection's path comes before the text's.
     if (!result) {
-      result = SelectedKind() == kKindZolmar
-                   ? TextToZolmar(context_, settingsPath_, target, *source)
-                   : TextToNukaNuka(context_, settingsPath_, target, *source);
+      result = FormatOf(SelectedKind()).toCollection(context_, settingsPath_, target, *source);
     }
   }
   RefreshDataPane();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "collection/puzzle_kind.h"
-#include "platform/file_system.h"
+#include "settings/run_context.h"
 #include "ui/main_template.h"
 
 class QCheckBox;
@@ -22,9 +22,9 @@ struct OptionSummary {
   std::array<const char*, kSummaryLabelCount> labels;    // 114-120, UTF-8 ("" when empty)
 };
 
-// The summary of `kind` (kKindZolmar, anything else NukaNuka) from the settings
-// file at `settingsPath`. Reads only the keys that the shown texts depend on.
-OptionSummary ReadOptionSummary(FileSystem& files, PuzzleKind kind,
+// The summary of the kind that FormatOf(kind) describes, from the settings file
+// at `settingsPath`: its input option and its output options.
+OptionSummary ReadOptionSummary(const RunContext& context, PuzzleKind kind,
                                 const std::string& settingsPath);
 
 // Sets all eight controls from `summary`: the caption and state of check box

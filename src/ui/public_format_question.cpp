@@ -1,6 +1,7 @@
 #include "ui/public_format_question.h"
 
 #include "formats/public_reading.h"
+#include "kinds/kinds.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "ui/command_messages.h"
 #include "zolmar/zolmar_problem.h"
@@ -27,11 +28,10 @@ std::optional<RunResult> ConvertInPublicFormatOnRequest(const RunContext& contex
                                                         const std::string& textPath,
                                                         const std::string& textName,
                                                         const std::function<bool(const std::string& question)>& confirm) {
-  if (kind == kKindZolmar)
-    return AskAndConvert<ZolmarProblem>(context, settingsPath, collectionPath, textPath, textName,
-                                        confirm);
-  return AskAndConvert<NukaNukaProblem>(context, settingsPath, collectionPath, textPath, textName,
-                                        confirm);
+  return VisitProblemType(kind, [&](auto problem) {
+    return AskAndConvert<decltype(problem)>(context, settingsPath, collectionPath, textPath,
+                                            textName, confirm);
+  });
 }
 
 }  // namespace zeb

@@ -86,4 +86,15 @@ bool IsZolmarVersion2File(FileSystem& files, const std::string& path) {
   return FileBeginsWith(files, path, kZolmarHeader);
 }
 
+std::string DescribeZolmarSlot(File& file, int n) {
+  ZolmarProblem problem;
+  const ZolmarSlotState state = ExamineZolmarSlot(file, n, problem);
+  if (state == ZolmarSlotState::kEmpty) return "empty";
+  const std::string status = "(status " + std::to_string(problem.status) + ")";
+  if (state == ZolmarSlotState::kProblem) return "problem " + status;
+  // A status word that was read but whose cells were not.
+  if (problem.status != ZOL_STATUS_EMPTY) return "cut short " + status;
+  return "missing";
+}
+
 }  // namespace zeb

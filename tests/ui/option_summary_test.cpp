@@ -3,6 +3,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/posix_file_system.h"
+#include "test_context.h"
 #include "test_files.h"
 #include "ui/option_summary.h"
 
@@ -81,7 +82,8 @@ class OptionSummaryTest : public QObject {
                                         entry.section('=', 1).toStdString(), path)
                   .ok());
     }
-    const OptionSummary summary = ReadOptionSummary(disk, kind, path);
+    test::TestContext context;
+    const OptionSummary summary = ReadOptionSummary(context, kind, path);
     QStringList actual{QString::fromUtf8(summary.recognizeCaption),
                        summary.recognizeChecked ? "checked" : "unchecked"};
     for (const char* label : summary.labels) actual << QString::fromUtf8(label);

@@ -17,7 +17,7 @@ class QRadioButton;
 
 namespace zeb {
 
-struct KindOptions;
+struct KindFormat;
 
 class CImageDialog : public QDialog {
   Q_OBJECT
@@ -64,9 +64,8 @@ class CImageDialog : public QDialog {
   QPushButton* cancel_ = nullptr;
 
   FileSystem& files_;
-  PuzzleKind kind_;
   std::string& settingsPath_;
-  const KindOptions& options_;
+  const KindFormat& format_;
   unsigned bits_ = 0;  // only the low byte is used
 };
 
