@@ -48,7 +48,7 @@ BENCHMARK(BM_PlainReadOfTheLargeText)->Unit(benchmark::kMillisecond);
 
 void BM_LineScannerOverTheLargeText(benchmark::State& state) {
   for (auto _ : state) {
-    std::unique_ptr<File> file = OpenFile(Large().path, OpenMode::kRead);
+    std::unique_ptr<File> file = bench::OpenForReading(Large().path);
     LineScanner scanner(*file);
     std::string_view line;
     long lines = 0;
@@ -61,8 +61,9 @@ BENCHMARK(BM_LineScannerOverTheLargeText)->Unit(benchmark::kMillisecond);
 
 void BM_LineFormatOverTheLargeText(benchmark::State& state) {
   for (auto _ : state) {
-    auto reader = FindFormat<ZolmarProblem>("line")->makeReader(OpenFile(Large().path, OpenMode::kRead),
-                                                                ReadContext{"large.txt", "", {}});
+    auto reader = FindFormat<ZolmarProblem>("line")->makeReader(
+        bench::OpenForReading(Large().path),
+        ReadContext{"large.txt", "", {}, nullptr, &bench::BenchContext()});
     ZolmarProblem problem;
     int problems = 0;
     while (reader->Next(problem)) ++problems;
