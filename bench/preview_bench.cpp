@@ -37,13 +37,12 @@ struct OpenDialog {
   std::string settings = dir.File("zebconv.ini");
   PosixFileSystem files;
   CImageDialog dialog;
-  std::array<QLabel*, kPreviewLineCount> fields{};  // the preview's lines, "preview1" on
+  std::array<QLabel*, kPreviewLineCount> preview{};  // the dialog's lines, by their names
   explicit OpenDialog(PuzzleKind kind) : dialog(nullptr, files, kind, settings) {
-    for (int i = 0; i < kPreviewLineCount; ++i)
-      fields[static_cast<size_t>(i)] =
-          dialog.findChild<QLabel*>(QStringLiteral("preview%1").arg(i + 1));
     dialog.show();
     QApplication::processEvents();
+    for (int k = 0; k < kPreviewLineCount; ++k)
+      preview[static_cast<size_t>(k)] = dialog.findChild<QLabel*>(QStringLiteral("preview%1").arg(k + 1));
   }
 };
 
@@ -53,8 +52,8 @@ void BM_FillPreview(benchmark::State& state) {
   const unsigned bits = kind == kKindZolmar ? kZolmarFullRuled : kNukaNukaFullRuled;
   unsigned other = 0x01;  // alternate, so that every call really changes the texts
   for (auto _ : state) {
-    FillPreview(open.fields, FormatOf(kind), bits);
-    FillPreview(open.fields, FormatOf(kind), other);
+    FillPreview(open.preview, FormatOf(kind), bits);
+    FillPreview(open.preview, FormatOf(kind), other);
   }
   state.SetItemsProcessed(2 * state.iterations());
 }
