@@ -185,14 +185,14 @@ bool IsEmptyLine(const char* line, long length) {
   return length >= 2 && line[0] == '\r' && line[1] == '\n';
 }
 
-// The bytes that can begin a line that IsPuzzleLineChar accepts for NukaNuka:
-// the single bytes it lists and the lead bytes of the pairs it lists.
-constexpr std::array<bool, 256> kMayBeginRow = [] {
-  std::array<bool, 256> table = kHalfWidthLineBytes;
-  for (char c : {'*', '+', '-', '=', '|'}) table[static_cast<Byte>(c)] = true;
-  for (int b : {0x81, 0x82, 0x86}) table[b] = true;
-  return table;
-}();
+// The first two bytes of the lines that IsPuzzleLineChar accepts for NukaNuka.
+const LineStarts& RowStarts() {
+  static const LineStarts starts([](unsigned char first, unsigned char second) {
+    const Byte start[2] = {first, second};
+    return IsPuzzleLineChar(kNukaNukaType, start) != 0;
+  });
+  return starts;
+}
 
 // Empty records for the slots from `count` on, so the file holds all 50.
 bool FillEmptySlots(File& collection, int count) {
@@ -252,20 +252,15 @@ TextReadResult ReadNukaNukaText(File& collectionFile, LineScanner& text, int kei
   // One byte more than a line, so that the byte after the shortest line reads
   // as no character.
   char line[kLineBufferSize + 1] = {};
+  const LineStarts& rowStarts = RowStarts();
   std::string_view piece;
   for (;;) {
-    if (!text.NextWanted(piece, kMayBeginRow)) {
+    if (!text.NextWanted(piece, rowStarts)) {
       if (text.failed()) return {result.problems, TextReadEnd::kTextReadFailed};
       break;
     }
     const long length = static_cast<long>(piece.size());
-    // A line whose first byte no grid line begins with is passed over in the
-    // text's own block, before anything is copied.
-    if (!kMayBeginRow[static_cast<Byte>(piece[0])] && !IsEmptyLine(piece.data(), length)) continue;
-    std::memcpy(line, piece.data(), piece.size());
-    line[length] = '\0';
-
-    if (IsEmptyLine(line, length)) {
+    if (IsEmptyLine(piece.data(), length)) {
       if (problem.open()) {
         if (!problem.End(result.problems))
           return {result.problems, TextReadEnd::kCollectionWriteFailed};
@@ -275,8 +270,12 @@ TextReadResult ReadNukaNukaText(File& collectionFile, LineScanner& text, int kei
       fullWidth = false;
       continue;
     }
-    if (!IsPuzzleLineChar(kNukaNukaType, reinterpret_cast<const Byte*>(line))) continue;
-    if (!ValidateNukaNukaLine(length, fullWidth, line)) continue;
+    // The scanner has passed over every line that IsPuzzleLineChar rules out;
+    // the rest are validated in the text's own block, and only a grid line is
+    // copied to be rewritten.
+    if (!ValidateNukaNukaLine(length, fullWidth, piece.data())) continue;
+    std::memcpy(line, piece.data(), piece.size());
+    line[length] = '\0';
     if (fullWidth && !NormalizeNukaNukaLine(length, line)) continue;
 
     std::uint8_t cells[kNukaNukaMaxWidth];

@@ -181,22 +181,76 @@ bool LineScanner::NextPiece(std::string_view& piece) {
   return true;
 }
 
-bool LineScanner::NextWanted(std::string_view& piece, const std::array<bool, 256>& wanted) {
+// The wanted pieces are found in two ways. While at least a whole piece's
+// worth of bytes is in the block, every piece is whole there, and the loop
+// walks the line-end bits from one piece to the next, looking only at each
+// piece's first two bytes. Near the block's end, where a piece may run on into
+// the next read, it goes a piece at a time with a refill before each.
+template <typename Wanted>
+bool LineScanner::NextWantedBy(std::string_view& piece, const Wanted& wanted) {
   for (;;) {
     while (end_ - begin_ < kLineBufferSize && Refill()) {
     }
     if (failed_ || begin_ == end_) return false;
-    const char* p = block_.data() + begin_;
-    const long limit = std::min<long>(end_ - begin_, kLineBufferSize);
-    const long length = PieceLength(limit);
-    ++lineNumber_;
-    if (wanted[static_cast<unsigned char>(p[0])] || (length >= 2 && p[0] == '\r' && p[1] == '\n')) {
-      piece = std::string_view(p, static_cast<std::size_t>(length));
+    const char* b = block_.data();
+    if (end_ - begin_ < kLineBufferSize) {  // the text's last bytes
+      const long length = PieceLength(end_ - begin_);
+      const auto first = static_cast<unsigned char>(b[begin_]);
+      const auto second = static_cast<unsigned char>(length > 1 ? b[begin_ + 1] : '\0');
+      const long start = begin_;
       begin_ += length;
-      return true;
+      ++lineNumber_;
+      if ((first == '\r' && second == '\n') || wanted(first, second)) {
+        piece = std::string_view(b + start, static_cast<std::size_t>(length));
+        return true;
+      }
+      continue;
     }
-    begin_ += length;
+    const long last = end_ - kLineBufferSize;  // the last start of a piece that is whole in the block
+    long pos = begin_;
+    long window = (pos + 1) / kMaskBytes;
+    std::uint64_t bits = MaskAt(window) & (~std::uint64_t{0} << ((pos + 1) % kMaskBytes));
+    while (pos <= last) {
+      // The piece's end: the first line-end bit after its first byte, unless
+      // that lies beyond a piece's length.
+      long length = kLineBufferSize;
+      for (;;) {
+        if (bits) {
+          const long k = window * kMaskBytes + std::countr_zero(bits);
+          if (k - pos < kLineBufferSize) {
+            length = k - pos + 1;
+            bits &= bits - 1;  // the byte after an LF is no LF of a CR LF
+          }
+          break;
+        }
+        if (++window * kMaskBytes >= pos + kLineBufferSize) break;
+        bits = MaskAt(window);
+      }
+      const auto first = static_cast<unsigned char>(b[pos]);
+      const auto second = static_cast<unsigned char>(b[pos + 1]);
+      const long start = pos;
+      pos += length;
+      ++lineNumber_;
+      if ((first == '\r' && second == '\n') || wanted(first, second)) {
+        begin_ = pos;
+        piece = std::string_view(b + start, static_cast<std::size_t>(length));
+        return true;
+      }
+      if (length == kLineBufferSize) {  // a long line goes on: its next piece searches afresh
+        window = (pos + 1) / kMaskBytes;
+        bits = pos <= last ? MaskAt(window) & (~std::uint64_t{0} << ((pos + 1) % kMaskBytes)) : 0;
+      }
+    }
+    begin_ = pos;
   }
+}
+
+bool LineScanner::NextWanted(std::string_view& piece, const std::array<bool, 256>& wanted) {
+  return NextWantedBy(piece, [&wanted](unsigned char first, unsigned char) { return wanted[first]; });
+}
+
+bool LineScanner::NextWanted(std::string_view& piece, const LineStarts& wanted) {
+  return NextWantedBy(piece, wanted);
 }
 
 bool LineScanner::Next(std::string_view& line) {
