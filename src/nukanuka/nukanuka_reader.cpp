@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_problem.h"
@@ -54,11 +59,38 @@ constexpr std::array<bool, 256> kHalfWidthLineBytes = [] {
   return table;
 }();
 
-// Eight bytes at a time without a branch per byte.
-bool AllHalfWidthLineBytes(const Byte* p) {
-  unsigned all = 1;
-  for (int i = 0; i < 8; ++i) all &= kHalfWidthLineBytes[p[i]];
-  return all != 0;
+#if defined(__SSE2__)
+// The bytes of kHalfWidthLineBytes among the 16 at `p`, one bit each, by
+// ranges and single values rather than by looking each byte up.
+unsigned HalfWidthLineBytesMask(const Byte* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto within = [v](char low, char high) {
+    const __m128i offset = _mm_sub_epi8(v, _mm_set1_epi8(low));
+    const __m128i span = _mm_set1_epi8(static_cast<char>(high - low));
+    return _mm_cmpeq_epi8(_mm_min_epu8(offset, span), offset);
+  };
+  const auto is = [v](char b) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(b)); };
+  const __m128i ranges =
+      _mm_or_si128(_mm_or_si128(within('0', '9'), within(0x41, 0x7e)),
+                   within(static_cast<char>(0xb1), static_cast<char>(0xcc)));
+  const __m128i singles = _mm_or_si128(_mm_or_si128(is('#'), is('+')),
+                                       _mm_or_si128(_mm_or_si128(is('?'), is(' ')), is('.')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ranges, singles)));
+}
+#endif
+
+// The first byte at or after `i` that is not in kHalfWidthLineBytes, or
+// `length`: every byte of a long line of prose is looked at until the one that
+// rules it out, so they go many at a time.
+long SkipHalfWidthLineBytes(const Byte* line, long i, long length) {
+#if defined(__SSE2__)
+  for (; i + 16 <= length; i += 16) {
+    const unsigned others = ~HalfWidthLineBytesMask(line + i) & 0xFFFF;
+    if (others) return i + std::countr_zero(others);
+  }
+#endif
+  while (i < length && kHalfWidthLineBytes[line[i]]) ++i;
+  return i;
 }
 
 // The two half-width bytes that replace a recognised pair, or nullptr.
@@ -206,15 +238,9 @@ bool FillEmptySlots(File& collection, int count) {
 bool ValidateNukaNukaLine(long length, bool& fullWidth, const char* text) {
   const auto* line = reinterpret_cast<const Byte*>(text);
   for (long i = 0; i < length;) {
-    // Eight table bytes at a time, without a branch for each: every byte of a
-    // long line of prose is looked at until the one that rules it out.
-    while (i + 8 <= length && AllHalfWidthLineBytes(line + i)) i += 8;
+    i = SkipHalfWidthLineBytes(line, i, length);
     if (i == length) break;
     // No byte of the table begins a CR LF or a full-width character.
-    if (kHalfWidthLineBytes[line[i]]) {
-      ++i;
-      continue;
-    }
     if (i + 1 >= length) return false;
     if (line[i] == '\r' && line[i + 1] == '\n') return true;
     if (!IsFullWidthLineChar(line[i], line[i + 1])) return false;

@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZEB_SCAN_AVX2 1
+#endif
 
 #include "text/text_line.h"
 
@@ -67,6 +71,46 @@ std::uint64_t CrLfEndMask(const char* p, bool crBefore) {
   return lfs & ((crs << 1) | (crBefore ? 1u : 0u));
 }
 
+// The line-end bits of the windows from `from` to `to` (multiples of 64) of
+// `block`, into masks[from / 64] on: under the own rule only the LFs of CR LF
+// pairs, else every LF and CR.
+void MaskWindowsPortably(const char* block, long from, long to, bool crLfPairs, std::uint64_t* masks) {
+  for (long at = from; at < to; at += 64)
+    masks[at / 64] = crLfPairs ? CrLfEndMask(block + at, at > 0 && block[at - 1] == '\r')
+                               : LineEndMask(block + at, true);
+}
+
+#if defined(ZEB_SCAN_AVX2)
+__attribute__((target("avx2"))) std::uint64_t BitsOf(__m256i hit) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(hit)));
+}
+
+// The same, 32 bytes to a compare, for processors that have them.
+__attribute__((target("avx2"))) void MaskWindowsAvx2(const char* block, long from, long to, bool crLfPairs,
+                                                     std::uint64_t* masks) {
+  const __m256i lf = _mm256_set1_epi8('\n');
+  const __m256i cr = _mm256_set1_epi8('\r');
+  for (long at = from; at < to; at += 64) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + at));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + at + 32));
+    const std::uint64_t lfs = BitsOf(_mm256_cmpeq_epi8(low, lf)) | BitsOf(_mm256_cmpeq_epi8(high, lf)) << 32;
+    const std::uint64_t crs = BitsOf(_mm256_cmpeq_epi8(low, cr)) | BitsOf(_mm256_cmpeq_epi8(high, cr)) << 32;
+    const std::uint64_t crBefore = at > 0 && block[at - 1] == '\r' ? 1 : 0;
+    masks[at / 64] = crLfPairs ? lfs & ((crs << 1) | crBefore) : lfs | crs;
+  }
+}
+#endif
+
+using MaskWindows = void (*)(const char*, long, long, bool, std::uint64_t*);
+
+// Chosen once, by what the processor running the program can do.
+const MaskWindows kMaskWindows = [] {
+#if defined(ZEB_SCAN_AVX2)
+  if (__builtin_cpu_supports("avx2")) return &MaskWindowsAvx2;
+#endif
+  return &MaskWindowsPortably;
+}();
+
 }  // namespace
 
 // The block has room past its end for the last 64-byte look.
@@ -79,7 +123,7 @@ std::uint64_t LineScanner::MaskBeyond(long window) {
   // only windows whose bytes have all been read are kept.
   const long full = end_ & ~(kMaskBytes - 1);
   const long stop = std::min(full, std::max(at + kMaskBytes, masked_ + kMaskAhead));
-  for (long b = masked_; b < stop; b += kMaskBytes) masks_[static_cast<std::size_t>(b / kMaskBytes)] = Mask(b);
+  if (stop > masked_) kMaskWindows(block_.data(), masked_, stop, rule_ == LineRule::kCrLfPieces, masks_.data());
   masked_ = std::max(masked_, stop);
   if (at < masked_) return masks_[static_cast<std::size_t>(window)];
   return Mask(at);  // the window that holds the end of the data
