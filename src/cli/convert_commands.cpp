@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "nukanuka/nukanuka_runs.h"
+#include "platform/printable_text.h"
 #include "settings/settings.h"
 #include "zolmar/zolmar_runs.h"
 
@@ -42,6 +43,8 @@ class ConvertCommand : public Command {
 
     const std::string settings = ResolveSettingsPath(options);
     const RunResult result = Run(*kind, settings, collection, text);
+    // What the run mended is worth a line of its own, whatever came of the run.
+    for (const std::string& notice : result.notices) std::cerr << "zebconv: " << PrintableText(notice) << "\n";
     if (!result.ok()) return WorkFailure(DescribeRunResult(result));
     return kExitDone;
   }

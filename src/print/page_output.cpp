@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_writer.h"
 #include "platform/file_system.h"
@@ -140,13 +141,17 @@ void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& col
 }
 
 PageOutputResult PrintPages(DrawingSurface& surface, const std::string& collectionPath,
-                            bool inCurrentLayout, PrintableCollection& collection,
-                            const PumpEvents& pump) {
+                            const RunResult& upgraded, bool inCurrentLayout,
+                            PrintableCollection& collection, const PumpEvents& pump) {
   PageOutputResult result;
+  if (!upgraded.ok()) {
+    result.run = upgraded;
+    return result;
+  }
   // A collection that the upgrade could not bring to the current layout would
   // print as garbage.
   if (!inCurrentLayout) {
-    result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, {}};
+    result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, {}, {}};
     return result;
   }
   const std::unique_ptr<File> file = OpenFile(collectionPath, OpenMode::kRead);
@@ -163,18 +168,23 @@ PageOutputResult PrintPages(DrawingSurface& surface, const std::string& collecti
 PageOutputResult PrintZolmarPages(DrawingSurface& surface, std::string settingsPath,
                                   std::string collectionPath, const PumpEvents& pump) {
   const ZolmarTextFlags flags = ReadZolmarTextFlags(settingsPath);
-  UpgradeZolmarFile(settingsPath, collectionPath);
+  CollectionLock lock(collectionPath);
+  const RunResult upgraded = UpgradeZolmarFile(settingsPath, collectionPath);
+  lock.Take();
   ZolmarCollection collection(flags);
-  return PrintPages(surface, collectionPath, IsZolmarVersion2File(collectionPath), collection, pump);
+  return PrintPages(surface, collectionPath, upgraded, IsZolmarVersion2File(collectionPath),
+                    collection, pump);
 }
 
 PageOutputResult PrintNukaNukaPages(DrawingSurface& surface, std::string settingsPath,
                                     std::string collectionPath, const PumpEvents& pump) {
   const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(settingsPath);
-  UpgradeNukaNukaFile(settingsPath, collectionPath);
+  CollectionLock lock(collectionPath);
+  const RunResult upgraded = UpgradeNukaNukaFile(settingsPath, collectionPath);
+  lock.Take();
   NukaNukaCollection collection(flags);
-  return PrintPages(surface, collectionPath, IsNukaNukaVersion2File(collectionPath), collection,
-                    pump);
+  return PrintPages(surface, collectionPath, upgraded, IsNukaNukaVersion2File(collectionPath),
+                    collection, pump);
 }
 
 }  // namespace zeb
