@@ -181,7 +181,7 @@ RunResult AppendBlock(File& text, const std::string& textPath, MemoryFile& colle
       if (!text.Truncate(oldLength) || !text.Sync()) return result;  // the journal stays for the next run
     }
   }
-  if (!RemoveAppendJournal(journalPath) && result.ok()) {
+  if (!RemoveAppendJournal(journalPath, false) && result.ok()) {
     // The block is whole, but the next run would undo it: say so now.
     SetFileError(errno);
     RunResult failure = FileFailure(RunOutcome::kWriteFailed, journalPath);
