@@ -5,12 +5,13 @@
 // (A Qt printer job cannot be withdrawn once painting has begun, so the job
 // never paints on one directly.)
 
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <memory>
 #include <string>
 
+#include "platform/file_system.h"
 #include "printer/pdf_surface.h"
 #include "printer/print_destination.h"
 
@@ -30,7 +31,8 @@ class PrintDocument {
   PrintDocument& operator=(const PrintDocument&) = delete;
 
   // Creates the spool file and the surface to paint on. false, with error(),
-  // when the spool file cannot be created.
+  // when the spool file cannot be created, or when a PDF file's name holds
+  // something that may not be replaced (a FIFO, a device, a read-only file).
   bool Open();
   DrawingSurface& surface() { return *surface_; }
 
@@ -47,7 +49,10 @@ class PrintDocument {
   bool Submit(const QString& pdfPath);
 
   PrintDestination destination_;
-  std::unique_ptr<QSaveFile> pdfFile_;         // a PDF file destination
+  // A PDF file destination: written under a name of our own beside the file
+  // (beside the file a link points to) and renamed over it by Deliver().
+  std::unique_ptr<PendingFile> pendingPdf_;
+  QFile pdfFile_;
   std::unique_ptr<QTemporaryFile> spoolFile_;  // a printer destination
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PdfSurface> surface_;
