@@ -20,8 +20,6 @@
 namespace zeb::fuzz {
 namespace {
 
-constexpr const char* kNoSettingsFile = "/nonexistent/zebconv.ini";
-
 struct ReadOutcome {
   TextReadResult result;
   Bytes collection;
@@ -31,12 +29,10 @@ struct ReadOutcome {
 // long round-trip texts through LineMemoryFile.
 template <typename TextFile>
 ReadOutcome Read(const Bytes& text, bool recogniseRules) {
-  SetSettingOverride(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
   MemoryFile collection(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   collection.Seek(0, SeekOrigin::kEnd);
   TextFile textFile(text);
-  const TextReadResult result = ReadNukaNukaText(kNoSettingsFile, collection, textFile);
-  ClearSettingOverrides();
+  const TextReadResult result = ReadNukaNukaText(collection, textFile, recogniseRules ? 1 : 0);
   return {result, collection.bytes()};
 }
 

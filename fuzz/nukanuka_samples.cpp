@@ -34,7 +34,7 @@ Bytes SampleNukaNukaCollection() {
 
 Bytes NukaNukaTextOf(const Bytes& collection, unsigned flags) {
   return TextOfSlots(collection, kNukaNukaSlots, [flags](TextSink& sink, File& file, int slot) {
-    WriteNukaNukaSlot(sink, slot, file, flags);
+    WriteNukaNukaSlot(sink, file, slot, flags);
   });
 }
 

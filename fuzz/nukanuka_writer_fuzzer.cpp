@@ -78,18 +78,16 @@ ZEB_FUZZ_TARGET(nukanuka_writer_fuzzer, Seeds) {
   MemoryFile collectionFile(collection);
   LineMemoryFile text;
   RecordingSink sink(text);
-  for (int slot = 0; slot < kNukaNukaSlots; ++slot) WriteNukaNukaSlot(sink, slot, collectionFile, flags);
+  for (int slot = 0; slot < kNukaNukaSlots; ++slot) WriteNukaNukaSlot(sink, collectionFile, slot, flags);
   ZEB_FUZZ_CHECK(collectionFile.bytes() == collection, "the writer changed the collection");
 
   const std::vector<NukaNukaRecord> records = WalkNukaNukaRecords(collection);
   CheckLines(sink.lines, NukaNukaWrittenSlots(records), flags);
 
-  SetSettingOverride(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
   MemoryFile readBack(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   readBack.Seek(0, SeekOrigin::kEnd);
   text.Seek(0, SeekOrigin::kStart);
-  const TextReadResult result = ReadNukaNukaText("/nonexistent/zebconv.ini", readBack, text);
-  ClearSettingOverrides();
+  const TextReadResult result = ReadNukaNukaText(readBack, text, recogniseRules ? 1 : 0);
 
   const std::vector<NukaNukaReadProblem> expected =
       ExpectedNukaNukaReadBack(collection, flags, recogniseRules);

@@ -21,6 +21,9 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     auto* list = new std::vector<std::unique_ptr<Command>>;
     list->push_back(MakeToTextCommand());
     list->push_back(MakeToCollectionCommand());
+    list->push_back(MakeImportCommand());
+    list->push_back(MakeExportCommand());
+    list->push_back(MakeFormatsCommand());
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());

@@ -41,6 +41,9 @@ std::unique_ptr<Command> MakeToCollectionCommand();
 std::unique_ptr<Command> MakeListCommand();
 std::unique_ptr<Command> MakePreviewCommand();
 std::unique_ptr<Command> MakePrintCommand();
+std::unique_ptr<Command> MakeImportCommand();
+std::unique_ptr<Command> MakeExportCommand();
+std::unique_ptr<Command> MakeFormatsCommand();
 
 // The whole usage text of the program.
 std::string UsageText();

@@ -19,14 +19,14 @@ std::string SlotNumber(int slot) {
 }
 
 std::string DescribeZolmarSlot(File& file, int slot) {
-  if (!SeekZolmarSlot(file, slot)) return "missing";
-  std::uint8_t status[2];
-  if (file.Read(status, 2) != 2) return "missing";
-  const int value = status[0] | status[1] << 8;
-  if (value == ZOL_STATUS_EMPTY) return "empty";
-  std::uint8_t cells[kZolmarCells];
-  if (file.Read(cells, kZolmarCells) != kZolmarCells) return "cut short (status " + std::to_string(value) + ")";
-  return "problem (status " + std::to_string(value) + ")";
+  ZolmarProblem problem;
+  const ZolmarSlotState state = ExamineZolmarSlot(file, slot, problem);
+  if (state == ZolmarSlotState::kEmpty) return "empty";
+  const std::string status = "(status " + std::to_string(problem.status) + ")";
+  if (state == ZolmarSlotState::kProblem) return "problem " + status;
+  // A status word that was read but whose cells were not.
+  if (problem.status != ZOL_STATUS_EMPTY) return "cut short " + status;
+  return "missing";
 }
 
 std::string DescribeNukaNukaSlot(File& file, int slot) {

@@ -270,6 +270,12 @@ RunResult BuildCollectionFromText(const std::string& collectionPath, const std::
                                   std::span<const std::uint8_t> header, const TextReader& readText) {
   std::unique_ptr<File> text = OpenFile(textPath, OpenMode::kRead);
   if (!text) return FileFailure(RunOutcome::kCannotOpenText, textPath);
+  return InstallCollection(collectionPath, textPath, header,
+                           [&](File& collection) { return readText(collection, *text); });
+}
+
+RunResult InstallCollection(const std::string& collectionPath, const std::string& textPath,
+                            std::span<const std::uint8_t> header, const CollectionFiller& fill) {
   CollectionLock lock(collectionPath);
   if (auto refused = RefusedOutput(collectionPath)) return *refused;
   std::unique_ptr<PendingFile> collection = PendingFile::Create(collectionPath);
@@ -279,7 +285,7 @@ RunResult BuildCollectionFromText(const std::string& collectionPath, const std::
   File& file = collection->file();
   if (!WriteAll(file, header.data(), static_cast<long>(header.size())))
     return FileFailure(RunOutcome::kWriteFailed, collectionPath);
-  const TextReadResult read = readText(file, *text);
+  const TextReadResult read = fill(file);
   if (read.end == TextReadEnd::kTextReadFailed) return FileFailure(RunOutcome::kReadFailed, textPath);
   if (read.end == TextReadEnd::kCollectionWriteFailed)
     return FileFailure(RunOutcome::kWriteFailed, collectionPath);

@@ -118,6 +118,15 @@ using TextReader = std::function<TextReadResult(File& collection, File& text)>;
 RunResult BuildCollectionFromText(const std::string& collectionPath, const std::string& textPath,
                                   std::span<const std::uint8_t> header, const TextReader& readText);
 
+// What BuildCollectionFromText does once the text is open, for any source of
+// problems: the header and what `fill` stores go into a new file beside the
+// collection, installed over it only when at least one problem was stored and
+// nothing failed. `textPath` names the source in a failure. A collection that
+// is no writable regular file is refused.
+using CollectionFiller = std::function<TextReadResult(File& collection)>;
+RunResult InstallCollection(const std::string& collectionPath, const std::string& textPath,
+                            std::span<const std::uint8_t> header, const CollectionFiller& fill);
+
 // What the upgrade knows of a kind's old layout, to tell whether a file can be
 // one: a file that cannot is no collection of the kind, and is left as it is.
 struct OldLayout {

@@ -7,32 +7,18 @@
 #include <string_view>
 
 #include "collection/collection_runs.h"
+#include "collection/create_failure.h"
 #include "platform/file_system.h"
 #include "platform/user_services.h"
 
 namespace zeb {
 namespace {
 
-constexpr long kRecordHeaderSize = 4;
 constexpr FileOffset kFirstRecordOffset = kNukaNukaHeader.size();
-
-// "ﾌｧｲﾙの作成に失敗しました。"
-constexpr std::string_view kCreateFailedText =
-    "\xcc\xa7\xb2\xd9\x82\xcc\x8d\xec\x90\xac\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5"
-    "\x82\xbd\x81\x42";
-// "ｴﾗｰ ﾒｯｾｰｼﾞ(E01)" and its two siblings.
-constexpr std::string_view kCreateFailedTitles[] = {
-    "\xb4\xd7\xb0 \xd2\xaf\xbe\xb0\xbc\xde(E01)",
-    "\xb4\xd7\xb0 \xd2\xaf\xbe\xb0\xbc\xde(E02)",
-    "\xb4\xd7\xb0 \xd2\xaf\xbe\xb0\xbc\xde(E03)",
-};
-
-enum class CreateFailure { kCreate = 0, kHeader = 1, kRecord = 2 };
 
 void ReportCreateFailure(bool reportFailures, CreateFailure failure) {
   if (!reportFailures) return;
-  CurrentUserServices().ShowMessage(kCreateFailedText,
-                                    kCreateFailedTitles[static_cast<int>(failure)], kMessageStopOk,
+  CurrentUserServices().ShowMessage(kCreateFailedText, CreateFailureTitle(failure), kMessageStopOk,
                                     MessageOwner::kNone);
 }
 
@@ -44,8 +30,8 @@ bool SeekNukaNukaSlot(File& file, int n) {
   // No index: each record's length follows from its own header, whatever its
   // presence word says.
   for (int slot = 0; slot < n; ++slot) {
-    std::uint8_t header[kRecordHeaderSize];
-    if (file.Read(header, kRecordHeaderSize) != kRecordHeaderSize) return false;
+    std::uint8_t header[kNukaNukaRecordHeaderSize];
+    if (file.Read(header, kNukaNukaRecordHeaderSize) != kNukaNukaRecordHeaderSize) return false;
     const FileOffset cells = FileOffset{header[2]} * header[3];
     if (cells > 0 && file.Seek(cells, SeekOrigin::kCurrent) < 0) return false;
   }
@@ -54,8 +40,8 @@ bool SeekNukaNukaSlot(File& file, int n) {
 
 bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem) {
   if (!SeekNukaNukaSlot(file, n)) return false;
-  std::uint8_t header[kRecordHeaderSize];
-  if (file.Read(header, kRecordHeaderSize) != kRecordHeaderSize) return false;
+  std::uint8_t header[kNukaNukaRecordHeaderSize];
+  if (file.Read(header, kNukaNukaRecordHeaderSize) != kNukaNukaRecordHeaderSize) return false;
   problem.presence = static_cast<std::uint16_t>(header[0] | header[1] << 8);
   problem.width = header[2];
   problem.height = header[3];
@@ -71,9 +57,9 @@ void CreateEmptyNukaNukaFile(const std::string& path, bool reportFailures) {
   if (file->Write(kNukaNukaHeader.data(), kNukaNukaHeader.size()) !=
       static_cast<long>(kNukaNukaHeader.size()))
     return ReportCreateFailure(reportFailures, CreateFailure::kHeader);
-  const std::uint8_t emptyRecord[kRecordHeaderSize] = {};
+  const std::uint8_t emptyRecord[kNukaNukaRecordHeaderSize] = {};
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
-    if (file->Write(emptyRecord, kRecordHeaderSize) != kRecordHeaderSize)
+    if (file->Write(emptyRecord, kNukaNukaRecordHeaderSize) != kNukaNukaRecordHeaderSize)
       return ReportCreateFailure(reportFailures, CreateFailure::kRecord);
   }
 }

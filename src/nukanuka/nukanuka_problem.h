@@ -8,6 +8,8 @@ namespace zeb {
 
 inline constexpr int kNukaNukaSlots = 50;
 inline constexpr int kNukaNukaMaxWidth = 100;
+// Presence word, width byte, height byte. An empty record is this header, all zero.
+inline constexpr int kNukaNukaRecordHeaderSize = 4;
 
 inline constexpr std::uint8_t NUK_CELL_EMPTY = 0;
 inline constexpr std::uint8_t NUK_CELL_DOT = 100;

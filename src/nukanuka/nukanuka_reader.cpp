@@ -15,7 +15,6 @@
 namespace zeb {
 namespace {
 
-constexpr int kRecordHeaderSize = 4;
 constexpr int kMaxHeight = 255;
 
 using Byte = unsigned char;
@@ -152,8 +151,8 @@ class ProblemRecord {
   bool AddRow(const std::uint8_t* cells, int n) {
     if (height_ == kMaxHeight) return true;  // a height byte holds no more
     if (!open()) {
-      const std::uint8_t provisional[kRecordHeaderSize] = {1, 0, 0, 0};
-      if (collection_.Write(provisional, kRecordHeaderSize) != kRecordHeaderSize) return false;
+      const std::uint8_t provisional[kNukaNukaRecordHeaderSize] = {1, 0, 0, 0};
+      if (collection_.Write(provisional, kNukaNukaRecordHeaderSize) != kNukaNukaRecordHeaderSize) return false;
       width_ = n;
     }
     std::uint8_t row[kNukaNukaMaxWidth] = {};  // a short row is padded with empty cells
@@ -166,12 +165,12 @@ class ProblemRecord {
   // Writes the final record header over the provisional one of slot `slot`
   // and returns to the end of the collection. false on a failure.
   bool End(int slot) {
-    const std::uint8_t header[kRecordHeaderSize] = {1, 0, static_cast<std::uint8_t>(width_),
+    const std::uint8_t header[kNukaNukaRecordHeaderSize] = {1, 0, static_cast<std::uint8_t>(width_),
                                                     static_cast<std::uint8_t>(height_)};
     width_ = 0;
     height_ = 0;
     return SeekNukaNukaSlot(collection_, slot) &&
-           collection_.Write(header, kRecordHeaderSize) == kRecordHeaderSize &&
+           collection_.Write(header, kNukaNukaRecordHeaderSize) == kNukaNukaRecordHeaderSize &&
            collection_.Seek(0, SeekOrigin::kEnd) >= 0;
   }
 
@@ -187,8 +186,8 @@ bool IsEmptyLine(const char* line, long length) {
 
 // Empty records for the slots from `count` on, so the file holds all 50.
 bool FillEmptySlots(File& collection, int count) {
-  const std::uint8_t empty[kNukaNukaSlots * kRecordHeaderSize] = {};
-  const long size = static_cast<long>(kNukaNukaSlots - count) * kRecordHeaderSize;
+  const std::uint8_t empty[kNukaNukaSlots * kNukaNukaRecordHeaderSize] = {};
+  const long size = static_cast<long>(kNukaNukaSlots - count) * kNukaNukaRecordHeaderSize;
   return size == 0 || collection.Write(empty, size) == size;
 }
 
@@ -230,9 +229,8 @@ bool NormalizeNukaNukaLine(long length, char* text) {
   return std::any_of(line, line + std::max(length, 0L), GivesFullWidthCell);
 }
 
-TextReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
-                                    File& textFile) {
-  const bool recogniseRules = ReadSetting(setting::kNukaNukaInKeisen, settingsPath) != 0;
+TextReadResult ReadNukaNukaText(File& collectionFile, File& textFile, int keisenOption) {
+  const bool recogniseRules = keisenOption != 0;
   ProblemRecord problem(collectionFile);
   TextReadResult result;
   bool fullWidth = false;

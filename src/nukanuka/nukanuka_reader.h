@@ -13,14 +13,13 @@ namespace zeb {
 // Reads the problems of `textFile` (open at its start) into `collectionFile`
 // (open for reading and writing, standing just after its 16-byte header), at
 // most 50, in the order of the text. Problems are separated by empty lines;
-// lines that are no grid rows are skipped. Ruled-line recognition comes from
-// the section NukaNukaTextIn of the settings file. When at least one problem
+// lines that are no grid rows are skipped. With `keisenOption` not 0 ruled
+// lines are recognised (the input option Keisen). When at least one problem
 // was stored and the text ended, empty records fill the collection up to 50.
 // Every record holds exactly width x height cells: the first row sets the
 // width, shorter rows are padded with empty cells, longer ones cut, rows past
 // the 255th dropped.
-TextReadResult ReadNukaNukaText(const std::string& settingsPath, File& collectionFile,
-                                    File& textFile);
+TextReadResult ReadNukaNukaText(File& collectionFile, File& textFile, int keisenOption);
 
 // True when the `length` bytes at `line` form a grid line (judged up to a CR
 // LF, or on all bytes without one). Sets `fullWidth`, never clears it, when the

@@ -7,21 +7,23 @@
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_writer.h"
+#include "settings/settings.h"
 #include "text/text_sink.h"
 
 namespace zeb {
 namespace {
 
 // The writer never reads past the 50th record, and no record is longer than
-// 4 + 255 x 255 bytes.
-constexpr FileOffset kMostBytesRead = 16 + kNukaNukaSlots * (4 + 255 * 255);
+// its header and 255 x 255 cells.
+constexpr FileOffset kMostBytesRead =
+    kNukaNukaHeader.size() + kNukaNukaSlots * (kNukaNukaRecordHeaderSize + 255 * 255);
 
 int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlags flags) {
   FileTextSink sink(block);
   int problems = 0;
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
     const FileOffset before = block.written();
-    WriteNukaNukaSlot(sink, slot, collection, flags);
+    WriteNukaNukaSlot(sink, collection, slot, flags);
     if (block.written() > before) ++problems;
   }
   return problems;
@@ -43,9 +45,10 @@ RunResult NukaNukaToText(std::string settingsPath, std::string collectionPath,
 
 RunResult TextToNukaNuka(std::string settingsPath, std::string collectionPath,
                          std::string textPath) {
+  const int keisenOption = ReadSetting(setting::kNukaNukaInKeisen, settingsPath);
   return BuildCollectionFromText(collectionPath, textPath, kNukaNukaHeader,
-                                 [&settingsPath](File& collection, File& text) {
-                                   return ReadNukaNukaText(settingsPath, collection, text);
+                                 [keisenOption](File& collection, File& text) {
+                                   return ReadNukaNukaText(collection, text, keisenOption);
                                  });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The NukaNuka output options as a flag word (only the low byte counts).
 
+#include <string>
+
 namespace zeb {
 
 using NukaNukaTextFlags = unsigned;
@@ -9,5 +11,9 @@ inline constexpr NukaNukaTextFlags NUKTEXT_KEISEN = 0x02;   // ruled lines aroun
 inline constexpr NukaNukaTextFlags NUKTEXT_KUUHAKU = 0x04;  // empty cell as a space (else zero)
 inline constexpr NukaNukaTextFlags NUKTEXT_MONDAI = 0x08;   // the problem only
 inline constexpr NukaNukaTextFlags NUKTEXT_KABE = 0x10;     // walls and dots as their marks
+
+
+// The output flags from the section NukaNukaTextOut of the settings file.
+NukaNukaTextFlags ReadNukaNukaTextFlags(const std::string& settingsPath);
 
 }  // namespace zeb

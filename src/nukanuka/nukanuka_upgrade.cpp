@@ -7,8 +7,6 @@
 namespace zeb {
 namespace {
 
-constexpr long kRecordHeaderSize = 4;
-
 // How the copy of one old slot ended.
 enum class SlotCopy { kCopied, kOldDataEnded, kFailed };
 
@@ -19,20 +17,20 @@ bool WriteAll(File& file, const void* bytes, long count) {
 SlotCopy CopyOldSlot(File& old, File& work, int slot) {
   if (old.Seek(FileOffset{slot} * kOldNukaNukaSlotSize, SeekOrigin::kStart) < 0)
     return SlotCopy::kFailed;
-  std::uint8_t header[kRecordHeaderSize];
-  const long got = old.Read(header, kRecordHeaderSize);
+  std::uint8_t header[kNukaNukaRecordHeaderSize];
+  const long got = old.Read(header, kNukaNukaRecordHeaderSize);
   if (got < 0) return SlotCopy::kFailed;
-  if (got < kRecordHeaderSize) return SlotCopy::kOldDataEnded;
+  if (got < kNukaNukaRecordHeaderSize) return SlotCopy::kOldDataEnded;
 
   const int width = header[2];
   const int height = header[3];
   // Such a slot cannot come from the old layout; an empty record keeps the
   // slots after it where they belong.
   if (width > kNukaNukaMaxWidth || width * height > kNukaNukaMaxWidth * kNukaNukaMaxWidth) {
-    const std::uint8_t emptyRecord[kRecordHeaderSize] = {};
-    return WriteAll(work, emptyRecord, kRecordHeaderSize) ? SlotCopy::kCopied : SlotCopy::kFailed;
+    const std::uint8_t emptyRecord[kNukaNukaRecordHeaderSize] = {};
+    return WriteAll(work, emptyRecord, kNukaNukaRecordHeaderSize) ? SlotCopy::kCopied : SlotCopy::kFailed;
   }
-  if (!WriteAll(work, header, kRecordHeaderSize)) return SlotCopy::kFailed;
+  if (!WriteAll(work, header, kNukaNukaRecordHeaderSize)) return SlotCopy::kFailed;
   if (width == 0 || height == 0) return SlotCopy::kCopied;
 
   std::uint8_t row[kNukaNukaMaxWidth];

@@ -153,7 +153,7 @@ class RowBuilder {
 
 }  // namespace
 
-void WriteNukaNukaSlot(TextSink& sink, int slot, File& collectionFile, NukaNukaTextFlags flags) {
+void WriteNukaNukaSlot(TextSink& sink, File& collectionFile, int slot, NukaNukaTextFlags flags) {
   NukaNukaProblem record;
   if (!ReadNukaNukaRecordHeader(collectionFile, slot, record) || record.presence == 0) return;
   // A record wider than the row buffer comes from elsewhere and is not ours to
@@ -173,25 +173,6 @@ void WriteNukaNukaSlot(TextSink& sink, int slot, File& collectionFile, NukaNukaT
     if (!sink.PutLine(rows.Build(row, width))) return;
   }
   if (ruled) sink.PutLine(rule);
-}
-
-NukaNukaTextFlags ReadNukaNukaTextFlags(const std::string& settingsPath) {
-  struct Option {
-    const SettingKey& key;
-    NukaNukaTextFlags flag;
-  };
-  const Option options[] = {
-      {setting::kNukaNukaOutHankaku, NUKTEXT_HANKAKU},
-      {setting::kNukaNukaOutKeisen, NUKTEXT_KEISEN},
-      {setting::kNukaNukaOutKuuhaku, NUKTEXT_KUUHAKU},
-      {setting::kNukaNukaOutMondai, NUKTEXT_MONDAI},
-      {setting::kNukaNukaOutKabe, NUKTEXT_KABE},
-  };
-  NukaNukaTextFlags flags = 0;
-  for (const Option& option : options) {
-    if (ReadSetting(option.key, settingsPath) != 0) flags |= option.flag;
-  }
-  return flags;
 }
 
 }  // namespace zeb

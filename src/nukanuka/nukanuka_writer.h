@@ -13,9 +13,6 @@ namespace zeb {
 // Writes slot `slot` (0-49) of the open version-2 collection to `sink`. An
 // empty slot, a record of width or height 0, or one wider than 100 gives
 // nothing; a row cut short ends the output after the rows before it.
-void WriteNukaNukaSlot(TextSink& sink, int slot, File& collectionFile, NukaNukaTextFlags flags);
-
-// The output flags from the section NukaNukaTextOut of the settings file.
-NukaNukaTextFlags ReadNukaNukaTextFlags(const std::string& settingsPath);
+void WriteNukaNukaSlot(TextSink& sink, File& collectionFile, int slot, NukaNukaTextFlags flags);
 
 }  // namespace zeb

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "platform/ascii.h"
 #include "platform/file_search.h"
 
 namespace zeb {
@@ -11,12 +12,6 @@ namespace {
 
 bool StartsWith(const std::string& word, std::string_view prefix) {
   return word.compare(0, prefix.size(), prefix) == 0;
-}
-
-std::string LowerAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-  return text;
 }
 
 std::optional<PuzzleKind> KindFromName(const std::string& name) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/ascii.h"
+
 namespace zeb {
 namespace {
 
@@ -67,8 +69,8 @@ std::string LowerSingleByteLetters(std::string_view sjis) {
     const auto b = static_cast<unsigned char>(result[i]);
     if (IsLeadByte(b)) {
       ++i;  // the trail byte belongs to the character, whatever its value
-    } else if (b >= 'A' && b <= 'Z') {
-      result[i] = static_cast<char>(b + ('a' - 'A'));
+    } else {
+      result[i] = LowerAscii(result[i]);
     }
   }
   return result;

@@ -8,7 +8,7 @@
 
 namespace zeb {
 
-// Message styles, as the messages are specified.
+// Message styles: the icon, the buttons and the default button of a message box.
 inline constexpr unsigned kMessageStopOk = 0x0010;             // stop icon, OK
 inline constexpr unsigned kMessageQuestionYesNo = 0x0124;      // question icon, Yes/No, No the default
 

@@ -16,7 +16,7 @@ PreviewText PreviewLines(PuzzleKind kind, unsigned bits) {
   if (kind == kKindZolmar) {
     WriteZolmarSlot(collector, collection, 0, bits);
   } else {
-    WriteNukaNukaSlot(collector, 0, collection, bits);
+    WriteNukaNukaSlot(collector, collection, 0, bits);
   }
 
   PreviewText text;

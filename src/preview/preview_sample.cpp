@@ -31,8 +31,8 @@ std::vector<std::uint8_t> BuildNukaNukaCollection() {
   bytes.push_back(sample.width);
   bytes.push_back(sample.height);
   bytes.insert(bytes.end(), sample.cells.begin(), sample.cells.end());
-  // Empty records are four zero bytes: presence, width and height all 0.
-  bytes.insert(bytes.end(), 4 * (kNukaNukaSlots - 1), 0);
+  // Empty records: presence, width and height all 0.
+  bytes.insert(bytes.end(), kNukaNukaRecordHeaderSize * (kNukaNukaSlots - 1), 0);
   return bytes;
 }
 

@@ -57,13 +57,13 @@ class NukaNukaCollection : public PrintableCollection {
       return std::nullopt;
     return NukaNukaTextBlockSize(flags_, problem.width, problem.height);
   }
-  void Draw(TextSink& sink, File& file, int slot) override { WriteNukaNukaSlot(sink, slot, file, flags_); }
+  void Draw(TextSink& sink, File& file, int slot) override { WriteNukaNukaSlot(sink, file, slot, flags_); }
 
  private:
   static bool FirstRowReadable(File& file, int slot, int width) {
     std::array<char, kNukaNukaMaxWidth> row;
-    constexpr int kRecordHeaderBytes = 4;
-    return SeekNukaNukaSlot(file, slot) && file.Seek(kRecordHeaderBytes, SeekOrigin::kCurrent) >= 0 &&
+    return SeekNukaNukaSlot(file, slot) &&
+           file.Seek(kNukaNukaRecordHeaderSize, SeekOrigin::kCurrent) >= 0 &&
            file.Read(row.data(), width) == width;
   }
 

@@ -50,4 +50,10 @@ std::string ToDataQuestion(std::string_view source, std::string_view target,
   return text;
 }
 
+std::string PublicFormatQuestion(std::string_view name, std::string_view format, int problems) {
+  return InParentheses("ファイル( ", name, " )は ") + std::string(format) +
+         Sjis(" 形式の問題 " + std::to_string(problems) + " 問のようです。\n\n") +
+         Sjis("この形式で読み込みますか？\n(いいえ: これまでどおり変換します)");
+}
+
 }  // namespace zeb

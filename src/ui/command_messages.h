@@ -20,4 +20,9 @@ std::string ToTextQuestion(std::string_view source, std::string_view target);
 std::string ToDataQuestion(std::string_view source, std::string_view target,
                            std::string_view pattern);
 
+// The question when a public format reads the text `name` otherwise than the
+// own reader: that it looks like `format` with `problems` problems, and
+// whether to read it so.
+std::string PublicFormatQuestion(std::string_view name, std::string_view format, int problems);
+
 }  // namespace zeb

@@ -73,11 +73,7 @@ std::string LowerCaseName(std::string_view bytes) {
   if (!IsValidUtf8(bytes)) return LowerSingleByteLetters(bytes);
   // In UTF-8 every byte of a longer character is 0x80 or above, so only the
   // ASCII letters themselves change.
-  std::string result(bytes);
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return result;
+  return LowerAscii(bytes);
 }
 
 bool IsReadableFile(const std::string& path) {

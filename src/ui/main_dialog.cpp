@@ -26,6 +26,7 @@
 #include "ui/image/image_dialog.h"
 #include "ui/main_template.h"
 #include "ui/option_summary.h"
+#include "ui/public_format_question.h"
 #include "ui/type_lists.h"
 #include "zolmar/zolmar_runs.h"
 
@@ -388,11 +389,16 @@ void CMainDialog::OnConvertToData() {
   }
   const std::string target = PathIgnoringCase(data_.directory, CollectionNameFor(name, extension));
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
-    // The collection's path comes before the text's.
-    if (SelectedKind() == kKindZolmar) {
-      TextToZolmar(settingsPath_, target, *source);
-    } else {
-      TextToNukaNuka(settingsPath_, target, *source);
+    // A text that a public format reads otherwise may be taken in that format.
+    const auto confirm = [this](const std::string& question) { return Confirm(question); };
+    if (!ConvertInPublicFormatOnRequest(SelectedKind(), settingsPath_, target, *source,
+                                        NameForMessage(*source), confirm)) {
+      // The collection's path comes before the text's.
+      if (SelectedKind() == kKindZolmar) {
+        TextToZolmar(settingsPath_, target, *source);
+      } else {
+        TextToNukaNuka(settingsPath_, target, *source);
+      }
     }
   }
   RefreshDataPane();

@@ -6,23 +6,12 @@
 #include <algorithm>
 
 #include "collection/collection_runs.h"
+#include "collection/create_failure.h"
 #include "platform/file_system.h"
 #include "platform/user_services.h"
 
 namespace zeb {
 namespace {
-
-// "ｴﾗｰ ﾒｯｾｰｼﾞ(E01)" and "ｴﾗｰ ﾒｯｾｰｼﾞ(E02)", half-width katakana.
-constexpr const char* kE01Title = "\xb4\xd7\xb0 \xd2\xaf\xbe\xb0\xbc\xde(E01)";
-constexpr const char* kE02Title = "\xb4\xd7\xb0 \xd2\xaf\xbe\xb0\xbc\xde(E02)";
-// "ﾌｧｲﾙの作成に失敗しました。"
-constexpr const char* kCreateFailedText =
-    "\xcc\xa7\xb2\xd9\x82\xcc\x8d\xec\x90\xac\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5"
-    "\x82\xbd\x81\x42";
-
-std::uint16_t StatusOf(const std::uint8_t* bytes) {
-  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
 
 // Walks to slot n. kProblem here only means "positioned".
 ZolmarSlotState WalkToSlot(File& file, int n) {
@@ -32,14 +21,15 @@ ZolmarSlotState WalkToSlot(File& file, int n) {
     const long got = file.Read(status, kZolmarStatusSize);
     if (got < 0) return ZolmarSlotState::kReadError;
     if (got < kZolmarStatusSize) return ZolmarSlotState::kMissing;
-    if (StatusOf(status) != ZOL_STATUS_EMPTY && file.Seek(kZolmarCells, SeekOrigin::kCurrent) < 0)
+    if (ZolmarStatusWord(status) != ZOL_STATUS_EMPTY && file.Seek(kZolmarCells, SeekOrigin::kCurrent) < 0)
       return ZolmarSlotState::kReadError;
   }
   return ZolmarSlotState::kProblem;
 }
 
-void ShowCreateFailure(const char* title) {
-  CurrentUserServices().ShowMessage(kCreateFailedText, title, kMessageStopOk, MessageOwner::kNone);
+void ShowCreateFailure(CreateFailure failure) {
+  CurrentUserServices().ShowMessage(kCreateFailedText, CreateFailureTitle(failure), kMessageStopOk,
+                                    MessageOwner::kNone);
 }
 
 }  // namespace
@@ -57,7 +47,7 @@ ZolmarSlotState ReadNextZolmarSlot(File& file, ZolmarProblem& problem) {
   const long got = file.Read(status, kZolmarStatusSize);
   if (got < 0) return ZolmarSlotState::kReadError;
   if (got < kZolmarStatusSize) return ZolmarSlotState::kMissing;
-  problem.status = StatusOf(status);
+  problem.status = ZolmarStatusWord(status);
   if (problem.status == ZOL_STATUS_EMPTY) return ZolmarSlotState::kEmpty;
   const long cells = file.Read(problem.cells.data(), kZolmarCells);
   if (cells < 0) return ZolmarSlotState::kReadError;
@@ -74,18 +64,19 @@ void CreateEmptyZolmarFile(const std::string& path, bool showMessages) {
   if (FileExists(path)) RemoveFile(path);
   std::unique_ptr<File> file = OpenFile(path, OpenMode::kCreate);
   if (!file) {
-    if (showMessages) ShowCreateFailure(kE01Title);
+    if (showMessages) ShowCreateFailure(CreateFailure::kCreate);
     return;
   }
   const auto headerSize = static_cast<long>(kZolmarHeader.size());
   if (file->Write(kZolmarHeader.data(), headerSize) != headerSize) {
-    if (showMessages) ShowCreateFailure(kE02Title);
+    if (showMessages) ShowCreateFailure(CreateFailure::kHeader);
     return;
   }
   const std::uint8_t empty[kZolmarStatusSize] = {ZOL_STATUS_EMPTY, 0};
   for (int slot = 0; slot < kZolmarSlots; ++slot) {
     if (file->Write(empty, kZolmarStatusSize) != kZolmarStatusSize) {
-      if (showMessages) ShowCreateFailure(kE02Title);
+      // ZOLMAR has no E03: a failed slot is reported as a failed header.
+      if (showMessages) ShowCreateFailure(CreateFailure::kHeader);
       return;
     }
   }

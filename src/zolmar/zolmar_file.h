@@ -20,6 +20,11 @@ inline constexpr int kZolmarStatusSize = 2;
 // No slot lies past this offset: the header and 100 occupied slots.
 inline constexpr long kZolmarMaxFileSize = 16 + kZolmarSlots * (kZolmarStatusSize + kZolmarCells);
 
+// The status word that starts a slot, from its two little-endian bytes.
+constexpr std::uint16_t ZolmarStatusWord(const std::uint8_t* bytes) {
+  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
 // Positions `file` at the first byte of slot n's status word by walking slots
 // 0 to n-1. false when a seek fails or a status word is cut short.
 bool SeekZolmarSlot(File& file, int n);

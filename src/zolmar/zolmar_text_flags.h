@@ -1,6 +1,8 @@
 #pragma once
 // The ZOLMAR output options as a flag word.
 
+#include <string>
+
 namespace zeb {
 
 using ZolmarTextFlags = unsigned;
@@ -10,5 +12,9 @@ inline constexpr ZolmarTextFlags ZOLTEXT_KUUHAKU = 0x04;  // blank cell as a spa
 inline constexpr ZolmarTextFlags ZOLTEXT_ZERO = 0x08;     // half-width: a '0' before every cell
 inline constexpr ZolmarTextFlags ZOLTEXT_MONDAI = 0x10;   // the problem only
 inline constexpr ZolmarTextFlags ZOLTEXT_SUUJI = 0x20;    // non-given digits as letters
+
+
+// The output flags from the section ZolmarTextOut of the settings file.
+ZolmarTextFlags ReadZolmarTextFlags(const std::string& settingsPath);
 
 }  // namespace zeb

@@ -23,7 +23,7 @@ RecordCopy CopyOldRecord(File& old, File& work) {
   std::uint8_t slot[kZolmarStatusSize + kZolmarCells];
   std::copy_n(record, kZolmarStatusSize, slot);
   long size = kZolmarStatusSize;
-  if ((record[0] | record[1] << 8) != ZOL_STATUS_EMPTY) {
+  if (ZolmarStatusWord(record) != ZOL_STATUS_EMPTY) {
     UnpackOldZolmarCells(record, slot + kZolmarStatusSize);
     size += kZolmarCells;
   }

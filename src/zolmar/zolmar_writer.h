@@ -34,7 +34,4 @@ int CellChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
 // returns 1; without ZOLTEXT_ZERO stores nothing and returns 0.
 int ZeroPrefixChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
 
-// The output flags from the section ZolmarTextOut of the settings file.
-ZolmarTextFlags ReadZolmarTextFlags(const std::string& settingsPath);
-
 }  // namespace zeb

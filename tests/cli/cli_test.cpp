@@ -227,6 +227,9 @@ TEST_F(CommandLine, OutputsAreRegularFilesOrLinksToThem) {
   EXPECT_EQ(fifo.err, "zebconv: fifo is not a regular file\n");
   const ProgramResult fifoCollection = Run({"to-collection", "--kind", "zolmar", "in.txt", "fifo"});
   EXPECT_EQ(fifoCollection.err, "zebconv: fifo is not a regular file\n");
+  const ProgramResult fifoExport = Run({"export", "--to", "line", "set.zol", "fifo"});
+  EXPECT_EQ(fifoExport.exitCode, 1);
+  EXPECT_EQ(fifoExport.err, "zebconv: fifo is not a regular file\n");
   EXPECT_EQ(std::filesystem::status(dir.File("fifo")).type(), std::filesystem::file_type::fifo);
 
   WriteText(dir.File("real.txt"), "old\r\n");
@@ -268,6 +271,37 @@ TEST_F(CommandLine, ListShowsEverySlot) {
   ProgramResult old = Run({"list", "old.zol"});
   EXPECT_EQ(old.exitCode, 1);
   EXPECT_NE(old.err.find("old.zol"), std::string::npos);
+}
+
+// Slots that the file ends inside: a status word without all its cells is
+// cut short, a slot past the end is missing, and so is every one after it.
+TEST_F(CommandLine, ListTellsCutShortSlotsFromMissingOnes) {
+  const Bytes header = {'z', 'o', 'l', 'm', 'a', 'r', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const auto slot = [](std::uint8_t status, std::size_t cells) {
+    Bytes bytes = {status, 0};
+    bytes.insert(bytes.end(), cells, 1);
+    return bytes;
+  };
+  struct Case {
+    std::vector<Bytes> slots;
+    std::vector<std::string> firstLines;
+  };
+  const Case cases[] = {
+      {{slot(7, 81), slot(8, 0), slot(5, 40)},
+       {"001  problem (status 7)", "002  empty", "003  cut short (status 5)", "004  missing"}},
+      {{slot(8, 0), Bytes{1}}, {"001  empty", "002  missing", "003  missing"}},
+  };
+  for (const Case& c : cases) {
+    Bytes file = header;
+    for (const Bytes& bytes : c.slots) file.insert(file.end(), bytes.begin(), bytes.end());
+    WriteBytes(dir.File("short.zol"), file);
+    ProgramResult list = Run({"list", "short.zol"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    std::string expected;
+    for (const std::string& line : c.firstLines) expected += line + "\n";
+    EXPECT_EQ(list.out.substr(0, expected.size()), expected);
+    EXPECT_NE(list.out.find("100  missing\n"), std::string::npos);
+  }
 }
 
 TEST_F(CommandLine, NukaNukaBothWaysAndList) {

@@ -66,7 +66,7 @@ std::string NukaNukaText(const std::string& pattern, FileOffset size, int proble
   FileOffset consumed = 0;
   const TextReadResult result =
       ReadGenerated(pattern, size, kNukaNukaHeader, collection, consumed, [](File& c, File& t) {
-        return ReadNukaNukaText("/nonexistent/zebconv.ini", c, t);
+        return ReadNukaNukaText(c, t, 0);
       });
   if (result.problems != problems) return "problems found: " + std::to_string(result.problems);
   if (consumed != size) return "stopped at byte " + std::to_string(consumed);

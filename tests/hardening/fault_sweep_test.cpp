@@ -19,6 +19,9 @@
 #include <string>
 
 #include "every_fault.h"
+#include "formats/collection_problems.h"
+#include "formats/format_registry.h"
+#include "platform/file_system.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka_samples.h"
@@ -117,6 +120,32 @@ const char kZolmarText[] =
     "000000007\r\n000000008\r\n000000009";
 const char kNukaNukaText[] = "1#.0\r\nF+0\xb1\r\n\r\n* heading\r\n00\r\n12\r\n";  // "ｱ"
 
+// What `zebconv import` does with one text: detect its format, then store its
+// problems in a new collection installed over the old one.
+template <class Problem>
+bool ImportText(const std::string& text, const std::string& collection) {
+  OpenedText<Problem> opened = OpenText<Problem>(text, "", ReadContext{text, "", {}});
+  if (!opened.reader) return false;
+  FormatReader<Problem>& reader = *opened.reader;
+  const ProblemSource<Problem> source{[&reader](Problem& p) { return reader.Next(p); },
+                                      [&reader] { return reader.failed(); }};
+  return StoreProblems<Problem>(collection, text, source).ok();
+}
+
+// What `zebconv export` does: every problem of the collection through a
+// format's writer into a new text installed over the old one.
+template <class Problem>
+bool ExportCollection(const std::string& settings, const std::string& collection, std::string_view format,
+                      const std::string& text) {
+  std::unique_ptr<PendingFile> out = PendingFile::Create(text);
+  if (!out) return false;
+  auto writer = FindFormat<Problem>(format)->makeWriter(out->file(), WriteOptions{});
+  bool ok = true;
+  const RunResult read = ReadCollectionProblems<Problem>(
+      settings, collection, [&](const Problem& problem, int) { ok = writer->Write(problem) && ok; });
+  return read.ok() && writer->Finish() && ok && out->Commit();
+}
+
 std::vector<SweptRun> Runs() {
   const Bytes settings = DefaultSettingsFile();
   const Bytes oldText = BytesOf("an earlier line without its line end");
@@ -177,6 +206,29 @@ std::vector<SweptRun> Runs() {
        "data/c.nuk", true,
        [ok](const Sandbox& box) {
          return ok(TextToNukaNuka(box.settings(), box.Path("data/c.nuk"), box.Path("data/t.txt")));
+       }},
+      {"ImportZolmarLines",
+       {{"settings/zebconv.ini", settings}, {"data/c.zol", zolmar},
+        {"data/t.txt", BytesOf("# two\n4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......\n"
+                               "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..")}},
+       "data/c.zol", true,
+       [](const Sandbox& box) { return ImportText<ZolmarProblem>(box.Path("data/t.txt"), box.Path("data/c.zol")); }},
+      {"ImportNukaNukaBoard",
+       {{"settings/zebconv.ini", settings}, {"data/c.nuk", nukanuka},
+        {"data/t.txt", BytesOf("pzprv3\r\nnurikabe\r\n2\r\n3\r\n. 5 # \r\n+ . 1 \r\n")}},
+       "data/c.nuk", true,
+       [](const Sandbox& box) { return ImportText<NukaNukaProblem>(box.Path("data/t.txt"), box.Path("data/c.nuk")); }},
+      {"ExportZolmarAsCsv",
+       {{"settings/zebconv.ini", settings}, {"data/c.zol", OldZolmarFile()}, {"data/t.txt", oldText}},
+       "data/t.txt", true,
+       [](const Sandbox& box) {
+         return ExportCollection<ZolmarProblem>(box.settings(), box.Path("data/c.zol"), "csv", box.Path("data/t.txt"));
+       }},
+      {"ExportNukaNukaAsRows",
+       {{"settings/zebconv.ini", settings}, {"data/c.nuk", nukanuka}, {"data/t.txt", oldText}},
+       "data/t.txt", true,
+       [](const Sandbox& box) {
+         return ExportCollection<NukaNukaProblem>(box.settings(), box.Path("data/c.nuk"), "rows", box.Path("data/t.txt"));
        }},
       {"WriteSetting", {{"settings/zebconv.ini", settings}}, "settings/zebconv.ini", false,
        [](const Sandbox& box) {

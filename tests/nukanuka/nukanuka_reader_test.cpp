@@ -26,14 +26,11 @@ struct Read {
 
 // Reads `text` into a new collection in memory.
 Read ReadText(const std::string& text, bool recogniseRules = false) {
-  ClearSettingOverrides();
-  SetSettingOverride(setting::kNukaNukaInKeisen, recogniseRules ? 1 : 0);
   MemoryFile collection(Bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   collection.Seek(0, SeekOrigin::kEnd);
   MemoryFile textFile(Bytes(text.begin(), text.end()));
   Read read;
-  read.result = ReadNukaNukaText("", collection, textFile);
-  ClearSettingOverrides();
+  read.result = ReadNukaNukaText(collection, textFile, recogniseRules ? 1 : 0);
   read.collection = collection.bytes();
   return read;
 }

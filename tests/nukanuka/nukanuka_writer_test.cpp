@@ -22,14 +22,14 @@ std::string FileText(const std::vector<NukaNukaProblem>& records, int slot,
   MemoryFile collection(test::Version2Collection(records));
   MemoryFile text;
   FileTextSink sink(text);
-  WriteNukaNukaSlot(sink, slot, collection, flags);
+  WriteNukaNukaSlot(sink, collection, slot, flags);
   return std::string(text.bytes().begin(), text.bytes().end());
 }
 
 std::vector<std::string> Lines(const Bytes& collectionBytes, int slot, NukaNukaTextFlags flags) {
   MemoryFile collection(collectionBytes);
   LineCollector sink;
-  WriteNukaNukaSlot(sink, slot, collection, flags);
+  WriteNukaNukaSlot(sink, collection, slot, flags);
   return sink.lines;
 }
 
@@ -141,7 +141,7 @@ TEST(WriteNukaNukaSlot, ARowCutShortEndsTheOutputWithoutAClosingRule) {
   MemoryFile collection(bytes);
   MemoryFile text;
   FileTextSink sink(text);
-  WriteNukaNukaSlot(sink, 0, collection, 0x13);
+  WriteNukaNukaSlot(sink, collection, 0, 0x13);
   EXPECT_TRUE(text.bytes().empty());
 }
 
@@ -150,7 +150,7 @@ TEST(WriteNukaNukaSlot, OnASurfaceTheHeadingTakesOneLineAndNoEmptyLineIsDrawn) {
   test::RecordingSurface surface;
   surface.lineAdvance = 13;
   SurfaceTextSink sink(surface, 40, 100);
-  WriteNukaNukaSlot(sink, 1, collection, 0x11);
+  WriteNukaNukaSlot(sink, collection, 1, 0x11);
   EXPECT_EQ(surface.drawn, (std::vector<test::RecordingSurface::Text>{{40, 100, kHeading + "002"},
                                                                       {40, 113, "3#"}}));
 }

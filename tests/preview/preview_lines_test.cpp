@@ -127,7 +127,7 @@ std::vector<std::string> TextFileGridLines(PuzzleKind kind, unsigned bits) {
   if (kind == kKindZolmar) {
     WriteZolmarSlot(sink, collection, 0, bits);
   } else {
-    WriteNukaNukaSlot(sink, 0, collection, bits);
+    WriteNukaNukaSlot(sink, collection, 0, bits);
   }
   const std::string bytes(text.bytes().begin(), text.bytes().end());
   std::vector<std::string> lines;

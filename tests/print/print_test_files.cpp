@@ -35,9 +35,9 @@ bool IsHeader(const std::string& line) {
 
 }  // namespace
 
-Bytes ZolmarCollection(const std::vector<ZolmarSlotSpec>& slots) {
+Bytes ZolmarCollection(const std::vector<ZolmarSlotFixture>& slots) {
   Bytes bytes(kZolmarHeader.begin(), kZolmarHeader.end());
-  for (const ZolmarSlotSpec& slot : slots) {
+  for (const ZolmarSlotFixture& slot : slots) {
     if (!slot.occupied) {
       AppendWord(bytes, 8);
       continue;
@@ -49,14 +49,14 @@ Bytes ZolmarCollection(const std::vector<ZolmarSlotSpec>& slots) {
 }
 
 Bytes ZolmarCollectionOf(int count) {
-  std::vector<ZolmarSlotSpec> slots(100, ZolmarSlotSpec{false, 0});
+  std::vector<ZolmarSlotFixture> slots(100, ZolmarSlotFixture{false, 0});
   for (int i = 0; i < count; ++i) slots[i] = {true, i};
   return ZolmarCollection(slots);
 }
 
-Bytes NukaNukaCollection(const std::vector<NukaNukaRecordSpec>& records) {
+Bytes NukaNukaCollection(const std::vector<NukaNukaRecordFixture>& records) {
   Bytes bytes(kNukaNukaHeader.begin(), kNukaNukaHeader.end());
-  for (const NukaNukaRecordSpec& record : records) {
+  for (const NukaNukaRecordFixture& record : records) {
     AppendWord(bytes, record.presence);
     bytes.push_back(static_cast<std::uint8_t>(record.width));
     bytes.push_back(static_cast<std::uint8_t>(record.height));

@@ -13,23 +13,23 @@
 namespace zeb::test {
 
 // A ZOLMAR slot: empty, or a problem whose 81 cells are derived from `seed`.
-struct ZolmarSlotSpec {
+struct ZolmarSlotFixture {
   bool occupied = true;
   int seed = 0;
 };
 // The version-2 header and the given slots (fewer than 100: the file ends there).
-Bytes ZolmarCollection(const std::vector<ZolmarSlotSpec>& slots);
+Bytes ZolmarCollection(const std::vector<ZolmarSlotFixture>& slots);
 // `count` occupied slots, then empty ones up to 100.
 Bytes ZolmarCollectionOf(int count);
 
-struct NukaNukaRecordSpec {
+struct NukaNukaRecordFixture {
   std::uint16_t presence = 1;
   int width = 0;
   int height = 0;
   int seed = 0;  // the cells derive from it
 };
 // The version-2 header and the given records, then empty records up to 50.
-Bytes NukaNukaCollection(const std::vector<NukaNukaRecordSpec>& records);
+Bytes NukaNukaCollection(const std::vector<NukaNukaRecordFixture>& records);
 
 // A settings file with the given "Key=Value" lines under `section`.
 void WriteSettingsFile(const std::string& path, const std::string& section,

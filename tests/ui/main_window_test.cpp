@@ -23,6 +23,7 @@
 #include "test_files.h"
 #include "ui/help_window.h"
 #include "ui/main_dialog.h"
+#include "zolmar/zolmar_runs.h"
 
 using namespace zeb;
 using zeb::test::TempDir;
@@ -509,7 +510,13 @@ class MainWindowTest : public QObject {
     chooseType("dataType", kind);
     window_->RefreshTextPane();
 
-    services().answers = {MessageAnswer::kYes, MessageAnswer::kYes};
+    // The board file reads otherwise in a public format: its question answered
+    // No keeps the conversion as it always was.
+    if (kind == 0) {
+      services().answers = {MessageAnswer::kYes, MessageAnswer::kYes};
+    } else {
+      services().answers = {MessageAnswer::kYes, MessageAnswer::kNo, MessageAnswer::kYes};
+    }
     click("textList", source, true);  // double click: to the collection
     QVERIFY(entries("dataList").contains(collection));
     const std::string collectionPath = data + "/" + collection.toStdString();
@@ -524,8 +531,45 @@ class MainWindowTest : public QObject {
     const std::string written = test::ReadText(data + "/" + textName.toStdString());
     // An empty line and the kind's header open the first problem.
     QVERIFY(written.rfind(kind == 0 ? "\r\n\r\n*ZOLMAR" : "\r\n\r\n*", 0) == 0);
-    QCOMPARE(services().messages.size(), size_t{2});
+    QCOMPARE(services().messages.size(), kind == 0 ? size_t{2} : size_t{3});
     QVERIFY(services().answers.empty());
+  }
+
+  // A text of one puzzle per line, which the own reader reads as 5 problems:
+  // the window asks whether to read it as `line`. Yes gives the 50 problems;
+  // No gives exactly what the conversion gives without the question.
+  void publicFormatQuestion_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+  }
+  void publicFormatQuestion() {
+    QFETCH(bool, yes);
+    const std::string source = "euler-096-sudoku-one-line-per-grid-crlf.txt";
+    const std::string data = dataDir() + "/data";
+    std::filesystem::create_directory(data);
+    std::filesystem::copy_file(test::RealDataDir() + "/" + source, textDir() + "/" + source);
+    window_->SetDirectoryRecord(CMainDialog::PaneId::kData, data);
+    window_->RefreshTextPane();
+
+    services().answers = {MessageAnswer::kYes, yes ? MessageAnswer::kYes : MessageAnswer::kNo};
+    click("textList", QString::fromStdString(source), true);
+    QCOMPARE(services().messages.size(), size_t{2});
+    const auto& question = services().messages[1];
+    QVERIFY(Utf8(question.text).contains("line"));
+    QVERIFY(Utf8(question.text).contains("50"));
+    QCOMPARE(question.style, kMessageQuestionYesNo);
+    QCOMPARE(question.title, Sjis("確 認"));
+
+    const std::string collection = data + "/euler-096-sudoku-one-line-per-grid-crlf.zol";
+    if (yes) {
+      QCOMPARE(std::filesystem::file_size(collection), std::uintmax_t{16 + 50 * 83 + 50 * 2});
+    } else {
+      const std::string today = dataDir() + "/today.zol";
+      TextToZolmar(window_->settingsPath(), today, textDir() + "/" + source);
+      QCOMPARE(test::ReadBytes(collection), test::ReadBytes(today));
+      QCOMPARE(std::filesystem::file_size(collection), std::uintmax_t{16 + 5 * 83 + 95 * 2});
+    }
   }
 
   void answerNoChangesNoFile() {

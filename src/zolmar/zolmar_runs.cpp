@@ -1,9 +1,13 @@
-// The run that appends the text of a whole ZOLMAR collection to a text file.
+// The two ZOLMAR conversion runs, on the shapes that both kinds share
+// (collection_runs.h).
+
+#include "zolmar/zolmar_runs.h"
 
 #include "collection/collection_runs.h"
+#include "settings/settings.h"
 #include "text/text_sink.h"
 #include "zolmar/zolmar_file.h"
-#include "zolmar/zolmar_runs.h"
+#include "zolmar/zolmar_reader.h"
 #include "zolmar/zolmar_writer.h"
 
 namespace zeb {
@@ -39,6 +43,15 @@ RunResult ZolmarToText(std::string settingsPath, std::string collectionPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });
+}
+
+RunResult TextToZolmar(std::string settingsPath, std::string collectionPath,
+                       std::string textPath) {
+  const int zeroOption = ReadSetting(setting::kZolmarInZero, settingsPath);
+  return BuildCollectionFromText(collectionPath, textPath, kZolmarHeader,
+                                 [zeroOption](File& collection, File& text) {
+                                   return ReadZolmarText(collection, text, zeroOption);
+                                 });
 }
 
 }  // namespace zeb

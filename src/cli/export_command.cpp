@@ -1,0 +1,151 @@
+// zebconv export: every problem of collections, in slot order, as a text in
+// one of the formats, or through another export target.
+
+#include <filesystem>
+#include <iostream>
+
+#include "cli/command.h"
+#include "cli/export_targets.h"
+#include "cli/output_file.h"
+#include "formats/collection_problems.h"
+#include "formats/format_registry.h"
+#include "platform/file_system.h"
+#include "platform/output_target.h"
+
+namespace zeb {
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
+
+class ExportCommand : public Command {
+ public:
+  std::string_view name() const override { return "export"; }
+  std::string_view synopsis() const override {
+    return "export --to FORMAT [--encoding utf-8|sjis] [--line-end lf|crlf] [--kind K] [--settings FILE] "
+           "COLLECTION... OUTPUT";
+  }
+  std::string_view summary() const override {
+    return "write every problem of the collections to OUTPUT (- for standard output) in FORMAT";
+  }
+  std::vector<std::string> valuedOptions() const override { return {"to", "encoding", "line-end"}; }
+
+  int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
+    std::string to;
+    std::optional<std::string> encoding;
+    std::optional<std::string> lineEnd;
+    for (const auto& [option, value] : options.valued) {
+      if (option == "to") to = value;
+      if (option == "encoding") encoding = value;
+      if (option == "line-end") lineEnd = value;
+    }
+    if (to.empty()) return UsageFailure("needs --to FORMAT");
+    if (options.positional.size() < 2) return UsageFailure("needs at least one collection and an output");
+    const std::vector<std::string> collections(options.positional.begin(), options.positional.end() - 1);
+    const std::string& output = options.positional.back();
+    const std::optional<PuzzleKind> kind = ResolveKind(options, collections.front());
+    if (!kind)
+      return UsageFailure("cannot tell the kind of '" + collections.front() +
+                          "' (use --kind, or the extension .zol or .nuk)");
+    for (const std::string& collection : collections) {
+      if (!options.kind && ResolveKind(options, collection) != kind)
+        return UsageFailure("'" + collection + "' is not of the same kind as '" + collections.front() + "'");
+      if (output != "-" && SameFile(collection, output))
+        return WorkFailure("will not export " + collection + " over itself");
+    }
+
+    WriteOptions write;
+    if (encoding && *encoding != "utf-8" && *encoding != "sjis") return UsageFailure("--encoding is utf-8 or sjis");
+    if (lineEnd && *lineEnd != "lf" && *lineEnd != "crlf") return UsageFailure("--line-end is lf or crlf");
+    if (encoding == "sjis") write.encoding = TextEncoding::kShiftJis;
+    if (lineEnd == "crlf") write.lineEnd = LineEnding::kCrLf;
+    write.settingsPath = ResolveSettingsPath(options);
+
+    const bool zolmar = *kind == kKindZolmar;
+    const bool textFormat = zolmar ? FindFormat<ZolmarProblem>(to) != nullptr : FindFormat<NukaNukaProblem>(to) != nullptr;
+    if (!textFormat) {
+      for (const ExportTarget& target : ExportTargets())
+        if (target.name == to) return target.run({*kind, collections, output, write.settingsPath, &options});
+      return UsageFailure("unknown format '" + to + "' (formats: " +
+                          (zolmar ? FormatNames<ZolmarProblem>() : FormatNames<NukaNukaProblem>()) + ")");
+    }
+    if (to == kOwnFormatName && (encoding || lineEnd))
+      return UsageFailure("zeb text is always Shift-JIS with CR LF");
+    return zolmar ? Export<ZolmarProblem>(to, collections, output, write)
+                  : Export<NukaNukaProblem>(to, collections, output, write);
+  }
+
+ private:
+  template <class Problem>
+  int Export(const std::string& to, const std::vector<std::string>& collections, const std::string& output,
+             const WriteOptions& options) const {
+    const Format<Problem>& format = *FindFormat<Problem>(to);
+    if (const OutputRefusal refusal = CheckOutputTarget(output); output != "-" && refusal != OutputRefusal::kNone)
+      return WorkFailure(DescribeOutputRefusal(refusal, output));
+    std::unique_ptr<OutputFile> out = OutputFile::Open(output);
+    if (!out) return WorkFailure("cannot create " + output + ": " + LastFileError());
+    std::unique_ptr<FormatWriter<Problem>> writer = format.makeWriter(out->file(), options);
+    long written = 0;
+    long skipped = 0;
+    bool ok = true;
+    for (const std::string& collection : collections) {
+      const RunResult read = ReadCollectionProblems<Problem>(
+          options.settingsPath, collection, [&](const Problem& problem, int slot) {
+            if (const std::string why = writer->Unwritable(problem); !why.empty()) {
+              std::cerr << collection << ": problem " << slot + 1 << " cannot be written as " << to << ": " << why
+                        << "\n";
+              ++skipped;
+              return;
+            }
+            ok = writer->Write(problem) && ok;
+            ++written;
+          });
+      if (!read.ok()) return WorkFailure(DescribeRunResult(read));
+    }
+    if (!writer->Finish() || !ok || !out->Commit())
+      return WorkFailure("cannot write " + output + ": " + LastFileError());
+    (output == "-" ? std::cerr : std::cout) << "wrote " << Problems(written) << " as " << to << " to " << output
+                                            << (skipped ? " (" + Problems(skipped) + " left out)" : "") << "\n";
+    return skipped ? kExitFailed : kExitDone;
+  }
+};
+
+class FormatsCommand : public Command {
+ public:
+  std::string_view name() const override { return "formats"; }
+  std::string_view synopsis() const override { return "formats"; }
+  std::string_view summary() const override { return "list the text formats of each kind for import and export"; }
+
+  int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
+    if (!options.positional.empty()) return UsageFailure("takes no file names");
+    List<ZolmarProblem>("zolmar");
+    List<NukaNukaProblem>("nukanuka");
+    for (const ExportTarget& target : ExportTargets())
+      Line("export", target.name, target.summary);
+    return kExitDone;
+  }
+
+ private:
+  template <class Problem>
+  static void List(std::string_view kind) {
+    for (const Format<Problem>& format : Formats<Problem>()) Line(kind, format.name, format.description);
+  }
+  static void Line(std::string_view kind, std::string_view name, std::string_view description) {
+    std::string line(kind);
+    line.resize(10, ' ');
+    line += name;
+    line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
+    std::cout << line << description << "\n";
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeExportCommand() { return std::make_unique<ExportCommand>(); }
+std::unique_ptr<Command> MakeFormatsCommand() { return std::make_unique<FormatsCommand>(); }
+
+}  // namespace zeb

@@ -1,0 +1,169 @@
+// zebconv import: the problems of texts in the public formats (or the own
+// layout) into one collection, and further ones beside it when they overflow.
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "cli/command.h"
+#include "formats/collection_problems.h"
+#include "formats/format_registry.h"
+#include "platform/paths.h"
+
+namespace zeb {
+namespace {
+
+// COLLECTION itself for n = 1, then NAME-002.EXT, NAME-003.EXT, ... beside it.
+std::string OverflowName(const std::string& collection, int n) {
+  if (n == 1) return collection;
+  const std::filesystem::path path(collection);
+  char number[16];
+  std::snprintf(number, sizeof number, "-%03d", n);
+  return (path.parent_path() / (path.stem().string() + number + path.extension().string())).string();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
+
+// The problems of every input, in order, one at a time.
+template <class Problem>
+class InputChain {
+ public:
+  struct Input {
+    std::string path;
+    OpenedText<Problem> text;
+  };
+
+  explicit InputChain(std::vector<Input> inputs) : inputs_(std::move(inputs)) {}
+
+  // Whether another problem follows; it is read ahead.
+  bool HasMore() {
+    if (!ahead_) ReadAhead();
+    return ahead_.has_value();
+  }
+  bool Next(Problem& problem) {
+    if (!HasMore()) return false;
+    problem = std::move(*ahead_);
+    ahead_.reset();
+    return true;
+  }
+  bool failed() const { return failed_; }
+  const std::string& current() const { return inputs_[std::min(at_, inputs_.size() - 1)].path; }
+  long total() const { return total_; }
+
+ private:
+  void ReadAhead() {
+    while (!failed_ && at_ < inputs_.size()) {
+      Input& input = inputs_[at_];
+      Problem problem;
+      if (input.text.reader->Next(problem)) {
+        ++read_;
+        ++total_;
+        ahead_ = std::move(problem);
+        return;
+      }
+      if (input.text.reader->failed()) {
+        std::cerr << "zebconv: cannot read " << input.path << ": " << input.text.reader->failure() << "\n";
+        failed_ = true;
+        return;
+      }
+      std::cout << "read " << Problems(read_) << " as " << input.text.format->name << " from " << input.path
+                << "\n";
+      input.text.reader.reset();  // closes the text
+      read_ = 0;
+      ++at_;
+    }
+  }
+
+  std::vector<Input> inputs_;
+  std::size_t at_ = 0;
+  long read_ = 0;
+  long total_ = 0;
+  bool failed_ = false;
+  std::optional<Problem> ahead_;
+};
+
+class ImportCommand : public Command {
+ public:
+  std::string_view name() const override { return "import"; }
+  std::string_view synopsis() const override {
+    return "import [--kind K] [--from FORMAT] [--settings FILE] INPUT... COLLECTION";
+  }
+  std::string_view summary() const override {
+    return "build COLLECTION (and COLLECTION-002, ... when they overflow) from texts in any format";
+  }
+  std::vector<std::string> valuedOptions() const override { return {"from"}; }
+
+  int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
+    if (options.positional.size() < 2) return UsageFailure("needs at least one input and a collection");
+    const std::string& collection = options.positional.back();
+    const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
+    if (!kind)
+      return UsageFailure("cannot tell the kind of '" + collection +
+                          "' (use --kind, or the extension .zol or .nuk)");
+    std::string from;
+    for (const auto& [option, value] : options.valued)
+      if (option == "from") from = value;
+    return *kind == kKindZolmar ? Import<ZolmarProblem>(options, from) : Import<NukaNukaProblem>(options, from);
+  }
+
+ private:
+  template <class Problem>
+  int Import(const CommandOptions& options, const std::string& from) const {
+    if (!from.empty() && !FindFormat<Problem>(from))
+      return UsageFailure("unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+    const std::string& collection = options.positional.back();
+    const std::vector<std::string> inputs(options.positional.begin(), options.positional.end() - 1);
+    const std::string settings = ResolveSettingsPath(options);
+
+    // Every input is opened and its format known before any collection is touched.
+    std::vector<typename InputChain<Problem>::Input> opened;
+    for (const std::string& input : inputs) {
+      if (SameFile(input, collection)) return WorkFailure("will not import " + input + " into itself");
+      ReadContext context{input, settings, [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; }};
+      OpenedText<Problem> text = OpenText<Problem>(input, from, context);
+      if (!text.reader) return WorkFailure(text.error);
+      opened.push_back({input, std::move(text)});
+    }
+
+    InputChain<Problem> chain(std::move(opened));
+    const ProblemSource<Problem> source{[&chain](Problem& p) { return chain.Next(p); },
+                                        [&chain] { return chain.failed(); }};
+    int collections = 0;
+    while (chain.HasMore()) {
+      const std::string target = OverflowName(collection, collections + 1);
+      for (const std::string& input : inputs)
+        if (SameFile(input, target)) return WorkFailure("will not import " + input + " into itself");
+      const RunResult result = StoreProblems<Problem>(target, chain.current(), source);
+      if (!result.ok()) {
+        if (collections > 0) std::cerr << "zebconv: " << Installed(collection, collections) << " before the failure\n";
+        return WorkFailure(DescribeRunResult(result));
+      }
+      ++collections;
+    }
+    if (chain.failed()) {
+      if (collections > 0) std::cerr << "zebconv: " << Installed(collection, collections) << " before the failure\n";
+      return kExitFailed;
+    }
+    if (collections == 0) return WorkFailure("no problem imported; " + collection + " is unchanged");
+    std::cout << "imported " << Problems(chain.total()) << " into " << Installed(collection, collections) << "\n";
+    return kExitDone;
+  }
+
+  static std::string Installed(const std::string& collection, int collections) {
+    if (collections == 1) return collection;
+    return std::to_string(collections) + " collections, " + collection + " to " +
+           OverflowName(collection, collections);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeImportCommand() { return std::make_unique<ImportCommand>(); }
+
+}  // namespace zeb

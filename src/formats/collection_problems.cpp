@@ -1,0 +1,165 @@
+#include "formats/collection_problems.h"
+
+#include <vector>
+
+#include "nukanuka/nukanuka_file.h"
+#include "platform/file_system.h"
+#include "platform/nothing_at_path.h"
+#include "collection/collection_runs.h"
+#include "zolmar/zolmar_file.h"
+
+namespace zeb {
+namespace {
+
+constexpr long kNukaNukaRecordHeader = 4;
+// No NukaNuka record reaches past this: the header and 50 of the largest records.
+constexpr FileOffset kNukaNukaMaxFileSize = 16 + kNukaNukaSlots * (kNukaNukaRecordHeader + 255 * 255);
+
+bool WriteAll(File& file, const void* bytes, long count) { return file.Write(bytes, count) == count; }
+
+// The collection in memory, up to `limit` bytes; false on a read error.
+bool Load(const std::string& path, FileOffset limit, std::vector<std::uint8_t>& bytes) {
+  std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
+  if (!file) return false;
+  std::uint8_t chunk[64 * 1024];
+  while (static_cast<FileOffset>(bytes.size()) < limit) {
+    const long wanted = static_cast<long>(std::min<FileOffset>(sizeof chunk, limit - static_cast<FileOffset>(bytes.size())));
+    const long got = file->Read(chunk, wanted);
+    if (got < 0) return false;
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  return true;
+}
+
+template <class Header>
+RunResult LoadCollection(const std::string& path, FileOffset limit, const Header& header,
+                         std::vector<std::uint8_t>& bytes) {
+  if (!Load(path, limit, bytes)) return FileFailure(RunOutcome::kCannotOpenCollection, path);
+  if (bytes.size() < header.size() || !std::equal(header.begin(), header.end(), bytes.begin()))
+    return {RunOutcome::kCannotUpgrade, 0, path, ""};
+  return {RunOutcome::kDone, 0, "", ""};
+}
+
+bool WriteProblem(File& file, const ZolmarProblem& problem) {
+  std::uint8_t slot[kZolmarStatusSize + kZolmarCells];
+  slot[0] = static_cast<std::uint8_t>(problem.status & 0xff);
+  slot[1] = static_cast<std::uint8_t>(problem.status >> 8);
+  std::copy(problem.cells.begin(), problem.cells.end(), slot + kZolmarStatusSize);
+  return WriteAll(file, slot, sizeof slot);
+}
+
+bool WriteProblem(File& file, const NukaNukaProblem& problem) {
+  const std::uint8_t header[kNukaNukaRecordHeader] = {static_cast<std::uint8_t>(problem.presence & 0xff),
+                                                      static_cast<std::uint8_t>(problem.presence >> 8),
+                                                      problem.width, problem.height};
+  return WriteAll(file, header, kNukaNukaRecordHeader) &&
+         WriteAll(file, problem.cells.data(), static_cast<long>(problem.cells.size()));
+}
+
+bool WriteEmptySlots(File& file, const ZolmarProblem&, int count) {
+  std::vector<std::uint8_t> empty;
+  for (int i = 0; i < count; ++i) {
+    empty.push_back(ZOL_STATUS_EMPTY);
+    empty.push_back(0);
+  }
+  return WriteAll(file, empty.data(), static_cast<long>(empty.size()));
+}
+
+bool WriteEmptySlots(File& file, const NukaNukaProblem&, int count) {
+  const std::vector<std::uint8_t> empty(static_cast<std::size_t>(count) * kNukaNukaRecordHeader, 0);
+  return WriteAll(file, empty.data(), static_cast<long>(empty.size()));
+}
+
+std::span<const std::uint8_t> HeaderOf(const ZolmarProblem&) { return kZolmarHeader; }
+std::span<const std::uint8_t> HeaderOf(const NukaNukaProblem&) { return kNukaNukaHeader; }
+
+}  // namespace
+
+template <>
+int CollectionCapacity<ZolmarProblem>() {
+  return kZolmarSlots;
+}
+template <>
+int CollectionCapacity<NukaNukaProblem>() {
+  return kNukaNukaSlots;
+}
+
+template <>
+RunResult ReadCollectionProblems<ZolmarProblem>(
+    const std::string& settingsPath, const std::string& collectionPath,
+    const std::function<void(const ZolmarProblem&, int)>& take) {
+  if (NothingAtPath(collectionPath))
+    return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
+  CollectionLock lock(collectionPath);
+  if (RunResult upgraded = UpgradeZolmarFile(settingsPath, collectionPath); !upgraded.ok()) return upgraded;
+  std::vector<std::uint8_t> bytes;
+  RunResult result = LoadCollection(collectionPath, kZolmarMaxFileSize, kZolmarHeader, bytes);
+  if (!result.ok()) return result;
+  MemoryFile collection(std::move(bytes));
+  collection.Seek(kZolmarHeader.size(), SeekOrigin::kStart);
+  for (int slot = 0; slot < kZolmarSlots; ++slot) {
+    ZolmarProblem problem;
+    const ZolmarSlotState state = ReadNextZolmarSlot(collection, problem);
+    if (state == ZolmarSlotState::kMissing) break;
+    if (state != ZolmarSlotState::kProblem) continue;
+    take(problem, slot);
+    ++result.problems;
+  }
+  return result;
+}
+
+template <>
+RunResult ReadCollectionProblems<NukaNukaProblem>(
+    const std::string& settingsPath, const std::string& collectionPath,
+    const std::function<void(const NukaNukaProblem&, int)>& take) {
+  if (NothingAtPath(collectionPath))
+    return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
+  CollectionLock lock(collectionPath);
+  if (RunResult upgraded = UpgradeNukaNukaFile(settingsPath, collectionPath); !upgraded.ok()) return upgraded;
+  std::vector<std::uint8_t> bytes;
+  RunResult result = LoadCollection(collectionPath, kNukaNukaMaxFileSize, kNukaNukaHeader, bytes);
+  if (!result.ok()) return result;
+  std::size_t at = kNukaNukaHeader.size();
+  for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeader <= bytes.size(); ++slot) {
+    NukaNukaProblem problem;
+    problem.presence = static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+    problem.width = bytes[at + 2];
+    problem.height = bytes[at + 3];
+    const std::size_t count = std::size_t{problem.width} * problem.height;
+    at += kNukaNukaRecordHeader;
+    if (at + count > bytes.size()) break;  // a record cut short is absent, and so is all after it
+    problem.cells.assign(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + count));
+    at += count;
+    if (problem.presence == 0 || count == 0 || problem.width > kNukaNukaMaxWidth) continue;
+    take(problem, slot);
+    ++result.problems;
+  }
+  return result;
+}
+
+template <class Problem>
+RunResult StoreProblems(const std::string& collectionPath, const std::string& sourceName,
+                        const ProblemSource<Problem>& source) {
+  const Problem kind{};
+  return InstallCollection(collectionPath, sourceName, HeaderOf(kind), [&](File& collection) {
+    TextReadResult read;
+    Problem problem;
+    const int capacity = CollectionCapacity<Problem>();
+    while (read.problems < capacity && source.next(problem)) {
+      if (!WriteProblem(collection, problem)) return TextReadResult{read.problems, TextReadEnd::kCollectionWriteFailed};
+      ++read.problems;
+    }
+    if (source.failed()) return TextReadResult{read.problems, TextReadEnd::kTextReadFailed};
+    if (read.problems > 0 && !WriteEmptySlots(collection, kind, capacity - read.problems))
+      return TextReadResult{read.problems, TextReadEnd::kCollectionWriteFailed};
+    return read;
+  });
+}
+
+template RunResult StoreProblems<ZolmarProblem>(const std::string&, const std::string&,
+                                                const ProblemSource<ZolmarProblem>&);
+template RunResult StoreProblems<NukaNukaProblem>(const std::string&, const std::string&,
+                                                  const ProblemSource<NukaNukaProblem>&);
+
+}  // namespace zeb

@@ -1,0 +1,42 @@
+#pragma once
+// The problems of collection files, as the public formats take and give them:
+// every problem of a collection in slot order, and a run of problems stored
+// into a new collection that is installed whole or not at all.
+
+#include <functional>
+#include <string>
+
+#include "nukanuka/nukanuka_problem.h"
+#include "collection/run_result.h"
+#include "zolmar/zolmar_problem.h"
+
+namespace zeb {
+
+// How many problems one collection of the kind holds.
+template <class Problem>
+int CollectionCapacity();
+
+// Upgrades the collection at `collectionPath` (as a to-text run does) and hands
+// every problem in it to `take`, in slot order. A missing collection is a
+// failure here (nothing is created), as is one not in the current layout.
+template <class Problem>
+RunResult ReadCollectionProblems(const std::string& settingsPath, const std::string& collectionPath,
+                                 const std::function<void(const Problem& problem, int slot)>& take);
+
+// Where a store takes its problems from: `next` gives the next one (false when
+// there is none or reading failed), `failed` tells which.
+template <class Problem>
+struct ProblemSource {
+  std::function<bool(Problem& problem)> next;
+  std::function<bool()> failed;
+};
+
+// Builds a new collection at `collectionPath` from the next problems of
+// `source`, at most CollectionCapacity(), and installs it over what was there
+// only when at least one problem was stored and nothing failed; otherwise the
+// old file stays untouched. `sourceName` names the source in a failure.
+template <class Problem>
+RunResult StoreProblems(const std::string& collectionPath, const std::string& sourceName,
+                        const ProblemSource<Problem>& source);
+
+}  // namespace zeb

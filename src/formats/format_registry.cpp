@@ -1,0 +1,207 @@
+#include "formats/format_registry.h"
+
+#include <cstdint>
+
+#include "formats/nukanuka_pzprv3_format.h"
+#include "formats/nukanuka_quoted_format.h"
+#include "formats/nukanuka_rows_format.h"
+#include "formats/nukanuka_url_format.h"
+#include "formats/nukanuka_zeb_format.h"
+#include "formats/zolmar_boxed_format.h"
+#include "formats/zolmar_csv_format.h"
+#include "formats/zolmar_line_format.h"
+#include "formats/zolmar_opensudoku_format.h"
+#include "formats/zolmar_rows_format.h"
+#include "formats/zolmar_url_format.h"
+#include "formats/zolmar_zeb_format.h"
+#include "platform/file_system.h"
+
+namespace zeb {
+namespace {
+
+// What a format read, summed up so that two formats' readings can be compared
+// in constant memory.
+struct Reading {
+  bool fits = false;
+  int problems = 0;
+  std::uint64_t digest = 1469598103934665603ull;
+  std::string firstDiagnostic;
+};
+
+void Mix(std::uint64_t& digest, std::uint8_t byte) {
+  digest = (digest ^ byte) * 1099511628211ull;
+}
+
+void MixProblem(std::uint64_t& digest, const ZolmarProblem& problem) {
+  for (std::uint8_t cell : problem.cells) Mix(digest, cell);
+}
+
+void MixProblem(std::uint64_t& digest, const NukaNukaProblem& problem) {
+  Mix(digest, problem.width);
+  Mix(digest, problem.height);
+  for (std::uint8_t cell : problem.cells) Mix(digest, cell);
+}
+
+template <class Problem>
+Reading ReadWith(const Format<Problem>& format, const std::string& path, const ReadContext& context) {
+  Reading reading;
+  if (format.follows) {
+    std::unique_ptr<File> text = OpenFile(path, OpenMode::kRead);
+    if (!text || !format.follows(*text, context)) return reading;
+  }
+  std::unique_ptr<File> text = OpenFile(path, OpenMode::kRead);
+  if (!text) return reading;
+  bool complained = false;
+  ReadContext quiet = context;
+  quiet.stop = &complained;
+  quiet.report = [&](const Diagnostic& diagnostic) {
+    if (!complained) reading.firstDiagnostic = DescribeDiagnostic(diagnostic);
+    complained = true;
+  };
+  std::unique_ptr<FormatReader<Problem>> reader = format.makeReader(std::move(text), quiet);
+  Problem problem;
+  while (!complained && reader->Next(problem)) {
+    ++reading.problems;
+    MixProblem(reading.digest, problem);
+  }
+  reading.fits = !complained && !reader->failed() && reading.problems > 0;
+  return reading;
+}
+
+std::string Plural(int n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
+
+}  // namespace
+
+template <>
+const std::vector<Format<ZolmarProblem>>& Formats<ZolmarProblem>() {
+  static const std::vector<Format<ZolmarProblem>> formats = {
+      {"line", "one puzzle per line: 81 cells (. or 0 blank), text after them ignored", false,
+       MakeZolmarLineReader, MakeZolmarLineWriter, nullptr},
+      {"rows", "9 lines of 9 cells, optionally spaced; other lines separate puzzles", false,
+       MakeZolmarRowsReader, MakeZolmarRowsWriter, nullptr},
+      {"boxed", "rows with | between the boxes, ruled lines between the bands; a second grid is the solution",
+       true, MakeZolmarBoxedReader, MakeZolmarBoxedWriter, nullptr},
+      {"csv", "comma-separated with a header line; the Puzzle column, an optional Solution column", true,
+       MakeZolmarCsvReader, MakeZolmarCsvWriter, nullptr},
+      {"opensudoku", "XML <opensudoku> with one <game data=\"81 digits\"/> per puzzle", false,
+       MakeZolmarOpenSudokuReader, MakeZolmarOpenSudokuWriter, nullptr},
+      {"url", "one link per line: https://puzz.link/p?sudoku/9/9/BODY", false, MakeZolmarUrlReader,
+       MakeZolmarUrlWriter, nullptr},
+      {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
+       MakeZolmarZebReader, MakeZolmarZebWriter, ZolmarTextFollowsOwnLayout},
+  };
+  return formats;
+}
+
+template <>
+const std::vector<Format<NukaNukaProblem>>& Formats<NukaNukaProblem>() {
+  static const std::vector<Format<NukaNukaProblem>> formats = {
+      {"pzprv3", "the editors' board file: pzprv3, nurikabe, rows, columns, the rows (also on one line with /)",
+       true, MakeNukaNukaPzprv3Reader, MakeNukaNukaPzprv3Writer, nullptr},
+      {"url", "one link per line: https://puzz.link/p?nurikabe/COLS/ROWS/BODY", false, MakeNukaNukaUrlReader,
+       MakeNukaNukaUrlWriter, nullptr},
+      {"quoted", "one puzzle per line: \"NAME\",COLUMNS,ROWS,\"CLUES\",\"SOLUTION\"", true,
+       MakeNukaNukaQuotedReader, MakeNukaNukaQuotedWriter, nullptr},
+      {"rows", "one row per line, a character or a spaced number per cell; a second grid is the solution",
+       true, MakeNukaNukaRowsReader, MakeNukaNukaRowsWriter, nullptr},
+      {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
+       MakeNukaNukaZebReader, MakeNukaNukaZebWriter, NukaNukaTextFollowsOwnLayout},
+  };
+  return formats;
+}
+
+template <class Problem>
+const Format<Problem>* FindFormat(std::string_view name) {
+  for (const Format<Problem>& format : Formats<Problem>())
+    if (format.name == name) return &format;
+  return nullptr;
+}
+
+template <class Problem>
+std::string FormatNames() {
+  std::string names;
+  for (const Format<Problem>& format : Formats<Problem>()) {
+    if (!names.empty()) names += ", ";
+    names += format.name;
+  }
+  return names;
+}
+
+template <class Problem>
+Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context, bool publicOnly) {
+  Detection<Problem> detection;
+  std::string candidates;
+  const Format<Problem>* chosen = nullptr;
+  Reading chosenReading;
+  bool differ = false;
+  for (const Format<Problem>& format : Formats<Problem>()) {
+    if (publicOnly && format.name == kOwnFormatName) continue;
+    const Reading reading = ReadWith(format, path, context);
+    if (reading.problems > 0 || reading.fits) {
+      if (!candidates.empty()) candidates += "; ";
+      candidates += std::string(format.name) + " reads " + Plural(reading.problems);
+      if (!reading.firstDiagnostic.empty()) candidates += ", then " + reading.firstDiagnostic;
+    }
+    if (!reading.fits) continue;
+    if (!chosen) {
+      chosen = &format;
+      chosenReading = reading;
+    } else if (reading.digest != chosenReading.digest || reading.problems != chosenReading.problems) {
+      differ = true;
+    }
+  }
+  if (chosen && !differ) {
+    detection.format = chosen;
+    detection.problems = chosenReading.problems;
+    return detection;
+  }
+  if (chosen) {
+    detection.message = "cannot tell the format of " + context.fileName +
+                        ": several formats read it differently (" + candidates + "); use --from FORMAT";
+  } else if (!candidates.empty()) {
+    detection.message = "cannot tell the format of " + context.fileName + ": no format reads it whole (" +
+                        candidates + "); use --from FORMAT";
+  } else {
+    detection.message = "no format finds a problem in " + context.fileName + " (formats: " +
+                        FormatNames<Problem>() + ")";
+  }
+  return detection;
+}
+
+template <class Problem>
+OpenedText<Problem> OpenText(const std::string& path, std::string_view formatName, const ReadContext& context) {
+  OpenedText<Problem> opened;
+  if (!formatName.empty()) {
+    opened.format = FindFormat<Problem>(formatName);
+    if (!opened.format) {
+      opened.error = "unknown format '" + std::string(formatName) + "' (formats: " + FormatNames<Problem>() + ")";
+      return opened;
+    }
+  }
+  std::unique_ptr<File> text = OpenFile(path, OpenMode::kRead);
+  if (!text) {
+    opened.error = "cannot open " + context.fileName + ": " + LastFileError();
+    return opened;
+  }
+  if (!opened.format) {
+    const Detection<Problem> detection = DetectFormat<Problem>(path, context);
+    if (!detection.format) {
+      opened.error = detection.message;
+      return opened;
+    }
+    opened.format = detection.format;
+  }
+  opened.reader = opened.format->makeReader(std::move(text), context);
+  return opened;
+}
+
+#define ZEB_FORMAT_REGISTRY(Problem)                                                                 \
+  template const Format<Problem>* FindFormat<Problem>(std::string_view);                            \
+  template std::string FormatNames<Problem>();                                                       \
+  template Detection<Problem> DetectFormat<Problem>(const std::string&, const ReadContext&, bool);    \
+  template OpenedText<Problem> OpenText<Problem>(const std::string&, std::string_view, const ReadContext&);
+ZEB_FORMAT_REGISTRY(ZolmarProblem)
+ZEB_FORMAT_REGISTRY(NukaNukaProblem)
+#undef ZEB_FORMAT_REGISTRY
+
+}  // namespace zeb

@@ -1,0 +1,57 @@
+#pragma once
+// Every format of each kind, in the order `zebconv formats` lists them (the
+// own layout `zeb` last), and how a text is matched to one of them.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/format.h"
+#include "nukanuka/nukanuka_problem.h"
+#include "zolmar/zolmar_problem.h"
+
+namespace zeb {
+
+inline constexpr std::string_view kOwnFormatName = "zeb";
+
+template <class Problem>
+const std::vector<Format<Problem>>& Formats();
+
+// nullptr when the kind has no format of that name.
+template <class Problem>
+const Format<Problem>* FindFormat(std::string_view name);
+
+// "line, rows, ..." for messages.
+template <class Problem>
+std::string FormatNames();
+
+template <class Problem>
+struct Detection {
+  const Format<Problem>* format = nullptr;  // the one format the whole text follows
+  int problems = 0;                          // the problems it reads
+  std::string message;                       // without a format: why, naming the candidates
+};
+
+// Looks at the whole text at `path` with every format (without the own layout
+// when `publicOnly`). A format fits when its reader reads at least one problem
+// without a diagnostic (the own layout: when the text is as its writer makes
+// it). Of several that fit and read the same problems the first is taken.
+template <class Problem>
+Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context,
+                                bool publicOnly = false);
+
+template <class Problem>
+struct OpenedText {
+  std::unique_ptr<FormatReader<Problem>> reader;  // nullptr when the text cannot be read
+  const Format<Problem>* format = nullptr;
+  std::string error;  // why not: "cannot open FILE: ...", an unknown name, the detection's message
+};
+
+// A reader of the text at `path` in the format named `formatName`, or in the
+// detected one when the name is empty.
+template <class Problem>
+OpenedText<Problem> OpenText(const std::string& path, std::string_view formatName,
+                             const ReadContext& context);
+
+}  // namespace zeb

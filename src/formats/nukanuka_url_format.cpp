@@ -1,0 +1,75 @@
+#include "formats/nukanuka_url_format.h"
+
+#include <vector>
+
+#include "formats/line_format_reader.h"
+#include "formats/nukanuka_grid.h"
+#include "formats/puzzlink_body.h"
+#include "formats/text_output.h"
+
+namespace zeb {
+namespace {
+
+class UrlReader : public LineFormatReader<NukaNukaProblem> {
+ public:
+  using LineFormatReader::LineFormatReader;
+
+  bool Next(NukaNukaProblem& problem) override {
+    std::string_view line;
+    while (NextLine(line)) {
+      line = TrimBlanks(line);
+      if (line.empty() || IsCommentLine(line)) continue;
+      const std::string cause = Read(line, problem);
+      if (cause.empty()) return true;
+      Report(lineNumber(), cause);
+    }
+    return false;
+  }
+
+ private:
+  static std::string Read(std::string_view line, NukaNukaProblem& problem) {
+    PuzzleLink link;
+    if (!ParsePuzzleLink(line, link)) return "not a puzzle link";
+    if (link.type != "nurikabe") return "a link to a " + std::string(link.type) + " puzzle, not nurikabe";
+    if (std::string cause = NukaNukaSizeProblem(link.columns, link.rows); !cause.empty()) return cause;
+    std::vector<int> cells;
+    if (std::string cause = DecodeLinkBody(link.body, link.columns * link.rows, cells); !cause.empty())
+      return cause;
+    std::vector<std::uint8_t> stored(cells.size(), NUK_CELL_EMPTY);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i] == kLinkBlank) continue;
+      if (cells[i] == kLinkUnknownClue) return "an unknown clue (\".\") cannot be stored";
+      if (std::string cause = NukaNukaClueProblem(cells[i]); !cause.empty()) return cause;
+      stored[i] = static_cast<std::uint8_t>(cells[i]);
+    }
+    problem = NukaNukaProblemOf(link.columns, link.rows, std::move(stored));
+    return "";
+  }
+};
+
+class UrlWriter : public LineFormatWriter<NukaNukaProblem> {
+ public:
+  using LineFormatWriter::LineFormatWriter;
+
+ protected:
+  void PutProblem(const NukaNukaProblem& problem) override {
+    std::vector<int> cells(problem.cells.size(), kLinkBlank);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      if (IsNukaNukaClue(problem.cells[i])) cells[i] = problem.cells[i];
+    out_.Line("https://puzz.link/p?nurikabe/" + std::to_string(problem.width) + "/" +
+              std::to_string(problem.height) + "/" + EncodeLinkBody(cells));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FormatReader<NukaNukaProblem>> MakeNukaNukaUrlReader(std::unique_ptr<File> text,
+                                                                     const ReadContext& context) {
+  return std::make_unique<UrlReader>(std::move(text), context);
+}
+
+std::unique_ptr<FormatWriter<NukaNukaProblem>> MakeNukaNukaUrlWriter(File& out, const WriteOptions& options) {
+  return std::make_unique<UrlWriter>(out, options);
+}
+
+}  // namespace zeb

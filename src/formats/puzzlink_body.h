@@ -1,0 +1,33 @@
+#pragma once
+// The number layout of the web editors' puzzle links (what follows
+// "TYPE/COLUMNS/ROWS/"): cells in row order, "0"-"9" and "a"-"f" one clue of
+// 0-15, "-" and two hex digits a clue of 16-255, "+" and three hex digits a
+// larger clue, "." an unknown clue, "g"-"z" a run of 1-20 blank cells.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeb {
+
+inline constexpr int kLinkBlank = -1;
+inline constexpr int kLinkUnknownClue = -2;
+
+// Decodes `body` into exactly `count` cells (kLinkBlank, kLinkUnknownClue or
+// the clue). Returns the cause when the body is not that, else "".
+std::string DecodeLinkBody(std::string_view body, int count, std::vector<int>& cells);
+
+// The body of `cells`: kLinkBlank or a clue of 0-4095.
+std::string EncodeLinkBody(const std::vector<int>& cells);
+
+// A link split into its parts: what follows "?" (or the whole line when it has
+// none) as "TYPE/COLUMNS/ROWS/BODY". false when the line is no such link.
+struct PuzzleLink {
+  std::string_view type;
+  int columns = 0;
+  int rows = 0;
+  std::string_view body;
+};
+bool ParsePuzzleLink(std::string_view line, PuzzleLink& link);
+
+}  // namespace zeb

@@ -1,0 +1,90 @@
+#include "formats/zolmar_rows_format.h"
+
+#include "formats/line_format_reader.h"
+#include "formats/text_output.h"
+#include "formats/zolmar_row_gatherer.h"
+
+namespace zeb {
+namespace {
+
+enum class RowKind { kNoRow, kRow, kBadRow };
+
+// A row is cells, each optionally followed by one space. A line of other
+// characters is a heading or a separator.
+RowKind ParseRow(std::string_view line, std::uint8_t* cells, int& count) {
+  count = 0;
+  bool afterSpace = true;
+  for (char c : line) {
+    if (c == ' ') {
+      if (afterSpace) return count == 0 ? RowKind::kNoRow : RowKind::kBadRow;
+      afterSpace = true;
+      continue;
+    }
+    const int v = ZolmarCellOf(c);
+    if (v < 0) return RowKind::kNoRow;
+    if (count < 9) cells[count] = static_cast<std::uint8_t>(v);
+    ++count;
+    afterSpace = false;
+  }
+  if (count == 0) return RowKind::kNoRow;
+  return count == 9 ? RowKind::kRow : RowKind::kBadRow;
+}
+
+class RowsReader : public LineFormatReader<ZolmarProblem> {
+ public:
+  RowsReader(std::unique_ptr<File> text, const ReadContext& context)
+      : LineFormatReader(std::move(text), context),
+        gatherer_([this](long line, std::string cause) { Report(line, std::move(cause)); }) {}
+
+  bool Next(ZolmarProblem& problem) override {
+    std::string_view line;
+    while (NextLine(line)) {
+      std::uint8_t cells[9];
+      int count = 0;
+      const RowKind kind = ParseRow(line, cells, count);
+      if (kind == RowKind::kNoRow) {
+        gatherer_.Break();
+        continue;
+      }
+      if (kind == RowKind::kBadRow)
+        Report(lineNumber(), "a row of " + std::to_string(count) + " cells, 9 wanted");
+      if (gatherer_.Add(lineNumber(), cells, kind == RowKind::kBadRow)) {
+        problem = ZolmarProblemOf(gatherer_.puzzle());
+        return true;
+      }
+    }
+    if (!failed()) gatherer_.Break();
+    return false;
+  }
+
+ private:
+  ZolmarRowGatherer gatherer_;
+};
+
+class RowsWriter : public LineFormatWriter<ZolmarProblem> {
+ public:
+  using LineFormatWriter::LineFormatWriter;
+
+ protected:
+  void PutProblem(const ZolmarProblem& problem) override {
+    if (written_++ > 0) out_.Line("");
+    const std::string cells = ZolmarGivens(problem, '.');
+    for (int row = 0; row < 9; ++row) out_.Line(std::string_view(cells).substr(9 * row, 9));
+  }
+
+ private:
+  int written_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<FormatReader<ZolmarProblem>> MakeZolmarRowsReader(std::unique_ptr<File> text,
+                                                                  const ReadContext& context) {
+  return std::make_unique<RowsReader>(std::move(text), context);
+}
+
+std::unique_ptr<FormatWriter<ZolmarProblem>> MakeZolmarRowsWriter(File& out, const WriteOptions& options) {
+  return std::make_unique<RowsWriter>(out, options);
+}
+
+}  // namespace zeb

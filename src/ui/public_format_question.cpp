@@ -1,0 +1,31 @@
+#include "ui/public_format_question.h"
+
+#include "formats/public_reading.h"
+#include "nukanuka/nukanuka_problem.h"
+#include "ui/command_messages.h"
+#include "zolmar/zolmar_problem.h"
+
+namespace zeb {
+namespace {
+
+template <class Problem>
+bool AskAndConvert(const std::string& settingsPath, const std::string& collectionPath, const std::string& textPath,
+                   const std::string& textName, const std::function<bool(const std::string&)>& confirm) {
+  const std::optional<PublicReading> reading = PublicReadingOf<Problem>(textPath, settingsPath);
+  if (!reading || !confirm(PublicFormatQuestion(textName, reading->format, reading->problems))) return false;
+  ConvertInFormat<Problem>(collectionPath, textPath, reading->format, settingsPath);
+  return true;
+}
+
+}  // namespace
+
+bool ConvertInPublicFormatOnRequest(PuzzleKind kind, const std::string& settingsPath,
+                                    const std::string& collectionPath, const std::string& textPath,
+                                    const std::string& textName,
+                                    const std::function<bool(const std::string& question)>& confirm) {
+  if (kind == kKindZolmar)
+    return AskAndConvert<ZolmarProblem>(settingsPath, collectionPath, textPath, textName, confirm);
+  return AskAndConvert<NukaNukaProblem>(settingsPath, collectionPath, textPath, textName, confirm);
+}
+
+}  // namespace zeb

@@ -1,0 +1,130 @@
+// Detection names the one format that the whole text follows, and says which
+// formats were candidates when it cannot.
+
+#include <gtest/gtest.h>
+
+#include "format_test_support.h"
+#include "formats/public_reading.h"
+#include "test_files.h"
+
+namespace zeb::test {
+namespace {
+
+const std::string kGrid = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+std::string Rows(const std::string& cells) {
+  std::string text;
+  for (int r = 0; r < 9; ++r) text += cells.substr(9 * r, 9) + "\n";
+  return text;
+}
+
+struct Case {
+  const char* name;
+  std::string text;
+  const char* format;   // nullptr: none is named
+  const char* message;  // part of the message when none is named
+};
+
+TEST(Detection, NamesTheOneFormatOrTheCandidates) {
+  const std::vector<Case> cases = {
+      {"lines", kGrid + "\n" + kGrid + " 3.4\n", "line", ""},
+      {"rows under headings", "Grid 1\n" + Rows(kGrid) + "Grid 2\n" + Rows(kGrid), "rows", ""},
+      {"csv beats the lines it holds", "Puzzle,Solution\n" + kGrid + ",\n", "csv", ""},
+      {"boxed", " 4 . . | . . . | 8 . 5\n 4 . . | . . . | 8 . 5\n 4 . . | . . . | 8 . 5\n-------+-------+-------\n"
+                " 4 . . | . . . | 8 . 5\n 4 . . | . . . | 8 . 5\n 4 . . | . . . | 8 . 5\n-------+-------+-------\n"
+                " 4 . . | . . . | 8 . 5\n 4 . . | . . . | 8 . 5\n 4 . . | . . . | 8 . 5\n",
+       "boxed", ""},
+      {"links", "https://puzz.link/p?sudoku/9/9/zzzzg\n", "url", ""},
+      {"an empty text", "", nullptr, "no format finds a problem in t.txt"},
+      {"nothing whole", kGrid + "\n" + kGrid.substr(3) + "\n", nullptr,
+       "no format reads it whole (line reads 1 problem, then t.txt:2: a line of 78 cells, 81 wanted"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteText(dir.File("t.txt"), c.text);
+    const Detection<ZolmarProblem> detection =
+        DetectFormat<ZolmarProblem>(dir.File("t.txt"), ReadContext{"t.txt", "", {}});
+    if (c.format) {
+      ASSERT_NE(detection.format, nullptr) << detection.message;
+      EXPECT_EQ(detection.format->name, c.format);
+    } else {
+      EXPECT_EQ(detection.format, nullptr);
+      EXPECT_NE(detection.message.find(c.message), std::string::npos) << detection.message;
+    }
+  }
+}
+
+TEST(Detection, TheOwnLayoutIsKnownWhereNoPublicFormatReadsIt) {
+  TempDir dir;
+  // The own writer's full-width layout, which no public format reads.
+  const std::vector<ZolmarProblem> problems = {Zolmar(kGrid)};
+  WriteText(dir.File("z.txt"), WriteText<ZolmarProblem>("zeb", problems));
+  const Detection<ZolmarProblem> zolmar = DetectFormat<ZolmarProblem>(dir.File("z.txt"), ReadContext{"z.txt", "", {}});
+  ASSERT_NE(zolmar.format, nullptr) << zolmar.message;
+  EXPECT_TRUE(zolmar.format->name == "zeb" || zolmar.format->name == "rows") << zolmar.format->name;
+  EXPECT_EQ(zolmar.problems, 1);
+
+  const std::vector<NukaNukaProblem> walls = {NukaNuka(3, 2, {0, 5, 0, 0, 0, 1})};
+  WriteText(dir.File("n.txt"), WriteText<NukaNukaProblem>("zeb", walls));
+  const Detection<NukaNukaProblem> nukanuka =
+      DetectFormat<NukaNukaProblem>(dir.File("n.txt"), ReadContext{"n.txt", "", {}});
+  ASSERT_NE(nukanuka.format, nullptr) << nukanuka.message;
+  EXPECT_EQ(nukanuka.problems, 1);
+}
+
+TEST(Detection, TheOwnLayoutIsNotTakenForLinesItMisreads) {
+  TempDir dir;
+  std::string text;
+  for (int i = 0; i < 50; ++i) text += kGrid + "\r\n";
+  WriteText(dir.File("t.txt"), text);
+  const Detection<ZolmarProblem> detection = DetectFormat<ZolmarProblem>(dir.File("t.txt"), ReadContext{"t.txt", "", {}});
+  ASSERT_NE(detection.format, nullptr) << detection.message;
+  EXPECT_EQ(detection.format->name, "line");
+  EXPECT_EQ(detection.problems, 50);
+}
+
+}  // namespace
+}  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// The window's question comes only where a public format reads a text
+// otherwise than the own reader does.
+TEST(PublicReading, OnlyWhereAPublicFormatReadsOtherwise) {
+  struct Case {
+    const char* file;
+    bool zolmar;
+    const char* format;  // nullptr: no question
+    int problems;
+  };
+  const Case cases[] = {
+      {"euler-096-sudoku-one-line-per-grid-crlf.txt", true, "line", 50},
+      {"euler-096-sudoku-50-grids.txt", true, "rows", 50},
+      {"euler-096-sudoku-50-grids-crlf.txt", true, nullptr, 0},  // the own reader reads the same
+      {"nurikabe-pzprv3-5x5-puzzle-crlf.txt", false, "pzprv3", 1},
+      // The own reader takes only the solution grids, which hold the clues too:
+      // the same problems as the puzzles with their solutions.
+      {"nurikabe-janko-9-grids-with-solutions-crlf.txt", false, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string path = RealDataDir() + "/" + c.file;
+    const std::optional<PublicReading> reading =
+        c.zolmar ? PublicReadingOf<ZolmarProblem>(path, "") : PublicReadingOf<NukaNukaProblem>(path, "");
+    if (!c.format) {
+      EXPECT_FALSE(reading) << c.file;
+      continue;
+    }
+    ASSERT_TRUE(reading) << c.file;
+    EXPECT_EQ(reading->format, c.format) << c.file;
+    EXPECT_EQ(reading->problems, c.problems) << c.file;
+  }
+  // A text that fits no public format asks nothing either.
+  TempDir dir;
+  WriteText(dir.File("t.txt"), "just some words\r\n");
+  EXPECT_FALSE(PublicReadingOf<ZolmarProblem>(dir.File("t.txt"), ""));
+}
+
+}  // namespace
+}  // namespace zeb::test

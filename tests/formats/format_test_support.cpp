@@ -1,0 +1,68 @@
+#include "format_test_support.h"
+
+#include "platform/file_system.h"
+
+namespace zeb::test {
+
+template <class Problem>
+static TextReading<Problem> ReadThrough(const std::string& name, std::unique_ptr<File> file) {
+  TextReading<Problem> reading;
+  const Format<Problem>* format = FindFormat<Problem>(name);
+  if (!format) return reading;
+  ReadContext context{"t.txt", "", [&](const Diagnostic& d) { reading.diagnostics.push_back(DescribeDiagnostic(d)); }};
+  auto reader = format->makeReader(std::move(file), context);
+  Problem problem;
+  while (reader->Next(problem)) reading.problems.push_back(problem);
+  reading.failed = reader->failed();
+  return reading;
+}
+
+template <class Problem>
+TextReading<Problem> ReadText(const std::string& name, const std::string& text) {
+  return ReadThrough<Problem>(name, std::make_unique<MemoryFile>(std::vector<std::uint8_t>(text.begin(), text.end())));
+}
+
+template <class Problem>
+TextReading<Problem> ReadFile(const std::string& name, const std::string& path) {
+  return ReadThrough<Problem>(name, OpenFile(path, OpenMode::kRead));
+}
+
+template <class Problem>
+std::string WriteText(const std::string& name, const std::vector<Problem>& problems, const WriteOptions& options) {
+  MemoryFile out;
+  auto writer = FindFormat<Problem>(name)->makeWriter(out, options);
+  for (const Problem& problem : problems) writer->Write(problem);
+  writer->Finish();
+  return std::string(out.bytes().begin(), out.bytes().end());
+}
+
+template TextReading<ZolmarProblem> ReadText<ZolmarProblem>(const std::string&, const std::string&);
+template TextReading<NukaNukaProblem> ReadText<NukaNukaProblem>(const std::string&, const std::string&);
+template TextReading<ZolmarProblem> ReadFile<ZolmarProblem>(const std::string&, const std::string&);
+template TextReading<NukaNukaProblem> ReadFile<NukaNukaProblem>(const std::string&, const std::string&);
+template std::string WriteText<ZolmarProblem>(const std::string&, const std::vector<ZolmarProblem>&, const WriteOptions&);
+template std::string WriteText<NukaNukaProblem>(const std::string&, const std::vector<NukaNukaProblem>&,
+                                                const WriteOptions&);
+
+NukaNukaProblem NukaNuka(int width, int height, std::vector<std::uint8_t> cells) {
+  NukaNukaProblem problem;
+  problem.presence = 1;
+  problem.width = static_cast<std::uint8_t>(width);
+  problem.height = static_cast<std::uint8_t>(height);
+  problem.cells = std::move(cells);
+  return problem;
+}
+
+ZolmarProblem Zolmar(const std::string& cells) {
+  ZolmarProblem problem;
+  problem.status = ZOL_STATUS_FROM_TEXT;
+  for (std::size_t i = 0; i < cells.size() && i < 81; ++i) {
+    const char c = cells[i];
+    problem.cells[i] = c >= '1' && c <= '9' ? static_cast<std::uint8_t>(c - '0')
+                       : c >= 'A' && c <= 'I' ? static_cast<std::uint8_t>(c - 'A' + 11)
+                                              : 0;
+  }
+  return problem;
+}
+
+}  // namespace zeb::test
