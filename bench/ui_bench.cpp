@@ -21,7 +21,6 @@
 #include "test_files.h"
 #include "ui/directory_list.h"
 #include "ui/main_dialog.h"
-#include "ui/main_template.h"
 #include "ui/single_instance.h"
 
 namespace zeb {
@@ -56,22 +55,24 @@ std::string ProgramDirectory() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
 }
 
-void BM_RefreshPane(benchmark::State& state, int paneRecord) {
+void BM_RefreshPane(benchmark::State& state, CMainDialog::PaneId pane) {
   Fixture& fixture = TheFixture();
   test::ScopedCurrentDir cwd(fixture.work);
   ScopedRecordingServices quiet;
   CMainDialog window;
-  window.SetDirectoryRecord(paneRecord, fixture.big);
+  window.SetDirectoryRecord(pane, fixture.big);
   for (auto _ : state) {
-    if (paneRecord == IDC_DATA_RECORD) {
+    if (pane == CMainDialog::PaneId::kData) {
       window.RefreshDataPane();
     } else {
       window.RefreshTextPane();
     }
   }
 }
-void BM_RefreshDataPane(benchmark::State& state) { BM_RefreshPane(state, IDC_DATA_RECORD); }
-void BM_RefreshTextPaneAllFiles(benchmark::State& state) { BM_RefreshPane(state, IDC_TEXT_RECORD); }
+void BM_RefreshDataPane(benchmark::State& state) { BM_RefreshPane(state, CMainDialog::PaneId::kData); }
+void BM_RefreshTextPaneAllFiles(benchmark::State& state) {
+  BM_RefreshPane(state, CMainDialog::PaneId::kText);
+}
 BENCHMARK(BM_RefreshDataPane)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshTextPaneAllFiles)->Unit(benchmark::kMillisecond);
 

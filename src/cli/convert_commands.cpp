@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "nukanuka/nukanuka_runs.h"
+#include "platform/paths.h"
 #include "platform/printable_text.h"
 #include "settings/settings.h"
 #include "zolmar/zolmar_runs.h"
@@ -40,6 +41,13 @@ class ConvertCommand : public Command {
     if (!kind)
       return UsageFailure(CannotTellKind(collection).message);
     if (auto error = ApplySettingOverrides(options, Section(*kind))) return UsageFailure(error->message);
+
+    // Appending a collection's text to itself, or building a collection over
+    // the text it is read from, would destroy the file being read.
+    const std::string& source = toText ? collection : text;
+    const std::string& target = toText ? text : collection;
+    if (IsSameFile(source, target))
+      return WorkFailure("cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(options);
     const RunResult result = Run(*kind, settings, collection, text);

@@ -70,11 +70,6 @@ bool LoadCollection(File& file, FileOffset limit, std::vector<std::uint8_t>& byt
   return true;
 }
 
-bool IsSameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
 // A work file that an earlier version of the program left under the fixed
 // name: removed only when it is a plain file of this user (never through a
 // link, never another user's).

@@ -67,10 +67,10 @@ QWidget* CreateControl(const ControlTemplate& c, QDialog& dialog) {
     }
     case ControlKind::kPushButton: {
       auto* button = new QPushButton(text, &dialog);
-      // Only a template's declared default button reacts to Enter elsewhere.
-      const bool isDefault = (c.style & kStyleDefaultButton) != 0;
-      button->setAutoDefault(isDefault);
-      button->setDefault(isDefault);
+      // Enter presses the focused button; only a template's declared default
+      // button reacts to Enter while the focus is elsewhere.
+      button->setAutoDefault(true);
+      button->setDefault((c.style & kStyleDefaultButton) != 0);
       return button;
     }
     case ControlKind::kCheckBox:

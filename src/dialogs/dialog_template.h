@@ -79,8 +79,9 @@ class DialogControls {
 // Creates the controls of `tmpl` as children of `dialog`, in template order
 // (which becomes the tab order), sizes the dialog (fixed) and sets its caption.
 // Each control carries its id in the property "controlId"; until a window
-// names it, its objectName is "id<N>". Push buttons are not default buttons
-// unless so styled. The automatic
+// names it, its objectName is "id<N>". Enter presses the focused push button,
+// as in the desktop's dialogs; only a button so styled is the default one,
+// which Enter presses while the focus is on anything else. The automatic
 // radio buttons between two controls that start a group form one exclusive
 // QButtonGroup, so checking one unchecks the others (unchecking the checked one
 // alone does nothing).

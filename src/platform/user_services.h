@@ -11,6 +11,7 @@ namespace zeb {
 // Message styles: the icon, the buttons and the default button of a message box.
 inline constexpr unsigned kMessageStopOk = 0x0010;             // stop icon, OK
 inline constexpr unsigned kMessageQuestionYesNo = 0x0124;      // question icon, Yes/No, No the default
+inline constexpr unsigned kMessageInformationOk = 0x0040;      // information icon, OK
 
 // True for a style with the Yes and No buttons, which asks the user a question.
 constexpr bool IsQuestionStyle(unsigned style) { return (style & 0x000F) == 0x0004; }

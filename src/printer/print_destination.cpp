@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -11,6 +12,22 @@ std::optional<PrintDestination> DefaultPrintDestination() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull() || info.printerName().isEmpty()) return std::nullopt;
   return PrintDestination::Printer(info.printerName().toStdString());
+}
+
+std::optional<PrintDestination> ChoosePrintDestination(QWidget* parent,
+                                                       const std::string& suggestedPdf) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(suggestedPdf));
+  QPrintDialog dialog(&printer, parent);
+  // The job prints the whole collection once, on the paper of its destination.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    if (printer.outputFileName().isEmpty()) return std::nullopt;
+    return PrintDestination::PdfFile(printer.outputFileName().toStdString());
+  }
+  return PrintDestination::Printer(printer.printerName().toStdString());
 }
 
 bool PrinterExists(const std::string& name) {

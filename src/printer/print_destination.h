@@ -7,6 +7,8 @@
 
 #include <QPageLayout>
 
+class QWidget;
+
 namespace zeb {
 
 struct PrintDestination {
@@ -20,6 +22,11 @@ struct PrintDestination {
 
 // The system's default print destination; nullopt when it has none.
 std::optional<PrintDestination> DefaultPrintDestination();
+
+// Lets the user choose a printer or a PDF file (proposed: `suggestedPdf`) in
+// the standard print dialog over `parent`; nullopt when it is cancelled.
+std::optional<PrintDestination> ChoosePrintDestination(QWidget* parent,
+                                                       const std::string& suggestedPdf);
 
 // True when the system knows a print destination of that name.
 bool PrinterExists(const std::string& name);

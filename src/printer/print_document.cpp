@@ -10,12 +10,6 @@
 namespace zeb {
 namespace {
 
-std::string Sentence(const char* verb, const std::string& what, const QString& cause) {
-  std::string sentence = std::string(verb) + " " + what;
-  if (!cause.isEmpty()) sentence += ": " + cause.toStdString();
-  return sentence;
-}
-
 // The first line that lp wrote, which says why it refused the job.
 QString FirstLine(const QByteArray& output) {
   const QString text = QString::fromLocal8Bit(output).trimmed();
@@ -23,6 +17,12 @@ QString FirstLine(const QByteArray& output) {
 }
 
 }  // namespace
+
+void PrintDocument::Fail(const char* verb, const std::string& what, const QString& cause) {
+  cause_ = cause.toStdString();
+  error_ = std::string(verb) + " " + what;
+  if (!cause_.empty()) error_ += ": " + cause_;
+}
 
 PrintDocument::PrintDocument(PrintDestination destination) : destination_(std::move(destination)) {}
 
@@ -36,22 +36,23 @@ bool PrintDocument::Open() {
     const OutputRefusal refusal = CheckOutputTarget(destination_.name);
     if (refusal != OutputRefusal::kNone) {
       error_ = DescribeOutputRefusal(refusal, destination_.name);
+      cause_ = OutputRefusalReason(refusal);
       return false;
     }
     pendingPdf_ = PendingFile::Create(destination_.name);
     if (!pendingPdf_) {
-      error_ = Sentence("cannot create", destination_.name, QString::fromStdString(LastFileError()));
+      Fail("cannot create", destination_.name, QString::fromStdString(LastFileError()));
       return false;
     }
     if (!pdfFile_.open(DescriptorOf(pendingPdf_->file()), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-      error_ = Sentence("cannot create", destination_.name, pdfFile_.errorString());
+      Fail("cannot create", destination_.name, pdfFile_.errorString());
       return false;
     }
     device = &pdfFile_;
   } else {
     spoolFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/zebconv-XXXXXX.pdf");
     if (!spoolFile_->open()) {
-      error_ = Sentence("cannot create a spool file in", QDir::tempPath().toStdString(),
+      Fail("cannot create a spool file in", QDir::tempPath().toStdString(),
                         spoolFile_->errorString());
       return false;
     }
@@ -68,16 +69,16 @@ bool PrintDocument::Open() {
 bool PrintDocument::Deliver() {
   if (destination_.kind == PrintDestination::Kind::kPdfFile) {
     if (!pdfFile_.flush()) {
-      error_ = Sentence("cannot write", destination_.name, pdfFile_.errorString());
+      Fail("cannot write", destination_.name, pdfFile_.errorString());
       return false;
     }
     pdfFile_.close();
     if (pendingPdf_->Commit()) return true;
-    error_ = Sentence("cannot write", destination_.name, QString::fromStdString(LastFileError()));
+    Fail("cannot write", destination_.name, QString::fromStdString(LastFileError()));
     return false;
   }
   if (!spoolFile_->flush()) {
-    error_ = Sentence("cannot write", spoolFile_->fileName().toStdString(), spoolFile_->errorString());
+    Fail("cannot write", spoolFile_->fileName().toStdString(), spoolFile_->errorString());
     return false;
   }
   return Submit(spoolFile_->fileName());
@@ -86,7 +87,7 @@ bool PrintDocument::Deliver() {
 bool PrintDocument::Submit(const QString& pdfPath) {
   const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
   if (lp.isEmpty()) {
-    error_ = Sentence("cannot print on", destination_.name,
+    Fail("cannot print on", destination_.name,
                       QStringLiteral("the CUPS command lp is not installed"));
     return false;
   }
@@ -100,13 +101,13 @@ bool PrintDocument::Submit(const QString& pdfPath) {
                      QStringLiteral("-t"), QString::fromStdString(SjisToUtf8(kPrintDocumentName)),
                      QStringLiteral("-o"), media, pdfPath});
   if (!process.waitForFinished(-1)) {
-    error_ = Sentence("cannot print on", destination_.name, process.errorString());
+    Fail("cannot print on", destination_.name, process.errorString());
     return false;
   }
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
     QString cause = FirstLine(process.readAllStandardError());
     if (cause.isEmpty()) cause = QStringLiteral("lp failed");
-    error_ = Sentence("cannot print on", destination_.name, cause);
+    Fail("cannot print on", destination_.name, cause);
     return false;
   }
   return true;

@@ -44,6 +44,8 @@ class PrintDocument {
   const PrintDestination& destination() const { return destination_; }
   // One sentence: "cannot write out.pdf: No space left on device".
   const std::string& error() const { return error_; }
+  // The cause alone ("No space left on device"); empty when none is known.
+  const std::string& cause() const { return cause_; }
 
  private:
   bool Submit(const QString& pdfPath);
@@ -56,7 +58,10 @@ class PrintDocument {
   std::unique_ptr<QTemporaryFile> spoolFile_;  // a printer destination
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PdfSurface> surface_;
+  void Fail(const char* verb, const std::string& what, const QString& cause);
+
   std::string error_;
+  std::string cause_;
 };
 
 }  // namespace zeb

@@ -52,9 +52,11 @@ PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::stri
                            const std::string& collectionPath, const PrintDestination& destination,
                            Delivery delivery) {
   PrintJobReport report;
+  report.destination = destination;
   PrintDocument document(destination);
   if (!document.Open()) {
     report.error = document.error();
+    report.cause = document.cause();
     return report;
   }
   DrawingSurface& surface = document.surface();
@@ -89,19 +91,24 @@ PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::stri
     }
   }
   report.delivered = document.Deliver();
-  if (!report.delivered) report.error = document.error();
+  if (!report.delivered) {
+    report.error = document.error();
+    report.cause = document.cause();
+  }
   return report;
 }
 
-void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsPath,
-                     std::string collectionPath) {
-  const std::optional<PrintDestination> destination = DefaultPrintDestination();
-  if (!destination) return;
-  const PrintJobReport report =
-      RunPrintJob(mainWindow, kind, settingsPath, collectionPath, *destination);
-  // The window shows nothing when a job ends; a job that did not reach the
-  // printer leaves at least a trace for whoever started the program.
+std::optional<PrintJobReport> PrintCollection(QWidget* mainWindow, PuzzleKind kind,
+                                              std::string settingsPath, std::string collectionPath,
+                                              const DestinationChooser& choose) {
+  std::optional<PrintDestination> destination = DefaultPrintDestination();
+  if (!destination && choose) destination = choose();
+  if (!destination) return std::nullopt;
+  PrintJobReport report = RunPrintJob(mainWindow, kind, settingsPath, collectionPath, *destination);
+  // A job that did not reach the printer leaves a trace for whoever started
+  // the program too.
   if (!report.error.empty()) std::fprintf(stderr, "zebconv: %s\n", PrintableText(report.error).c_str());
+  return report;
 }
 
 }  // namespace zeb

@@ -3,6 +3,8 @@
 // the system's default print destination, with the modeless "印 刷" dialog whose
 // "中止(&C)" button cancels it. The main window is disabled while it runs.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "collection/puzzle_kind.h"
@@ -13,20 +15,28 @@ class QWidget;
 
 namespace zeb {
 
-// Prints every problem of the collection at `collectionPath` (ZOLMAR when `kind`
-// is kKindZolmar, else NukaNuka) with the output options of the settings file.
-// No default destination: nothing happens. Shows nothing when the job ends.
-void PrintCollection(QWidget* mainWindow, PuzzleKind kind, std::string settingsPath,
-                     std::string collectionPath);
-
-// What became of one job, for the print command and for tests.
+// What became of one job, for the print command, the window and tests.
 struct PrintJobReport {
+  PrintDestination destination;  // where the job went
   bool started = false;    // the document was started (else nothing was painted)
   PageOutputResult pages;  // what the page output did
   bool cancelled = false;  // the user cancelled: nothing was delivered
   bool delivered = false;  // the document reached its destination
   std::string error;       // why it was not started, not finished or not delivered
+  std::string cause;       // the cause within `error`, when one is known
 };
+
+// Where a job goes when the system has no default destination: the user's
+// choice, or nullopt for none.
+using DestinationChooser = std::function<std::optional<PrintDestination>()>;
+
+// Prints every problem of the collection at `collectionPath` (ZOLMAR when `kind`
+// is kKindZolmar, else NukaNuka) with the output options of the settings file,
+// on the default destination, else on the one `choose` gives. Without either,
+// nothing happens (nullopt). Shows nothing when the job ends.
+std::optional<PrintJobReport> PrintCollection(QWidget* mainWindow, PuzzleKind kind,
+                                              std::string settingsPath, std::string collectionPath,
+                                              const DestinationChooser& choose = {});
 
 enum class Delivery {
   kAsPrinted,     // whatever the page output drew, as a printer would have it

@@ -171,6 +171,20 @@ DirSelection SelectedEntry(const QListWidget& list) {
   return selection;
 }
 
+bool SelectFileEntry(QListWidget& list, const std::string& name) {
+  const ListedEntries* listed = ListedEntries::Of(list);
+  if (!listed) return false;
+  for (size_t row = 0; row < listed->entries.size(); ++row) {
+    const DirEntry& entry = listed->entries[row];
+    if (entry.kind != DirEntryKind::kFile || entry.name != name) continue;
+    QListWidgetItem* item = list.item(static_cast<int>(row));
+    list.setCurrentItem(item);
+    list.scrollToItem(item);
+    return true;
+  }
+  return false;
+}
+
 std::string NormalizeDirectoryRecord(const std::string& path) {
   std::string normal = std::filesystem::path(path.empty() ? "/" : path).lexically_normal().string();
   while (!normal.empty() && normal.back() == '/') normal.pop_back();

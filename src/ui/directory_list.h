@@ -38,6 +38,10 @@ QString EntryText(const DirEntry& entry);
 // keeps the entries for SelectedEntry.
 void FillDirectoryList(QListWidget& list, std::vector<DirEntry> entries);
 
+// Selects the file entry `name` (as on disk) of `list` and scrolls it into
+// view; false when the list holds no such file.
+bool SelectFileEntry(QListWidget& list, const std::string& name);
+
 // What is selected in `list` (the role of DlgDirSelect).
 struct DirSelection {
   enum Kind { kNothing, kFile, kDirectory, kDrive } kind = kNothing;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -33,7 +35,15 @@ QWidget* OpenHelpWindow(QWidget* owner, const QString& path) {
   window->setWindowTitle(QStringLiteral("ヘルプ - ぜぶ テキストファイルコンバータ"));
   auto* browser = new QTextBrowser(window);
   browser->setOpenExternalLinks(true);
+  // Command lines and examples wrap at the window's edge rather than run
+  // past it.
+  browser->document()->setDefaultStyleSheet(QStringLiteral("pre { white-space: pre-wrap; }"));
   browser->setSource(QUrl::fromLocalFile(path));
+  // Closed as a reader expects of a document window.
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* shortcut = new QShortcut(keys, window);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+  }
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser);

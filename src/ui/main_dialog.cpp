@@ -4,8 +4,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QResizeEvent>
+#include <QToolTip>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,11 +26,13 @@
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "platform/user_services.h"
+#include "printer/print_destination.h"
 #include "printer/print_job.h"
 #include "settings/settings.h"
 #include "ui/command_messages.h"
 #include "ui/conversion_names.h"
 #include "ui/directory_list.h"
+#include "ui/failure_messages.h"
 #include "ui/file_names.h"
 #include "ui/help_window.h"
 #include "ui/image/image_dialog.h"
@@ -43,6 +55,13 @@ QString DirectoryText(const std::string& record) {
   return record.empty() ? QStringLiteral("/") : DisplayName(record);
 }
 
+// The PDF file proposed for printing a collection: beside it, of its name.
+std::string SuggestedPdfPath(const std::string& collectionPath) {
+  const std::string_view name = BaseName(collectionPath);
+  const size_t dot = name.rfind('.');
+  return SiblingPath(collectionPath, std::string(name.substr(0, dot)) + ".pdf");
+}
+
 }  // namespace
 
 CMainDialog::CMainDialog() : QDialog(nullptr) {
@@ -58,6 +77,7 @@ CMainDialog::~CMainDialog() {
   // The children outlive this part of the object; their last focus changes
   // must not reach the handlers.
   for (const Pane* pane : {&data_, &text_}) {
+    pane->list->viewport()->removeEventFilter(this);
     pane->list->removeEventFilter(this);
     pane->typeList->removeEventFilter(this);
   }
@@ -65,16 +85,18 @@ CMainDialog::~CMainDialog() {
 
 void CMainDialog::TakeControls() {
   const DialogControls controls = BuildDialog(*this, MainTemplate());
-  auto takePane = [&](Pane& pane, const QString& prefix, int field, int list, int label, int type) {
+  auto takePane = [&](Pane& pane, const QString& prefix, int frame, int field, int list, int label,
+                      int type) {
+    pane.frame = controls.Take<QGroupBox>(frame, prefix + QStringLiteral("Frame"));
     pane.field = controls.Take<QLineEdit>(field, prefix + QStringLiteral("Name"));
     pane.list = controls.Take<QListWidget>(list, prefix + QStringLiteral("List"));
     pane.label = controls.Take<QLabel>(label, prefix + QStringLiteral("Directory"));
     pane.typeList = controls.Take<QComboBox>(type, prefix + QStringLiteral("Type"));
   };
-  takePane(data_, QStringLiteral("data"), IDC_DATA_NAME, IDC_DATA_LIST, IDC_DATA_LABEL,
-           IDC_DATA_TYPE);
-  takePane(text_, QStringLiteral("text"), IDC_TEXT_NAME, IDC_TEXT_LIST, IDC_TEXT_LABEL,
-           IDC_TEXT_TYPE);
+  takePane(data_, QStringLiteral("data"), IDC_DATA_FRAME, IDC_DATA_NAME, IDC_DATA_LIST,
+           IDC_DATA_LABEL, IDC_DATA_TYPE);
+  takePane(text_, QStringLiteral("text"), IDC_TEXT_FRAME, IDC_TEXT_NAME, IDC_TEXT_LIST,
+           IDC_TEXT_LABEL, IDC_TEXT_TYPE);
   toData_ = controls.Take<QPushButton>(IDC_TO_DATA, QStringLiteral("toData"));
   recognize_ = controls.Take<QCheckBox>(IDC_RECOGNIZE, QStringLiteral("recognize"));
   toText_ = controls.Take<QPushButton>(IDC_TO_TEXT, QStringLiteral("toText"));
@@ -87,6 +109,51 @@ void CMainDialog::TakeControls() {
   exit_ = controls.Take<QPushButton>(IDC_EXIT, QStringLiteral("exit"));
   print_ = controls.Take<QPushButton>(IDC_PRINT, QStringLiteral("print"));
   help_ = controls.Take<QPushButton>(IDC_HELP, QStringLiteral("help"));
+  // The window has no default button. Qt would make the first button that
+  // takes the focus the default one for good; keyPressEvent presses the
+  // focused button instead.
+  for (QPushButton* button : {toData_, toText_, outputImage_, exit_, print_, help_})
+    button->setAutoDefault(false);
+  MakeResizable(controls);
+}
+
+void CMainDialog::MakeResizable(const DialogControls& controls) {
+  // The template's size is the least the window needs; what it gains goes to
+  // the two panes, half each, and to the height of their frames and lists.
+  // The commands between them keep their size and move with the left pane.
+  layout_ = StretchLayout(size());
+  setMinimumSize(size());
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setSizeGripEnabled(true);
+  for (const Pane* pane : {&data_, &text_}) {
+    const Share move = pane == &data_ ? Share::kNone : Share::kFirstHalf;
+    const Share grow = pane == &data_ ? Share::kFirstHalf : Share::kSecondHalf;
+    layout_.Add(pane->frame, {move, grow, Share::kNone, Share::kAll});
+    layout_.Add(pane->field, {move, grow, Share::kNone, Share::kNone});
+    layout_.Add(pane->list, {move, grow, Share::kNone, Share::kAll});
+    layout_.Add(pane->label, {move, grow, Share::kNone, Share::kNone});
+    layout_.Add(pane->typeList, {move, grow, Share::kAll, Share::kNone});
+    // A name wider than the list can be scrolled to, and read in its tooltip.
+    pane->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pane->list->viewport()->installEventFilter(this);
+    // A drop on the name field goes to the pane, not into the text.
+    pane->field->setAcceptDrops(false);
+  }
+  for (const int id : {IDC_TO_DATA_FRAME, IDC_TO_DATA, IDC_RECOGNIZE, IDC_TO_TEXT_FRAME, IDC_TO_TEXT,
+                       IDC_OUTPUT_IMAGE, IDC_SAME_DIRECTORY, IDC_EXIT, IDC_PRINT, IDC_HELP}) {
+    layout_.Add(controls.At(id), {Share::kFirstHalf, Share::kNone, Share::kNone, Share::kNone});
+  }
+  for (QLabel* label : summary_) {
+    layout_.Add(label, {Share::kFirstHalf, Share::kNone, Share::kNone, Share::kNone});
+  }
+  setAcceptDrops(true);
+}
+
+void CMainDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  layout_.Apply(size());
+  ShowDirectory(data_);
+  ShowDirectory(text_);
 }
 
 void CMainDialog::ConnectControls() {
@@ -126,6 +193,21 @@ void CMainDialog::ListCommand(const Pane& pane) {
 }
 
 bool CMainDialog::eventFilter(QObject* watched, QEvent* event) {
+  // A row's whole text as its tooltip, for names wider than the list; asked
+  // of the row under the mouse, so that listing a large directory costs
+  // nothing more.
+  if (event->type() == QEvent::ToolTip) {
+    for (const Pane* candidate : {&data_, &text_}) {
+      if (watched != candidate->list->viewport()) continue;
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (const QListWidgetItem* row = candidate->list->itemAt(help->pos())) {
+        QToolTip::showText(help->globalPos(), row->text(), candidate->list->viewport());
+      } else {
+        QToolTip::hideText();
+      }
+      return true;
+    }
+  }
   const Pane* pane = nullptr;
   for (const Pane* candidate : {&data_, &text_}) {
     if (watched == candidate->list || watched == candidate->typeList) pane = candidate;
@@ -161,11 +243,15 @@ bool CMainDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainDialog::keyPressEvent(QKeyEvent* event) {
-  // Enter and Esc command nothing: the window has no default button and no
-  // Cancel command.
+  // Enter presses the focused push button and commands nothing elsewhere; Esc
+  // commands nothing: the window has no default button and no Cancel command.
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && !event->isAutoRepeat())
+        button->click();
+      event->accept();
+      return;
     case Qt::Key_Escape:
       event->accept();
       return;
@@ -306,6 +392,87 @@ void CMainDialog::OnSameDirectoryCheck() {
 }
 
 // ---------------------------------------------------------------------------
+// Files dropped from a file manager
+
+bool CMainDialog::Takes(const Pane& pane, const std::string& path) const {
+  const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
+  if (!info.isFile()) return false;
+  return &pane != &data_ || KindOfCollectionName(path) != kKindNeither;
+}
+
+std::optional<std::string> CMainDialog::DroppedFile(const Pane& pane, const QMimeData& data) const {
+  for (const QUrl& url : data.urls()) {
+    if (!url.isLocalFile()) continue;
+    const std::string path = QFile::encodeName(url.toLocalFile()).toStdString();
+    if (Takes(pane, path)) return path;
+  }
+  return std::nullopt;
+}
+
+CMainDialog::Pane* CMainDialog::PaneAt(const QPoint& position) {
+  for (Pane* pane : {&data_, &text_}) {
+    if (pane->frame->geometry().contains(position)) return pane;
+  }
+  return nullptr;
+}
+
+void CMainDialog::dragEnterEvent(QDragEnterEvent* event) {
+  // Taken anywhere over the window, so that the move over a pane is seen.
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainDialog::dragMoveEvent(QDragMoveEvent* event) {
+  const Pane* pane = PaneAt(event->position().toPoint());
+  if (pane && DroppedFile(*pane, *event->mimeData())) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void CMainDialog::dropEvent(QDropEvent* event) {
+  Pane* pane = PaneAt(event->position().toPoint());
+  const std::optional<std::string> path = pane ? DroppedFile(*pane, *event->mimeData()) : std::nullopt;
+  if (!path) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  DropFile(pane == &data_ ? PaneId::kData : PaneId::kText, *path);
+}
+
+bool CMainDialog::DropFile(PaneId id, const std::string& path) {
+  Pane& pane = PaneOf(id);
+  if (!Takes(pane, path)) return false;
+  const std::string absolute =
+      QFile::encodeName(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath())
+          .toStdString();
+  const std::string name(BaseName(absolute));
+  if (&pane == &data_) {
+    SelectFileType(*data_.typeList, KindOfCollectionName(name));
+    UpdateOptionSummary(settingsPath_);
+  } else {
+    std::string pattern;
+    GetSelectedFileType(*text_.typeList, &pattern);
+    // A file that the chosen type hides is shown with all the others.
+    if (!MatchesPattern(name, pattern)) text_.typeList->setCurrentIndex(0);
+  }
+  // The focus first: leaving a type list re-lists its pane.
+  pane.list->setFocus();
+  pane.directory = SiblingPath(absolute, "");
+  SetFieldName(pane, "");
+  RefreshPane(pane);
+  if (sameDirectory_->isChecked()) {
+    Pane& other = Other(pane);
+    SetFieldName(other, "");
+    other.directory = pane.directory;
+    RefreshPane(other);
+  }
+  SelectFileEntry(*pane.list, name);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // The commands
 
 void CMainDialog::ShowError(const std::string& text, QWidget* focus) {
@@ -352,15 +519,18 @@ void CMainDialog::OnConvertToText() {
   CollectionSource source;
   if (!CheckCollectionSource(source)) return;
   const std::string target = PathIgnoringCase(text_.directory, TextNameFor(source.name));
+  if (IsSameFile(source.path, target)) {
+    ShowError(SameFileMessage(target), data_.field);
+    return;
+  }
+  std::optional<RunResult> result;
   if (Confirm(ToTextQuestion(NameForMessage(source.path), NameForMessage(target)))) {
-    if (SelectedKind() == kKindZolmar) {
-      ZolmarToText(settingsPath_, source.path, target);
-    } else {
-      NukaNukaToText(settingsPath_, source.path, target);
-    }
+    result = SelectedKind() == kKindZolmar ? ZolmarToText(settingsPath_, source.path, target)
+                                           : NukaNukaToText(settingsPath_, source.path, target);
   }
   RefreshDataPane();
   RefreshTextPane();
+  if (result) ShowRunResult(*result, text_, target);
 }
 
 void CMainDialog::OnConvertToData() {
@@ -388,21 +558,42 @@ void CMainDialog::OnConvertToData() {
     return;
   }
   const std::string target = PathIgnoringCase(data_.directory, CollectionNameFor(name, extension));
+  if (IsSameFile(*source, target)) {
+    ShowError(SameFileMessage(target), text_.field);
+    return;
+  }
+  std::optional<RunResult> result;
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
     // A text that a public format reads otherwise may be taken in that format.
     const auto confirm = [this](const std::string& question) { return Confirm(question); };
-    if (!ConvertInPublicFormatOnRequest(SelectedKind(), settingsPath_, target, *source,
-                                        NameForMessage(*source), confirm)) {
-      // The collection's path comes before the text's.
-      if (SelectedKind() == kKindZolmar) {
-        TextToZolmar(settingsPath_, target, *source);
-      } else {
-        TextToNukaNuka(settingsPath_, target, *source);
-      }
+    result = ConvertInPublicFormatOnRequest(SelectedKind(), settingsPath_, target, *source,
+                                            NameForMessage(*source), confirm);
+    // The collection's path comes before the text's.
+    if (!result) {
+      result = SelectedKind() == kKindZolmar ? TextToZolmar(settingsPath_, target, *source)
+                                             : TextToNukaNuka(settingsPath_, target, *source);
     }
   }
   RefreshDataPane();
   RefreshTextPane();
+  if (result) ShowRunResult(*result, data_, target);
+}
+
+void CMainDialog::ShowRunResult(const RunResult& result, Pane& targetPane,
+                                const std::string& target) {
+  if (result.ok()) {
+    // Selecting the new or extended file leaves the field as it is.
+    const QSignalBlocker blocker(targetPane.list);
+    SelectFileEntry(*targetPane.list, std::string(BaseName(target)));
+    return;
+  }
+  ShowFailure(RunFailureMessage(result));
+}
+
+void CMainDialog::ShowFailure(const std::string& text) {
+  UserServices& services = CurrentUserServices();
+  services.Beep();
+  services.ShowMessage(text, FailureTitle(), kMessageStopOk, MessageOwner::kMainWindow);
 }
 
 void CMainDialog::OnOutputImage() {
@@ -413,7 +604,22 @@ void CMainDialog::OnOutputImage() {
 void CMainDialog::OnPrint() {
   CollectionSource source;
   if (!CheckCollectionSource(source)) return;
-  PrintCollection(this, SelectedKind(), settingsPath_, source.path);
+  // Without a default printer the user is told so and chooses a printer or a
+  // PDF file; cancelling that choice prints nothing.
+  const auto choose = [&]() -> std::optional<PrintDestination> {
+    CurrentUserServices().ShowMessage(NoPrinterMessage(), CommandMessageTitle(),
+                                      kMessageInformationOk, MessageOwner::kMainWindow);
+    return ChoosePrintDestination(this, SuggestedPdfPath(source.path));
+  };
+  const std::optional<PrintJobReport> report =
+      PrintCollection(this, SelectedKind(), settingsPath_, source.path, choose);
+  if (!report || report->cancelled) return;
+  if (!report->pages.run.ok()) {
+    ShowFailure(RunFailureMessage(report->pages.run));
+  } else if (!report->error.empty()) {
+    ShowFailure(PrintFailureMessage(report->destination.kind == PrintDestination::Kind::kPdfFile,
+                                    report->destination.name, report->cause));
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -6,19 +6,26 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "collection/puzzle_kind.h"
+#include "collection/run_result.h"
 #include "ui/main_template.h"
+#include "ui/stretch_layout.h"
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QPushButton;
 
 namespace zeb {
+
+class DialogControls;
 
 class CMainDialog : public QDialog {
   Q_OBJECT
@@ -33,7 +40,8 @@ class CMainDialog : public QDialog {
   // directory that holds it. The controls are named for tests: "dataName",
   // "dataList", "dataDirectory", "dataType" and the same with "text" for the
   // panes; "toData", "recognize", "toText", "summary1"-"summary7",
-  // "outputImage", "sameDirectory", "exit", "print", "help".
+  // "outputImage", "sameDirectory", "exit", "print", "help". The window can
+  // grow beyond the template's size: the lists take the room.
   CMainDialog();
   ~CMainDialog() override;
 
@@ -79,16 +87,27 @@ class CMainDialog : public QDialog {
   std::string FieldName(PaneId pane) const;
   void SetFieldName(PaneId pane, const std::string& name);
 
+  // A file dropped on a pane: the pane lists the file's directory and selects
+  // it, as a click on it would. The data pane takes a collection of either
+  // kind (and shows that kind), the text pane any file. False, and nothing
+  // changes, for a file the pane does not take.
+  bool DropFile(PaneId pane, const std::string& path);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   // Esc asks for nothing: the window has no Cancel command.
   void reject() override {}
 
  private:
   // The controls and the state of one pane.
   struct Pane {
+    QGroupBox* frame = nullptr;
     QLineEdit* field = nullptr;
     QListWidget* list = nullptr;
     QLabel* label = nullptr;  // the directory as the user sees it
@@ -101,6 +120,12 @@ class CMainDialog : public QDialog {
 
   void TakeControls();
   void ConnectControls();
+  void MakeResizable(const DialogControls& controls);
+  // The pane under `position` (in the window's coordinates), if any.
+  Pane* PaneAt(const QPoint& position);
+  // The path of the first local file in `event`'s data that `pane` takes.
+  std::optional<std::string> DroppedFile(const Pane& pane, const QMimeData& data) const;
+  bool Takes(const Pane& pane, const std::string& path) const;
   bool OnInitDialog();
 
   Pane& PaneOf(PaneId id) { return id == PaneId::kData ? data_ : text_; }
@@ -127,6 +152,10 @@ class CMainDialog : public QDialog {
   bool CheckCollectionSource(CollectionSource& source);
   void ShowError(const std::string& text, QWidget* focus);
   bool Confirm(const std::string& text);
+  // After a confirmed run: the target selected in its pane, or the failure told.
+  void ShowRunResult(const RunResult& result, Pane& targetPane, const std::string& target);
+  // The error box of a command that failed (title "エラー", the stop icon).
+  void ShowFailure(const std::string& text);
 
   Pane data_;
   Pane text_;
@@ -140,6 +169,7 @@ class CMainDialog : public QDialog {
   QPushButton* print_ = nullptr;
   QPushButton* help_ = nullptr;
 
+  StretchLayout layout_{QSize()};
   std::string settingsPath_;
   QObject* enterPressedOn_ = nullptr;  // the list that saw the Enter key go down
   QPointer<QWidget> helpWindow_;

@@ -27,6 +27,12 @@ inline constexpr int IDC_SAME_DIRECTORY = 122;
 inline constexpr int IDC_EXIT = 123;
 inline constexpr int IDC_PRINT = 124;
 inline constexpr int IDC_HELP = 125;
+// The frames around the panes and the commands. Nothing of the commands
+// refers to them; the window's layout does, when it is resized.
+inline constexpr int IDC_DATA_FRAME = 131;
+inline constexpr int IDC_TEXT_FRAME = 132;
+inline constexpr int IDC_TO_DATA_FRAME = 133;
+inline constexpr int IDC_TO_TEXT_FRAME = 134;
 
 inline constexpr int kSummaryLabelCount = IDC_SUMMARY_LAST - IDC_SUMMARY_FIRST + 1;
 

@@ -9,17 +9,17 @@ namespace zeb {
 namespace {
 
 template <class Problem>
-bool AskAndConvert(const std::string& settingsPath, const std::string& collectionPath, const std::string& textPath,
+std::optional<RunResult> AskAndConvert(const std::string& settingsPath, const std::string& collectionPath, const std::string& textPath,
                    const std::string& textName, const std::function<bool(const std::string&)>& confirm) {
   const std::optional<PublicReading> reading = PublicReadingOf<Problem>(textPath, settingsPath);
-  if (!reading || !confirm(PublicFormatQuestion(textName, reading->format, reading->problems))) return false;
-  ConvertInFormat<Problem>(collectionPath, textPath, reading->format, settingsPath);
-  return true;
+  if (!reading || !confirm(PublicFormatQuestion(textName, reading->format, reading->problems)))
+    return std::nullopt;
+  return ConvertInFormat<Problem>(collectionPath, textPath, reading->format, settingsPath);
 }
 
 }  // namespace
 
-bool ConvertInPublicFormatOnRequest(PuzzleKind kind, const std::string& settingsPath,
+std::optional<RunResult> ConvertInPublicFormatOnRequest(PuzzleKind kind, const std::string& settingsPath,
                                     const std::string& collectionPath, const std::string& textPath,
                                     const std::string& textName,
                                     const std::function<bool(const std::string& question)>& confirm) {

@@ -1,8 +1,12 @@
 #include "ui/qt_user_services.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/shift_jis.h"
 
@@ -11,14 +15,36 @@ namespace {
 
 QString FromSjis(std::string_view sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
 
+QMessageBox::Icon IconOf(unsigned style) {
+  if (IsQuestionStyle(style)) return QMessageBox::Question;
+  if ((style & 0x00F0) == kMessageInformationOk) return QMessageBox::Information;
+  return QMessageBox::Critical;
+}
+
+// Qt wraps a text wider than a fixed share of the screen at that width, which
+// for Japanese (a break is allowed between any two characters) leaves the last
+// character or two of a line alone on the next. The box takes the width of the
+// widest line instead, as long as the screen has room for it.
+void FitToText(QMessageBox& box, const QString& text) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return;
+  const QFontMetrics metrics(label->font());
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().width() * 3 / 5 : widest;
+  label->setMinimumWidth(std::min(widest + 1, room));
+}
+
 }  // namespace
 
 MessageAnswer QtUserServices::ShowMessage(std::string_view text, std::string_view title,
                                           unsigned style, MessageOwner owner) {
   QWidget* parent = owner == MessageOwner::kMainWindow ? mainWindow_.data() : nullptr;
   const bool question = IsQuestionStyle(style);
-  QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical, FromSjis(title),
-                  FromSjis(text), QMessageBox::NoButton, parent);
+  QMessageBox box(IconOf(style), FromSjis(title), FromSjis(text), QMessageBox::NoButton, parent);
+  FitToText(box, box.text());
   // The buttons speak the language of the rest of the window, whatever the
   // desktop's locale.
   if (question) {

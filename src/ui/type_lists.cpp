@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include "platform/ascii.h"
+
 namespace zeb {
 namespace {
 
@@ -54,6 +56,15 @@ PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern) {
     default:
       return kKindNeither;
   }
+}
+
+PuzzleKind KindOfCollectionName(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return kKindNeither;
+  const std::string_view extension = name.substr(dot);
+  if (EqualsIgnoringAsciiCase(extension, ".zol")) return kKindZolmar;
+  if (EqualsIgnoringAsciiCase(extension, ".nuk")) return kKindNukaNuka;
+  return kKindNeither;
 }
 
 bool SelectFileType(QComboBox& list, PuzzleKind kind) {

@@ -3,6 +3,7 @@
 // data pane, 110 the pattern of the text pane.
 
 #include <string>
+#include <string_view>
 
 #include "collection/puzzle_kind.h"
 
@@ -25,6 +26,10 @@ void FillTextTypeList(QComboBox& list);
 // neither). With `pattern`, also the text between the entry's first "(" and
 // the next ")" (the whole rest without a ")").
 PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern = nullptr);
+
+// The kind whose collections are named like `name`: its last extension is
+// ".zol" or ".nuk" (any case). kKindNeither for any other name.
+PuzzleKind KindOfCollectionName(std::string_view name);
 
 // Selects the entry of `list` that carries `kind`; false when none does.
 bool SelectFileType(QComboBox& list, PuzzleKind kind);

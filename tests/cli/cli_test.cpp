@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -165,6 +167,41 @@ TEST_F(CommandLine, FailuresNameTheFileAndTheCause) {
   ProgramResult badTarget = Run({"to-text", "set.zol", "no/such/dir/out.txt"});
   EXPECT_EQ(badTarget.exitCode, 1);
   EXPECT_NE(badTarget.err.find("no/such/dir/out.txt"), std::string::npos) << badTarget.err;
+}
+
+// A conversion whose target is its source is refused before anything is
+// written, however the two paths are spelled.
+TEST_F(CommandLine, TargetThatIsTheSourceIsRefused) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  const std::string collection = ReadText(dir.File("set.zol"));
+  const std::string text = ReadText(dir.File("in.txt"));
+  ASSERT_EQ(::link(dir.File("in.txt").c_str(), dir.File("linked.zol").c_str()), 0);
+  struct Case {
+    std::vector<std::string> words;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"to-text", "set.zol", "set.zol"}, "zebconv: cannot convert set.zol: set.zol is the same file\n"},
+      {{"to-text", "--kind", "zolmar", "set.zol", "./set.zol"},
+       "zebconv: cannot convert set.zol: ./set.zol is the same file\n"},
+      {{"to-collection", "in.txt", "in.txt", "--kind", "zolmar"},
+       "zebconv: cannot convert in.txt: in.txt is the same file\n"},
+      {{"to-collection", "in.txt", "linked.zol"},
+       "zebconv: cannot convert in.txt: linked.zol is the same file\n"},
+      // Neither exists yet: the run would create the collection and append to it.
+      {{"to-text", "new.zol", "sub/../new.zol"},
+       "zebconv: cannot convert new.zol: sub/../new.zol is the same file\n"},
+  };
+  std::filesystem::create_directory(dir.File("sub"));
+  for (const Case& c : cases) {
+    ProgramResult result = Run(c.words);
+    EXPECT_EQ(result.exitCode, 1) << c.words[1];
+    EXPECT_EQ(result.err, c.err);
+  }
+  EXPECT_EQ(ReadText(dir.File("set.zol")), collection);
+  EXPECT_EQ(ReadText(dir.File("in.txt")), text);
+  EXPECT_FALSE(Exists(dir.File("new.zol")));
 }
 
 // A name that holds control characters reaches the terminal escaped, in the

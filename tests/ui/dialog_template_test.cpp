@@ -120,11 +120,12 @@ class DialogTemplateTest : public QObject {
     QVERIFY(radio(22)->isChecked());
   }
 
+  // A focused button takes Enter; none is the default one unless so styled.
   void buttonsAreNotDefaultAndStylesApply() {
     QDialog dialog;
     BuildDialog(dialog, kTemplate);
     auto* button = DialogItemAs<QPushButton>(dialog, 31);
-    QVERIFY(!button->autoDefault());
+    QVERIFY(button->autoDefault());
     QVERIFY(!button->isDefault());
     QCOMPARE(button->text(), QStringLiteral("押(&P)"));
     auto* hidden = DialogItemAs<QPushButton>(dialog, 32);

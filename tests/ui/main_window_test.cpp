@@ -21,6 +21,7 @@
 #include "platform/shift_jis.h"
 #include "settings/settings.h"
 #include "test_files.h"
+#include "window_sandbox.h"
 #include "ui/help_window.h"
 #include "ui/main_dialog.h"
 #include "zolmar/zolmar_runs.h"
@@ -30,21 +31,7 @@ using zeb::test::TempDir;
 
 namespace {
 
-// A home, a configuration directory and a working directory of their own, so
-// the settings file is created in the working directory.
-struct Sandbox {
-  TempDir root;
-  std::string work = root.File("work");
-  std::string home = root.File("home");
-  std::string config = root.File("config");
-  bool made = std::filesystem::create_directories(work) &&
-              std::filesystem::create_directories(home) &&
-              std::filesystem::create_directories(config);
-  test::ScopedEnv homeEnv{"HOME", home.c_str()};
-  test::ScopedEnv configEnv{"XDG_CONFIG_HOME", config.c_str()};
-  test::ScopedCurrentDir cwd{work};
-  ScopedRecordingServices recording;
-};
+using Sandbox = zeb::test::WindowSandbox;
 
 QString Utf8(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
 

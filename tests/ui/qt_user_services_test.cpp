@@ -1,6 +1,8 @@
 // The window's user services: the message boxes as the user sees them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -74,6 +76,38 @@ class QtUserServicesTest : public QObject {
     });
     QVERIFY(seen_);
     QCOMPARE(answer, MessageAnswer::kOk);
+  }
+
+  void informationHasItsIcon() {
+    Show("プリンタが設定されていません。", kMessageInformationOk, [](QMessageBox& box) {
+      QCOMPARE(box.icon(), QMessageBox::Information);
+      QCOMPARE(box.buttons().size(), 1);
+    });
+    QVERIFY(seen_);
+  }
+
+  // Each line of a message stands on one line of the box, however long it is
+  // within what the screen can show.
+  void boxesFitTheirLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("question") << "データファイル( /home/user/puzzles/abc.zol )よりデータを出力します。\n"
+                                 "　テキストファイル名は、( /home/user/puzzles/abc.txt )です。\n\n"
+                                 "(もしテキストファイルが存在した場合、後付けします。)";
+    QTest::newRow("one long line") << "ファイル( /home/user/puzzles/abc.zol )を作成できません。原因は不明です。";
+    QTest::newRow("short") << "ファイル名が入力されていません。";
+  }
+  void boxesFitTheirLines() {
+    QFETCH(QString, text);
+    Show(text.toUtf8().constData(), kMessageStopOk, [&](QMessageBox& box) {
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label);
+      QCOMPARE(label->text(), text);
+      // The height the label needs at its width is that of the unbroken lines.
+      const int unbroken = label->heightForWidth(100000);
+      QCOMPARE(label->heightForWidth(label->contentsRect().width()), unbroken);
+      QVERIFY(box.width() <= box.screen()->availableGeometry().width());
+    });
+    QVERIFY(seen_);
   }
 
   void busyNestsTheWaitCursor() {

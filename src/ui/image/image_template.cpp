@@ -49,7 +49,8 @@ constexpr ControlTemplate kImageControls[] = {
     {170, S, "形式7:", 176, 112, 44, 8, G},
     {183, R, "形式7-1", 180, 121, 54, 10, T},
     {184, R, "形式7-2", 180, 132, 54, 10, T},
-    // Enter confirms wherever the focus is, as in the dialogs users know.
+    // Enter confirms wherever the focus is but on Cancel, as in the dialogs
+    // users know.
     {1, P, "了 解(&O)", 256, 114, 40, 14, G | T | kStyleDefaultButton},
     {2, P, "取 消(&C)", 256, 132, 40, 14, T},
 };

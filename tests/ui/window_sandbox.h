@@ -1,0 +1,61 @@
+#pragma once
+// What the main window's tests share: a home, a configuration directory and a
+// working directory of their own (so the settings file is created in the
+// working directory), recorded user services, and the controls by name.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "platform/recording_services.h"
+#include "platform/shift_jis.h"
+#include "test_files.h"
+
+namespace zeb::test {
+
+struct WindowSandbox {
+  TempDir root;
+  std::string work = root.File("work");
+  std::string home = root.File("home");
+  std::string config = root.File("config");
+  bool made = std::filesystem::create_directories(work) &&
+              std::filesystem::create_directories(home) &&
+              std::filesystem::create_directories(config);
+  ScopedEnv homeEnv{"HOME", home.c_str()};
+  ScopedEnv configEnv{"XDG_CONFIG_HOME", config.c_str()};
+  ScopedCurrentDir cwd{work};
+  ScopedRecordingServices recording;
+};
+
+// The control `name` of `window`; the test program stops when there is none.
+template <typename T>
+T* Control(const QWidget& window, const QString& name) {
+  T* control = window.findChild<T*>(name);
+  if (!control) qFatal("no control %s", qPrintable(name));
+  return control;
+}
+
+inline QStringList ListTexts(const QListWidget& list) {
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
+  return texts;
+}
+
+inline void TypeInto(QLineEdit& field, const QString& text) {
+  field.clear();
+  QTest::keyClicks(&field, text);
+}
+
+inline void ChooseEntry(QComboBox& combo, int index) {
+  combo.setFocus();
+  while (combo.currentIndex() < index) QTest::keyClick(&combo, Qt::Key_Down);
+  while (combo.currentIndex() > index) QTest::keyClick(&combo, Qt::Key_Up);
+}
+
+inline QString FromSjis(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
+
+}  // namespace zeb::test
