@@ -1,7 +1,9 @@
 #!/bin/sh
 # Whole-process time of `zebconv print --pdf` for two full collections, and the
 # pages each produces: 100 ZOLMAR problems full-width with ruled lines, and 50
-# NukaNuka problems of 30 x 30 cells.
+# NukaNuka problems of 30 x 30 cells; both in the text layout and in the drawn
+# grid layout with their solutions (goal: 500 ms each); and `zebconv export` of
+# every problem as SVG and PNG.
 #   print_bench.sh BUILD_DIR   (the programs are BUILD_DIR/bin/zebconv and zebconv-gui)
 set -eu
 build=${1:-build-bench}
@@ -50,14 +52,14 @@ printf '[ZolmarTextOut]\r\nHankaku=0\r\nKeisen=1\r\n' > "$settings"
 
 now() { date +%s%N; }
 
-# Best and median of $runs whole-process runs, in milliseconds.
-bench() {
-  name=$1 collection=$2
+# Best and median of $runs whole-process runs, in milliseconds: the command's
+# words after the first two arguments.
+measure() {
   times=""
   i=0
   while [ $i -lt $runs ]; do
     start=$(now)
-    "$zebconv" print --settings "$settings" --pdf "$work/out.pdf" "$collection"
+    "$zebconv" "$@"
     end=$(now)
     times="$times $(( (end - start) / 1000000 ))"
     i=$((i + 1))
@@ -65,11 +67,33 @@ bench() {
   sorted=$(echo $times | tr ' ' '\n' | sort -n)
   best=$(echo "$sorted" | head -1)
   median=$(echo "$sorted" | sed -n "$(( (runs + 1) / 2 ))p")
+}
+
+bench() {
+  name=$1 collection=$2
+  shift 2
+  measure print --settings "$settings" "$@" --pdf "$work/out.pdf" "$collection"
   pages=$(pdfinfo "$work/out.pdf" | awk '/^Pages:/ { print $2 }')
   bytes=$(wc -c < "$work/out.pdf")
   printf '%-48s best %5d ms  median %5d ms  %3d pages  %7d bytes\n' "$name" "$best" "$median" \
     "$pages" "$bytes"
 }
 
+images() {
+  name=$1 collection=$2
+  shift 2
+  rm -rf "$work/images"
+  measure export --settings "$settings" "$@" "$collection" "$work/images"
+  files=$(ls "$work/images" | wc -l)
+  bytes=$(cat "$work/images"/* | wc -c)
+  printf '%-48s best %5d ms  median %5d ms  %3d files  %7d bytes\n' "$name" "$best" "$median" \
+    "$files" "$bytes"
+}
+
 bench "print zolmar: 100 problems, full-width, ruled" "$work/full.zol"
 bench "print nukanuka: 50 problems, 30x30, half-width" "$work/full.nuk"
+bench "print grid zolmar: 100 + solutions (goal 500)" "$work/full.zol" --layout grid --solutions
+bench "print grid nukanuka: 50 30x30 + solutions (goal 500)" "$work/full.nuk" --layout grid --solutions
+bench "print grid zolmar: booklet of 100" "$work/full.zol" --layout grid --booklet
+images "export svg zolmar: 100 problems + solutions" "$work/full.zol" --to svg --solutions
+images "export png zolmar: 100 problems, 150 dpi" "$work/full.zol" --to png

@@ -21,6 +21,8 @@ class Command {
   virtual std::string_view summary() const = 0;
   // Options of this command that take a value, besides --kind, --settings, --set.
   virtual std::vector<std::string> valuedOptions() const { return {}; }
+  // Options of this command that take no value.
+  virtual std::vector<std::string> flagOptions() const { return {}; }
   // Does the work; returns the exit code. Failures have printed their line.
   // `words` are the command's words as given, `options` their parse.
   virtual int Execute(const CommandOptions& options, const std::vector<std::string>& words) const = 0;

@@ -27,12 +27,19 @@ class ExportCommand : public Command {
   std::string_view name() const override { return "export"; }
   std::string_view synopsis() const override {
     return "export --to FORMAT [--encoding utf-8|sjis] [--line-end lf|crlf] [--kind K] [--settings FILE] "
-           "COLLECTION... OUTPUT";
+           "COLLECTION... OUTPUT\n"
+           "       zebconv export --to svg|png [--kind K] [--settings FILE] [--slot N] [--solutions] "
+           "[--dpi N] COLLECTION DIR";
   }
   std::string_view summary() const override {
-    return "write every problem of the collections to OUTPUT (- for standard output) in FORMAT";
+    return "write every problem of the collections to OUTPUT (- for standard output) in FORMAT;\n"
+           "      or with --to svg|png an image of each problem into DIR, drawn as the grid layout\n"
+           "      prints it (NAME-001.svg ...; PNG at --dpi dots per inch, 150 without it)";
   }
-  std::vector<std::string> valuedOptions() const override { return {"to", "encoding", "line-end"}; }
+  std::vector<std::string> valuedOptions() const override {
+    return {"to", "encoding", "line-end", "slot", "dpi"};
+  }
+  std::vector<std::string> flagOptions() const override { return {"solutions"}; }
 
   int Execute(const CommandOptions& options, const std::vector<std::string>&) const override {
     std::string to;
@@ -73,6 +80,9 @@ class ExportCommand : public Command {
       return UsageFailure("unknown format '" + to + "' (formats: " +
                           (zolmar ? FormatNames<ZolmarProblem>() : FormatNames<NukaNukaProblem>()) + ")");
     }
+    for (const auto& [option, value] : options.valued)
+      if (option == "slot" || option == "dpi") return UsageFailure("--" + option + " is for --to svg and png");
+    if (options.HasFlag("solutions")) return UsageFailure("--solutions is for --to svg and png");
     if (to == kOwnFormatName && (encoding || lineEnd))
       return UsageFailure("zeb text is always Shift-JIS with CR LF");
     return zolmar ? Export<ZolmarProblem>(to, collections, output, write)

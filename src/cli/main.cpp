@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   for (const auto& command : AllCommands()) {
     if (command->name() != first) continue;
     const std::vector<std::string> rest(words.begin() + 1, words.end());
-    const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions());
+    const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions(), command->flagOptions());
     if (parsed.error) {
       std::cerr << "zebconv: " << PrintableText(parsed.error->message) << "\nusage: zebconv " << command->synopsis()
                 << "\n";

@@ -29,9 +29,11 @@ class PrintCommand : public Command {
   std::string_view name() const override { return "print"; }
   std::string_view synopsis() const override { return kPrintSynopsis; }
   std::string_view summary() const override {
-    return "print COLLECTION to a PDF file, a named printer, or the default printer";
+    return "print COLLECTION to a PDF file, a named printer, or the default printer; as text\n"
+           "      lines, or with --layout grid as drawn grids, a few to a page";
   }
   std::vector<std::string> valuedOptions() const override { return PrintValuedOptions(); }
+  std::vector<std::string> flagOptions() const override { return PrintFlagOptions(); }
 
   // Checks the words here, so that a usage error needs no window program, then
   // hands them over unchanged.

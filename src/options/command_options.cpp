@@ -36,8 +36,13 @@ std::optional<UsageError> ResolveSettingsOption(std::string& path) {
 
 }  // namespace
 
+bool CommandOptions::HasFlag(std::string_view name) const {
+  return std::find(flags.begin(), flags.end(), name) != flags.end();
+}
+
 ParseResult ParseCommandOptions(const std::vector<std::string>& words,
-                                const std::vector<std::string>& valuedOptions) {
+                                const std::vector<std::string>& valuedOptions,
+                                const std::vector<std::string>& flagOptions) {
   CommandOptions options;
   bool onlyPositional = false;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -56,6 +61,11 @@ ParseResult ParseCommandOptions(const std::vector<std::string>& words,
     if (auto equals = name.find('='); equals != std::string::npos) {
       value = name.substr(equals + 1);
       name.resize(equals);
+    }
+    if (std::find(flagOptions.begin(), flagOptions.end(), name) != flagOptions.end()) {
+      if (value) return {std::nullopt, UsageError{"--" + name + " takes no value"}};
+      options.flags.push_back(name);
+      continue;
     }
     const bool known = name == "kind" || name == "settings" || name == "set" ||
                        std::find(valuedOptions.begin(), valuedOptions.end(), name) !=

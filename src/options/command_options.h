@@ -25,18 +25,24 @@ struct CommandOptions {
   // Options of one command that take a value (--pdf, --printer, --encoding),
   // in the order given: name without the dashes, value.
   std::vector<std::pair<std::string, std::string>> valued;
+  // Options of one command that take no value (--solutions), as given.
+  std::vector<std::string> flags;
+
+  bool HasFlag(std::string_view name) const;
 };
 
 // Parses `words`. `valuedOptions` names the extra options (without "--") that
-// the command accepts, each taking one value. Returns the options, or a usage
-// error for an unknown option, a missing value, or a --settings that names no
-// file (empty, a directory, or relative to a current directory that is gone).
+// the command accepts, each taking one value, and `flagOptions` those that take
+// none. Returns the options, or a usage error for an unknown option, a missing
+// value, a value given to a flag, or a --settings that names no file (empty, a
+// directory, or relative to a current directory that is gone).
 struct ParseResult {
   std::optional<CommandOptions> options;
   std::optional<UsageError> error;
 };
 ParseResult ParseCommandOptions(const std::vector<std::string>& words,
-                                const std::vector<std::string>& valuedOptions);
+                                const std::vector<std::string>& valuedOptions,
+                                const std::vector<std::string>& flagOptions = {});
 
 // The kind: --kind when given, else from the extension of `collectionPath`
 // (".zol", ".nuk", any case). nullopt when neither decides.

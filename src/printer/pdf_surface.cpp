@@ -42,6 +42,8 @@ void PdfSurface::TakeMetrics() {
   charWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));
 }
 
+int PdfSurface::resolution() const { return writer_.resolution(); }
+
 int PdfSurface::PageWidth() const { return writer_.width(); }
 int PdfSurface::PageHeight() const { return writer_.height(); }
 

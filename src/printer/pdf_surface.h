@@ -40,6 +40,11 @@ class PdfSurface : public DrawingSurface {
   void DrawText(int x, int y, std::string_view sjis) override;
   bool ScaleText(double factor) override;
 
+  // The painter of the started document, for pages drawn otherwise than as
+  // text lines; in device units, as the text.
+  QPainter& painter() { return painter_; }
+  int resolution() const;
+
   bool StartDocument(const std::string& name) override;
   bool NewPage() override;
   bool EndDocument() override;

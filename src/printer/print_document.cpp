@@ -28,7 +28,7 @@ PrintDocument::PrintDocument(PrintDestination destination) : destination_(std::m
 
 PrintDocument::~PrintDocument() = default;
 
-bool PrintDocument::Open() {
+bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
   QIODevice* device;
   if (destination_.kind == PrintDestination::Kind::kPdfFile) {
     // Written under a temporary name beside the file and renamed over it only
@@ -60,7 +60,7 @@ bool PrintDocument::Open() {
   }
   writer_ = std::make_unique<QPdfWriter>(device);
   writer_->setResolution(kPrintResolution);
-  writer_->setPageLayout(DestinationPageLayout(destination_));
+  writer_->setPageLayout(page ? *page : DestinationPageLayout(destination_));
   writer_->setCreator(QStringLiteral("zebconv"));
   surface_ = std::make_unique<PdfSurface>(*writer_);
   return true;

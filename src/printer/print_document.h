@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QTemporaryFile>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -30,11 +31,12 @@ class PrintDocument {
   PrintDocument(const PrintDocument&) = delete;
   PrintDocument& operator=(const PrintDocument&) = delete;
 
-  // Creates the spool file and the surface to paint on. false, with error(),
-  // when the spool file cannot be created, or when a PDF file's name holds
-  // something that may not be replaced (a FIFO, a device, a read-only file).
-  bool Open();
-  DrawingSurface& surface() { return *surface_; }
+  // Creates the spool file and the surface to paint on, with the page of the
+  // destination or `page` where given. false, with error(), when the spool
+  // file cannot be created, or when a PDF file's name holds something that
+  // may not be replaced (a FIFO, a device, a read-only file).
+  bool Open(const std::optional<QPageLayout>& page = std::nullopt);
+  PdfSurface& surface() { return *surface_; }
 
   // Hands the ended document to its destination: installs the PDF file under
   // its name, or submits it to the printer. false, with error(): nothing was

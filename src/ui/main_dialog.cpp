@@ -352,18 +352,22 @@ CMainDialog::SelectionClass CMainDialog::ClassifyListSelection(PaneId pane) cons
   return Classify(PaneOf(pane));
 }
 
-void CMainDialog::NavigatePane(Pane& pane, SelectionClass selection) {
+void CMainDialog::EnterDirectory(Pane& pane, const std::string& directory) {
   SetFieldName(pane, "");
-  const DirSelection entry = SelectedEntry(*pane.list);
-  pane.directory =
-      selection == SelectionClass::kDrive ? entry.name : pane.directory + "/" + entry.name;
+  pane.directory = directory;
   RefreshPane(pane);
   if (sameDirectory_->isChecked()) {
     Pane& other = Other(pane);
     SetFieldName(other, "");
-    other.directory = pane.directory;
+    other.directory = directory;
     RefreshPane(other);
   }
+}
+
+void CMainDialog::NavigatePane(Pane& pane, SelectionClass selection) {
+  const DirSelection entry = SelectedEntry(*pane.list);
+  EnterDirectory(pane, selection == SelectionClass::kDrive ? entry.name
+                                                           : pane.directory + "/" + entry.name);
 }
 
 void CMainDialog::NavigateDataPane(SelectionClass selection) { NavigatePane(data_, selection); }
@@ -459,15 +463,7 @@ bool CMainDialog::DropFile(PaneId id, const std::string& path) {
   }
   // The focus first: leaving a type list re-lists its pane.
   pane.list->setFocus();
-  pane.directory = SiblingPath(absolute, "");
-  SetFieldName(pane, "");
-  RefreshPane(pane);
-  if (sameDirectory_->isChecked()) {
-    Pane& other = Other(pane);
-    SetFieldName(other, "");
-    other.directory = pane.directory;
-    RefreshPane(other);
-  }
+  EnterDirectory(pane, SiblingPath(absolute, ""));
   SelectFileEntry(*pane.list, name);
   return true;
 }

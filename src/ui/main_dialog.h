@@ -134,6 +134,9 @@ class CMainDialog : public QDialog {
 
   void ListPane(Pane& pane);
   void RefreshPane(Pane& pane);
+  // Lists `directory` in the pane, its field emptied; with the same-directory
+  // option on, the other pane follows.
+  void EnterDirectory(Pane& pane, const std::string& directory);
   void NavigatePane(Pane& pane, SelectionClass selection);
   void OnListSelChange(Pane& pane);
   void ShowDirectory(const Pane& pane);

@@ -12,8 +12,10 @@
 #include "options/print_request.h"
 #include "platform/file_system.h"
 #include "platform/printable_text.h"
+#include "printer/grid_print_job.h"
 #include "printer/print_job.h"
 #include "settings/settings.h"
+#include "ui/gui_application.h"
 
 namespace zeb {
 namespace {
@@ -26,36 +28,6 @@ int UsageFailure(const std::string& message) {
 int WorkFailure(const std::string& message) {
   std::cerr << "zebconv: " << PrintableText(message) << "\n";
   return 1;
-}
-
-QtMessageHandler previousMessageHandler = nullptr;
-
-// Outside a desktop session Qt notes on stderr that it picks a runtime
-// directory of its own; that is no failure, and the command keeps stderr for
-// the one line that reports one.
-void PassOnAllButTheRuntimeDirectoryNotice(QtMsgType type, const QMessageLogContext& context,
-                                           const QString& message) {
-  if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")))
-    return;
-  if (previousMessageHandler) {
-    previousMessageHandler(type, context, message);
-  } else {
-    std::cerr << qFormatLogMessage(type, context, message).toStdString() << "\n";
-  }
-}
-
-// Fonts need a GUI application, but printing needs no window: without a
-// display the offscreen platform serves.
-std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
-  if (QCoreApplication::instance()) return nullptr;
-  previousMessageHandler = qInstallMessageHandler(PassOnAllButTheRuntimeDirectoryNotice);
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "zebconv";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 std::string_view OutputSection(PuzzleKind kind) {
@@ -72,7 +44,7 @@ struct ParsedCommand {
 // the command, or the usage error.
 std::optional<ParsedCommand> ParseWords(const std::vector<std::string>& words,
                                         std::string& usageError) {
-  const ParseResult parse = ParseCommandOptions(words, PrintValuedOptions());
+  const ParseResult parse = ParseCommandOptions(words, PrintValuedOptions(), PrintFlagOptions());
   if (parse.error) {
     usageError = parse.error->message;
     return std::nullopt;
@@ -134,9 +106,13 @@ int RunPrintCommand(int argc, char** argv) {
 
   // Without a window there is nobody to cancel; a document that misses
   // problems is not delivered at all.
+  const PrintRequest& request = command->request;
   const PrintJobReport report =
-      RunPrintJob(nullptr, command->request.kind, command->settingsPath, command->request.collectionPath,
-                  *destination, Delivery::kOnlyComplete);
+      request.layout == PrintLayout::kGrid
+          ? RunGridPrintJob(request.kind, command->settingsPath, request.collectionPath, request.grid,
+                            *destination)
+          : RunPrintJob(nullptr, request.kind, command->settingsPath, request.collectionPath,
+                        *destination, Delivery::kOnlyComplete);
   if (!report.pages.run.ok()) return WorkFailure(DescribeRunResult(report.pages.run));
   if (!report.error.empty()) return WorkFailure(report.error);
   return 0;

@@ -65,6 +65,20 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
       {"list", "a.zol", "b.zol"},
       {"print", "--pdf", "x.pdf", "--printer", "p", "a.zol"},
       {"print"},
+      {"print", "--layout", "grid", "--per-page", "5", "a.zol"},
+      {"print", "--booklet", "a.zol"},
+      {"print", "--layout", "grid", "--booklet", "--landscape", "a.zol"},
+      {"export", "--to", "svg", "a.zol"},
+      {"export", "a.zol", "out"},
+      {"export", "--to", "gif", "a.zol", "out"},
+      {"export", "--to", "svg", "--dpi", "300", "a.zol", "out"},
+      {"export", "--to", "png", "--dpi", "20", "a.zol", "out"},
+      {"export", "--to", "svg", "--slot", "101", "a.zol", "out"},
+      {"export", "--to", "svg", "--slot", "51", "a.nuk", "out"},
+      {"export", "--to", "svg", "--set", "Keisen=1", "a.zol", "out"},
+      {"export", "--to", "svg", "a.zol", "b.zol", "out"},
+      {"export", "--to", "line", "--slot", "1", "a.zol", "out.txt"},
+      {"export", "--to", "line", "--solutions", "a.zol", "out.txt"},
   };
   for (const auto& arguments : cases) {
     ProgramResult result = Run(arguments);

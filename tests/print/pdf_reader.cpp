@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
+#include <regex>
 #include <sstream>
 
 #include "platform/shift_jis.h"
@@ -43,6 +44,29 @@ std::string PdfText(const std::string& path, int page, int dpi, int x, int y, in
   const ProgramResult result = RunProgram(Tool("pdftotext"), arguments);
   EXPECT_EQ(result.exitCode, 0) << result.err;
   return result.out;
+}
+
+std::string PdfPageSize(const std::string& path) {
+  const ProgramResult info = RunProgram(Tool("pdfinfo"), {path});
+  const std::regex size("Page size: +([0-9.]+ x [0-9.]+) pts");
+  std::smatch match;
+  if (!std::regex_search(info.out, match, size)) return {};
+  return match[1];
+}
+
+std::vector<PdfWord> PdfWords(const std::string& path, int page) {
+  const ProgramResult result =
+      RunProgram(Tool("pdftotext"), {"-bbox", "-enc", "UTF-8", "-f", std::to_string(page), "-l",
+                                     std::to_string(page), path, "-"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  const std::regex word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  std::vector<PdfWord> words;
+  for (std::sregex_iterator it(result.out.begin(), result.out.end(), word), end; it != end; ++it) {
+    const std::smatch& m = *it;
+    words.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+  }
+  return words;
 }
 
 std::vector<std::string> ComparableLines(const std::string& utf8) {

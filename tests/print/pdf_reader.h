@@ -14,6 +14,19 @@ int PdfPageCount(const std::string& path);
 std::string PdfText(const std::string& path, int page, int dpi = 72, int x = 0, int y = 0,
                     int width = 0, int height = 0);
 
+// The size of the PDF's first page as pdfinfo gives it, "595 x 842" (points).
+std::string PdfPageSize(const std::string& path);
+
+// One word of a page and its box, in points from the page's top left.
+struct PdfWord {
+  double xMin, yMin, xMax, yMax;
+  std::string text;  // UTF-8
+  double x() const { return (xMin + xMax) / 2; }
+  double y() const { return (yMin + yMax) / 2; }
+};
+// The words of page `page` (from 1), in the order pdftotext reads them.
+std::vector<PdfWord> PdfWords(const std::string& path, int page);
+
 // Text lines as compared with the printed ones: UTF-8, the ideographic space
 // and runs of blanks as one space, no blanks at the ends, no empty lines. Blank
 // cells are not glyphs, so only their presence survives in a PDF's text.

@@ -70,7 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"KeyOfAnotherSection", {"--set", "Kabe=1", "--pdf", "PDF", "COLLECTION"},
                   "unknown key 'Kabe'"},
         UsageCase{"ValueNotZeroOrOne", {"--set", "Keisen=2", "--pdf", "PDF", "COLLECTION"},
-                  "must be 0 or 1"}),
+                  "must be 0 or 1"},
+        UsageCase{"UnknownLayout", {"--layout", "boxes", "--pdf", "PDF", "COLLECTION"},
+                  "--layout must be text or grid, not 'boxes'"},
+        UsageCase{"PerPageNotAChoice", {"--layout", "grid", "--per-page", "3", "--pdf", "PDF", "COLLECTION"},
+                  "--per-page must be 1, 2, 4, 6 or 12, not '3'"},
+        UsageCase{"UnknownPaper", {"--layout", "grid", "--paper", "b5", "--pdf", "PDF", "COLLECTION"},
+                  "--paper must be a4, letter or a5, not 'b5'"},
+        // The text layout has no such choices: it prints as the text output.
+        UsageCase{"GridOptionWithTheTextLayout", {"--solutions", "--pdf", "PDF", "COLLECTION"},
+                  "--solutions needs --layout grid"},
+        UsageCase{"FlagWithAValue", {"--layout", "grid", "--landscape=1", "--pdf", "PDF", "COLLECTION"},
+                  "--landscape takes no value"},
+        UsageCase{"BookletWithAPaper",
+                  {"--layout", "grid", "--booklet", "--paper", "a4", "--pdf", "PDF", "COLLECTION"},
+                  "--booklet prints A5 pages two to an A4 sheet"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST_F(PrintCommandTest, MissingCollectionFailsAndIsNotCreated) {

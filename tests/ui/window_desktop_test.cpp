@@ -36,17 +36,9 @@ using namespace zeb;
 using namespace zeb::test;
 using PaneId = CMainDialog::PaneId;
 
-class WindowDesktopTest : public QObject {
+class WindowDesktopTest : public MainWindowFixture {
   Q_OBJECT
 
-  std::unique_ptr<WindowSandbox> box_;
-  std::unique_ptr<CMainDialog> window_;
-
-  RecordingServices& services() { return box_->recording.services; }
-  template <typename T>
-  T* item(const QString& name) {
-    return Control<T>(*window_, name);
-  }
   void show(QWidget& window) {
     window.show();
     QApplication::setActiveWindow(&window);
@@ -70,16 +62,8 @@ class WindowDesktopTest : public QObject {
   }
 
  private slots:
-  void init() {
-    box_ = std::make_unique<WindowSandbox>();
-    QVERIFY(box_->made);
-    window_ = std::make_unique<CMainDialog>();
-    show(*window_);
-  }
-  void cleanup() {
-    window_.reset();
-    box_.reset();
-  }
+  void init() { QVERIFY(OpenWindow()); }
+  void cleanup() { CloseWindow(); }
 
   // The template's size is the least; what the window gains goes to the two
   // panes, and the commands between them keep their size.

@@ -42,18 +42,8 @@ void WriteSampleCollection(const std::string& path) {
 
 }  // namespace
 
-class WindowOutcomesTest : public QObject {
+class WindowOutcomesTest : public MainWindowFixture {
   Q_OBJECT
-
-  std::unique_ptr<WindowSandbox> box_;
-  std::unique_ptr<CMainDialog> window_;
-
-  RecordingServices& services() { return box_->recording.services; }
-  template <typename T>
-  T* item(const QString& name) {
-    return Control<T>(*window_, name);
-  }
-  std::string dir(PaneId pane) const { return window_->DirectoryRecord(pane); }
 
   // Both panes in their own directories (created when missing) and listed.
   void placePanes(const std::string& data, const std::string& text) {
@@ -71,22 +61,10 @@ class WindowOutcomesTest : public QObject {
     TypeInto(*item<QLineEdit>(toText ? "dataName" : "textName"), name);
     QTest::mouseClick(item<QPushButton>(toText ? "toText" : "toData"), Qt::LeftButton);
   }
-  QString lastText() {
-    return services().messages.empty() ? QString() : FromSjis(services().messages.back().text);
-  }
 
  private slots:
-  void init() {
-    box_ = std::make_unique<WindowSandbox>();
-    QVERIFY(box_->made);
-    window_ = std::make_unique<CMainDialog>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-  void cleanup() {
-    window_.reset();
-    box_.reset();
-  }
+  void init() { QVERIFY(OpenWindow()); }
+  void cleanup() { CloseWindow(); }
 
   // A folder in which no file can be created, in either direction: sysfs
   // refuses every new file, also to root; a folder without write permission

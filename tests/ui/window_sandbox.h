@@ -9,11 +9,13 @@
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/recording_services.h"
 #include "platform/shift_jis.h"
 #include "test_files.h"
+#include "ui/main_dialog.h"
 
 namespace zeb::test {
 
@@ -57,5 +59,36 @@ inline void ChooseEntry(QComboBox& combo, int index) {
 }
 
 inline QString FromSjis(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
+
+// A main window in a sandbox of its own, made anew by every test function's
+// init() (OpenWindow) and taken away by its cleanup() (CloseWindow).
+class MainWindowFixture : public QObject {
+ protected:
+  // The window shown and active; false when the sandbox or the window failed.
+  bool OpenWindow() {
+    box_ = std::make_unique<WindowSandbox>();
+    if (!box_->made) return false;
+    window_ = std::make_unique<CMainDialog>();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    return QTest::qWaitForWindowActive(window_.get());
+  }
+  void CloseWindow() {
+    window_.reset();
+    box_.reset();
+  }
+
+  RecordingServices& services() { return box_->recording.services; }
+  template <typename T>
+  T* item(const QString& name) {
+    return Control<T>(*window_, name);
+  }
+  QString lastText() {
+    return services().messages.empty() ? QString() : FromSjis(services().messages.back().text);
+  }
+
+  std::unique_ptr<WindowSandbox> box_;
+  std::unique_ptr<CMainDialog> window_;
+};
 
 }  // namespace zeb::test

@@ -1,0 +1,28 @@
+#pragma once
+// Every problem of a collection file, read once for the drawn layout.
+
+#include <string>
+#include <vector>
+
+#include "draw/grid_problem.h"
+#include "collection/run_result.h"
+
+namespace zeb::draw {
+
+struct CollectionProblems {
+  RunResult run;  // kDone with `problems` the number read, or why none could be
+  std::vector<GridProblem> problems;  // in slot order
+};
+
+// Upgrades the collection (as every run that reads one does), then reads each
+// slot that holds a problem. An empty slot, and a NukaNuka record without cells
+// or wider than a row may be, is left out; a slot cut short by the end of the
+// file ends the collection there.
+CollectionProblems ReadCollectionProblems(PuzzleKind kind, const std::string& settingsPath,
+                                          const std::string& collectionPath);
+
+// The collection's name as its headers show it: the file name without its
+// extension.
+std::string CollectionName(const std::string& collectionPath);
+
+}  // namespace zeb::draw

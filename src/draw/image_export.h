@@ -1,0 +1,42 @@
+#pragma once
+// Images of the problems of a collection, one file per problem, each the same
+// drawing as on a page of the drawn layout.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw/picture.h"
+#include "collection/puzzle_kind.h"
+
+namespace zeb::draw {
+
+struct ImageExport {
+  PuzzleKind kind = kKindZolmar;
+  std::string settingsPath;
+  std::string collectionPath;
+  std::string directory;   // created when missing
+  std::string extension;   // "svg", "png"
+  std::optional<int> slot;  // from 1: only this slot's problem
+  bool solutions = false;   // also NAME-001-solution.EXT for every problem
+};
+
+// A picture as the bytes of an image file; nullopt when it cannot be made.
+using PictureEncoder = std::function<std::optional<std::string>(const Picture&)>;
+
+struct ImageExportResult {
+  std::string error;  // empty: every image was written
+  std::vector<std::string> written;  // the paths, in order
+};
+
+// Writes DIR/NAME-001.EXT ... for the problems of the collection. Each file is
+// written under a temporary name and renamed into place whole; a failure stops
+// the export, and the images written before it stay.
+ImageExportResult ExportImages(const ImageExport& request, const PictureEncoder& encode);
+
+// "NAME-001.svg", "NAME-001-solution.svg".
+std::string ImageFileName(const std::string& collectionName, int slot, bool solution,
+                          const std::string& extension);
+
+}  // namespace zeb::draw

@@ -1,0 +1,160 @@
+#include "draw/problem_drawing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zeb::draw {
+namespace {
+
+constexpr const char* kProblemNumber = "\xe5\x95\x8f\xe9\xa1\x8c\xe7\x95\xaa\xe5\x8f\xb7";  // 問題番号
+constexpr const char* kSolution = "\xe8\xa7\xa3\xe7\xad\x94";                             // 解答
+constexpr const char* kEllipsis = "\xe2\x80\xa6";                                         // …
+
+constexpr int kThinGrey = 96;
+constexpr int kWallGrey = 40;
+constexpr int kSolvedGrey = 80;
+
+// How wide a text is set, near enough for cutting a name: half-width
+// characters about half an em, all others a whole one.
+double EstimatedWidth(const std::string& utf8, double size) {
+  double width = 0;
+  for (unsigned char c : utf8) {
+    if (c < 0x80) width += 0.55 * size;
+    else if (c >= 0xC0) width += size;  // a lead byte: one character
+  }
+  return width;
+}
+
+// The longest start of `utf8` that ends on a character boundary and fits.
+std::string CutToWidth(const std::string& utf8, double size, double width) {
+  std::string cut;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    size_t next = i + 1;
+    while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+    const std::string longer = utf8.substr(0, next);
+    if (EstimatedWidth(longer, size) > width) break;
+    cut = longer;
+    i = next;
+  }
+  return cut;
+}
+
+std::string SlotNumber(int slot) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", (slot + 1) % 1000);
+  return number;
+}
+
+double ThinWidth(double cell) { return std::clamp(cell * 0.03, 0.1, 0.25); }
+double ThickWidth(double cell) { return std::clamp(cell * 0.09, 0.3, 0.8); }
+
+void DrawRules(Picture& picture, const GridProblem& problem, double x, double y, double cell) {
+  const double right = x + problem.width * cell;
+  const double bottom = y + problem.height * cell;
+  const bool boxes = problem.kind == kKindZolmar;
+  const auto thick = [&](int i, int count) { return i == 0 || i == count || (boxes && i % 3 == 0); };
+  // Thin lines first, so that a thick one is drawn over any thin one it meets.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int c = 0; c <= problem.width; ++c) {
+      if (thick(c, problem.width) != (pass == 1)) continue;
+      const double lineX = x + c * cell;
+      picture.lines.push_back(pass ? Line{lineX, y, lineX, bottom, ThickWidth(cell), 0}
+                                   : Line{lineX, y, lineX, bottom, ThinWidth(cell), kThinGrey});
+    }
+    for (int r = 0; r <= problem.height; ++r) {
+      if (thick(r, problem.height) != (pass == 1)) continue;
+      const double lineY = y + r * cell;
+      picture.lines.push_back(pass ? Line{x, lineY, right, lineY, ThickWidth(cell), 0}
+                                   : Line{x, lineY, right, lineY, ThinWidth(cell), kThinGrey});
+    }
+  }
+}
+
+void DrawZolmarCell(Picture& picture, std::uint8_t cell, bool solution, double x, double y,
+                    double size) {
+  const int digit = ZolmarDigit(cell);
+  if (digit == 0 || (!solution && !IsGivenZolmarDigit(cell))) return;
+  // Givens stand out, in bold black, from the digits that solve the problem.
+  const bool given = IsGivenZolmarDigit(cell);
+  picture.labels.push_back({x, y, size, size, 0.62 * size, std::string(1, char('0' + digit)),
+                            TextAlign::kCentre, given, given ? 0 : kSolvedGrey});
+}
+
+void DrawNukaNukaCell(Picture& picture, std::uint8_t cell, bool solution, double x, double y,
+                      double size) {
+  if (IsNukaNukaNumber(cell)) {
+    const std::string number = std::to_string(cell);
+    picture.labels.push_back({x, y, size, size, (number.size() == 1 ? 0.6 : 0.5) * size, number,
+                              TextAlign::kCentre, true});
+  } else if (solution && IsNukaNukaWall(cell)) {
+    picture.boxes.push_back({x, y, size, size, kWallGrey});
+  } else if (solution && IsNukaNukaDot(cell)) {
+    picture.dots.push_back({x + size / 2, y + size / 2, 0.1 * size, 0});
+  }
+}
+
+}  // namespace
+
+std::string ProblemHeaderText(const std::string& collectionName, int slot, bool solution) {
+  std::string text = collectionName + " ";
+  if (solution) text += std::string(kSolution) + " ";
+  return text + kProblemNumber + SlotNumber(slot);
+}
+
+void DrawHeader(Picture& picture, const std::string& collectionName, int slot, bool solution,
+                double x, double y, double width) {
+  std::string text = ProblemHeaderText(collectionName, slot, solution);
+  if (EstimatedWidth(text, kHeaderTypeSize) > width) {
+    const std::string tail = ProblemHeaderText("", slot, solution);
+    const double room = width - EstimatedWidth(tail, kHeaderTypeSize) -
+                        EstimatedWidth(kEllipsis, kHeaderTypeSize);
+    text = CutToWidth(collectionName, kHeaderTypeSize, std::max(0.0, room)) + kEllipsis + tail;
+  }
+  picture.labels.push_back({x, y, width, kHeaderHeight - 1.0, kHeaderTypeSize, text,
+                            TextAlign::kLeft, false});
+}
+
+void DrawGrid(Picture& picture, const GridProblem& problem, double x, double y, double cell,
+              bool solution) {
+  const std::vector<std::uint8_t>& cells =
+      solution && !problem.solution.empty() ? problem.solution : problem.cells;
+  for (int r = 0; r < problem.height; ++r) {
+    for (int c = 0; c < problem.width; ++c) {
+      const std::uint8_t value = cells[static_cast<size_t>(r) * problem.width + c];
+      const double cellX = x + c * cell;
+      const double cellY = y + r * cell;
+      if (problem.kind == kKindZolmar) {
+        DrawZolmarCell(picture, value, solution, cellX, cellY, cell);
+      } else {
+        DrawNukaNukaCell(picture, value, solution, cellX, cellY, cell);
+      }
+    }
+  }
+  DrawRules(picture, problem, x, y, cell);
+}
+
+void DrawProblem(Picture& picture, const GridProblem& problem, const std::string& collectionName,
+                 double x, double y, double headerWidth, double cell, bool solution) {
+  DrawHeader(picture, collectionName, problem.slot, solution, x, y, headerWidth);
+  DrawGrid(picture, problem, x, y + kHeaderHeight, cell, solution);
+}
+
+double ImageCellSize(PuzzleKind kind) { return kind == kKindZolmar ? 9.0 : 6.0; }
+
+Picture ProblemImage(const GridProblem& problem, const std::string& collectionName, bool solution) {
+  constexpr double kBorder = 3.0;
+  const double cell = ImageCellSize(problem.kind);
+  const double gridWidth = problem.width * cell;
+  const double headerWidth =
+      std::max(gridWidth, EstimatedWidth(ProblemHeaderText(collectionName, problem.slot, solution),
+                                         kHeaderTypeSize));
+  Picture picture;
+  picture.width = 2 * kBorder + headerWidth;
+  picture.height = 2 * kBorder + kHeaderHeight + problem.height * cell;
+  DrawHeader(picture, collectionName, problem.slot, solution, kBorder, kBorder, headerWidth);
+  DrawGrid(picture, problem, kBorder, kBorder + kHeaderHeight, cell, solution);
+  return picture;
+}
+
+}  // namespace zeb::draw

@@ -1,0 +1,66 @@
+#include "printer/grid_print_job.h"
+
+#include <QPageSize>
+
+#include "draw/collection_problems.h"
+#include "printer/picture_painter.h"
+#include "draw/solutions.h"
+#include "printer/print_document.h"
+
+namespace zeb {
+namespace {
+
+// The sheet as the PDF's page, without margins of its own: the pictures keep
+// theirs.
+QPageLayout SheetLayout(draw::PageSize sheet) {
+  const bool wide = sheet.width > sheet.height;
+  const QSizeF upright(wide ? sheet.height : sheet.width, wide ? sheet.width : sheet.height);
+  return QPageLayout(QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                     wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
+PrintJobReport RunGridPrintJob(PuzzleKind kind, const std::string& settingsPath,
+                               const std::string& collectionPath, const draw::GridOptions& options,
+                               const PrintDestination& destination) {
+  PrintJobReport report;
+  draw::CollectionProblems read = draw::ReadCollectionProblems(kind, settingsPath, collectionPath);
+  report.pages.run = read.run;
+  if (!read.run.ok()) return report;
+  if (options.solutions) draw::FindSolutions(read.problems);
+  const draw::GridDocument drawn =
+      draw::BuildGridDocument(read.problems, draw::CollectionName(collectionPath), options);
+
+  PrintDocument document(destination);
+  if (!document.Open(SheetLayout(drawn.sheet))) {
+    report.error = document.error();
+    return report;
+  }
+  PdfSurface& surface = document.surface();
+  if (!surface.StartDocument(kPrintDocumentName)) {
+    report.error = "cannot start the document for " + destination.name;
+    return report;
+  }
+  report.started = true;
+  const double dotsPerMillimetre = surface.resolution() / 25.4;
+  for (size_t i = 0; i < drawn.sheets.size(); ++i) {
+    if (i > 0 && !surface.NewPage()) {
+      surface.AbortDocument();
+      report.pages.end = PageOutputEnd::kPageRefused;
+      report.error = "cannot start a new page for " + destination.name;
+      return report;
+    }
+    draw::PaintPicture(surface.painter(), drawn.sheets[i], dotsPerMillimetre);
+  }
+  report.pages.pages = static_cast<int>(drawn.sheets.size());
+  if (!surface.EndDocument()) {
+    report.error = "cannot finish the document for " + destination.name;
+    return report;
+  }
+  report.delivered = document.Deliver();
+  if (!report.delivered) report.error = document.error();
+  return report;
+}
+
+}  // namespace zeb

@@ -1,0 +1,18 @@
+#pragma once
+// Paints a picture with a QPainter: on a PDF page, or on an image.
+
+#include <QImage>
+#include <QPainter>
+
+#include "draw/picture.h"
+
+namespace zeb::draw {
+
+// Paints `picture` with its top left corner at the device's origin, at
+// `dotsPerMillimetre` device units to the millimetre.
+void PaintPicture(QPainter& painter, const Picture& picture, double dotsPerMillimetre);
+
+// The picture as an image of `dpi` dots per inch on a white ground.
+QImage PictureImage(const Picture& picture, int dpi);
+
+}  // namespace zeb::draw

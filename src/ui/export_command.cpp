@@ -1,0 +1,53 @@
+#include "ui/export_command.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "options/image_export_options.h"
+#include "printer/picture_painter.h"
+#include "draw/svg_writer.h"
+#include "ui/gui_application.h"
+
+namespace zeb {
+namespace {
+
+std::optional<std::string> EncodePng(const draw::Picture& picture, int dpi) {
+  const QImage image = draw::PictureImage(picture, dpi);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return std::nullopt;
+  return bytes.toStdString();
+}
+
+}  // namespace
+
+int RunImageExportCommand(int argc, char** argv) {
+  const std::vector<std::string> words(argv, argv + argc);
+  const ParseResult parse =
+      ParseCommandOptions(words, ImageExportValuedOptions(), ImageExportFlagOptions());
+  ImageExportChoice choice;
+  std::optional<UsageError> error = parse.error;
+  if (!error) error = ParseImageExport(*parse.options, choice);
+  if (error) {
+    std::cerr << "zebconv: " << error->message << "\nusage: zebconv " << kImageExportSynopsis << "\n";
+    return 2;
+  }
+  const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
+  const int dpi = choice.dpi;
+  const bool png = choice.request.extension == "png";
+  const draw::ImageExportResult result =
+      draw::ExportImages(choice.request, [dpi, png](const draw::Picture& picture) {
+        return png ? EncodePng(picture, dpi) : std::optional<std::string>(draw::PictureToSvg(picture));
+      });
+  if (!result.error.empty()) {
+    std::cerr << "zebconv: " << result.error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace zeb

@@ -1,0 +1,191 @@
+// The images that zebconv export writes, rendered by real renderers (Qt's SVG
+// renderer, rsvg-convert, Qt's PNG reader) and looked at pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <cmath>
+#include <functional>
+
+#include "draw/problem_drawing.h"
+#include "print_test_files.h"
+#include "run_program.h"
+
+namespace zeb::test {
+namespace {
+
+constexpr double kBorder = 3.0;  // mm around the header and the grid
+
+// Where things are in an image, in millimetres from its top left.
+struct ImageGeometry {
+  double cell;
+  double gridLeft() const { return kBorder; }
+  double gridTop() const { return kBorder + draw::kHeaderHeight; }
+  double cellCentreX(int c) const { return gridLeft() + (c + 0.5) * cell; }
+  double cellCentreY(int r) const { return gridTop() + (r + 0.5) * cell; }
+};
+
+class Pixels {
+ public:
+  Pixels(QImage image, double dpi) : image_(std::move(image)), k_(dpi / 25.4) {}
+  int GreyAt(double xMm, double yMm) const {
+    return qGray(image_.pixel(static_cast<int>(xMm * k_), static_cast<int>(yMm * k_)));
+  }
+  // The darkest grey across a vertical line at x, at height y.
+  int DarkestAcross(double xMm, double yMm) const {
+    int darkest = 255;
+    const int x = static_cast<int>(std::lround(xMm * k_));
+    for (int dx = -4; dx <= 4; ++dx)
+      darkest = std::min(darkest, qGray(image_.pixel(x + dx, static_cast<int>(yMm * k_))));
+    return darkest;
+  }
+  const QImage& image() const { return image_; }
+
+ private:
+  QImage image_;
+  double k_;
+};
+
+constexpr double kDpi = 150;
+
+QImage RenderWithQt(const std::string& svgPath) {
+  QSvgRenderer renderer(QString::fromStdString(svgPath));
+  EXPECT_TRUE(renderer.isValid()) << svgPath;
+  // The document's size is in millimetres; its view box says how many.
+  const QRectF box = renderer.viewBoxF();
+  QImage image(static_cast<int>(std::ceil(box.width() * kDpi / 25.4)),
+               static_cast<int>(std::ceil(box.height() * kDpi / 25.4)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  painter.end();
+  return image;
+}
+
+QImage RenderWithRsvg(const std::string& svgPath, const std::string& pngPath) {
+  const std::string rsvg = QStandardPaths::findExecutable("rsvg-convert").toStdString();
+  EXPECT_FALSE(rsvg.empty()) << "rsvg-convert (librsvg2-bin) is not installed";
+  const ProgramResult result =
+      RunProgram(rsvg, {"-d", "150", "-p", "150", "-b", "white", svgPath, "-o", pngPath});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  return QImage(QString::fromStdString(pngPath));
+}
+
+class ImageRenderTest : public testing::Test {
+ protected:
+  ProgramResult Export(const std::vector<std::string>& words) {
+    std::vector<std::string> arguments = {"export", "--settings", dir.File("zebconv.ini")};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    return RunProgram(ZEBCONV_BIN_DIR "/zebconv", arguments, "",
+                      {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
+  }
+
+  // Every way of getting the pixels of one exported image.
+  std::vector<std::pair<std::string, std::function<QImage(const std::string& stem)>>> Renderers(
+      const std::string& collection, const std::vector<std::string>& extra) {
+    return {
+        {"svg with Qt",
+         [=, this](const std::string& stem) {
+           std::vector<std::string> words = {"--to", "svg", collection, dir.File("svg")};
+           words.insert(words.end(), extra.begin(), extra.end());
+           EXPECT_EQ(Export(words).exitCode, 0);
+           return RenderWithQt(dir.File("svg/" + stem + ".svg"));
+         }},
+        {"svg with rsvg-convert",
+         [=, this](const std::string& stem) {
+           std::vector<std::string> words = {"--to", "svg", collection, dir.File("svg")};
+           words.insert(words.end(), extra.begin(), extra.end());
+           EXPECT_EQ(Export(words).exitCode, 0);
+           return RenderWithRsvg(dir.File("svg/" + stem + ".svg"), dir.File(stem + "-rsvg.png"));
+         }},
+        {"png",
+         [=, this](const std::string& stem) {
+           std::vector<std::string> words = {"--to", "png", collection, dir.File("png")};
+           words.insert(words.end(), extra.begin(), extra.end());
+           const ProgramResult run = Export(words);
+           EXPECT_EQ(run.exitCode, 0) << run.err;
+           return QImage(QString::fromStdString(dir.File("png/" + stem + ".png")));
+         }},
+    };
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ImageRenderTest, WallCellDarkEmptyCellLightAndIslandDotted) {
+  // One row: a number, a wall, an empty cell, an island mark, a wall of the
+  // second kind.
+  const std::string collection = dir.File("walls.nuk");
+  Bytes bytes = NukaNukaCollection({{1, 5, 1, 0}});
+  const std::uint8_t cells[] = {4, 200, 0, 100, 150};
+  std::copy(std::begin(cells), std::end(cells), bytes.begin() + 20);
+  WriteBytes(collection, bytes);
+  const ImageGeometry at{draw::ImageCellSize(kKindNukaNuka)};
+  for (const auto& [name, render] : Renderers(collection, {"--solutions"})) {
+    SCOPED_TRACE(name);
+    const Pixels solution(render("walls-001-solution"), kDpi);
+    ASSERT_FALSE(solution.image().isNull());
+    EXPECT_LT(solution.GreyAt(at.cellCentreX(1), at.cellCentreY(0)), 100) << "wall";
+    EXPECT_LT(solution.GreyAt(at.cellCentreX(4), at.cellCentreY(0)), 100) << "wall, second kind";
+    EXPECT_GT(solution.GreyAt(at.cellCentreX(2), at.cellCentreY(0)), 200) << "empty cell";
+    EXPECT_LT(solution.GreyAt(at.cellCentreX(3), at.cellCentreY(0)), 128) << "island dot";
+    // The dot is small: a quarter cell from the centre is white again.
+    EXPECT_GT(solution.GreyAt(at.cellCentreX(3) + at.cell / 4, at.cellCentreY(0)), 200);
+    // The problem itself shows no walls.
+    const Pixels problem(render("walls-001"), kDpi);
+    EXPECT_GT(problem.GreyAt(at.cellCentreX(1), at.cellCentreY(0)), 200) << "no wall on the problem";
+  }
+}
+
+TEST_F(ImageRenderTest, ThickBoxLinesAreDarkerThanThinOnes) {
+  const std::string collection = dir.File("easy.zol");
+  WriteBytes(collection, ZolmarCollection({{false, 0}, {true, 1}}));
+  const ImageGeometry at{draw::ImageCellSize(kKindZolmar)};
+  for (const auto& [name, render] : Renderers(collection, {"--slot", "2"})) {
+    SCOPED_TRACE(name);
+    const Pixels image(render("easy-002"), kDpi);
+    ASSERT_FALSE(image.image().isNull());
+    for (int row : {0, 4, 8}) {
+      SCOPED_TRACE(row);
+      const double y = at.cellCentreY(row);
+      const int thin = image.DarkestAcross(at.gridLeft() + 1 * at.cell, y);
+      const int thick = image.DarkestAcross(at.gridLeft() + 3 * at.cell, y);
+      const int border = image.DarkestAcross(at.gridLeft(), y);
+      EXPECT_LT(thin, 200) << "a thin line is there";
+      EXPECT_LT(thick + 40, thin);
+      EXPECT_LT(border + 40, thin);
+    }
+  }
+}
+
+TEST_F(ImageRenderTest, PngHasTheResolutionAsked) {
+  const std::string collection = dir.File("easy.zol");
+  WriteBytes(collection, ZolmarCollectionOf(1));
+  for (const auto& [dpi, words] : {std::pair{150, std::vector<std::string>{}},
+                                   std::pair{300, std::vector<std::string>{"--dpi", "300"}}}) {
+    SCOPED_TRACE(dpi);
+    std::vector<std::string> all = {"--to", "png", collection, dir.File("png")};
+    all.insert(all.end(), words.begin(), words.end());
+    ASSERT_EQ(Export(all).exitCode, 0);
+    const QImage image(QString::fromStdString(dir.File("png/easy-001.png")));
+    const draw::Picture picture = draw::ProblemImage(
+        draw::GridProblem{kKindZolmar, 0, 9, 9, std::vector<std::uint8_t>(81), {}}, "easy", false);
+    EXPECT_EQ(image.width(), static_cast<int>(std::ceil(picture.width * dpi / 25.4)));
+    EXPECT_EQ(image.height(), static_cast<int>(std::ceil(picture.height * dpi / 25.4)));
+    EXPECT_NEAR(image.dotsPerMeterX(), dpi / 0.0254, 1);
+  }
+}
+
+}  // namespace
+}  // namespace zeb::test
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
