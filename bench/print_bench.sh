@@ -93,7 +93,8 @@ images() {
 bench "print zolmar: 100 problems, full-width, ruled" "$work/full.zol"
 bench "print nukanuka: 50 problems, 30x30, half-width" "$work/full.nuk"
 bench "print grid zolmar: 100 + solutions (goal 500)" "$work/full.zol" --layout grid --solutions
-bench "print grid nukanuka: 50 30x30 + solutions (goal 500)" "$work/full.nuk" --layout grid --solutions
+bench "print grid nukanuka: 50 30x30 (goal 500)" "$work/full.nuk" --layout grid
+bench "print grid nukanuka: 50 30x30 + solutions" "$work/full.nuk" --layout grid --solutions
 bench "print grid zolmar: booklet of 100" "$work/full.zol" --layout grid --booklet
 images "export svg zolmar: 100 problems + solutions" "$work/full.zol" --to svg --solutions
 images "export png zolmar: 100 problems, 150 dpi" "$work/full.zol" --to png

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "cli/command.h"
 #include "formats/collection_problems.h"
@@ -26,6 +28,19 @@ std::string OverflowName(const std::string& collection, int n) {
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   return std::filesystem::equivalent(a, b, error);
+}
+
+constexpr std::size_t kInstallBatch = 128;
+
+// Installs every prepared collection, each on a thread of its own; the results
+// in the batch's order.
+std::vector<RunResult> CommitTogether(std::vector<PreparedCollection>& batch) {
+  std::vector<RunResult> results(batch.size());
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < batch.size(); ++i)
+    threads.emplace_back([&batch, &results, i] { results[i] = CommitCollection(batch[i]); });
+  for (std::thread& thread : threads) thread.join();
+  return results;
 }
 
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
@@ -134,17 +149,27 @@ class ImportCommand : public Command {
     InputChain<Problem> chain(std::move(opened));
     const ProblemSource<Problem> source{[&chain](Problem& p) { return chain.Next(p); },
                                         [&chain] { return chain.failed(); }};
+    // Collections are written a batch at a time and installed together: each
+    // install waits for its file to reach the disk, and those waits overlap.
     int collections = 0;
     while (chain.HasMore()) {
-      const std::string target = OverflowName(collection, collections + 1);
-      for (const std::string& input : inputs)
-        if (SameFile(input, target)) return WorkFailure("will not import " + input + " into itself");
-      const RunResult result = StoreProblems<Problem>(target, chain.current(), source);
-      if (!result.ok()) {
-        if (collections > 0) std::cerr << "zebconv: " << Installed(collection, collections) << " before the failure\n";
-        return WorkFailure(DescribeRunResult(result));
+      std::vector<PreparedCollection> batch;
+      while (batch.size() < kInstallBatch && chain.HasMore()) {
+        const std::string target = OverflowName(collection, collections + static_cast<int>(batch.size()) + 1);
+        for (const std::string& input : inputs)
+          if (SameFile(input, target)) return WorkFailure("will not import " + input + " into itself");
+        batch.push_back(PrepareProblems<Problem>(target, chain.current(), source));
+        if (!batch.back().result.ok()) break;
       }
-      ++collections;
+      const std::vector<RunResult> results = CommitTogether(batch);
+      for (const RunResult& result : results) {
+        if (!result.ok()) {
+          if (collections > 0)
+            std::cerr << "zebconv: " << Installed(collection, collections) << " before the failure\n";
+          return WorkFailure(DescribeRunResult(result));
+        }
+        ++collections;
+      }
     }
     if (chain.failed()) {
       if (collections > 0) std::cerr << "zebconv: " << Installed(collection, collections) << " before the failure\n";

@@ -271,22 +271,56 @@ RunResult BuildCollectionFromText(const std::string& collectionPath, const std::
 
 RunResult InstallCollection(const std::string& collectionPath, const std::string& textPath,
                             std::span<const std::uint8_t> header, const CollectionFiller& fill) {
-  CollectionLock lock(collectionPath);
-  if (auto refused = RefusedOutput(collectionPath)) return *refused;
+  BusyIndicator busy;
+  PreparedCollection prepared = PrepareCollection(collectionPath, textPath, header, fill);
+  return CommitCollection(prepared);
+}
+
+PreparedCollection PrepareCollection(const std::string& collectionPath, const std::string& textPath,
+                                     std::span<const std::uint8_t> header, const CollectionFiller& fill) {
+  PreparedCollection prepared;
+  prepared.collectionPath = collectionPath;
+  if (auto refused = RefusedOutput(collectionPath)) {
+    prepared.result = *refused;
+    return prepared;
+  }
   std::unique_ptr<PendingFile> collection = PendingFile::Create(collectionPath);
-  if (!collection) return FileFailure(RunOutcome::kCannotCreateCollection, collectionPath);
+  if (!collection) {
+    prepared.result = FileFailure(RunOutcome::kCannotCreateCollection, collectionPath);
+    return prepared;
+  }
   BusyIndicator busy;
 
   File& file = collection->file();
-  if (!WriteAll(file, header.data(), static_cast<long>(header.size())))
-    return FileFailure(RunOutcome::kWriteFailed, collectionPath);
+  if (!WriteAll(file, header.data(), static_cast<long>(header.size()))) {
+    prepared.result = FileFailure(RunOutcome::kWriteFailed, collectionPath);
+    return prepared;
+  }
   const TextReadResult read = fill(file);
-  if (read.end == TextReadEnd::kTextReadFailed) return FileFailure(RunOutcome::kReadFailed, textPath);
-  if (read.end == TextReadEnd::kCollectionWriteFailed)
-    return FileFailure(RunOutcome::kWriteFailed, collectionPath);
-  if (read.problems == 0) return {RunOutcome::kNoProblemFound, 0, textPath, "", {}};
-  if (!collection->Commit()) return FileFailure(RunOutcome::kCannotCreateCollection, collectionPath);
-  return {RunOutcome::kDone, read.problems, "", "", {}};
+  if (read.end == TextReadEnd::kTextReadFailed) {
+    prepared.result = FileFailure(RunOutcome::kReadFailed, textPath);
+  } else if (read.end == TextReadEnd::kCollectionWriteFailed) {
+    prepared.result = FileFailure(RunOutcome::kWriteFailed, collectionPath);
+  } else if (read.problems == 0) {
+    prepared.result = {RunOutcome::kNoProblemFound, 0, textPath, "", {}};
+  } else {
+    prepared.result = {RunOutcome::kDone, read.problems, "", "", {}};
+    prepared.file = std::move(collection);
+  }
+  return prepared;
+}
+
+RunResult CommitCollection(PreparedCollection& prepared) {
+  if (!prepared.file) return prepared.result;
+  // An upgrade of the collection holds its lock from reading the old file to
+  // installing the new one: the new collection waits for it, and is not
+  // overwritten by it. (Only this one lock is held, so callers that install
+  // many collections never wait for each other in a circle.)
+  CollectionLock lock(prepared.collectionPath);
+  const bool committed = prepared.file->Commit();
+  prepared.file.reset();
+  if (!committed) return FileFailure(RunOutcome::kCannotCreateCollection, prepared.collectionPath);
+  return prepared.result;
 }
 
 RunResult UpgradeThroughWorkFile(const std::string& settingsPath, const std::string& collectionPath,

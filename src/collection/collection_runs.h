@@ -16,6 +16,7 @@
 
 #include "collection/run_result.h"
 #include "platform/file.h"
+#include "platform/file_system.h"
 
 namespace zeb {
 
@@ -126,6 +127,20 @@ RunResult BuildCollectionFromText(const std::string& collectionPath, const std::
 using CollectionFiller = std::function<TextReadResult(File& collection)>;
 RunResult InstallCollection(const std::string& collectionPath, const std::string& textPath,
                             std::span<const std::uint8_t> header, const CollectionFiller& fill);
+
+// InstallCollection in two steps, so that a caller making many collections can
+// install them together: PrepareCollection writes the new file beside the
+// collection (`file` is set only when that succeeded with at least one
+// problem; `result` says how it went), CommitCollection installs it under
+// the collection's lock.
+struct PreparedCollection {
+  std::unique_ptr<PendingFile> file;
+  RunResult result;
+  std::string collectionPath;
+};
+PreparedCollection PrepareCollection(const std::string& collectionPath, const std::string& textPath,
+                                     std::span<const std::uint8_t> header, const CollectionFiller& fill);
+RunResult CommitCollection(PreparedCollection& prepared);
 
 // What the upgrade knows of a kind's old layout, to tell whether a file can be
 // one: a file that cannot is no collection of the kind, and is left as it is.

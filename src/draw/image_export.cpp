@@ -15,7 +15,9 @@ namespace zeb::draw {
 namespace {
 
 // Writes `bytes` under a name of our own beside `path` and renames them into
-// place. The cause of a failure, or empty.
+// place, so that no reader ever sees half an image. (Not synced: an image is
+// made again from its collection at any time, and a sync per file made an
+// export of a hundred images take seconds.) The cause of a failure, or empty.
 std::string WriteWhole(const std::string& path, const std::string& bytes) {
   if (const OutputRefusal refusal = CheckOutputTarget(path); refusal != OutputRefusal::kNone)
     return DescribeOutputRefusal(refusal, path);
@@ -23,7 +25,7 @@ std::string WriteWhole(const std::string& path, const std::string& bytes) {
   if (!file) return "cannot create " + path + ": " + LastFileError();
   const bool written = file->file().Write(bytes.data(), static_cast<long>(bytes.size())) ==
                        static_cast<long>(bytes.size());
-  if (!written || !file->Commit()) return "cannot write " + path + ": " + LastFileError();
+  if (!written || !file->Commit(false)) return "cannot write " + path + ": " + LastFileError();
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "draw/problem_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace zeb::draw {
@@ -88,6 +89,14 @@ void DrawNukaNukaCell(Picture& picture, std::uint8_t cell, bool solution, double
     picture.labels.push_back({x, y, size, size, (number.size() == 1 ? 0.6 : 0.5) * size, number,
                               TextAlign::kCentre, true});
   } else if (solution && IsNukaNukaWall(cell)) {
+    // A wall that continues the one on its left widens it: one box a run.
+    if (!picture.boxes.empty()) {
+      FilledBox& last = picture.boxes.back();
+      if (last.y == y && last.h == size && std::abs(last.x + last.w - x) < 1e-9 && last.grey == kWallGrey) {
+        last.w += size;
+        return;
+      }
+    }
     picture.boxes.push_back({x, y, size, size, kWallGrey});
   } else if (solution && IsNukaNukaDot(cell)) {
     picture.dots.push_back({x + size / 2, y + size / 2, 0.1 * size, 0});

@@ -141,22 +141,38 @@ RunResult ReadCollectionProblems<NukaNukaProblem>(
 template <class Problem>
 RunResult StoreProblems(const std::string& collectionPath, const std::string& sourceName,
                         const ProblemSource<Problem>& source) {
+  PreparedCollection prepared = PrepareProblems(collectionPath, sourceName, source);
+  return CommitCollection(prepared);
+}
+
+template <class Problem>
+PreparedCollection PrepareProblems(const std::string& collectionPath, const std::string& sourceName,
+                                   const ProblemSource<Problem>& source) {
   const Problem kind{};
-  return InstallCollection(collectionPath, sourceName, HeaderOf(kind), [&](File& collection) {
+  return PrepareCollection(collectionPath, sourceName, HeaderOf(kind), [&](File& collection) {
+    // The records are gathered in memory and written in one piece: a
+    // collection is small, and a write per record would cost more than the rest.
+    MemoryFile records;
     TextReadResult read;
     Problem problem;
     const int capacity = CollectionCapacity<Problem>();
     while (read.problems < capacity && source.next(problem)) {
-      if (!WriteProblem(collection, problem)) return TextReadResult{read.problems, TextReadEnd::kCollectionWriteFailed};
+      WriteProblem(records, problem);
       ++read.problems;
     }
     if (source.failed()) return TextReadResult{read.problems, TextReadEnd::kTextReadFailed};
-    if (read.problems > 0 && !WriteEmptySlots(collection, kind, capacity - read.problems))
+    if (read.problems > 0) WriteEmptySlots(records, kind, capacity - read.problems);
+    const auto& bytes = records.bytes();
+    if (!WriteAll(collection, bytes.data(), static_cast<long>(bytes.size())))
       return TextReadResult{read.problems, TextReadEnd::kCollectionWriteFailed};
     return read;
   });
 }
 
+template PreparedCollection PrepareProblems<ZolmarProblem>(const std::string&, const std::string&,
+                                                          const ProblemSource<ZolmarProblem>&);
+template PreparedCollection PrepareProblems<NukaNukaProblem>(const std::string&, const std::string&,
+                                                            const ProblemSource<NukaNukaProblem>&);
 template RunResult StoreProblems<ZolmarProblem>(const std::string&, const std::string&,
                                                 const ProblemSource<ZolmarProblem>&);
 template RunResult StoreProblems<NukaNukaProblem>(const std::string&, const std::string&,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nukanuka/nukanuka_problem.h"
+#include "collection/collection_runs.h"
 #include "collection/run_result.h"
 #include "zolmar/zolmar_problem.h"
 
@@ -38,5 +39,11 @@ struct ProblemSource {
 template <class Problem>
 RunResult StoreProblems(const std::string& collectionPath, const std::string& sourceName,
                         const ProblemSource<Problem>& source);
+
+// StoreProblems without the install: the new file is complete beside the
+// collection, for CommitCollection (collection_runs.h) to install.
+template <class Problem>
+PreparedCollection PrepareProblems(const std::string& collectionPath, const std::string& sourceName,
+                                   const ProblemSource<Problem>& source);
 
 }  // namespace zeb

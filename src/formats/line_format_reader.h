@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "formats/format.h"
-#include "formats/line_scanner.h"
+#include "text/line_scanner.h"
 #include "platform/file_system.h"
 
 namespace zeb {

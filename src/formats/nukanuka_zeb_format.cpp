@@ -51,7 +51,7 @@ class ZebReader : public FormatReader<NukaNukaProblem> {
     if (ended_) return false;
     batch_ = EmptyCollection();
     at_ = kNukaNukaHeader.size();
-    const TextReadResult read = ReadNukaNukaText(batch_, *text_, keisen_);
+    const TextReadResult read = ReadNukaNukaText(batch_, scanner_, keisen_);
     left_ = read.problems;
     if (read.end == TextReadEnd::kTextReadFailed) Fail(LastFileError());
     ended_ = read.end != TextReadEnd::kCollectionFull;
@@ -59,6 +59,7 @@ class ZebReader : public FormatReader<NukaNukaProblem> {
   }
 
   std::unique_ptr<File> text_;
+  LineScanner scanner_{*text_, LineRule::kCrLfPieces};  // one for every batch: each goes on where the last stopped
   int keisen_;
   MemoryFile batch_;
   std::size_t at_ = 0;

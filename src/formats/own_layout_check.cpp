@@ -1,5 +1,8 @@
 #include "formats/own_layout_check.h"
 
+#include <cstring>
+
+#include "text/line_scanner.h"
 #include "text/text_line.h"
 
 namespace zeb {
@@ -21,15 +24,22 @@ bool HoldsLoneLineEnd(const char* line, long length) {
 
 bool FollowsOwnLayout(File& text, int rowsPerProblem,
                       const std::function<OwnLine(char* line, long length)>& classify) {
+  LineScanner pieces(text, LineRule::kCrLfPieces);
   char buffers[2][kLineBufferSize + 1];
   char* line = buffers[0];
   char* ahead = buffers[1];
   bool headed = false;  // a heading stands since the last empty line
   int rows = 0;         // rows of the problem being gathered
   int problems = 0;
-  long length = ReadTextLine(text, line);
+  auto read = [&pieces](char* into) -> long {
+    std::string_view piece;
+    if (!pieces.Next(piece)) return pieces.failed() ? -1 : 0;
+    std::memcpy(into, piece.data(), piece.size());
+    return static_cast<long>(piece.size());
+  };
+  long length = read(line);
   while (length > 0) {
-    const long next = ReadTextLine(text, ahead);
+    const long next = read(ahead);
     if (next < 0) return false;
     // Only the last line may lack its CR LF; a lone LF or CR is not this layout's.
     if ((next > 0 && !EndsInCrLf(line, length)) || HoldsLoneLineEnd(line, length)) return false;

@@ -36,7 +36,7 @@ class ZebReader : public FormatReader<ZolmarProblem> {
     if (ended_) return false;
     slots_ = MemoryFile();
     next_ = 0;
-    const TextReadResult read = ReadZolmarText(slots_, *text_, zero_);
+    const TextReadResult read = ReadZolmarText(slots_, scanner_, zero_);
     batch_ = read.problems;
     if (read.end == TextReadEnd::kTextReadFailed) Fail(LastFileError());
     ended_ = read.end != TextReadEnd::kCollectionFull;
@@ -44,6 +44,7 @@ class ZebReader : public FormatReader<ZolmarProblem> {
   }
 
   std::unique_ptr<File> text_;
+  LineScanner scanner_{*text_, LineRule::kCrLfPieces};  // one for every batch: each goes on where the last stopped
   int zero_;
   MemoryFile slots_;
   int batch_ = 0;

@@ -184,6 +184,15 @@ bool IsEmptyLine(const char* line, long length) {
   return length >= 2 && line[0] == '\r' && line[1] == '\n';
 }
 
+// The bytes that can begin a line that IsPuzzleLineChar accepts for NukaNuka:
+// the single bytes it lists and the lead bytes of the pairs it lists.
+constexpr std::array<bool, 256> kMayBeginRow = [] {
+  std::array<bool, 256> table = kHalfWidthLineBytes;
+  for (char c : {'*', '+', '-', '=', '|'}) table[static_cast<Byte>(c)] = true;
+  for (int b : {0x81, 0x82, 0x86}) table[b] = true;
+  return table;
+}();
+
 // Empty records for the slots from `count` on, so the file holds all 50.
 bool FillEmptySlots(File& collection, int count) {
   const std::uint8_t empty[kNukaNukaSlots * kNukaNukaRecordHeaderSize] = {};
@@ -230,6 +239,11 @@ bool NormalizeNukaNukaLine(long length, char* text) {
 }
 
 TextReadResult ReadNukaNukaText(File& collectionFile, File& textFile, int keisenOption) {
+  LineScanner text(textFile, LineRule::kCrLfPieces);
+  return ReadNukaNukaText(collectionFile, text, keisenOption);
+}
+
+TextReadResult ReadNukaNukaText(File& collectionFile, LineScanner& text, int keisenOption) {
   const bool recogniseRules = keisenOption != 0;
   ProblemRecord problem(collectionFile);
   TextReadResult result;
@@ -237,10 +251,17 @@ TextReadResult ReadNukaNukaText(File& collectionFile, File& textFile, int keisen
   // One byte more than a line, so that the byte after the shortest line reads
   // as no character.
   char line[kLineBufferSize + 1] = {};
+  std::string_view piece;
   for (;;) {
-    const long length = ReadTextLine(textFile, line);
-    if (length < 0) return {result.problems, TextReadEnd::kTextReadFailed};
-    if (length == 0) break;
+    if (!text.NextWanted(piece, kMayBeginRow)) {
+      if (text.failed()) return {result.problems, TextReadEnd::kTextReadFailed};
+      break;
+    }
+    const long length = static_cast<long>(piece.size());
+    // A line whose first byte no grid line begins with is passed over in the
+    // text's own block, before anything is copied.
+    if (!kMayBeginRow[static_cast<Byte>(piece[0])] && !IsEmptyLine(piece.data(), length)) continue;
+    std::memcpy(line, piece.data(), piece.size());
     line[length] = '\0';
 
     if (IsEmptyLine(line, length)) {

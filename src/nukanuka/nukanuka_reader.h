@@ -7,6 +7,7 @@
 
 #include "collection/collection_runs.h"
 #include "platform/file.h"
+#include "text/line_scanner.h"
 
 namespace zeb {
 
@@ -20,6 +21,11 @@ namespace zeb {
 // width, shorter rows are padded with empty cells, longer ones cut, rows past
 // the 255th dropped.
 TextReadResult ReadNukaNukaText(File& collectionFile, File& textFile, int keisenOption);
+
+// The same over lines of the own rule (LineRule::kCrLfPieces). After the
+// collection is full, `text` stands just after the line that ended it, so a
+// further call reads on from there.
+TextReadResult ReadNukaNukaText(File& collectionFile, LineScanner& text, int keisenOption);
 
 // True when the `length` bytes at `line` form a grid line (judged up to a CR
 // LF, or on all bytes without one). Sets `fullWidth`, never clears it, when the

@@ -241,10 +241,10 @@ PendingFile::~PendingFile() {
   RemoveQuietly(temporaryPath_);
 }
 
-bool PendingFile::Commit() {
+bool PendingFile::Commit(bool durable) {
   if (committed_) return true;
   // Renamed while still open: its lock tells a cleaner that it is no leftover.
-  const bool ok = file_->Sync() && RenameFile(temporaryPath_, target_);
+  const bool ok = (!durable || file_->Sync()) && RenameFile(temporaryPath_, target_);
   if (!ok) {
     RemoveQuietly(temporaryPath_);
     return false;

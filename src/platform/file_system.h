@@ -72,10 +72,11 @@ class PendingFile {
   File& file() { return *file_; }
   const std::string& temporaryPath() const { return temporaryPath_; }
 
-  // Syncs the file and renames it over `target`; it stays open (and locked)
+  // Syncs the file (unless `durable` is false: for files that are made again
+  // at any time) and renames it over `target`; it stays open (and locked)
   // until the PendingFile goes. false on failure: `target` is untouched and
   // the temporary file is removed.
-  bool Commit();
+  bool Commit(bool durable = true);
 
  private:
   PendingFile(std::string target, std::string temporaryPath, std::unique_ptr<File> file);

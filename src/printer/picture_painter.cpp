@@ -2,8 +2,11 @@
 
 #include <QFont>
 #include <QPen>
+#include <QStaticText>
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 namespace zeb::draw {
@@ -11,8 +14,10 @@ namespace {
 
 QColor GreyColour(int grey) { return QColor(grey, grey, grey); }
 
-// Fonts by pixel size and weight: a page sets thousands of labels in a few.
-class FontCache {
+// Fonts and laid-out texts by pixel size and weight: a page sets thousands of
+// labels, mostly the same few digits in the same few sizes, and laying each out
+// anew would cost more than drawing it.
+class TextCache {
  public:
   const QFont& Font(int pixels, bool bold) {
     auto [it, inserted] = fonts_.try_emplace({pixels, bold});
@@ -26,18 +31,21 @@ class FontCache {
     return it->second;
   }
 
+  const QStaticText& Text(const QFont& font, int pixels, bool bold, const std::string& utf8) {
+    auto [it, inserted] = texts_.try_emplace({pixels, bold, utf8});
+    if (inserted) {
+      it->second.setText(QString::fromUtf8(utf8));
+      it->second.setTextFormat(Qt::PlainText);
+      it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+      it->second.prepare(QTransform(), font);
+    }
+    return it->second;
+  }
+
  private:
   std::map<std::pair<int, bool>, QFont> fonts_;
+  std::map<std::tuple<int, bool, std::string>, QStaticText> texts_;
 };
-
-Qt::Alignment Alignment(TextAlign align) {
-  switch (align) {
-    case TextAlign::kLeft: return Qt::AlignLeft | Qt::AlignVCenter;
-    case TextAlign::kRight: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlign::kCentre: break;
-  }
-  return Qt::AlignCenter;
-}
 
 }  // namespace
 
@@ -47,22 +55,43 @@ void PaintPicture(QPainter& painter, const Picture& picture, double k) {
   painter.setPen(Qt::NoPen);
   for (const FilledBox& box : picture.boxes)
     painter.fillRect(QRectF(box.x * k, box.y * k, box.w * k, box.h * k), GreyColour(box.grey));
-  for (const Line& line : picture.lines) {
-    painter.setPen(QPen(GreyColour(line.grey), line.width * k, Qt::SolidLine, Qt::SquareCap));
+  for (size_t i = 0; i < picture.lines.size(); ++i) {
+    const Line& line = picture.lines[i];
+    if (i == 0 || line.width != picture.lines[i - 1].width || line.grey != picture.lines[i - 1].grey)
+      painter.setPen(QPen(GreyColour(line.grey), line.width * k, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(QLineF(line.x1 * k, line.y1 * k, line.x2 * k, line.y2 * k));
   }
   painter.setPen(Qt::NoPen);
-  for (const Dot& dot : picture.dots) {
-    painter.setBrush(GreyColour(dot.grey));
+  for (size_t i = 0; i < picture.dots.size(); ++i) {
+    const Dot& dot = picture.dots[i];
+    if (i == 0 || dot.grey != picture.dots[i - 1].grey) painter.setBrush(GreyColour(dot.grey));
     painter.drawEllipse(QPointF(dot.cx * k, dot.cy * k), dot.radius * k, dot.radius * k);
   }
   painter.setBrush(Qt::NoBrush);
-  FontCache fonts;
+  TextCache cache;
+  // Every change of pen or font is a change of state in the PDF: made only
+  // where the label differs from the one before.
+  int grey = -1;
+  const QFont* current = nullptr;
   for (const Label& label : picture.labels) {
-    painter.setPen(GreyColour(label.grey));
-    painter.setFont(fonts.Font(static_cast<int>(std::lround(label.size * k)), label.bold));
-    painter.drawText(QRectF(label.x * k, label.y * k, label.w * k, label.h * k),
-                     Alignment(label.align) | Qt::TextDontClip, QString::fromUtf8(label.utf8));
+    if (label.grey != grey) {
+      grey = label.grey;
+      painter.setPen(GreyColour(grey));
+    }
+    const int pixels = static_cast<int>(std::lround(label.size * k));
+    const QFont& font = cache.Font(pixels, label.bold);
+    if (&font != current) {
+      current = &font;
+      painter.setFont(font);
+    }
+    const QStaticText& text = cache.Text(font, pixels, label.bold, label.utf8);
+    // Set in its box as the alignment says, centred vertically.
+    const QSizeF size = text.size();
+    double x = label.x * k;
+    if (label.align == TextAlign::kCentre) x += (label.w * k - size.width()) / 2;
+    if (label.align == TextAlign::kRight) x += label.w * k - size.width();
+    const double y = label.y * k + (label.h * k - size.height()) / 2;
+    painter.drawStaticText(QPointF(x, y), text);
   }
   painter.restore();
 }

@@ -15,7 +15,9 @@ namespace zeb {
 namespace {
 
 std::optional<std::string> EncodePng(const draw::Picture& picture, int dpi) {
-  const QImage image = draw::PictureImage(picture, dpi);
+  // The drawing has no colour: one grey channel makes the file a quarter as
+  // large and quicker to compress.
+  const QImage image = draw::PictureImage(picture, dpi).convertToFormat(QImage::Format_Grayscale8);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

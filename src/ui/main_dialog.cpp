@@ -65,9 +65,11 @@ std::string SuggestedPdfPath(const std::string& collectionPath) {
 }  // namespace
 
 CMainDialog::CMainDialog() : QDialog(nullptr) {
-  // The program's main window: minimisable, closable, of the template's size.
+  // The program's main window: minimisable, maximisable, closable, at least of
+  // the template's size.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   TakeControls();
   ConnectControls();
   OnInitDialog();
@@ -124,7 +126,6 @@ void CMainDialog::MakeResizable(const DialogControls& controls) {
   layout_ = StretchLayout(size());
   setMinimumSize(size());
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setSizeGripEnabled(true);
   for (const Pane* pane : {&data_, &text_}) {
     const Share move = pane == &data_ ? Share::kNone : Share::kFirstHalf;
     const Share grow = pane == &data_ ? Share::kFirstHalf : Share::kSecondHalf;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "platform/shift_jis.h"
@@ -126,6 +127,38 @@ bool RowOfLine(char* line, long length, int zeroOption, std::uint8_t* row) {
   return TakeRow(line, length, row);
 }
 
+// The bytes that can begin a line that IsPuzzleLineChar accepts for ZOLMAR:
+// the single bytes it lists and the lead bytes of the pairs it lists.
+constexpr std::array<bool, 256> kMayBeginRow = [] {
+  std::array<bool, 256> table{};
+  for (int b = 0; b < 256; ++b) table[b] = kByteClasses[b] == kCell;
+  for (char c : {'*', '+', '-', '=', '|'}) table[static_cast<unsigned char>(c)] = true;
+  for (int b : {0x81, 0x82, 0x86}) table[b] = true;
+  return table;
+}();
+
+// What NormalizeZolmarLine would count, without rewriting anything.
+int CountZolmarCells(const char* line, long length) {
+  const long window = WindowOf(length);
+  int cells = 0;
+  for (long i = 0; i < window;) {
+    const auto b = static_cast<unsigned char>(line[i]);
+    const ByteClass kind = kByteClasses[b];
+    if (kind == kLead) {
+      if (i + 1 < length && HalfWidthOf(b, static_cast<unsigned char>(line[i + 1]))) ++cells;
+      i += 2;
+      continue;
+    }
+    if (kind == kCell) {
+      ++cells;
+    } else if (b == '\r' && i + 1 < window && line[i + 1] == '\n') {
+      break;
+    }
+    ++i;
+  }
+  return cells;
+}
+
 }  // namespace
 
 int NormalizeZolmarLine(long length, char* buffer) {
@@ -173,23 +206,35 @@ void StripInsertedZeros(long length, char* buffer) {
 }
 
 TextReadResult ReadZolmarText(File& collectionFile, File& textFile, int zeroOption) {
+  LineScanner text(textFile, LineRule::kCrLfPieces);
+  return ReadZolmarText(collectionFile, text, zeroOption);
+}
+
+TextReadResult ReadZolmarText(File& collectionFile, LineScanner& text, int zeroOption) {
   // One byte more than a line can take, so that the byte after every line is
   // a known zero and never a leftover of an earlier, longer line.
   char line[kLineBufferSize + 1];
   ProblemGatherer gatherer(collectionFile);
   TextReadResult result;
+  const int needed = zeroOption ? 2 * kColumns : kColumns;
+  std::string_view piece;
   for (;;) {
-    const long length = ReadTextLine(textFile, line);
-    if (length < 0) {
-      result.end = TextReadEnd::kTextReadFailed;
+    if (!text.NextWanted(piece, kMayBeginRow)) {
+      if (text.failed()) result.end = TextReadEnd::kTextReadFailed;
       break;
     }
-    if (length == 0) break;
-    line[length] = '\0';
-    if (IsEmptyLine(line, length)) {
+    const long length = static_cast<long>(piece.size());
+    if (IsEmptyLine(piece.data(), length)) {
       gatherer.DropRows();
       continue;
     }
+    // Most lines of a large text are ruled out here, in the text's own block,
+    // before anything is copied or rewritten.
+    const unsigned char start[2] = {static_cast<unsigned char>(piece[0]),
+                                    static_cast<unsigned char>(length > 1 ? piece[1] : '\0')};
+    if (!IsPuzzleLineChar(kZolmarType, start) || CountZolmarCells(piece.data(), length) < needed) continue;
+    std::memcpy(line, piece.data(), piece.size());
+    line[length] = '\0';
     std::uint8_t row[kColumns];
     if (!RowOfLine(line, length, zeroOption, row)) continue;
     if (!gatherer.AddRow(row)) {

@@ -4,6 +4,7 @@
 
 #include "collection/collection_runs.h"
 #include "platform/file.h"
+#include "text/line_scanner.h"
 
 namespace zeb {
 
@@ -16,6 +17,11 @@ inline constexpr int kZolmarLineWindow = 38;
 // the text, each with status 7. With `zeroOption` not 0 every cell of the text
 // is two characters (the half-width layout with inserted zeros).
 TextReadResult ReadZolmarText(File& collectionFile, File& textFile, int zeroOption);
+
+// The same over lines of the own rule (LineRule::kCrLfPieces). After the
+// collection is full, `text` stands just after the line that filled it, so a
+// further call reads on from there.
+TextReadResult ReadZolmarText(File& collectionFile, LineScanner& text, int zeroOption);
 
 // Rewrites the first kZolmarLineWindow bytes of the `length`-byte line in place
 // so that they hold only half-width cell characters and "|" (full-width cell

@@ -107,7 +107,7 @@ TEST_F(ImageExportTest, AnImageThatCannotBeWrittenStopsTheExportAndKeepsTheOldFi
   const std::string before = test::ReadText(dir.File("images/easy-001.svg"));
   test::WriteBytes(zolmar, test::ZolmarCollection({{true, 7}, {true, 8}}));
   for (const auto& [op, kind] : {std::pair{FileOp::kWrite, FaultKind::kDiskFull},
-                                 std::pair{FileOp::kSync, FaultKind::kError},
+                                 std::pair{FileOp::kWrite, FaultKind::kError},
                                  std::pair{FileOp::kRename, FaultKind::kError}}) {
     SCOPED_TRACE(static_cast<int>(op));
     test::FaultScope faults;

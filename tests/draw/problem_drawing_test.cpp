@@ -71,7 +71,7 @@ struct CellCase {
   std::vector<std::uint8_t> cells;  // one row
   bool solution;
   std::vector<std::string> texts;
-  int boxes;
+  int walls;  // cells covered by wall boxes
   int dots;
 };
 
@@ -84,7 +84,11 @@ TEST_P(CellDrawingTest, ShowsWhatThePageShows) {
   Picture picture;
   DrawGrid(picture, problem, 0, 0, kCell, c.solution);
   EXPECT_EQ(Texts(picture), c.texts);
-  EXPECT_EQ(static_cast<int>(picture.boxes.size()), c.boxes);
+  // Walls side by side may share one box; together the boxes cover exactly the
+  // wall cells.
+  double wallWidth = 0;
+  for (const FilledBox& box : picture.boxes) wallWidth += box.w;
+  EXPECT_DOUBLE_EQ(wallWidth, c.walls * kCell);
   EXPECT_EQ(static_cast<int>(picture.dots.size()), c.dots);
   // Each mark in the middle of its own cell.
   for (const Label& label : picture.labels) {
@@ -95,8 +99,11 @@ TEST_P(CellDrawingTest, ShowsWhatThePageShows) {
     EXPECT_LT(label.size, kCell);
   }
   for (const FilledBox& box : picture.boxes) {
-    EXPECT_DOUBLE_EQ(box.w, kCell);
+    EXPECT_DOUBLE_EQ(std::fmod(box.x, kCell), 0.0);
+    EXPECT_DOUBLE_EQ(box.h, kCell);
     EXPECT_LT(box.grey, 100) << "a wall is dark";
+    for (double x = box.x + kCell / 2; x < box.x + box.w; x += kCell)
+      EXPECT_TRUE(IsNukaNukaWall(c.cells[static_cast<size_t>(x / kCell)])) << "a box over a cell that is no wall";
   }
   for (const Dot& dot : picture.dots) {
     EXPECT_DOUBLE_EQ(std::fmod(dot.cx, kCell), kCell / 2);
@@ -115,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"NukaNukaProblem", kKindNukaNuka, {3, 200, 150, 100, 250, 0, 255, 12, 99}, false,
                  {"3", "12", "99"}, 0, 0},
         CellCase{"NukaNukaSolution", kKindNukaNuka, {3, 200, 150, 100, 250, 0, 255, 12, 99}, true,
-                 {"3", "12", "99"}, 2, 2}),
+                 {"3", "12", "99"}, 2, 2},
+        CellCase{"NukaNukaWallsApart", kKindNukaNuka, {200, 0, 200, 200, 200, 5, 150}, true, {"5"}, 5, 0}),
     [](const testing::TestParamInfo<CellCase>& info) { return info.param.name; });
 
 TEST(ProblemDrawingTest, ZolmarGivensStandOutFromTheSolvedDigits) {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/line_scanner.h"
+#include "text/line_scanner.h"
+#include "text/text_line.h"
 #include "generated_file.h"
 
 namespace zeb {
@@ -116,6 +117,61 @@ TEST(LineScanner, AGigabyteOfOneLineInBoundedMemory) {
   }
   EXPECT_EQ(lines, 1);
   EXPECT_FALSE(scanner.failed());
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The own readers' pieces as ReadTextLine gives them, one byte read at a time.
+std::vector<std::string> ReadTextLinePieces(const std::string& text) {
+  MemoryFile file(std::vector<std::uint8_t>(text.begin(), text.end()));
+  std::vector<std::string> pieces;
+  char buffer[kLineBufferSize];
+  for (long n; (n = ReadTextLine(file, buffer)) > 0;) pieces.emplace_back(buffer, static_cast<std::size_t>(n));
+  return pieces;
+}
+
+std::vector<std::string> ScannedPieces(const std::string& text) {
+  MemoryFile file(std::vector<std::uint8_t>(text.begin(), text.end()));
+  LineScanner scanner(file, LineRule::kCrLfPieces);
+  std::vector<std::string> pieces;
+  std::string_view piece;
+  while (scanner.Next(piece)) pieces.emplace_back(piece);
+  return pieces;
+}
+
+TEST(LineScannerPieces, TheSamePiecesAsReadTextLine) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"crlf lines", "ab\r\ncd\r\n\r\nlast"},
+      {"lf and cr alone are bytes", "a\nb\rc\r\n"},
+      {"lf at a piece's first byte pairs with nothing", std::string(511, 'x') + "\r\nz\r\n"},
+      {"cr ending a full piece", std::string(511, 'x') + "\r" + "\nrest\r\n"},
+      {"crlf ending exactly at 512", std::string(510, 'x') + "\r\n" + "next"},
+      {"a long line in pieces", std::string(1300, 'y') + "\r\n"},
+      {"lf-only text", std::string(2000, 'q') + "\n" + std::string(300, 'r') + "\n"},
+      {"byte order mark kept", "\xEF\xBB\xBF" "123456789\r\n"},
+      {"one byte", "7"},
+  };
+  for (const auto& [name, text] : cases) EXPECT_EQ(ScannedPieces(text), ReadTextLinePieces(text)) << name;
+  // Across the scanner's reads too.
+  std::string big;
+  for (int i = 0; big.size() < 3 * 65536; ++i) big += std::string(static_cast<std::size_t>(i % 700), 'k') + (i % 3 ? "\r\n" : "\n");
+  EXPECT_EQ(ScannedPieces(big), ReadTextLinePieces(big));
+}
+
+TEST(LineScannerPieces, WantedLinesAndEmptyOnesComeOutTheRestIsCounted) {
+  const std::string text = "# note\r\n123\r\n\r\nxyz\r\n45\r\n";
+  MemoryFile file(std::vector<std::uint8_t>(text.begin(), text.end()));
+  LineScanner scanner(file, LineRule::kCrLfPieces);
+  std::array<bool, 256> digits{};
+  for (int b = '0'; b <= '9'; ++b) digits[b] = true;
+  std::string_view piece;
+  std::vector<std::pair<std::string, long>> seen;
+  while (scanner.NextWanted(piece, digits)) seen.emplace_back(std::string(piece), scanner.lineNumber());
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, long>>{{"123\r\n", 2}, {"\r\n", 3}, {"45\r\n", 5}}));
 }
 
 }  // namespace

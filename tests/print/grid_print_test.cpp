@@ -149,6 +149,14 @@ TEST_F(GridPrintTest, BookletOfTwelveProblemsInFoldingOrder) {
   }
 }
 
+TEST_F(GridPrintTest, EmptyCollectionPrintsOneBlankPage) {
+  const std::string empty = dir.File("empty.nuk");
+  WriteBytes(empty, NukaNukaCollection({}));
+  ASSERT_EQ(Print({"--solutions"}, empty), 0);
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_TRUE(ComparableLines(PdfText(pdf, 1)).empty());
+}
+
 // Cells of a 100×100 problem with a number in the first and the last cell of
 // every row, different from row to row, and some between.
 Bytes LargeNukaNukaCollection() {

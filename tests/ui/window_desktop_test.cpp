@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
@@ -244,6 +247,31 @@ class WindowDesktopTest : public MainWindowFixture {
     QVERIFY(browser->document()->size().width() <= browser->viewport()->width());
     QTest::keySequence(browser, keys);
     QTRY_VERIFY(!help);  // closed and deleted
+  }
+
+  // Every picture of the help document lies beside it, where the build and the
+  // installation put it, and the window loads it: the grid page at least.
+  void helpShowsItsPictures() {
+    const QString document = FindHelpDocument({QFileInfo(QStringLiteral(ZEBCONV_GUI)).absolutePath()});
+    QVERIFY(!document.isEmpty());
+    QPointer<QWidget> help = OpenHelpWindow(window_.get(), document);
+    auto* browser = help->findChild<QTextBrowser*>();
+    QVERIFY(browser);
+    QStringList pictures;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (format.isImageFormat()) pictures << format.toImageFormat().name();
+      }
+    }
+    QVERIFY(pictures.contains(QStringLiteral("grid-page.png")));
+    for (const QString& picture : pictures) {
+      const QImage image(QFileInfo(document).dir().filePath(picture));
+      QVERIFY2(!image.isNull(), qPrintable(picture));
+      QVERIFY2(!browser->document()->resource(QTextDocument::ImageResource, QUrl(picture)).isNull(),
+               qPrintable(picture));
+    }
+    delete help.data();
   }
 };
 
