@@ -18,10 +18,21 @@ enum Mark : int { kBlank = -1, kWall = -2, kIsland = -3 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A row holds no more cells than this: one more than a collection takes is
+// enough to tell that it is too wide, and memory stays small for any line.
+constexpr std::size_t kMostCellsHeld = kNukaNukaMaxWidth + 1;
+
+void Push(std::vector<int>& cells, long& count, int cell) {
+  if (cells.size() < kMostCellsHeld) cells.push_back(cell);
+  ++count;
+}
+
 // The cells of one row: numbers separated by spaces, or one character per
-// cell. false when the line is no row (a heading).
-bool ParseRow(std::string_view line, std::vector<int>& cells, bool& numbers) {
+// cell; `count` is how many there are (only the first kMostCellsHeld are kept).
+// false when the line is no row (a heading).
+bool ParseRow(std::string_view line, std::vector<int>& cells, long& count, bool& numbers) {
   cells.clear();
+  count = 0;
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
   if (line.empty()) return false;
   // Spaced: every blank-separated token a number or a mark.
@@ -36,29 +47,30 @@ bool ParseRow(std::string_view line, std::vector<int>& cells, bool& numbers) {
       int value = 0;
       if (token.size() <= 3 && std::all_of(token.begin(), token.end(), IsDigit)) {
         std::from_chars(token.data(), token.data() + token.size(), value);
-        cells.push_back(value == 0 ? kBlank : value);
+        Push(cells, count, value == 0 ? kBlank : value);
       } else if (token == "." || token == "-" || token == "_") {
-        cells.push_back(kBlank);
+        Push(cells, count, kBlank);
       } else if (token == "#" || token == "x") {
-        cells.push_back(kWall);
+        Push(cells, count, kWall);
       } else if (token == "+") {
-        cells.push_back(kIsland);
+        Push(cells, count, kIsland);
       } else {
         numbers = false;
       }
     }
     if (numbers) return true;
     cells.clear();
+    count = 0;
   }
   for (char c : line) {
     if (IsDigit(c)) {
-      cells.push_back(c - '0');
+      Push(cells, count, c - '0');
     } else if (c == '.' || c == '-' || c == '_' || c == ' ') {
-      cells.push_back(kBlank);
+      Push(cells, count, kBlank);
     } else if (c == '#' || c == 'x') {
-      cells.push_back(kWall);
+      Push(cells, count, kWall);
     } else if (c == '+') {
-      cells.push_back(kIsland);
+      Push(cells, count, kIsland);
     } else {
       return false;
     }
@@ -68,7 +80,7 @@ bool ParseRow(std::string_view line, std::vector<int>& cells, bool& numbers) {
 
 struct Grid {
   long firstLine = 0;
-  int width = 0;
+  long width = 0;
   int height = 0;
   std::vector<int> cells;
 };
@@ -89,12 +101,12 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
       }
       std::vector<int>& row = row_;
       bool numbers = false;
-      if (IsBlankLine(line) || !ParseRow(line, row, numbers)) {
+      long count = 0;
+      if (IsBlankLine(line) || !ParseRow(line, row, count, numbers)) {
         EndBlock();
         continue;
       }
-      if (block_.empty()) blockLine_ = lineNumber();
-      block_.push_back({lineNumber(), static_cast<int>(row.size()), 1, row});
+      block_.push_back({lineNumber(), count, 1, row});
       if (block_.size() > kNukaNukaMaxHeight + 2) {
         // Beyond any storable grid: no need to hold more of it.
         block_.pop_back();
@@ -132,7 +144,7 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
       const int a = head.cells[0];
       const int b = head.cells[1];
       const long rows = static_cast<long>(block_.size()) - 1;
-      const int width = block_[1].width;
+      const long width = block_[1].width;
       if ((a == width && b == rows) || (b == width && a == rows)) first = 1;
     }
     Grid grid;
@@ -185,13 +197,12 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
     for (int cell : held_->cells)
       cells.push_back(cell > 0 ? static_cast<std::uint8_t>(cell)
                                : cell == kWall ? NUK_CELL_WALL : cell == kIsland ? NUK_CELL_DOT : NUK_CELL_EMPTY);
-    ready_ = NukaNukaProblemOf(held_->width, held_->height, std::move(cells));
+    ready_ = NukaNukaProblemOf(static_cast<int>(held_->width), held_->height, std::move(cells));
     held_.reset();
   }
 
   std::vector<Grid> block_;  // the rows since the last separator, one Grid each
   std::vector<int> row_;
-  long blockLine_ = 0;
   bool tooTall_ = false;
   std::optional<Grid> held_;  // a puzzle whose solution may come next
   std::optional<NukaNukaProblem> ready_;

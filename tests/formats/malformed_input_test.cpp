@@ -42,6 +42,8 @@ TEST(MalformedInput, EachBadPuzzleIsReportedAndTheRestRead) {
        {"t.txt:1: a width of 101 (a collection holds at most 100)"}, 1},
       {"a rows grid of width 101", false, "rows", std::string(101, '.') + "\n\n5\n",
        {"t.txt:1: a width of 101 (a collection holds at most 100)"}, 1},
+      {"a rows grid far too wide", false, "rows", std::string(150, '.') + "\n" + std::string(150, '.') + "\n",
+       {"t.txt:1: a width of 150 (a collection holds at most 100)"}, 0},
       {"a ragged rows grid", false, "rows", "..5\n.1\n...\n", {"t.txt:2: a row of 2 cells, 3 wanted"}, 0},
       {"a link cut short", false, "url", "nurikabe/5/5/g5k2\n", {"t.txt:1: the link holds 8 cells, 25 wanted"},
        0},

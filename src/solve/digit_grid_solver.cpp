@@ -1,0 +1,271 @@
+// The grid is kept as nine digit planes, each split into three bands of three
+// rows (27 bits: bit 9 * row-in-band + column). A plane holds the cells that
+// may still take its digit, placed ones included, so each row, column and box
+// of a plane must keep at least one bit. Within a band a digit's three rows
+// must fall in its three boxes as a permutation; a table over the band's nine
+// row-box pieces applies that in one step (it covers box-line reductions), and
+// the columns link the bands. Singles of every kind are placed before any
+// guess; a guess takes a cell with the fewest candidates.
+
+#include "solve/digit_grid_solver.h"
+
+#include <bit>
+
+namespace zeb {
+namespace {
+
+using Word = std::uint32_t;
+constexpr Word kBandFull = (1u << 27) - 1;
+constexpr Word kColumnInBand = 1u | 1u << 9 | 1u << 18;
+
+constexpr Word SpreadColumns(unsigned columns) { return columns | columns << 9 | columns << 18; }
+
+struct Tables {
+  std::uint8_t rowPieces[512];       // a 9-bit row -> which of its three boxes it touches
+  std::uint16_t permutationPieces[512];  // pieces present -> pieces on some row-box permutation
+  Word piecesToCells[512];           // piece mask (bit 3 * row + box) -> its cells
+  std::uint16_t loneColumns[512];    // columns that are the only one left in their box
+  std::uint16_t boxMates[512];       // the other columns of the boxes of these columns
+  Word peersInBand[27];              // the row and box of a cell within its band, itself excluded
+  Word boxInBand[3];
+};
+
+constexpr Tables MakeTables() {
+  Tables t{};
+  for (unsigned m = 0; m < 512; ++m) {
+    t.rowPieces[m] = static_cast<std::uint8_t>(((m & 7) ? 1 : 0) | ((m & 070) ? 2 : 0) | ((m & 0700) ? 4 : 0));
+    Word cells = 0;
+    for (int piece = 0; piece < 9; ++piece)
+      if (m >> piece & 1) cells |= 7u << (3 * piece);
+    t.piecesToCells[m] = cells;
+    constexpr int kPermutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    unsigned kept = 0;
+    for (const auto& p : kPermutations) {
+      const unsigned used = 1u << p[0] | 1u << (3 + p[1]) | 1u << (6 + p[2]);
+      if ((m & used) == used) kept |= used;
+    }
+    t.permutationPieces[m] = static_cast<std::uint16_t>(kept);
+    unsigned lone = 0, mates = 0;
+    for (int box = 0; box < 3; ++box) {
+      const unsigned triplet = m >> (3 * box) & 7;
+      if (triplet == 1 || triplet == 2 || triplet == 4) lone |= triplet << (3 * box);
+      for (int k = 0; k < 3; ++k)
+        if (triplet >> k & 1) mates |= (7u & ~(1u << k)) << (3 * box);
+    }
+    t.loneColumns[m] = static_cast<std::uint16_t>(lone);
+    t.boxMates[m] = static_cast<std::uint16_t>(mates);
+  }
+  for (int box = 0; box < 3; ++box) t.boxInBand[box] = SpreadColumns(7u << (3 * box));
+  for (int pos = 0; pos < 27; ++pos) {
+    const int row = pos / 9, box = pos % 9 / 3;
+    t.peersInBand[pos] = ((0x1FFu << (9 * row)) | t.boxInBand[box]) & ~(1u << pos);
+  }
+  return t;
+}
+
+constexpr Tables kTables = MakeTables();
+
+struct Grid {
+  Word cand[9][3];
+  Word solved[3];
+  unsigned dirty;  // bit 3 * digit + band: the band of that plane changed since it was last examined
+};
+
+// Places digit d at cell `pos` of band b. false when the cell cannot take it.
+bool Place(Grid& g, int d, int b, int pos) {
+  const Word bit = 1u << pos;
+  if (!(g.cand[d][b] & bit)) return false;
+  if (g.solved[b] & bit) return true;
+  g.solved[b] |= bit;
+  for (int e = 0; e < 9; ++e) {
+    const Word before = g.cand[e][b];
+    g.cand[e][b] = before & ~bit;
+    g.dirty |= (before >> pos & 1) << (3 * e + b);
+  }
+  g.cand[d][b] = (g.cand[d][b] | bit) & ~kTables.peersInBand[pos];
+  const Word column = kColumnInBand << (pos % 9);
+  g.cand[d][(b + 1) % 3] &= ~column;
+  g.cand[d][(b + 2) % 3] &= ~column;
+  g.dirty |= 7u << (3 * d);
+  return true;
+}
+
+unsigned ColumnsOf(Word band) { return (band | band >> 9 | band >> 18) & 0x1FF; }
+
+// Narrows digit d's plane by its rows, boxes and columns until it holds
+// still, then places the cells that are alone in a row, column or box.
+// `bands` are the bands that changed since the plane was last examined; the
+// others hold no row or box single.
+bool ExamineDigit(Grid& g, int d, unsigned bands) {
+  Word* w = g.cand[d];
+  unsigned columns[3];
+  unsigned changed = bands;
+  for (unsigned narrow = bands;;) {
+    for (int b = 0; b < 3; ++b) {
+      if (narrow >> b & 1) {
+        const Word x = w[b];
+        const unsigned pieces = kTables.rowPieces[x & 0x1FF] | kTables.rowPieces[x >> 9 & 0x1FF] << 3 |
+                                kTables.rowPieces[x >> 18] << 6;
+        const unsigned kept = kTables.permutationPieces[pieces];
+        if (!kept) return false;
+        w[b] = x & kTables.piecesToCells[kept];
+      }
+      columns[b] = ColumnsOf(w[b]);
+    }
+    if ((columns[0] | columns[1] | columns[2]) != 0x1FF) return false;
+    const Word before[3] = {w[0], w[1], w[2]};
+    for (int b = 0; b < 3; ++b) {
+      const int b1 = (b + 1) % 3, b2 = (b + 2) % 3;
+      // A column only this band can serve confines the band's box to it.
+      const unsigned only = columns[b] & ~columns[b1] & ~columns[b2];
+      if (only) w[b] &= ~SpreadColumns(kTables.boxMates[only]);
+      // A box confined to one column serves that column: no other band can.
+      const unsigned lone = kTables.loneColumns[columns[b]];
+      if (lone) {
+        w[b1] &= ~SpreadColumns(lone);
+        w[b2] &= ~SpreadColumns(lone);
+      }
+    }
+    narrow = (w[0] != before[0]) | (w[1] != before[1]) << 1 | (w[2] != before[2]) << 2;
+    if (!narrow) break;
+    changed |= narrow;
+  }
+
+  // Cells alone in their row, box or column.
+  unsigned once = 0, twice = 0;
+  for (int b = 0; b < 3; ++b)
+    for (int r = 0; r < 3; ++r) {
+      const unsigned row = w[b] >> (9 * r) & 0x1FF;
+      twice |= once & row;
+      once |= row;
+    }
+  const unsigned loneInColumn = once & ~twice;
+  Word singles[3];
+  for (int b = 0; b < 3; ++b) {
+    const Word x = w[b];
+    Word s = x & SpreadColumns(loneInColumn);
+    if (changed >> b & 1) {
+      for (int r = 0; r < 3; ++r) {
+        const Word row = x & (0x1FFu << (9 * r));
+        if (!(row & (row - 1))) s |= row;
+        const Word box = x & kTables.boxInBand[r];
+        if (!(box & (box - 1))) s |= box;
+      }
+    }
+    singles[b] = s & ~g.solved[b];
+  }
+  for (int b = 0; b < 3; ++b)
+    for (Word s = singles[b]; s; s &= s - 1)
+      if (!Place(g, d, b, std::countr_zero(s))) return false;
+  return true;
+}
+
+// Applies every deduction until none is left. false on a contradiction.
+bool Propagate(Grid& g) {
+  for (;;) {
+    while (g.dirty) {
+      const int d = std::countr_zero(g.dirty) / 3;
+      const unsigned bands = g.dirty >> (3 * d) & 7;
+      g.dirty &= ~(7u << (3 * d));
+      if (!ExamineDigit(g, d, bands)) return false;
+    }
+    bool placed = false;
+    for (int b = 0; b < 3; ++b) {
+      Word once = 0, twice = 0;
+      for (int d = 0; d < 9; ++d) {
+        twice |= once & g.cand[d][b];
+        once |= g.cand[d][b];
+      }
+      if (once != kBandFull) return false;
+      for (Word naked = once & ~twice & ~g.solved[b]; naked; naked &= naked - 1) {
+        const int pos = std::countr_zero(naked);
+        int d = 0;
+        while (d < 9 && !(g.cand[d][b] >> pos & 1)) ++d;
+        if (d == 9 || !Place(g, d, b, pos)) return false;
+        placed = true;
+      }
+    }
+    if (!placed) return true;
+  }
+}
+
+bool Complete(const Grid& g) {
+  return g.solved[0] == kBandFull && g.solved[1] == kBandFull && g.solved[2] == kBandFull;
+}
+
+void Extract(const Grid& g, DigitGrid& solution) {
+  for (int d = 0; d < 9; ++d)
+    for (int b = 0; b < 3; ++b)
+      for (Word x = g.cand[d][b]; x; x &= x - 1)
+        solution[27 * b + std::countr_zero(x)] = static_cast<std::uint8_t>(d + 1);
+}
+
+// The unsolved cell to branch on: one with two candidates when there is one,
+// else one with the fewest. Returns its band and position.
+void ChooseCell(const Grid& g, int& band, int& pos) {
+  int best = 10;
+  for (int b = 0; b < 3; ++b) {
+    Word one = 0, two = 0, three = 0;
+    for (int d = 0; d < 9; ++d) {
+      const Word x = g.cand[d][b];
+      three |= two & x;
+      two |= one & x;
+      one |= x;
+    }
+    const Word pairs = two & ~three & ~g.solved[b];
+    if (pairs) {
+      band = b;
+      pos = std::countr_zero(pairs);
+      return;
+    }
+    for (Word open = ~g.solved[b] & kBandFull; open; open &= open - 1) {
+      const int p = std::countr_zero(open);
+      int count = 0;
+      for (int d = 0; d < 9; ++d) count += g.cand[d][b] >> p & 1;
+      if (count < best) {
+        best = count;
+        band = b;
+        pos = p;
+      }
+    }
+  }
+}
+
+void Search(Grid& g, int limit, int& count, DigitGrid& solution) {
+  if (!Propagate(g)) return;
+  if (Complete(g)) {
+    if (count++ == 0) Extract(g, solution);
+    return;
+  }
+  int b = 0, pos = 0;
+  ChooseCell(g, b, pos);
+  int last = 8;
+  while (!(g.cand[last][b] >> pos & 1)) --last;
+  for (int d = 0; d < last; ++d) {
+    if (!(g.cand[d][b] >> pos & 1)) continue;
+    Grid branch = g;
+    if (Place(branch, d, b, pos)) Search(branch, limit, count, solution);
+    if (count >= limit) return;
+  }
+  if (Place(g, last, b, pos)) Search(g, limit, count, solution);
+}
+
+}  // namespace
+
+int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int limit) {
+  Grid g;
+  for (auto& plane : g.cand) plane[0] = plane[1] = plane[2] = kBandFull;
+  g.solved[0] = g.solved[1] = g.solved[2] = 0;
+  g.dirty = 0;
+  for (int cell = 0; cell < 81; ++cell) {
+    const int digit = givens[cell];
+    if (digit == 0) continue;
+    if (digit > 9 || !Place(g, digit - 1, cell / 27, cell % 27)) return 0;
+  }
+  g.dirty = (1u << 27) - 1;
+  int count = 0;
+  Search(g, limit, count, solution);
+  return count;
+}
+
+}  // namespace zeb

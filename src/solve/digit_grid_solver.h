@@ -1,0 +1,18 @@
+#pragma once
+// The search beneath the ZOLMAR solver: a 9x9 grid of digits in 3x3 boxes,
+// every row, column and box holding each digit once. It works on bare digits
+// (0 for a blank), so that text streams and collections share it.
+
+#include <array>
+#include <cstdint>
+
+namespace zeb {
+
+using DigitGrid = std::array<std::uint8_t, 81>;  // cell (r, c) at 9 * r + c; 0 blank, 1-9
+
+// Counts the completions of `givens` up to `limit` (1 or 2 in practice) and
+// stores the first one found in `solution` (untouched when there is none).
+// Givens that clash with each other count as no completion. Allocates nothing.
+int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int limit);
+
+}  // namespace zeb

@@ -1,0 +1,30 @@
+#pragma once
+// Solving and checking NukaNuka problems. The problem is its numbers
+// (1-99); walls (200, 150) and dots (100, 250) are marks that a solution may
+// confirm, blanks are 0 and 255.
+
+#include "nukanuka/nukanuka_problem.h"
+#include "solve/solve_check.h"
+
+namespace zeb {
+
+// Counts the solutions of the numbers (up to two). When there is at least
+// one, `solved` is the problem with its blanks filled from the first
+// solution, wall (200) or dot (100); a wall or dot that agrees is kept, one
+// that does not becomes the solution's. With none, `solved` is the problem as
+// it was. `solved` may be `problem` itself.
+SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved);
+
+// The whole verdict on a problem, in this order: a cell value that means
+// nothing; a rule that the marks already break (a 2x2 wall, two numbers in
+// one island, an island too big, an island closed off too small or without a
+// number, walls that cannot be joined); no or several solutions of the
+// numbers; a mark that differs from the one solution; else unique. `solved` is
+// filled as by SolveNukaNuka when the verdict is unique, and left as the
+// problem otherwise.
+CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved);
+
+// The verdict alone.
+CheckResult CheckNukaNuka(const NukaNukaProblem& problem);
+
+}  // namespace zeb

@@ -1,0 +1,343 @@
+// The puzzle goes to a SAT solver as clauses that hold everything local: a
+// variable per cell (wall or not) and, for each number, one per cell that
+// its island can reach (the cell belongs to that island). Each open cell
+// belongs to exactly one island, open neighbours share their island, each
+// island counts its number of cells, and no 2x2 block is all wall. What
+// clauses cannot say cheaply, that every island and all walls are joined,
+// is checked on each model the solver finds: a part cut off from the rest
+// yields a clause that rules out every model cutting it off the same way,
+// and the solver runs again. Different solutions differ in their walls, so
+// counting adds a clause that excludes the walls of each one found.
+
+#include "solve/wall_grid_solver.h"
+
+#include <cadical.hpp>
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace zeb {
+namespace {
+
+struct Label {
+  int island;  // index into the numbers
+  int var;     // true: the cell belongs to that island
+};
+
+class WallGridEncoding {
+ public:
+  explicit WallGridEncoding(const WallGrid& grid)
+      : grid_(grid), cells_(grid.width * grid.height), vars_(cells_), labels_(cells_) {
+    sat_.set("quiet", 1);  // the library would talk on standard output
+  }
+
+  WallGridSolutions Solve(int limit);
+
+ private:
+  int Wall(int cell) const { return cell + 1; }
+  int NewVar() { return ++vars_; }
+  void Clause(std::initializer_list<int> literals) {
+    for (int lit : literals) sat_.add(lit);
+    sat_.add(0);
+  }
+  void Clause(const std::vector<int>& literals) {
+    for (int lit : literals) sat_.add(lit);
+    sat_.add(0);
+  }
+  template <typename F>
+  void ForNeighbours(int cell, F&& f) const {
+    const int x = cell % grid_.width, y = cell / grid_.width;
+    if (x > 0) f(cell - 1);
+    if (x + 1 < grid_.width) f(cell + 1);
+    if (y > 0) f(cell - grid_.width);
+    if (y + 1 < grid_.height) f(cell + grid_.width);
+  }
+  int LabelVar(int cell, int island) const {
+    for (const Label& label : labels_[cell])
+      if (label.island == island) return label.var;
+    return 0;
+  }
+
+  bool Encode();
+  bool FindReach();
+  void EncodeCells();
+  void EncodeCount(const std::vector<int>& vars, int count);
+  // Adds clauses that the current model breaks; false when it breaks none.
+  bool CutModel(std::vector<std::uint8_t>& walls);
+  bool CutIslands(const std::vector<std::uint8_t>& walls);
+  bool CutWalls(const std::vector<std::uint8_t>& walls);
+
+  const WallGrid& grid_;
+  const int cells_;
+  int vars_;
+  CaDiCaL::Solver sat_;
+  std::vector<int> numberCells_;            // the cell of each number
+  std::vector<std::vector<Label>> labels_;  // per cell: the islands that can reach it
+  int walls_ = 0;                           // how many cells every solution walls
+  // Work space of the component searches.
+  std::vector<int> islandOf_;  // per open cell of the model: its island
+  std::vector<int> component_;
+  std::vector<int> queue_;
+};
+
+// The cells each island can reach: within its number of steps, never onto a
+// cell beside another number (the islands would touch). false when no
+// solution can exist: the numbers need more cells than there are, or two
+// numbers touch.
+bool WallGridEncoding::FindReach() {
+  long total = 0;
+  for (int cell = 0; cell < cells_; ++cell) {
+    if (!grid_.clues[cell]) continue;
+    numberCells_.push_back(cell);
+    total += grid_.clues[cell];
+    bool touches = false;
+    ForNeighbours(cell, [&](int n) { touches = touches || grid_.clues[n]; });
+    if (touches) return false;
+  }
+  if (total > cells_) return false;
+  walls_ = static_cast<int>(cells_ - total);
+
+  std::vector<int> owner(cells_, -1);  // the number beside a cell, -2 beside several
+  for (int island = 0; island < static_cast<int>(numberCells_.size()); ++island)
+    ForNeighbours(numberCells_[island], [&](int n) { owner[n] = owner[n] == -1 ? island : -2; });
+
+  std::vector<int> depth(cells_, -1);
+  for (int island = 0; island < static_cast<int>(numberCells_.size()); ++island) {
+    const int start = numberCells_[island];
+    const int size = grid_.clues[start];
+    queue_.assign(1, start);
+    depth[start] = 0;
+    for (std::size_t head = 0; head < queue_.size(); ++head) {
+      const int cell = queue_[head];
+      if (depth[cell] + 1 >= size) continue;
+      ForNeighbours(cell, [&](int n) {
+        if (depth[n] >= 0 || grid_.clues[n] || (owner[n] != -1 && owner[n] != island)) return;
+        depth[n] = depth[cell] + 1;
+        queue_.push_back(n);
+      });
+    }
+    for (int cell : queue_) {
+      labels_[cell].push_back(Label{island, NewVar()});
+      depth[cell] = -1;
+    }
+  }
+  return true;
+}
+
+// Exactly `count` of `vars` true: a counter whose variable (i, j) says that
+// at least j of the first i are true, both ways round.
+void WallGridEncoding::EncodeCount(const std::vector<int>& vars, int count) {
+  const int m = static_cast<int>(vars.size());
+  if (m < count) {
+    sat_.add(0);  // the empty clause: no solution
+    return;
+  }
+  if (m == count) {
+    for (int v : vars) Clause({v});
+    return;
+  }
+  const int top = count + 1;
+  std::vector<int> previous(top + 1, 0), current(top + 1, 0);  // 0: the constant false
+  for (int i = 1; i <= m; ++i) {
+    const int x = vars[i - 1];
+    for (int j = 1; j <= top; ++j) {
+      if (j > i) {
+        current[j] = 0;
+        continue;
+      }
+      const int s = NewVar();
+      current[j] = s;
+      const int before = previous[j];    // at least j among the first i - 1
+      const int lower = previous[j - 1];  // at least j - 1 among them (true for j = 1)
+      if (before) Clause({-before, s});
+      if (j == 1) {
+        Clause({-x, s});
+      } else {
+        Clause({-lower, -x, s});
+        if (before) {
+          Clause({-s, before, lower});
+        } else {
+          Clause({-s, lower});
+        }
+      }
+      if (before) {
+        Clause({-s, before, x});
+      } else {
+        Clause({-s, x});
+      }
+    }
+    std::swap(previous, current);
+  }
+  Clause({previous[count]});
+  if (previous[top]) Clause({-previous[top]});
+}
+
+void WallGridEncoding::EncodeCells() {
+  for (int cell = 0; cell < cells_; ++cell) {
+    const std::vector<Label>& labels = labels_[cell];
+    if (grid_.clues[cell]) {
+      Clause({-Wall(cell)});
+      Clause({labels.front().var});
+    }
+    // Open exactly when in an island, and in one island only.
+    std::vector<int> open{Wall(cell)};
+    for (const Label& label : labels) {
+      open.push_back(label.var);
+      Clause({-label.var, -Wall(cell)});
+    }
+    Clause(open);
+    for (std::size_t a = 0; a < labels.size(); ++a)
+      for (std::size_t b = a + 1; b < labels.size(); ++b) Clause({-labels[a].var, -labels[b].var});
+    // An open neighbour is in the same island.
+    for (const Label& label : labels)
+      ForNeighbours(cell, [&](int n) {
+        const int same = LabelVar(n, label.island);
+        if (same) {
+          Clause({-label.var, Wall(n), same});
+        } else {
+          Clause({-label.var, Wall(n)});
+        }
+      });
+    // With two walls or more, each wall has a wall beside it.
+    if (walls_ >= 2) {
+      std::vector<int> joined{-Wall(cell)};
+      ForNeighbours(cell, [&](int n) { joined.push_back(Wall(n)); });
+      Clause(joined);
+    }
+    const int x = cell % grid_.width, y = cell / grid_.width;
+    if (x + 1 < grid_.width && y + 1 < grid_.height)
+      Clause({-Wall(cell), -Wall(cell + 1), -Wall(cell + grid_.width), -Wall(cell + grid_.width + 1)});
+  }
+}
+
+bool WallGridEncoding::Encode() {
+  if (!FindReach()) return false;
+  EncodeCells();
+  std::vector<std::vector<int>> members(numberCells_.size());
+  for (int cell = 0; cell < cells_; ++cell)
+    for (const Label& label : labels_[cell]) members[label.island].push_back(label.var);
+  for (std::size_t island = 0; island < members.size(); ++island)
+    EncodeCount(members[island], grid_.clues[numberCells_[island]]);
+  return true;
+}
+
+// An island's open part that does not hold its number: all of it in the
+// island means some cell around it is in the island too.
+bool WallGridEncoding::CutIslands(const std::vector<std::uint8_t>& walls) {
+  std::vector<std::uint8_t> seen(cells_, 0);
+  bool cut = false;
+  for (int start = 0; start < cells_; ++start) {
+    if (walls[start] || seen[start]) continue;
+    const int island = islandOf_[start];
+    component_.assign(1, start);
+    seen[start] = 1;
+    bool holdsNumber = false;
+    for (std::size_t head = 0; head < component_.size(); ++head) {
+      const int cell = component_[head];
+      holdsNumber = holdsNumber || cell == numberCells_[island];
+      ForNeighbours(cell, [&](int n) {
+        if (!walls[n] && !seen[n]) {
+          seen[n] = 1;
+          component_.push_back(n);
+        }
+      });
+    }
+    if (holdsNumber) continue;
+    std::vector<int> clause;
+    for (int cell : component_) clause.push_back(-LabelVar(cell, island));
+    for (int cell : component_)
+      ForNeighbours(cell, [&](int n) {
+        if (walls[n]) {
+          const int var = LabelVar(n, island);
+          if (var) clause.push_back(var);
+        }
+      });
+    Clause(clause);
+    cut = true;
+  }
+  return cut;
+}
+
+// Walls in more than one group: a group that is all wall with no wall
+// around it would hold fewer than all the walls, so some cell around it is
+// a wall. Every group but the largest gets that clause.
+bool WallGridEncoding::CutWalls(const std::vector<std::uint8_t>& walls) {
+  std::vector<int> group(cells_, -1);
+  std::vector<std::vector<int>> groups;
+  for (int start = 0; start < cells_; ++start) {
+    if (!walls[start] || group[start] >= 0) continue;
+    const int id = static_cast<int>(groups.size());
+    groups.emplace_back(1, start);
+    group[start] = id;
+    std::vector<int>& members = groups.back();
+    for (std::size_t head = 0; head < members.size(); ++head)
+      ForNeighbours(members[head], [&](int n) {
+        if (walls[n] && group[n] < 0) {
+          group[n] = id;
+          members.push_back(n);
+        }
+      });
+  }
+  if (groups.size() < 2) return false;
+  std::size_t largest = 0;
+  for (std::size_t g = 1; g < groups.size(); ++g)
+    if (groups[g].size() > groups[largest].size()) largest = g;
+  std::vector<std::uint8_t> around(cells_, 0);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (g == largest) continue;
+    std::vector<int> clause;
+    for (int cell : groups[g]) {
+      clause.push_back(-Wall(cell));
+      ForNeighbours(cell, [&](int n) {
+        if (!walls[n] && !around[n]) {
+          around[n] = 1;
+          clause.push_back(Wall(n));
+        }
+      });
+    }
+    for (int lit : clause)
+      if (lit > 0) around[lit - 1] = 0;
+    Clause(clause);
+  }
+  return true;
+}
+
+bool WallGridEncoding::CutModel(std::vector<std::uint8_t>& walls) {
+  walls.assign(cells_, 0);
+  // Read the whole model first: adding a clause ends it.
+  islandOf_.assign(cells_, -1);
+  for (int cell = 0; cell < cells_; ++cell) {
+    walls[cell] = sat_.val(Wall(cell)) > 0;
+    if (walls[cell]) continue;
+    for (const Label& label : labels_[cell])
+      if (sat_.val(label.var) > 0) islandOf_[cell] = label.island;
+  }
+  const bool islands = CutIslands(walls);
+  const bool wallGroups = CutWalls(walls);
+  return islands || wallGroups;
+}
+
+WallGridSolutions WallGridEncoding::Solve(int limit) {
+  WallGridSolutions result;
+  if (cells_ == 0 || !Encode()) return result;
+  std::vector<std::uint8_t> walls;
+  while (result.count < limit && sat_.solve() == 10) {
+    if (CutModel(walls)) continue;
+    (result.count == 0 ? result.first : result.second) = walls;
+    ++result.count;
+    std::vector<int> other;
+    for (int cell = 0; cell < cells_; ++cell)
+      if (!grid_.clues[cell]) other.push_back(walls[cell] ? -Wall(cell) : Wall(cell));
+    Clause(other);
+  }
+  return result;
+}
+
+}  // namespace
+
+WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit) {
+  WallGridEncoding encoding(grid);
+  return encoding.Solve(limit);
+}
+
+}  // namespace zeb

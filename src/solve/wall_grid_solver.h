@@ -1,0 +1,27 @@
+#pragma once
+// The search beneath the NukaNuka solver: a grid of clue numbers whose other
+// cells become walls or island cells so that every island (cells joined side
+// by side that are not walls) holds exactly one number, equal to its cell
+// count; all walls are joined side by side; and no 2x2 block is all wall.
+
+#include <cstdint>
+#include <vector>
+
+namespace zeb {
+
+struct WallGrid {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> clues;  // width * height, row after row: 0 or a number 1-99
+};
+
+struct WallGridSolutions {
+  int count = 0;                      // solutions found, up to the limit asked for
+  std::vector<std::uint8_t> first;    // 1 for a wall, 0 for an island cell; when count >= 1
+  std::vector<std::uint8_t> second;   // when count >= 2
+};
+
+// Finds up to `limit` solutions of `grid`.
+WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit);
+
+}  // namespace zeb

@@ -1,0 +1,186 @@
+// The NukaNuka solver on published problems with their solutions, on
+// problems with none, one and several solutions, and the check of marks.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solve/nukanuka_solver.h"
+#include "test_files.h"
+
+namespace zeb {
+namespace {
+
+// Rows of text: digits 1-9 numbers, '#' wall, '+' second wall, '.' dot,
+// ',' second dot, '-' blank, '_' second blank.
+NukaNukaProblem FromRows(std::initializer_list<std::string> rows) {
+  NukaNukaProblem p;
+  p.presence = 1;
+  p.height = static_cast<std::uint8_t>(rows.size());
+  p.width = static_cast<std::uint8_t>(rows.begin()->size());
+  for (const std::string& row : rows)
+    for (char c : row) {
+      switch (c) {
+        case '#': p.cells.push_back(NUK_CELL_WALL); break;
+        case '+': p.cells.push_back(NUK_CELL_WALL2); break;
+        case '.': p.cells.push_back(NUK_CELL_DOT); break;
+        case ',': p.cells.push_back(NUK_CELL_DOT2); break;
+        case '-': p.cells.push_back(NUK_CELL_EMPTY); break;
+        case '_': p.cells.push_back(NUK_CELL_EMPTY2); break;
+        default: p.cells.push_back(static_cast<std::uint8_t>(c - '0'));
+      }
+    }
+  return p;
+}
+
+struct Published {
+  std::string name;
+  NukaNukaProblem problem;
+  std::string solution;  // '#' wall, else island
+};
+
+// The janko problems: "name",WIDTH,HEIGHT,"clues","solution" per line.
+std::vector<Published> JankoProblems() {
+  std::istringstream text(test::ReadText(test::RealDataDir() + "/nurikabe-janko-9-one-line-with-solutions.txt"));
+  std::vector<Published> problems;
+  for (std::string line; std::getline(text, line);) {
+    std::vector<std::string> quoted;
+    for (std::size_t at = line.find('"'); at != std::string::npos && quoted.size() < 3;) {
+      const std::size_t end = line.find('"', at + 1);
+      quoted.push_back(line.substr(at + 1, end - at - 1));
+      at = line.find('"', end + 1);
+    }
+    if (quoted.size() < 3) continue;
+    const std::size_t comma = line.find(',');
+    const int width = std::stoi(line.substr(comma + 1));
+    const int height = std::stoi(line.substr(line.find(',', comma + 1) + 1));
+    Published p{quoted[0], {}, quoted[2]};
+    p.problem.presence = 1;
+    p.problem.width = static_cast<std::uint8_t>(width);
+    p.problem.height = static_cast<std::uint8_t>(height);
+    for (char c : quoted[1]) p.problem.cells.push_back(c == '-' ? 0 : static_cast<std::uint8_t>(c - '0'));
+    problems.push_back(p);
+  }
+  return problems;
+}
+
+TEST(NukaNukaSolver, SolvesThePublishedNineToTheirSolutions) {
+  const std::vector<Published> problems = JankoProblems();
+  ASSERT_EQ(problems.size(), 9u);
+  for (const Published& p : problems) {
+    SCOPED_TRACE(p.name);
+    ASSERT_EQ(p.solution.size(), p.problem.cells.size());
+    NukaNukaProblem solved;
+    ASSERT_EQ(SolveNukaNuka(p.problem, solved).count, 1);
+    for (std::size_t i = 0; i < p.solution.size(); ++i) {
+      const std::uint8_t want = p.solution[i] == '#'   ? NUK_CELL_WALL
+                                : p.solution[i] == '.' ? NUK_CELL_DOT
+                                                       : p.problem.cells[i];
+      EXPECT_EQ(solved.cells[i], want) << "cell " << i;
+    }
+    EXPECT_EQ(CheckNukaNuka(p.problem).message, "unique");
+  }
+}
+
+TEST(NukaNukaSolver, CountsNoneOneAndSeveral) {
+  const struct {
+    const char* name;
+    NukaNukaProblem problem;
+    int count;
+  } cases[] = {
+      {"one cell, a number", FromRows({"1"}), 1},
+      {"a row without numbers is all wall", FromRows({"---"}), 1},
+      {"a square without numbers would be a 2x2 wall", FromRows({"--", "--"}), 0},
+      {"two ones apart", FromRows({"1-1"}), 1},
+      {"a three that would touch the one", FromRows({"3-", "-1"}), 0},
+      {"more island cells than the grid", FromRows({"5-", "--"}), 0},
+      {"a two in a square turns either way", FromRows({"2-", "--"}), 2},
+      {"a two in a row has one way", FromRows({"2--"}), 1},
+      {"walls that cannot join", FromRows({"-1-", "1-1", "-1-"}), 0},
+      {"the four in a square", FromRows({"4-", "--"}), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NukaNukaProblem solved;
+    EXPECT_EQ(SolveNukaNuka(c.problem, solved).count, c.count);
+    if (c.count == 0) {
+      EXPECT_EQ(solved.cells, c.problem.cells);
+    }
+  }
+}
+
+TEST(NukaNukaSolver, FillsBlanksAndKeepsMarksThatAgree) {
+  // The one solution is 2 . # / # # #: the two cannot turn down without
+  // leaving a 2x2 wall.
+  const struct {
+    const char* name;
+    NukaNukaProblem problem;
+    NukaNukaProblem solved;
+  } cases[] = {
+      {"blanks of both codes", FromRows({"2_-", "---"}), FromRows({"2.#", "###"})},
+      {"marks that agree keep their codes", FromRows({"2,+", "-#-"}), FromRows({"2,+", "###"})},
+      {"a mark that differs becomes the solution's", FromRows({"2#.", "---"}), FromRows({"2.#", "###"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NukaNukaProblem solved;
+    ASSERT_EQ(SolveNukaNuka(c.problem, solved).count, 1);
+    EXPECT_EQ(solved.cells, c.solved.cells);
+    EXPECT_EQ(solved.width, c.problem.width);
+    EXPECT_EQ(solved.height, c.problem.height);
+    NukaNukaProblem inPlace = c.problem;
+    SolveNukaNuka(inPlace, inPlace);
+    EXPECT_EQ(inPlace.cells, c.solved.cells);
+  }
+}
+
+TEST(NukaNukaCheck, NamesTheFirstRuleTheMarksBreak) {
+  const struct {
+    const char* name;
+    NukaNukaProblem problem;
+    CheckVerdict verdict;
+    const char* message;
+  } cases[] = {
+      {"no marks", FromRows({"2--", "---"}), CheckVerdict::kUnique, "unique"},
+      {"marks that agree, both codes", FromRows({"2,+", "+#_"}), CheckVerdict::kUnique, "unique"},
+      {"a 2x2 wall", FromRows({"1----", "-##--", "-##--"}), CheckVerdict::kRuleBroken, "2\u00d72 wall at row 2, column 2"},
+      {"two numbers joined by a dot", FromRows({"2.3--", "-----"}), CheckVerdict::kRuleBroken,
+       "two numbers in one island at row 1, column 3"},
+      {"two numbers side by side", FromRows({"---", "-12", "---"}), CheckVerdict::kRuleBroken,
+       "two numbers in one island at row 2, column 3"},
+      {"an island too big", FromRows({"2..-", "----"}), CheckVerdict::kRuleBroken,
+       "island too big for its number at row 1, column 1"},
+      {"a closed island too small", FromRows({"3#--", "##--"}), CheckVerdict::kRuleBroken,
+       "island too small for its number at row 1, column 1"},
+      {"a closed island without a number", FromRows({"#.#-", "-#--"}), CheckVerdict::kRuleBroken,
+       "island without a number at row 1, column 2"},
+      {"walls that cannot join", FromRows({"#.-#", "..--", "---1"}), CheckVerdict::kRuleBroken, "walls not joined"},
+      {"a wall that differs", FromRows({"2#-", "---"}), CheckVerdict::kMarkDisagrees,
+       "wall at row 1, column 2 disagrees with the solution"},
+      {"a dot that differs", FromRows({"2-.", "---"}), CheckVerdict::kMarkDisagrees,
+       "dot at row 1, column 3 disagrees with the solution"},
+      {"no solution", FromRows({"3-", "-1"}), CheckVerdict::kNoSolution, "no solution"},
+      {"several", FromRows({"2-", "--"}), CheckVerdict::kSeveralSolutions, "several solutions"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NukaNukaProblem solved;
+    const CheckResult result = SolveAndCheckNukaNuka(c.problem, solved);
+    EXPECT_EQ(result.verdict, c.verdict);
+    EXPECT_EQ(result.message, c.message);
+    if (!result.ok()) {
+      EXPECT_EQ(solved.cells, c.problem.cells) << "left as it was";
+    }
+  }
+
+  NukaNukaProblem bad = FromRows({"1--"});
+  bad.cells[2] = 120;
+  EXPECT_EQ(CheckNukaNuka(bad).message, "cell value 120 has no meaning at row 1, column 3");
+  NukaNukaProblem empty;
+  empty.presence = 1;
+  EXPECT_EQ(CheckNukaNuka(empty).verdict, CheckVerdict::kBadCell);
+}
+
+}  // namespace
+}  // namespace zeb
