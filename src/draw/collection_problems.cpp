@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "collection/collection_runs.h"
+#include "kinds/kinds.h"
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_system.h"
 #include "zolmar/zolmar_file.h"
@@ -53,17 +54,15 @@ RunResult ReadNukaNukaProblems(File& file, const std::string& path, std::vector<
 CollectionProblems ReadCollectionProblems(PuzzleKind kind, const std::string& settingsPath,
                                           const std::string& collectionPath) {
   CollectionProblems result;
-  const bool zolmar = kind == kKindZolmar;
+  const KindFormat& format = FormatOf(kind);
   CollectionLock lock(collectionPath);
-  const RunResult upgraded = zolmar ? UpgradeZolmarFile(settingsPath, collectionPath)
-                                    : UpgradeNukaNukaFile(settingsPath, collectionPath);
-  if (!upgraded.ok()) {
+  if (const RunResult upgraded = format.upgrade(settingsPath, collectionPath); !upgraded.ok()) {
     result.run = upgraded;
     return result;
   }
   // A collection that the upgrade could not bring to the current layout
   // would be read as garbage.
-  if (!(zolmar ? IsZolmarVersion2File(collectionPath) : IsNukaNukaVersion2File(collectionPath))) {
+  if (!format.isVersion2File(collectionPath)) {
     result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, {}};
     return result;
   }
@@ -72,8 +71,8 @@ CollectionProblems ReadCollectionProblems(PuzzleKind kind, const std::string& se
     result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, LastFileError()};
     return result;
   }
-  result.run = zolmar ? ReadZolmarProblems(*file, collectionPath, result.problems)
-                      : ReadNukaNukaProblems(*file, collectionPath, result.problems);
+  result.run = kind == kKindZolmar ? ReadZolmarProblems(*file, collectionPath, result.problems)
+                                   : ReadNukaNukaProblems(*file, collectionPath, result.problems);
   if (!result.run.ok()) result.problems.clear();
   result.run.problems = static_cast<int>(result.problems.size());
   return result;

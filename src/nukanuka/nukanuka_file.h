@@ -35,4 +35,8 @@ RunResult UpgradeNukaNukaFile(const std::string& settingsPath, const std::string
 // True when the file at `path` begins with the version-2 header.
 bool IsNukaNukaVersion2File(const std::string& path);
 
+// The line that `zebconv list` shows for slot n: "empty", "problem W x H" (with
+// a note when the writer skips it) or "missing".
+std::string DescribeNukaNukaSlot(File& file, int n);
+
 }  // namespace zeb
