@@ -119,11 +119,11 @@ Kept ReadKept(const std::string& name) {
   std::istringstream text(test::ReadText(ZEBCONV_BENCH_DATA_DIR "/" + name));
   Kept kept;
   for (std::string line; std::getline(text, line);) {
-    if (line.empty() || line[0] == '#') continue;
+    if (line.empty() || line.rfind("# ", 0) == 0) continue;  // the comment; a row may begin with a wall
     kept.grid.width = static_cast<int>(line.size());
     ++kept.grid.height;
     for (char c : line) {
-      kept.grid.clues.push_back(c >= '1' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0);
+      kept.grid.clues.push_back(c == '#' || c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
       kept.walls.push_back(c == '#');
     }
   }
