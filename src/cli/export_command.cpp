@@ -1,7 +1,6 @@
 // zebconv export: every problem of collections, in slot order, as a text in
 // one of the formats, or through another export target.
 
-#include <filesystem>
 #include <iostream>
 
 #include "cli/command.h"
@@ -10,14 +9,10 @@
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
 #include "platform/file_system.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
 
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
@@ -60,7 +55,7 @@ class ExportCommand : public Command {
     for (const std::string& collection : collections) {
       if (!options.kind && ResolveKind(options, collection) != kind)
         return UsageFailure("'" + collection + "' is not of the same kind as '" + collections.front() + "'");
-      if (output != "-" && SameFile(collection, output))
+      if (output != "-" && IsSameFile(collection, output))
         return WorkFailure("will not export " + collection + " over itself");
     }
 

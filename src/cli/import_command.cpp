@@ -25,11 +25,6 @@ std::string OverflowName(const std::string& collection, int n) {
   return (path.parent_path() / (path.stem().string() + number + path.extension().string())).string();
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
 constexpr std::size_t kInstallBatch = 128;
 
 // Installs every prepared collection, each on a thread of its own; the results
@@ -139,7 +134,7 @@ class ImportCommand : public Command {
     // Every input is opened and its format known before any collection is touched.
     std::vector<typename InputChain<Problem>::Input> opened;
     for (const std::string& input : inputs) {
-      if (SameFile(input, collection)) return WorkFailure("will not import " + input + " into itself");
+      if (IsSameFile(input, collection)) return WorkFailure("will not import " + input + " into itself");
       ReadContext context{input, settings, [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; }};
       OpenedText<Problem> text = OpenText<Problem>(input, from, context);
       if (!text.reader) return WorkFailure(text.error);
@@ -157,7 +152,7 @@ class ImportCommand : public Command {
       while (batch.size() < kInstallBatch && chain.HasMore()) {
         const std::string target = OverflowName(collection, collections + static_cast<int>(batch.size()) + 1);
         for (const std::string& input : inputs)
-          if (SameFile(input, target)) return WorkFailure("will not import " + input + " into itself");
+          if (IsSameFile(input, target)) return WorkFailure("will not import " + input + " into itself");
         batch.push_back(PrepareProblems<Problem>(target, chain.current(), source));
         if (!batch.back().result.ok()) break;
       }

@@ -134,6 +134,8 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
   const Format<Problem>* chosen = nullptr;
   Reading chosenReading;
   bool differ = false;
+  const Format<Problem>* own = nullptr;  // the own layout, when the text is as its writer makes it
+  Reading ownReading;
   for (const Format<Problem>& format : Formats<Problem>()) {
     if (publicOnly && format.name == kOwnFormatName) continue;
     const Reading reading = ReadWith(format, path, context);
@@ -143,6 +145,10 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
       if (!reading.firstDiagnostic.empty()) candidates += ", then " + reading.firstDiagnostic;
     }
     if (!reading.fits) continue;
+    if (format.name == kOwnFormatName) {
+      own = &format;
+      ownReading = reading;
+    }
     if (!chosen) {
       chosen = &format;
       chosenReading = reading;
@@ -153,6 +159,13 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
   if (chosen && !differ) {
     detection.format = chosen;
     detection.problems = chosenReading.problems;
+    return detection;
+  }
+  // Text with the writer's own headings and rows is the own layout, however
+  // a public format would read its rows.
+  if (own) {
+    detection.format = own;
+    detection.problems = ownReading.problems;
     return detection;
   }
   if (chosen) {

@@ -36,7 +36,9 @@ struct Detection {
 // Looks at the whole text at `path` with every format (without the own layout
 // when `publicOnly`). A format fits when its reader reads at least one problem
 // without a diagnostic (the own layout: when the text is as its writer makes
-// it). Of several that fit and read the same problems the first is taken.
+// it). Of several that fit and read the same problems the first is taken; of
+// several that read differently, the own layout when it is one of them (its
+// check asks for the writer's own headings, so such a text is the system's).
 template <class Problem>
 Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context,
                                 bool publicOnly = false);

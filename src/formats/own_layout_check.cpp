@@ -22,7 +22,7 @@ bool HoldsLoneLineEnd(const char* line, long length) {
 
 }  // namespace
 
-bool FollowsOwnLayout(File& text, int rowsPerProblem,
+bool FollowsOwnLayout(File& text, int rowsPerProblem, std::string_view heading,
                       const std::function<OwnLine(char* line, long length)>& classify) {
   LineScanner pieces(text, LineRule::kCrLfPieces);
   char buffers[2][kLineBufferSize + 1];
@@ -48,6 +48,8 @@ bool FollowsOwnLayout(File& text, int rowsPerProblem,
       if (rows > 0) return false;  // the reader would drop the rows gathered
       headed = false;
     } else if (line[0] == '*') {
+      if (std::string_view(line, static_cast<std::size_t>(length)).substr(0, heading.size()) != heading)
+        return false;  // not the writer's heading
       if (rows > 0 && rowsPerProblem == 0) return false;  // a heading inside a problem
       headed = true;
     } else {

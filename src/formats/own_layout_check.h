@@ -2,8 +2,8 @@
 // Whether a text is in the own layout as this system writes it, for detection:
 // the own readers take almost any text, so reading without a complaint says
 // nothing. The text follows the layout when its lines all end in CR LF and
-// every problem stands after a heading line ("*..."), with rows the writer
-// could have written.
+// every problem stands after the writer's own heading line (`heading` and the
+// problem number), with rows the writer could have written.
 
 #include <functional>
 #include <string_view>
@@ -23,7 +23,7 @@ enum class OwnLine {
 // and asks `classify` about every line that is neither empty nor a heading.
 // `rowsPerProblem` is 9 for ZOLMAR (rows beyond make a further problem) and 0
 // for a kind whose problems end only at an empty line.
-bool FollowsOwnLayout(File& text, int rowsPerProblem,
+bool FollowsOwnLayout(File& text, int rowsPerProblem, std::string_view heading,
                       const std::function<OwnLine(char* line, long length)>& classify);
 
 }  // namespace zeb

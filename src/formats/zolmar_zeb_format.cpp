@@ -87,7 +87,7 @@ OwnLine ClassifyLine(char* line, long length, int zero) {
 
 bool Follows(File& text, const ReadContext& context) {
   const int zero = ReadSetting(setting::kZolmarInZero, context.settingsPath);
-  return FollowsOwnLayout(text, 9, [zero](char* line, long length) { return ClassifyLine(line, length, zero); });
+  return FollowsOwnLayout(text, 9, "*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86", [zero](char* line, long length) { return ClassifyLine(line, length, zero); });
 }
 
 }  // namespace

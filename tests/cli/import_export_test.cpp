@@ -108,6 +108,16 @@ TEST_F(ImportExport, FormatsListsEveryFormatOfBothKinds) {
     EXPECT_NE(result.out.find(line), std::string::npos) << line;
 }
 
+TEST_F(ImportExport, ExportOverItsOwnCollectionIsRefused) {
+  WriteText(dir.File("p.txt"), kGrid + "\n");
+  ASSERT_EQ(Run({"import", "p.txt", "set.zol"}).exitCode, 0);
+  const Bytes before = ReadBytes(dir.File("set.zol"));
+  const ProgramResult result = Run({"export", "--to", "line", "set.zol", "./set.zol"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "zebconv: will not export set.zol over itself\n");
+  EXPECT_EQ(ReadBytes(dir.File("set.zol")), before);
+}
+
 TEST_F(ImportExport, ExportOfAMissingCollectionFailsAndCreatesNothing) {
   const ProgramResult result = Run({"export", "--to", "line", "none.zol", "out.txt"});
   EXPECT_EQ(result.exitCode, 1);

@@ -73,6 +73,20 @@ TEST(Detection, TheOwnLayoutIsKnownWhereNoPublicFormatReadsIt) {
   EXPECT_EQ(nukanuka.problems, 1);
 }
 
+// The writer's text of a solved board: `rows` would take its dots for blanks,
+// but the writer's headings make it the own layout.
+TEST(Detection, TheOwnTextWithMarksIsTheOwnLayout) {
+  TempDir dir;
+  const std::vector<NukaNukaProblem> solved = {NukaNuka(3, 2, {100, 2, 200, 200, 200, 1})};
+  const std::string text = WriteText<NukaNukaProblem>("zeb", solved);
+  WriteText(dir.File("n.txt"), text);
+  const Detection<NukaNukaProblem> detection =
+      DetectFormat<NukaNukaProblem>(dir.File("n.txt"), ReadContext{"n.txt", "", {}});
+  ASSERT_NE(detection.format, nullptr) << detection.message;
+  EXPECT_EQ(detection.format->name, "zeb");
+  EXPECT_EQ(ReadText<NukaNukaProblem>("zeb", text).problems.size(), 1u);
+}
+
 TEST(Detection, TheOwnLayoutIsNotTakenForLinesItMisreads) {
   TempDir dir;
   std::string text;
