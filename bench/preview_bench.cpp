@@ -8,9 +8,10 @@
 #include <QApplication>
 #include <string>
 
+#include "dialogs/dialog_template.h"
+#include "kinds/kinds.h"
 #include "preview/preview_lines.h"
 #include "test_files.h"
-#include "dialogs/dialog_template.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/image/image_preview.h"
 
@@ -23,7 +24,7 @@ constexpr unsigned kNukaNukaFullRuled = 0x02 | 0x04 | 0x10;  // the longest line
 void BM_PreviewLines(benchmark::State& state) {
   const auto kind = static_cast<PuzzleKind>(state.range(0));
   const unsigned bits = kind == kKindZolmar ? kZolmarFullRuled : kNukaNukaFullRuled;
-  for (auto _ : state) benchmark::DoNotOptimize(PreviewLines(kind, bits));
+  for (auto _ : state) benchmark::DoNotOptimize(PreviewLines(FormatOf(kind), bits));
 }
 BENCHMARK(BM_PreviewLines)->Arg(kKindZolmar)->Arg(kKindNukaNuka);
 
@@ -44,8 +45,8 @@ void BM_FillPreview(benchmark::State& state) {
   const unsigned bits = kind == kKindZolmar ? kZolmarFullRuled : kNukaNukaFullRuled;
   unsigned other = 0x01;  // alternate, so that every call really changes the texts
   for (auto _ : state) {
-    FillPreview(open.dialog, kind, bits);
-    FillPreview(open.dialog, kind, other);
+    FillPreview(open.dialog, FormatOf(kind), bits);
+    FillPreview(open.dialog, FormatOf(kind), other);
   }
   state.SetItemsProcessed(2 * state.iterations());
 }

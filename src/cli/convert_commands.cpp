@@ -3,10 +3,8 @@
 #include <iostream>
 
 #include "cli/command.h"
-#include "nukanuka/nukanuka_runs.h"
+#include "kinds/kinds.h"
 #include "platform/paths.h"
-#include "settings/settings.h"
-#include "zolmar/zolmar_runs.h"
 
 namespace zeb {
 namespace {
@@ -39,7 +37,8 @@ class ConvertCommand : public Command {
     const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
     if (!kind)
       return UsageFailure(CannotTellKind(collection).message);
-    if (auto error = ApplySettingOverrides(options, Section(*kind))) return UsageFailure(error->message);
+    const KindFormat& format = FormatOf(*kind);
+    if (auto error = ApplySettingOverrides(options, Section(format))) return UsageFailure(error->message);
 
     // Appending a collection's text to itself, or building a collection over
     // the text it is read from, would destroy the file being read.
@@ -49,26 +48,16 @@ class ConvertCommand : public Command {
       return WorkFailure("cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(options);
-    const RunResult result = Run(*kind, settings, collection, text);
+    const auto run = toText ? format.toText : format.toCollection;
+    const RunResult result = run(settings, collection, text);
     if (!result.ok()) return WorkFailure(DescribeRunResult(result));
     return kExitDone;
   }
 
  private:
-  std::string_view Section(PuzzleKind kind) const {
-    const bool zolmar = kind == kKindZolmar;
-    if (direction_ == Direction::kToText)
-      return zolmar ? setting::kZolmarOutHankaku.section : setting::kNukaNukaOutHankaku.section;
-    return zolmar ? setting::kZolmarInZero.section : setting::kNukaNukaInKeisen.section;
-  }
-
-  RunResult Run(PuzzleKind kind, const std::string& settings, const std::string& collection,
-                const std::string& text) const {
-    if (kind == kKindZolmar)
-      return direction_ == Direction::kToText ? ZolmarToText(settings, collection, text)
-                                              : TextToZolmar(settings, collection, text);
-    return direction_ == Direction::kToText ? NukaNukaToText(settings, collection, text)
-                                            : TextToNukaNuka(settings, collection, text);
+  // The section whose options the run reads: the output or the input options.
+  std::string_view Section(const KindFormat& kind) const {
+    return direction_ == Direction::kToText ? kind.textOutSection : kind.textInOption.section;
   }
 
   Direction direction_;

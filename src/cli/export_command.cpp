@@ -8,6 +8,7 @@
 #include "cli/output_file.h"
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
+#include "kinds/kinds.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 
@@ -50,8 +51,7 @@ class ExportCommand : public Command {
     const std::string& output = options.positional.back();
     const std::optional<PuzzleKind> kind = ResolveKind(options, collections.front());
     if (!kind)
-      return UsageFailure("cannot tell the kind of '" + collections.front() +
-                          "' (use --kind, or the extension .zol or .nuk)");
+      return UsageFailure(CannotTellKind(collections.front()).message);
     for (const std::string& collection : collections) {
       if (!options.kind && ResolveKind(options, collection) != kind)
         return UsageFailure("'" + collection + "' is not of the same kind as '" + collections.front() + "'");
@@ -66,21 +66,20 @@ class ExportCommand : public Command {
     if (lineEnd == "crlf") write.lineEnd = LineEnding::kCrLf;
     write.settingsPath = ResolveSettingsPath(options);
 
-    const bool zolmar = *kind == kKindZolmar;
-    const bool textFormat = zolmar ? FindFormat<ZolmarProblem>(to) != nullptr : FindFormat<NukaNukaProblem>(to) != nullptr;
-    if (!textFormat) {
-      for (const ExportTarget& target : ExportTargets())
-        if (target.name == to) return target.run({*kind, collections, output, write.settingsPath, &options});
-      return UsageFailure("unknown format '" + to + "' (formats: " +
-                          (zolmar ? FormatNames<ZolmarProblem>() : FormatNames<NukaNukaProblem>()) + ")");
-    }
-    for (const auto& [option, value] : options.valued)
-      if (option == "slot" || option == "dpi") return UsageFailure("--" + option + " is for --to svg and png");
-    if (options.HasFlag("solutions")) return UsageFailure("--solutions is for --to svg and png");
-    if (to == kOwnFormatName && (encoding || lineEnd))
-      return UsageFailure("zeb text is always Shift-JIS with CR LF");
-    return zolmar ? Export<ZolmarProblem>(to, collections, output, write)
-                  : Export<NukaNukaProblem>(to, collections, output, write);
+    return VisitProblemType(*kind, [&](auto problem) {
+      using Problem = decltype(problem);
+      if (FindFormat<Problem>(to) == nullptr) {
+        for (const ExportTarget& target : ExportTargets())
+          if (target.name == to) return target.run({*kind, collections, output, write.settingsPath, &options});
+        return UsageFailure("unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
+      }
+      for (const auto& [option, value] : options.valued)
+        if (option == "slot" || option == "dpi") return UsageFailure("--" + option + " is for --to svg and png");
+      if (options.HasFlag("solutions")) return UsageFailure("--solutions is for --to svg and png");
+      if (to == kOwnFormatName && (encoding || lineEnd))
+        return UsageFailure("zeb text is always Shift-JIS with CR LF");
+      return Export<Problem>(to, collections, output, write);
+    });
   }
 
  private:

@@ -12,7 +12,7 @@
 namespace zeb {
 
 struct ExportRequest {
-  PuzzleKind kind = kKindZolmar;
+  PuzzleKind kind = kKindNeither;
   std::vector<std::string> collections;  // in the order given
   std::string output;                    // "-" for standard output
   std::string settingsPath;

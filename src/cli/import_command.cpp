@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
+#include "kinds/kinds.h"
 #include "platform/paths.h"
 
 namespace zeb {
@@ -114,12 +115,11 @@ class ImportCommand : public Command {
     const std::string& collection = options.positional.back();
     const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
     if (!kind)
-      return UsageFailure("cannot tell the kind of '" + collection +
-                          "' (use --kind, or the extension .zol or .nuk)");
+      return UsageFailure(CannotTellKind(collection).message);
     std::string from;
     for (const auto& [option, value] : options.valued)
       if (option == "from") from = value;
-    return *kind == kKindZolmar ? Import<ZolmarProblem>(options, from) : Import<NukaNukaProblem>(options, from);
+    return VisitProblemType(*kind, [&](auto problem) { return Import<decltype(problem)>(options, from); });
   }
 
  private:

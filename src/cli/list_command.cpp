@@ -5,9 +5,8 @@
 #include <iostream>
 
 #include "cli/command.h"
-#include "nukanuka/nukanuka_file.h"
+#include "kinds/kinds.h"
 #include "platform/file_system.h"
-#include "zolmar/zolmar_file.h"
 
 namespace zeb {
 namespace {
@@ -16,27 +15,6 @@ std::string SlotNumber(int slot) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", slot + 1);
   return number;
-}
-
-std::string DescribeZolmarSlot(File& file, int slot) {
-  ZolmarProblem problem;
-  const ZolmarSlotState state = ExamineZolmarSlot(file, slot, problem);
-  if (state == ZolmarSlotState::kEmpty) return "empty";
-  const std::string status = "(status " + std::to_string(problem.status) + ")";
-  if (state == ZolmarSlotState::kProblem) return "problem " + status;
-  // A status word that was read but whose cells were not.
-  if (problem.status != ZOL_STATUS_EMPTY) return "cut short " + status;
-  return "missing";
-}
-
-std::string DescribeNukaNukaSlot(File& file, int slot) {
-  NukaNukaProblem record;
-  if (!ReadNukaNukaRecordHeader(file, slot, record)) return "missing";
-  const std::string size = std::to_string(record.width) + " x " + std::to_string(record.height);
-  if (record.presence == 0) return "empty";
-  if (record.width > kNukaNukaMaxWidth) return "problem " + size + " (wider than 100: not written)";
-  if (record.width == 0 || record.height == 0) return "problem " + size + " (no cells)";
-  return "problem " + size;
 }
 
 class ListCommand : public Command {
@@ -58,16 +36,12 @@ class ListCommand : public Command {
     std::unique_ptr<File> file = OpenFile(path, OpenMode::kRead);
     if (!file) return WorkFailure("cannot open " + path + ": " + LastFileError());
 
-    const bool zolmar = *kind == kKindZolmar;
-    if (!(zolmar ? IsZolmarVersion2File(path) : IsNukaNukaVersion2File(path)))
-      return WorkFailure(path + " is not a " + (zolmar ? "ZOLMAR" : "NukaNuka") +
+    const KindFormat& format = FormatOf(*kind);
+    if (!format.isVersion2File(path))
+      return WorkFailure(path + " is not a " + std::string(format.label) +
                          " collection in the current layout (to-text upgrades an old one)");
-    const int slots = zolmar ? kZolmarSlots : kNukaNukaSlots;
-    for (int slot = 0; slot < slots; ++slot) {
-      std::cout << SlotNumber(slot) << "  "
-                << (zolmar ? DescribeZolmarSlot(*file, slot) : DescribeNukaNukaSlot(*file, slot))
-                << "\n";
-    }
+    for (int slot = 0; slot < format.slotCount; ++slot)
+      std::cout << SlotNumber(slot) << "  " << format.describeSlot(*file, slot) << "\n";
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write the listing to the standard output");
     return kExitDone;

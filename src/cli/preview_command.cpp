@@ -4,10 +4,9 @@
 #include <iostream>
 
 #include "cli/command.h"
-#include "nukanuka/nukanuka_writer.h"
+#include "kinds/kinds.h"
 #include "platform/shift_jis.h"
 #include "preview/preview_lines.h"
-#include "zolmar/zolmar_writer.h"
 
 namespace zeb {
 namespace {
@@ -32,14 +31,13 @@ class PreviewCommand : public Command {
         return UsageFailure("--encoding must be utf-8 or sjis, not '" + value + "'");
       sjis = value == "sjis";
     }
-    const bool zolmar = *options.kind == kKindZolmar;
-    const std::string_view section =
-        zolmar ? setting::kZolmarOutHankaku.section : setting::kNukaNukaOutHankaku.section;
-    if (auto error = ApplySettingOverrides(options, section)) return UsageFailure(error->message);
+    const KindFormat& kind = FormatOf(*options.kind);
+    if (auto error = ApplySettingOverrides(options, kind.textOutSection))
+      return UsageFailure(error->message);
 
     const std::string settings = ResolveSettingsPath(options);
-    const unsigned bits = zolmar ? ReadZolmarTextFlags(settings) : ReadNukaNukaTextFlags(settings);
-    for (const std::string& line : PreviewLines(*options.kind, bits))
+    const unsigned bits = kind.readTextFlags(settings);
+    for (const std::string& line : PreviewLines(kind, bits))
       std::cout << (sjis ? line : SjisToUtf8(line)) << '\n';
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write the preview to the standard output");

@@ -3,8 +3,9 @@
 
 namespace zeb {
 
-// The puzzle kind as the data pane's type list gives it. Every consumer treats
-// kZolmar as ZOLMAR and any other value as NukaNuka.
+// The puzzle kind as the data pane's type list gives it. Everything about a
+// kind is in its description (kind_format.h); FormatOf in kinds/kinds.h finds
+// it, and takes any value but kKindZolmar as NukaNuka.
 enum PuzzleKind : std::int16_t { kKindNeither = 0, kKindZolmar = 1, kKindNukaNuka = 2 };
 
 }  // namespace zeb

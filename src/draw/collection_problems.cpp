@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "kinds/kinds.h"
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_system.h"
 #include "zolmar/zolmar_file.h"
@@ -52,15 +53,11 @@ RunResult ReadNukaNukaProblems(File& file, const std::string& path, std::vector<
 CollectionProblems ReadCollectionProblems(PuzzleKind kind, const std::string& settingsPath,
                                           const std::string& collectionPath) {
   CollectionProblems result;
-  const bool zolmar = kind == kKindZolmar;
-  if (zolmar) {
-    UpgradeZolmarFile(settingsPath, collectionPath);
-  } else {
-    UpgradeNukaNukaFile(settingsPath, collectionPath);
-  }
+  const KindFormat& format = FormatOf(kind);
+  format.upgrade(settingsPath, collectionPath);
   // A collection that the upgrade could not bring to the current layout
   // would be read as garbage.
-  if (!(zolmar ? IsZolmarVersion2File(collectionPath) : IsNukaNukaVersion2File(collectionPath))) {
+  if (!format.isVersion2File(collectionPath)) {
     result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, {}};
     return result;
   }
@@ -69,8 +66,8 @@ CollectionProblems ReadCollectionProblems(PuzzleKind kind, const std::string& se
     result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, LastFileError()};
     return result;
   }
-  result.run = zolmar ? ReadZolmarProblems(*file, collectionPath, result.problems)
-                      : ReadNukaNukaProblems(*file, collectionPath, result.problems);
+  result.run = kind == kKindZolmar ? ReadZolmarProblems(*file, collectionPath, result.problems)
+                                   : ReadNukaNukaProblems(*file, collectionPath, result.problems);
   if (!result.run.ok()) result.problems.clear();
   result.run.problems = static_cast<int>(result.problems.size());
   return result;

@@ -68,4 +68,14 @@ bool IsNukaNukaVersion2File(const std::string& path) {
   return FileBeginsWith(path, kNukaNukaHeader);
 }
 
+std::string DescribeNukaNukaSlot(File& file, int n) {
+  NukaNukaProblem record;
+  if (!ReadNukaNukaRecordHeader(file, n, record)) return "missing";
+  const std::string size = std::to_string(record.width) + " x " + std::to_string(record.height);
+  if (record.presence == 0) return "empty";
+  if (record.width > kNukaNukaMaxWidth) return "problem " + size + " (wider than 100: not written)";
+  if (record.width == 0 || record.height == 0) return "problem " + size + " (no cells)";
+  return "problem " + size;
+}
+
 }  // namespace zeb

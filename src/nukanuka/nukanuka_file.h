@@ -34,4 +34,8 @@ void UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& col
 // True when the file at `path` begins with the version-2 header.
 bool IsNukaNukaVersion2File(const std::string& path);
 
+// The line that `zebconv list` shows for slot n: "empty", "problem W x H" (with
+// a note when the writer skips it) or "missing".
+std::string DescribeNukaNukaSlot(File& file, int n);
+
 }  // namespace zeb

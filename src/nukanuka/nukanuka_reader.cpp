@@ -6,7 +6,6 @@
 #include <array>
 #include <cstring>
 
-#include "collection/puzzle_kind.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "settings/settings.h"
@@ -15,6 +14,8 @@
 namespace zeb {
 namespace {
 
+// The line type of IsPuzzleLineChar.
+constexpr int kNukaNukaType = 2;
 constexpr int kMaxHeight = 255;
 
 using Byte = unsigned char;
@@ -274,7 +275,7 @@ TextReadResult ReadNukaNukaText(File& collectionFile, LineScanner& text, int kei
       fullWidth = false;
       continue;
     }
-    if (!IsPuzzleLineChar(kKindNukaNuka, reinterpret_cast<const Byte*>(line))) continue;
+    if (!IsPuzzleLineChar(kNukaNukaType, reinterpret_cast<const Byte*>(line))) continue;
     if (!ValidateNukaNukaLine(length, fullWidth, line)) continue;
     if (fullWidth && !NormalizeNukaNukaLine(length, line)) continue;
 

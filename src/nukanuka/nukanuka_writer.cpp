@@ -4,6 +4,7 @@
 #include "nukanuka/nukanuka_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -173,6 +174,33 @@ void WriteNukaNukaSlot(TextSink& sink, File& collectionFile, int slot, NukaNukaT
     if (!sink.PutLine(rows.Build(row, width))) return;
   }
   if (ruled) sink.PutLine(rule);
+}
+
+TextBlockSize NukaNukaTextBlockSize(NukaNukaTextFlags flags, int width, int height) {
+  const bool ruled = flags & NUKTEXT_KEISEN;
+  int gridBytes = ruled ? 2 * width + 1 : width;
+  if (!(flags & NUKTEXT_HANKAKU)) gridBytes *= 2;
+  const int gridLines = ruled ? 2 * height + 1 : height;
+  const bool drawn = width > 0 && height > 0;
+  return {drawn ? std::max(gridBytes, kNukaNukaHeaderBytes) : gridBytes, gridLines};
+}
+
+std::optional<TextBlockSize> MeasureNukaNukaSlot(File& collectionFile, int slot,
+                                                 NukaNukaTextFlags flags) {
+  NukaNukaProblem problem;
+  if (!ReadNukaNukaRecordHeader(collectionFile, slot, problem) || problem.presence == 0)
+    return std::nullopt;
+  // The writer draws nothing for these, so they take no room either.
+  if (problem.width > kNukaNukaMaxWidth) return std::nullopt;
+  if (problem.width > 0 && problem.height > 0) {
+    std::array<char, kNukaNukaMaxWidth> row;
+    const bool firstRowReadable =
+        SeekNukaNukaSlot(collectionFile, slot) &&
+        collectionFile.Seek(kNukaNukaRecordHeaderSize, SeekOrigin::kCurrent) >= 0 &&
+        collectionFile.Read(row.data(), problem.width) == problem.width;
+    if (!firstRowReadable) return std::nullopt;
+  }
+  return NukaNukaTextBlockSize(flags, problem.width, problem.height);
 }
 
 }  // namespace zeb

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "platform/ascii.h"
+#include "kinds/kinds.h"
 #include "platform/file_search.h"
 
 namespace zeb {
@@ -15,8 +15,7 @@ bool StartsWith(const std::string& word, std::string_view prefix) {
 }
 
 std::optional<PuzzleKind> KindFromName(const std::string& name) {
-  if (name == "zolmar") return kKindZolmar;
-  if (name == "nukanuka") return kKindNukaNuka;
+  if (const KindFormat* kind = FindKindNamed(name)) return kind->kind;
   return std::nullopt;
 }
 
@@ -94,9 +93,8 @@ ParseResult ParseCommandOptions(const std::vector<std::string>& words,
 std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
                                       const std::string& collectionPath) {
   if (options.kind) return options.kind;
-  const std::string extension = LowerAscii(std::filesystem::path(collectionPath).extension().string());
-  if (extension == ".zol") return kKindZolmar;
-  if (extension == ".nuk") return kKindNukaNuka;
+  const std::string extension = std::filesystem::path(collectionPath).extension().string();
+  if (const KindFormat* kind = FindKindOfExtension(extension)) return kind->kind;
   return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "kinds/kinds.h"
+
 namespace zeb {
 namespace {
 
@@ -32,7 +34,7 @@ std::optional<UsageError> ParseImageExport(const CommandOptions& options, ImageE
   const std::optional<PuzzleKind> kind = ResolveKind(options, request.collectionPath);
   if (!kind) return CannotTellKind(request.collectionPath);
   request.kind = *kind;
-  const int slots = *kind == kKindZolmar ? 100 : 50;
+  const int slots = FormatOf(*kind).slotCount;
   std::optional<std::string> slotText, dpiText;
   for (const auto& [name, value] : options.valued) {
     if (name == "to") request.extension = value;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "collection/puzzle_kind.h"
+#include "collection/kind_format.h"
 
 namespace zeb {
 
@@ -14,9 +14,8 @@ inline constexpr int kPreviewLineCount = 13;
 // Shift-JIS lines without line ends; lines past the end of the grid are empty.
 using PreviewText = std::array<std::string, kPreviewLineCount>;
 
-// The first 13 grid lines of the sample problem of `kind` (kKindZolmar: ZOLMAR
-// with `bits` read as ZolmarTextFlags; anything else: NukaNuka with
-// NukaNukaTextFlags), without the empty line and the header.
-PreviewText PreviewLines(PuzzleKind kind, unsigned bits);
+// The first 13 grid lines of the sample problem of `kind` with `bits` read as
+// that kind's flag word, without the empty line and the header.
+PreviewText PreviewLines(const KindFormat& kind, unsigned bits);
 
 }  // namespace zeb

@@ -1,73 +1,16 @@
 #include "print/page_output.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
-#include "nukanuka/nukanuka_file.h"
-#include "nukanuka/nukanuka_writer.h"
+#include "nukanuka/nukanuka_format.h"
 #include "platform/file_system.h"
 #include "print/page_placement.h"
 #include "print/print_abort.h"
-#include "print/problem_size.h"
-#include "zolmar/zolmar_file.h"
-#include "zolmar/zolmar_writer.h"
+#include "zolmar/zolmar_format.h"
 
 namespace zeb {
 namespace {
-
-// One puzzle kind as the page output sees it: how many slots, the size of the
-// problem in a slot (nothing for a slot to skip), and how to draw it.
-class PrintableCollection {
- public:
-  virtual ~PrintableCollection() = default;
-  virtual int SlotCount() const = 0;
-  virtual std::optional<TextBlockSize> Measure(File& file, int slot) = 0;
-  virtual void Draw(TextSink& sink, File& file, int slot) = 0;
-};
-
-class ZolmarCollection : public PrintableCollection {
- public:
-  explicit ZolmarCollection(ZolmarTextFlags flags) : flags_(flags) {}
-  int SlotCount() const override { return kZolmarSlots; }
-  std::optional<TextBlockSize> Measure(File& file, int slot) override {
-    // Reading the whole slot first keeps a slot whose cells are cut short from
-    // leaving a blank block where the writer then draws nothing.
-    ZolmarProblem problem;
-    if (!ReadZolmarSlot(file, slot, problem)) return std::nullopt;
-    return ZolmarTextBlockSize(flags_);
-  }
-  void Draw(TextSink& sink, File& file, int slot) override { WriteZolmarSlot(sink, file, slot, flags_); }
-
- private:
-  ZolmarTextFlags flags_;
-};
-
-class NukaNukaCollection : public PrintableCollection {
- public:
-  explicit NukaNukaCollection(NukaNukaTextFlags flags) : flags_(flags) {}
-  int SlotCount() const override { return kNukaNukaSlots; }
-  std::optional<TextBlockSize> Measure(File& file, int slot) override {
-    NukaNukaProblem problem;
-    if (!ReadNukaNukaRecordHeader(file, slot, problem) || problem.presence == 0) return std::nullopt;
-    // The writer draws nothing for these, so they take no room either.
-    if (problem.width > kNukaNukaMaxWidth) return std::nullopt;
-    if (problem.width > 0 && problem.height > 0 && !FirstRowReadable(file, slot, problem.width))
-      return std::nullopt;
-    return NukaNukaTextBlockSize(flags_, problem.width, problem.height);
-  }
-  void Draw(TextSink& sink, File& file, int slot) override { WriteNukaNukaSlot(sink, file, slot, flags_); }
-
- private:
-  static bool FirstRowReadable(File& file, int slot, int width) {
-    std::array<char, kNukaNukaMaxWidth> row;
-    return SeekNukaNukaSlot(file, slot) &&
-           file.Seek(kNukaNukaRecordHeaderSize, SeekOrigin::kCurrent) >= 0 &&
-           file.Read(row.data(), width) == width;
-  }
-
-  NukaNukaTextFlags flags_;
-};
 
 bool Cancelled(const PumpEvents& pump) {
   if (pump) pump();
@@ -92,14 +35,14 @@ void ScaleTextToFit(DrawingSurface& surface, const TextBlockSize& size) {
   }
 }
 
-// The slot loop of both kinds.
-void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& collection,
+// The slot loop.
+void PlaceProblems(DrawingSurface& surface, File& file, const KindFormat& kind, unsigned flags,
                    const PumpEvents& pump, PageOutputResult& result) {
   const int lineHeight = surface.LineAdvance();
   const int charWidth = surface.AverageCharWidth();
   PagePlacement placement(lineHeight, charWidth);
-  for (int slot = 0; slot < collection.SlotCount(); ++slot) {
-    const std::optional<TextBlockSize> size = collection.Measure(file, slot);
+  for (int slot = 0; slot < kind.slotCount; ++slot) {
+    const std::optional<TextBlockSize> size = kind.measureSlot(file, slot, flags);
     if (!size) continue;
     const ProblemBlock block{size->lineBytes * charWidth, size->gridLines * lineHeight};
     // A problem larger than a page would be cut at its edge: it gets a page of
@@ -124,7 +67,7 @@ void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& col
     if (scaled) ScaleTextToFit(surface, *size);
     {
       SurfaceTextSink sink(surface, at.x, at.y);
-      collection.Draw(sink, file, slot);
+      kind.writeSlot(sink, file, slot, flags);
     }
     ++result.run.problems;
     if (scaled) {
@@ -139,13 +82,17 @@ void PlaceProblems(DrawingSurface& surface, File& file, PrintableCollection& col
   }
 }
 
-PageOutputResult PrintPages(DrawingSurface& surface, const std::string& collectionPath,
-                            bool inCurrentLayout, PrintableCollection& collection,
+}  // namespace
+
+PageOutputResult PrintPages(const KindFormat& kind, DrawingSurface& surface,
+                            std::string settingsPath, std::string collectionPath,
                             const PumpEvents& pump) {
+  const unsigned flags = kind.readTextFlags(settingsPath);
+  kind.upgrade(settingsPath, collectionPath);
   PageOutputResult result;
   // A collection that the upgrade could not bring to the current layout would
   // print as garbage.
-  if (!inCurrentLayout) {
+  if (!kind.isVersion2File(collectionPath)) {
     result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, {}};
     return result;
   }
@@ -154,26 +101,19 @@ PageOutputResult PrintPages(DrawingSurface& surface, const std::string& collecti
     result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, LastFileError()};
     return result;
   }
-  PlaceProblems(surface, *file, collection, pump, result);
+  PlaceProblems(surface, *file, kind, flags, pump, result);
   return result;
 }
 
-}  // namespace
-
 PageOutputResult PrintZolmarPages(DrawingSurface& surface, std::string settingsPath,
                                   std::string collectionPath, const PumpEvents& pump) {
-  const ZolmarTextFlags flags = ReadZolmarTextFlags(settingsPath);
-  UpgradeZolmarFile(settingsPath, collectionPath);
-  ZolmarCollection collection(flags);
-  return PrintPages(surface, collectionPath, IsZolmarVersion2File(collectionPath), collection, pump);
+  return PrintPages(ZolmarFormat(), surface, std::move(settingsPath), std::move(collectionPath),
+                    pump);
 }
 
 PageOutputResult PrintNukaNukaPages(DrawingSurface& surface, std::string settingsPath,
                                     std::string collectionPath, const PumpEvents& pump) {
-  const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(settingsPath);
-  UpgradeNukaNukaFile(settingsPath, collectionPath);
-  NukaNukaCollection collection(flags);
-  return PrintPages(surface, collectionPath, IsNukaNukaVersion2File(collectionPath), collection,
+  return PrintPages(NukaNukaFormat(), surface, std::move(settingsPath), std::move(collectionPath),
                     pump);
 }
 

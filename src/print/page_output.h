@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "collection/kind_format.h"
 #include "collection/run_result.h"
 #include "surface/drawing_surface.h"
 
@@ -30,10 +31,16 @@ struct PageOutputResult {
   PageOutputEnd end = PageOutputEnd::kLastSlot;
 };
 
-// Upgrades the collection, then draws every problem on `surface`, whose document
-// the caller has started and ends (the last page included), with the output
-// options of the kind's TextOut section. A collection that cannot be read draws
-// nothing; an empty or unreadable slot is skipped without a trace.
+// Upgrades the collection of `kind`, then draws every problem on `surface`,
+// whose document the caller has started and ends (the last page included),
+// with the output options of the kind's TextOut section. A collection that
+// cannot be read draws nothing; an empty or unreadable slot is skipped without
+// a trace.
+PageOutputResult PrintPages(const KindFormat& kind, DrawingSurface& surface,
+                            std::string settingsPath, std::string collectionPath,
+                            const PumpEvents& pump = {});
+
+// PrintPages of either kind.
 PageOutputResult PrintZolmarPages(DrawingSurface& surface, std::string settingsPath,
                                   std::string collectionPath, const PumpEvents& pump = {});
 PageOutputResult PrintNukaNukaPages(DrawingSurface& surface, std::string settingsPath,

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "kinds/kinds.h"
 #include "platform/printable_text.h"
 #include "print/print_abort.h"
 #include "printer/print_dialog.h"
@@ -69,9 +70,7 @@ PrintJobReport RunPrintJob(QWidget* mainWindow, PuzzleKind kind, const std::stri
   {
     PrintingDialogScope dialog(mainWindow);
     const PumpEvents pump = mainWindow ? PumpEvents(PumpPrintEvents) : PumpEvents();
-    report.pages = kind == kKindZolmar
-                       ? PrintZolmarPages(surface, settingsPath, collectionPath, pump)
-                       : PrintNukaNukaPages(surface, settingsPath, collectionPath, pump);
+    report.pages = PrintPages(FormatOf(kind), surface, settingsPath, collectionPath, pump);
   }
   // The last page ends with the document.
   report.cancelled = PrintAbortFlag != 0;

@@ -30,8 +30,8 @@ struct PrintJobReport {
 // choice, or nullopt for none.
 using DestinationChooser = std::function<std::optional<PrintDestination>()>;
 
-// Prints every problem of the collection at `collectionPath` (ZOLMAR when `kind`
-// is kKindZolmar, else NukaNuka) with the output options of the settings file,
+// Prints every problem of the collection at `collectionPath` (of the kind that
+// FormatOf(kind) describes) with the output options of the settings file,
 // on the default destination, else on the one `choose` gives. Without either,
 // nothing happens (nullopt). Shows nothing when the job ends.
 std::optional<PrintJobReport> PrintCollection(QWidget* mainWindow, PuzzleKind kind,

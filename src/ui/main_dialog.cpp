@@ -22,7 +22,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_template.h"
-#include "nukanuka/nukanuka_runs.h"
+#include "kinds/kinds.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "platform/user_services.h"
@@ -40,7 +40,6 @@
 #include "ui/option_summary.h"
 #include "ui/public_format_question.h"
 #include "ui/type_lists.h"
-#include "zolmar/zolmar_runs.h"
 
 namespace zeb {
 
@@ -385,8 +384,7 @@ void CMainDialog::OnTextListSelChange() { OnListSelChange(text_); }
 
 void CMainDialog::OnRecognizeCheck() {
   const int value = recognize_->isChecked() ? 1 : 0;
-  WriteSetting(SelectedKind() == kKindZolmar ? setting::kZolmarInZero : setting::kNukaNukaInKeisen,
-               value, settingsPath_);
+  WriteSetting(FormatOf(SelectedKind()).textInOption, value, settingsPath_);
 }
 
 void CMainDialog::OnSameDirectoryCheck() {
@@ -522,8 +520,7 @@ void CMainDialog::OnConvertToText() {
   }
   std::optional<RunResult> result;
   if (Confirm(ToTextQuestion(NameForMessage(source.path), NameForMessage(target)))) {
-    result = SelectedKind() == kKindZolmar ? ZolmarToText(settingsPath_, source.path, target)
-                                           : NukaNukaToText(settingsPath_, source.path, target);
+    result = FormatOf(SelectedKind()).toText(settingsPath_, source.path, target);
   }
   RefreshDataPane();
   RefreshTextPane();
@@ -567,8 +564,7 @@ void CMainDialog::OnConvertToData() {
                                             NameForMessage(*source), confirm);
     // The collection's path comes before the text's.
     if (!result) {
-      result = SelectedKind() == kKindZolmar ? TextToZolmar(settingsPath_, target, *source)
-                                             : TextToNukaNuka(settingsPath_, target, *source);
+      result = FormatOf(SelectedKind()).toCollection(settingsPath_, target, *source);
     }
   }
   RefreshDataPane();

@@ -21,8 +21,8 @@ struct OptionSummary {
   std::array<const char*, kSummaryLabelCount> labels;    // 114-120, UTF-8 ("" when empty)
 };
 
-// The summary of `kind` (kKindZolmar, anything else NukaNuka) from the settings
-// file at `settingsPath`. Reads only the keys that the shown texts depend on.
+// The summary of the kind that FormatOf(kind) describes, from the settings file
+// at `settingsPath`: its input option and its output options.
 OptionSummary ReadOptionSummary(PuzzleKind kind, const std::string& settingsPath);
 
 // Sets all eight controls from `summary`: the caption and state of check box

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kinds/kinds.h"
 #include "options/command_options.h"
 #include "options/print_request.h"
 #include "platform/file_system.h"
@@ -30,10 +31,7 @@ int WorkFailure(const std::string& message) {
   return 1;
 }
 
-std::string_view OutputSection(PuzzleKind kind) {
-  return kind == kKindZolmar ? setting::kZolmarOutHankaku.section
-                             : setting::kNukaNukaOutHankaku.section;
-}
+std::string_view OutputSection(PuzzleKind kind) { return FormatOf(kind).textOutSection; }
 
 struct ParsedCommand {
   PrintRequest request;

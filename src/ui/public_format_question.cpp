@@ -1,6 +1,7 @@
 #include "ui/public_format_question.h"
 
 #include "formats/public_reading.h"
+#include "kinds/kinds.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "ui/command_messages.h"
 #include "zolmar/zolmar_problem.h"
@@ -23,9 +24,9 @@ std::optional<RunResult> ConvertInPublicFormatOnRequest(PuzzleKind kind, const s
                                     const std::string& collectionPath, const std::string& textPath,
                                     const std::string& textName,
                                     const std::function<bool(const std::string& question)>& confirm) {
-  if (kind == kKindZolmar)
-    return AskAndConvert<ZolmarProblem>(settingsPath, collectionPath, textPath, textName, confirm);
-  return AskAndConvert<NukaNukaProblem>(settingsPath, collectionPath, textPath, textName, confirm);
+  return VisitProblemType(kind, [&](auto problem) {
+    return AskAndConvert<decltype(problem)>(settingsPath, collectionPath, textPath, textName, confirm);
+  });
 }
 
 }  // namespace zeb

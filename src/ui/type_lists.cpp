@@ -1,8 +1,11 @@
 #include "ui/type_lists.h"
 
 #include <QComboBox>
+#include <span>
+#include <vector>
 
-#include "platform/ascii.h"
+#include "kinds/kinds.h"
+
 
 namespace zeb {
 namespace {
@@ -12,8 +15,7 @@ struct TypeEntry {
   PuzzleKind kind;
 };
 
-template <typename Entries>
-void Fill(QComboBox& list, const Entries& entries) {
+void Fill(QComboBox& list, std::span<const TypeEntry> entries) {
   const QSignalBlocker blocker(list);
   list.setUpdatesEnabled(false);
   list.clear();
@@ -27,7 +29,8 @@ void Fill(QComboBox& list, const Entries& entries) {
 }  // namespace
 
 void FillDataTypeList(QComboBox& list) {
-  const TypeEntry entries[] = {{kZolmarType, kKindZolmar}, {kNukaNukaType, kKindNukaNuka}};
+  std::vector<TypeEntry> entries;
+  for (const KindFormat* kind : AllKinds()) entries.push_back({kind->typeListEntry, kind->kind});
   Fill(list, entries);
 }
 
@@ -48,22 +51,18 @@ PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern) {
                                                                    : close - open - 1);
     }
   }
-  switch (list.currentData().toInt()) {
-    case kKindZolmar:
-      return kKindZolmar;
-    case kKindNukaNuka:
-      return kKindNukaNuka;
-    default:
-      return kKindNeither;
+  const int data = list.currentData().toInt();
+  for (const KindFormat* kind : AllKinds()) {
+    if (kind->kind == data) return kind->kind;
   }
+  return kKindNeither;
 }
 
 PuzzleKind KindOfCollectionName(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return kKindNeither;
   const std::string_view extension = name.substr(dot);
-  if (EqualsIgnoringAsciiCase(extension, ".zol")) return kKindZolmar;
-  if (EqualsIgnoringAsciiCase(extension, ".nuk")) return kKindNukaNuka;
+  if (const KindFormat* kind = FindKindOfExtension(extension)) return kind->kind;
   return kKindNeither;
 }
 

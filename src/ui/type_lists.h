@@ -11,9 +11,8 @@ class QComboBox;
 
 namespace zeb {
 
-// The entries of type list 105 (index 0 and 1) and 110 (index 0 to 2), UTF-8.
-inline constexpr const char* kZolmarType = "ZOLMAR    (*.zol)";
-inline constexpr const char* kNukaNukaType = "ぬかぬか  (*.nuk)";
+// The entries of type list 110 (index 0 to 2), UTF-8. Those of 105 are the
+// kinds' own (KindFormat::typeListEntry), in the order of AllKinds.
 inline constexpr const char* kTextTypes[] = {"全て (*.*)", "ﾃｷｽﾄ (*.txt)", "ﾃｷｽﾄ (*.doc)"};
 
 // Empties the type list and inserts the entries of its pane at fixed
@@ -22,8 +21,8 @@ inline constexpr const char* kTextTypes[] = {"全て (*.*)", "ﾃｷｽﾄ (*.tx
 void FillDataTypeList(QComboBox& list);
 void FillTextTypeList(QComboBox& list);
 
-// The puzzle kind of the selected entry of `list` (1 ZOLMAR, 2 NukaNuka, 0
-// neither). With `pattern`, also the text between the entry's first "(" and
+// The puzzle kind of the selected entry of `list` (kKindNeither for an entry
+// that carries none). With `pattern`, also the text between the entry's first "(" and
 // the next ")" (the whole rest without a ")").
 PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern = nullptr);
 

@@ -84,4 +84,15 @@ void CreateEmptyZolmarFile(const std::string& path, bool showMessages) {
 
 bool IsZolmarVersion2File(const std::string& path) { return FileBeginsWith(path, kZolmarHeader); }
 
+std::string DescribeZolmarSlot(File& file, int n) {
+  ZolmarProblem problem;
+  const ZolmarSlotState state = ExamineZolmarSlot(file, n, problem);
+  if (state == ZolmarSlotState::kEmpty) return "empty";
+  const std::string status = "(status " + std::to_string(problem.status) + ")";
+  if (state == ZolmarSlotState::kProblem) return "problem " + status;
+  // A status word that was read but whose cells were not.
+  if (problem.status != ZOL_STATUS_EMPTY) return "cut short " + status;
+  return "missing";
+}
+
 }  // namespace zeb

@@ -66,4 +66,8 @@ void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells);
 // True when the file at `path` begins with the version-2 header.
 bool IsZolmarVersion2File(const std::string& path);
 
+// The line that `zebconv list` shows for slot n: "empty", "problem (status S)",
+// "cut short (status S)" or "missing".
+std::string DescribeZolmarSlot(File& file, int n);
+
 }  // namespace zeb

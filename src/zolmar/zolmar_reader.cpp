@@ -16,6 +16,7 @@
 namespace zeb {
 namespace {
 
+// The line type of IsPuzzleLineChar.
 constexpr int kZolmarType = 1;
 constexpr int kRows = 9;
 constexpr int kColumns = 9;

@@ -6,22 +6,41 @@
 #include "settings/settings.h"
 
 namespace zeb {
+namespace {
+
+constexpr OutputOption kZolmarOutputOptions[] = {
+    {setting::kZolmarOutHankaku, ZOLTEXT_HANKAKU, "形式:", "半角", "全角"},
+    {setting::kZolmarOutKeisen, ZOLTEXT_KEISEN, "罫線:", "あり", "なし"},
+    BlankCellOption(setting::kZolmarOutKuuhaku, ZOLTEXT_KUUHAKU),
+    // A '0' before each cell exists only in the half-width layout.
+    {setting::kZolmarOutZero, ZOLTEXT_ZERO, "'0'挿入:", "挿入する", "挿入しない", ZOLTEXT_HANKAKU,
+     true},
+    {setting::kZolmarOutMondai, ZOLTEXT_MONDAI, "問題出力:", "問題のみ出力", "全て出力"},
+    // Non-given digits are not written with the problem only.
+    {setting::kZolmarOutSuuji, ZOLTEXT_SUUJI, "数字区別:", "区別する", "区別しない", ZOLTEXT_MONDAI,
+     false},
+};
+
+}  // namespace
+
+std::span<const OutputOption> ZolmarOutputOptions() { return kZolmarOutputOptions; }
 
 ZolmarTextFlags ReadZolmarTextFlags(const std::string& settingsPath) {
-  struct Option {
-    const SettingKey& key;
-    ZolmarTextFlags flag;
-  };
-  const Option options[] = {
-      {setting::kZolmarOutKeisen, ZOLTEXT_KEISEN}, {setting::kZolmarOutKuuhaku, ZOLTEXT_KUUHAKU},
-      {setting::kZolmarOutZero, ZOLTEXT_ZERO},     {setting::kZolmarOutMondai, ZOLTEXT_MONDAI},
-      {setting::kZolmarOutSuuji, ZOLTEXT_SUUJI},   {setting::kZolmarOutHankaku, ZOLTEXT_HANKAKU},
-  };
-  ZolmarTextFlags flags = 0;
-  for (const Option& option : options) {
-    if (ReadSetting(option.key, settingsPath) != 0) flags |= option.flag;
-  }
-  return flags;
+  return ReadTextFlags(kZolmarOutputOptions, settingsPath);
+}
+
+OptionSummaryLabels ZolmarOptionSummary(ZolmarTextFlags flags) {
+  OptionSummaryLabels labels{};
+  const bool half = flags & ZOLTEXT_HANKAKU;
+  SummarizeLayout(labels, half, flags & ZOLTEXT_KEISEN, flags & ZOLTEXT_KUUHAKU);
+  // The inserted '0' exists only in the half-width layout.
+  labels[3] = half && (flags & ZOLTEXT_ZERO) ? "'0'挿入する" : "'0'挿入しない";
+  const bool problemOnly = flags & ZOLTEXT_MONDAI;
+  labels[4] = problemOnly ? "問題のみ出力" : "全て出力";
+  // Only solved digits can be told from given ones.
+  labels[5] = problemOnly ? "" : (flags & ZOLTEXT_SUUJI) ? "数字区別あり" : "数字区別なし";
+  labels[6] = "";
+  return labels;
 }
 
 }  // namespace zeb

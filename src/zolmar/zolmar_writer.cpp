@@ -3,6 +3,7 @@
 
 #include "zolmar/zolmar_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -200,6 +201,28 @@ int ZeroPrefixChar(ZolmarTextFlags flags, std::uint8_t value, char* out) {
   const bool writtenBlank = value == 0 || (value >= 10 && (flags & ZOLTEXT_MONDAI));
   out[0] = writtenBlank ? blank : '0';
   return 1;
+}
+
+TextBlockSize ZolmarTextBlockSize(ZolmarTextFlags flags) {
+  const bool ruled = flags & ZOLTEXT_KEISEN;
+  int gridBytes;
+  if (flags & ZOLTEXT_HANKAKU) {
+    gridBytes = 9 + (flags & ZOLTEXT_ZERO ? 9 : 0) + (ruled ? 10 : 0);
+  } else {
+    gridBytes = ruled ? 38 : 18;
+  }
+  // The header is wider than the plainest grid; counting it keeps the headers
+  // of neighbouring problems from overprinting each other.
+  return {std::max(gridBytes, kZolmarHeaderBytes), ruled ? 19 : 9};
+}
+
+std::optional<TextBlockSize> MeasureZolmarSlot(File& collectionFile, int slot,
+                                               ZolmarTextFlags flags) {
+  // Reading the whole slot first keeps a slot whose cells are cut short from
+  // leaving a blank block where the writer then draws nothing.
+  ZolmarProblem problem;
+  if (!ReadZolmarSlot(collectionFile, slot, problem)) return std::nullopt;
+  return ZolmarTextBlockSize(flags);
 }
 
 }  // namespace zeb

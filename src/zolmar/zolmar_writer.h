@@ -2,9 +2,11 @@
 // The ZOLMAR text writers: one slot of a collection as a header and grid lines.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/file.h"
+#include "text/text_block_size.h"
 #include "text/text_sink.h"
 #include "zolmar/zolmar_problem.h"
 #include "zolmar/zolmar_text_flags.h"
@@ -33,5 +35,16 @@ int CellChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
 // The prefix before a half-width cell with ZOLTEXT_ZERO: stores 1 byte and
 // returns 1; without ZOLTEXT_ZERO stores nothing and returns 0.
 int ZeroPrefixChar(ZolmarTextFlags flags, std::uint8_t value, char* out);
+
+// "*ZOLMAR 問題番号001": the bytes of the header line.
+inline constexpr int kZolmarHeaderBytes = 19;
+
+// The size of any problem's text in the layout `flags` selects.
+TextBlockSize ZolmarTextBlockSize(ZolmarTextFlags flags);
+
+// The size of slot n's text, or nothing for a slot that the writers skip
+// (empty, missing, or with its cells cut short).
+std::optional<TextBlockSize> MeasureZolmarSlot(File& collectionFile, int slot,
+                                               ZolmarTextFlags flags);
 
 }  // namespace zeb

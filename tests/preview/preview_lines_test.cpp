@@ -10,9 +10,9 @@
 #include "nukanuka/nukanuka_text_flags.h"
 #include "nukanuka/nukanuka_writer.h"
 #include "platform/file.h"
+#include "kinds/kinds.h"
 #include "platform/shift_jis.h"
 #include "preview/preview_lines.h"
-#include "preview/preview_sample.h"
 #include "text/text_sink.h"
 #include "zolmar/zolmar_text_flags.h"
 #include "zolmar/zolmar_writer.h"
@@ -112,7 +112,7 @@ class PreviewExample : public ::testing::TestWithParam<Example> {};
 TEST_P(PreviewExample, ReadsLineForLine) {
   const Example& example = GetParam();
   ASSERT_EQ(example.lines.size(), static_cast<size_t>(kPreviewLineCount));
-  EXPECT_EQ(AsVector(PreviewLines(example.kind, example.bits)), ToSjis(example.lines));
+  EXPECT_EQ(AsVector(PreviewLines(FormatOf(example.kind), example.bits)), ToSjis(example.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialog, PreviewExample, ::testing::ValuesIn(Examples()),
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Dialog, PreviewExample, ::testing::ValuesIn(Examples())
 // What a conversion writes for the sample to a text file: the grid lines after
 // the empty line and the header, checked to be there.
 std::vector<std::string> TextFileGridLines(PuzzleKind kind, unsigned bits) {
-  MemoryFile collection(SampleCollection(kind));
+  MemoryFile collection(FormatOf(kind).sampleCollection());
   MemoryFile text;
   FileTextSink sink(text);
   if (kind == kKindZolmar) {
@@ -176,7 +176,7 @@ TEST_P(EveryCombination, ShowsTheTextFileGridInAll13Fields) {
   ASSERT_EQ(expected.size(), gridLines);
   expected.resize(kPreviewLineCount);
 
-  const PreviewText preview = PreviewLines(kind, bits);
+  const PreviewText preview = PreviewLines(FormatOf(kind), bits);
   EXPECT_EQ(AsVector(preview), expected);
   for (size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(preview[k].empty(), k >= gridLines) << "field " << 151 + k;
@@ -209,15 +209,17 @@ TEST(PreviewLines, OptionsTheWriterIgnoresChangeNothing) {
     for (unsigned bits = 0; bits < (1u << c.bitCount); ++bits) {
       if ((bits & c.whenSet) != c.whenSet || (bits & c.whenClear) != 0) continue;
       SCOPED_TRACE("kind " + std::to_string(c.kind) + " bits " + std::to_string(bits));
-      EXPECT_EQ(PreviewLines(c.kind, bits), PreviewLines(c.kind, bits ^ c.bit));
+      EXPECT_EQ(PreviewLines(FormatOf(c.kind), bits),
+                PreviewLines(FormatOf(c.kind), bits ^ c.bit));
     }
   }
 }
 
 TEST(PreviewLines, AnyKindButZolmarShowsTheNukaNukaSample) {
   for (unsigned bits = 0; bits < 32; ++bits) {
-    EXPECT_EQ(PreviewLines(kKindNeither, bits), PreviewLines(kKindNukaNuka, bits));
-    EXPECT_EQ(PreviewLines(static_cast<PuzzleKind>(7), bits), PreviewLines(kKindNukaNuka, bits));
+    const PreviewText nukanuka = PreviewLines(FormatOf(kKindNukaNuka), bits);
+    EXPECT_EQ(PreviewLines(FormatOf(kKindNeither), bits), nukanuka);
+    EXPECT_EQ(PreviewLines(FormatOf(static_cast<PuzzleKind>(7)), bits), nukanuka);
   }
 }
 

@@ -1,6 +1,7 @@
 // The size of a problem in bytes of its widest line and in grid lines.
 
-#include "print/problem_size.h"
+#include "nukanuka/nukanuka_writer.h"
+#include "zolmar/zolmar_writer.h"
 
 #include <gtest/gtest.h>
 

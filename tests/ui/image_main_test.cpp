@@ -13,11 +13,11 @@
 #include <functional>
 #include <memory>
 
+#include "kinds/kinds.h"
 #include "platform/ini_file.h"
 #include "platform/recording_services.h"
 #include "platform/shift_jis.h"
 #include "preview/preview_lines.h"
-#include "preview/preview_sample.h"
 #include "settings/settings.h"
 #include "test_files.h"
 #include "ui/image/cimage_dialog.h"
@@ -158,7 +158,7 @@ class ImageMainTest : public QObject {
     const std::string collection =
         window_->DirectoryRecord(CMainDialog::PaneId::kData) + "/" + name.toStdString() +
         (kind == 0 ? ".zol" : ".nuk");
-    const auto& bytes = SampleCollection(puzzle);
+    const auto& bytes = FormatOf(puzzle).sampleCollection();
     test::WriteBytes(collection, test::Bytes(bytes.begin(), bytes.end()));
     chooseType(kind);
 

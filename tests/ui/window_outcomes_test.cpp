@@ -19,10 +19,10 @@
 #include <memory>
 
 #include "platform/shift_jis.h"
-#include "preview/preview_sample.h"
 #include "test_files.h"
 #include "ui/main_dialog.h"
 #include "window_sandbox.h"
+#include "zolmar/zolmar_sample.h"
 
 using namespace zeb;
 using namespace zeb::test;
@@ -36,7 +36,7 @@ const char* kOneGrid =
     "006708200\r\n002609500\r\n800203009\r\n005010300\r\n";
 
 void WriteSampleCollection(const std::string& path) {
-  const auto& bytes = SampleCollection(kKindZolmar);
+  const auto& bytes = ZolmarSampleCollection();
   WriteBytes(path, Bytes(bytes.begin(), bytes.end()));
 }
 

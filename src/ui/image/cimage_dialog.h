@@ -16,7 +16,7 @@ class QRadioButton;
 
 namespace zeb {
 
-struct KindOptions;
+struct KindFormat;
 
 class CImageDialog : public QDialog {
   Q_OBJECT
@@ -62,9 +62,8 @@ class CImageDialog : public QDialog {
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
 
-  PuzzleKind kind_;
   std::string& settingsPath_;
-  const KindOptions& options_;
+  const KindFormat& format_;
   unsigned bits_ = 0;  // only the low byte is used
 };
 

@@ -1,0 +1,23 @@
+#include "collection/kind_format.h"
+
+namespace zeb {
+
+unsigned ReadTextFlags(std::span<const OutputOption> options, const std::string& settingsPath) {
+  unsigned flags = 0;
+  for (const OutputOption& option : options) {
+    if (ReadSetting(option.key, settingsPath) != 0) flags |= option.flag;
+  }
+  return flags;
+}
+
+void SummarizeLayout(OptionSummaryLabels& labels, bool hankaku, bool keisen, bool kuuhaku) {
+  labels[0] = hankaku ? "半角出力" : "全角出力";
+  labels[1] = keisen ? "罫線あり" : "罫線なし";
+  if (hankaku) {
+    labels[2] = kuuhaku ? "空白 ' '" : "空白 '0'";
+  } else {
+    labels[2] = kuuhaku ? "空白 '　'" : "空白 '０'";
+  }
+}
+
+}  // namespace zeb

@@ -1,0 +1,41 @@
+#include "nukanuka/nukanuka_format.h"
+
+#include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_reader.h"
+#include "nukanuka/nukanuka_runs.h"
+#include "nukanuka/nukanuka_sample.h"
+#include "nukanuka/nukanuka_text_flags.h"
+#include "nukanuka/nukanuka_writer.h"
+
+namespace zeb {
+
+const KindFormat& NukaNukaFormat() {
+  static const KindFormat format{
+      .kind = kKindNukaNuka,
+      .name = "nukanuka",
+      .label = "NukaNuka",
+      .extension = ".nuk",
+      .typeListEntry = "ぬかぬか  (*.nuk)",
+      .header = kNukaNukaHeader,
+      .slotCount = kNukaNukaSlots,
+      .textOutSection = setting::kNukaNukaOutHankaku.section,
+      .outputOptions = NukaNukaOutputOptions(),
+      .textInOption = setting::kNukaNukaInKeisen,
+      .textInCaption = "罫線を認識する",
+      .seekSlot = SeekNukaNukaSlot,
+      .isVersion2File = IsNukaNukaVersion2File,
+      .upgrade = UpgradeNukaNukaFile,
+      .readTextFlags = ReadNukaNukaTextFlags,
+      .writeSlot = WriteNukaNukaSlot,
+      .readText = ReadNukaNukaText,
+      .toText = NukaNukaToText,
+      .toCollection = TextToNukaNuka,
+      .measureSlot = MeasureNukaNukaSlot,
+      .describeSlot = DescribeNukaNukaSlot,
+      .sampleCollection = NukaNukaSampleCollection,
+      .summarize = NukaNukaOptionSummary,
+  };
+  return format;
+}
+
+}  // namespace zeb

@@ -1,0 +1,41 @@
+#include "zolmar/zolmar_format.h"
+
+#include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_reader.h"
+#include "zolmar/zolmar_runs.h"
+#include "zolmar/zolmar_sample.h"
+#include "zolmar/zolmar_text_flags.h"
+#include "zolmar/zolmar_writer.h"
+
+namespace zeb {
+
+const KindFormat& ZolmarFormat() {
+  static const KindFormat format{
+      .kind = kKindZolmar,
+      .name = "zolmar",
+      .label = "ZOLMAR",
+      .extension = ".zol",
+      .typeListEntry = "ZOLMAR    (*.zol)",
+      .header = kZolmarHeader,
+      .slotCount = kZolmarSlots,
+      .textOutSection = setting::kZolmarOutHankaku.section,
+      .outputOptions = ZolmarOutputOptions(),
+      .textInOption = setting::kZolmarInZero,
+      .textInCaption = "'0'を認識する",
+      .seekSlot = SeekZolmarSlot,
+      .isVersion2File = IsZolmarVersion2File,
+      .upgrade = UpgradeZolmarFile,
+      .readTextFlags = ReadZolmarTextFlags,
+      .writeSlot = WriteZolmarSlot,
+      .readText = ReadZolmarText,
+      .toText = ZolmarToText,
+      .toCollection = TextToZolmar,
+      .measureSlot = MeasureZolmarSlot,
+      .describeSlot = DescribeZolmarSlot,
+      .sampleCollection = ZolmarSampleCollection,
+      .summarize = ZolmarOptionSummary,
+  };
+  return format;
+}
+
+}  // namespace zeb
