@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <array>
 #include <string>
 
 #include "dialogs/dialog_template.h"
@@ -33,9 +35,12 @@ struct OpenDialog {
   test::TempDir dir;
   std::string settings = dir.File("zebconv.ini");
   CImageDialog dialog;
+  std::array<QLabel*, kPreviewLineCount> preview{};  // the dialog's lines, by their names
   explicit OpenDialog(PuzzleKind kind) : dialog(nullptr, kind, settings) {
     dialog.show();
     QApplication::processEvents();
+    for (int k = 0; k < kPreviewLineCount; ++k)
+      preview[static_cast<size_t>(k)] = dialog.findChild<QLabel*>(QStringLiteral("preview%1").arg(k + 1));
   }
 };
 
@@ -45,8 +50,8 @@ void BM_FillPreview(benchmark::State& state) {
   const unsigned bits = kind == kKindZolmar ? kZolmarFullRuled : kNukaNukaFullRuled;
   unsigned other = 0x01;  // alternate, so that every call really changes the texts
   for (auto _ : state) {
-    FillPreview(open.dialog, FormatOf(kind), bits);
-    FillPreview(open.dialog, FormatOf(kind), other);
+    FillPreview(open.preview, FormatOf(kind), bits);
+    FillPreview(open.preview, FormatOf(kind), other);
   }
   state.SetItemsProcessed(2 * state.iterations());
 }

@@ -23,7 +23,7 @@ class ExportCommand : public Command {
   std::string_view synopsis() const override {
     return "export --to FORMAT [--encoding utf-8|sjis] [--line-end lf|crlf] [--kind K] [--settings FILE] "
            "COLLECTION... OUTPUT\n"
-           "       zebconv export --to svg|png [--kind K] [--settings FILE] [--slot N] [--solutions] "
+           "  zebconv export --to svg|png [--kind K] [--settings FILE] [--slot N] [--solutions] "
            "[--dpi N] COLLECTION DIR";
   }
   std::string_view summary() const override {

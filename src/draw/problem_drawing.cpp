@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kProblemNumber = "\xe5\x95\x8f\xe9\xa1\x8c\xe7\x95\xaa\xe5\x8f\xb7";  // 問題番号
 constexpr const char* kSolution = "\xe8\xa7\xa3\xe7\xad\x94";                             // 解答
 constexpr const char* kEllipsis = "\xe2\x80\xa6";                                         // …
+constexpr const char* kNoSolution = " (\xe8\xa7\xa3\xe3\x81\xaa\xe3\x81\x97)";                // (解なし)
 
 constexpr int kThinGrey = 96;
 constexpr int kWallGrey = 40;
@@ -105,17 +106,24 @@ void DrawNukaNukaCell(Picture& picture, std::uint8_t cell, bool solution, double
 
 }  // namespace
 
-std::string ProblemHeaderText(const std::string& collectionName, int slot, bool solution) {
-  std::string text = collectionName + " ";
-  if (solution) text += std::string(kSolution) + " ";
-  return text + kProblemNumber + SlotNumber(slot);
+HeaderKind HeaderKindOf(const GridProblem& problem, bool solution) {
+  if (!solution) return HeaderKind::kProblem;
+  return problem.solution.empty() ? HeaderKind::kNoSolution : HeaderKind::kSolution;
 }
 
-void DrawHeader(Picture& picture, const std::string& collectionName, int slot, bool solution,
+std::string ProblemHeaderText(const std::string& collectionName, int slot, HeaderKind kind) {
+  std::string text = collectionName + " ";
+  if (kind != HeaderKind::kProblem) text += std::string(kSolution) + " ";
+  text += kProblemNumber + SlotNumber(slot);
+  if (kind == HeaderKind::kNoSolution) text += kNoSolution;
+  return text;
+}
+
+void DrawHeader(Picture& picture, const std::string& collectionName, int slot, HeaderKind kind,
                 double x, double y, double width) {
-  std::string text = ProblemHeaderText(collectionName, slot, solution);
+  std::string text = ProblemHeaderText(collectionName, slot, kind);
   if (EstimatedWidth(text, kHeaderTypeSize) > width) {
-    const std::string tail = ProblemHeaderText("", slot, solution);
+    const std::string tail = ProblemHeaderText("", slot, kind);
     const double room = width - EstimatedWidth(tail, kHeaderTypeSize) -
                         EstimatedWidth(kEllipsis, kHeaderTypeSize);
     text = CutToWidth(collectionName, kHeaderTypeSize, std::max(0.0, room)) + kEllipsis + tail;
@@ -145,7 +153,8 @@ void DrawGrid(Picture& picture, const GridProblem& problem, double x, double y, 
 
 void DrawProblem(Picture& picture, const GridProblem& problem, const std::string& collectionName,
                  double x, double y, double headerWidth, double cell, bool solution) {
-  DrawHeader(picture, collectionName, problem.slot, solution, x, y, headerWidth);
+  DrawHeader(picture, collectionName, problem.slot, HeaderKindOf(problem, solution), x, y,
+             headerWidth);
   DrawGrid(picture, problem, x, y + kHeaderHeight, cell, solution);
 }
 
@@ -156,12 +165,14 @@ Picture ProblemImage(const GridProblem& problem, const std::string& collectionNa
   const double cell = ImageCellSize(problem.kind);
   const double gridWidth = problem.width * cell;
   const double headerWidth =
-      std::max(gridWidth, EstimatedWidth(ProblemHeaderText(collectionName, problem.slot, solution),
+      std::max(gridWidth, EstimatedWidth(ProblemHeaderText(collectionName, problem.slot,
+                                                           HeaderKindOf(problem, solution)),
                                          kHeaderTypeSize));
   Picture picture;
   picture.width = 2 * kBorder + headerWidth;
   picture.height = 2 * kBorder + kHeaderHeight + problem.height * cell;
-  DrawHeader(picture, collectionName, problem.slot, solution, kBorder, kBorder, headerWidth);
+  DrawHeader(picture, collectionName, problem.slot, HeaderKindOf(problem, solution), kBorder,
+             kBorder, headerWidth);
   DrawGrid(picture, problem, kBorder, kBorder + kHeaderHeight, cell, solution);
   return picture;
 }

@@ -14,11 +14,18 @@ namespace zeb::draw {
 inline constexpr double kHeaderHeight = 6.0;
 inline constexpr double kHeaderTypeSize = 3.6;
 
-// "NAME 問題番号001", or "NAME 解答 問題番号001" above a solution.
-std::string ProblemHeaderText(const std::string& collectionName, int slot, bool solution);
+enum class HeaderKind {
+  kProblem,     // "NAME 問題番号001"
+  kSolution,    // "NAME 解答 問題番号001"
+  kNoSolution,  // "NAME 解答 問題番号001 (解なし)": none stored, and the clues have none
+};
+
+// The header of a problem's page or of its solution's.
+HeaderKind HeaderKindOf(const GridProblem& problem, bool solution);
+std::string ProblemHeaderText(const std::string& collectionName, int slot, HeaderKind kind);
 
 // The header, cut with "…" to `width` where the name is too long for it.
-void DrawHeader(Picture& picture, const std::string& collectionName, int slot, bool solution,
+void DrawHeader(Picture& picture, const std::string& collectionName, int slot, HeaderKind kind,
                 double x, double y, double width);
 
 // The grid with its top left corner at (x, y) and square cells of `cell` mm.

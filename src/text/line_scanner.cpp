@@ -43,6 +43,30 @@ std::uint64_t LineEndMask(const char* p, bool withCr) {
 #endif
 }
 
+// The LFs among the 64 bytes at `p` that follow a CR (`crBefore`: the byte
+// before `p` is one), one bit each: the ends of CR LF pairs.
+std::uint64_t CrLfEndMask(const char* p, bool crBefore) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  std::uint64_t lfs = 0;
+  std::uint64_t crs = 0;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    lfs |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * i);
+    crs |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * i);
+  }
+#else
+  std::uint64_t lfs = 0;
+  std::uint64_t crs = 0;
+  for (int i = 0; i < 64; ++i) {
+    if (p[i] == '\n') lfs |= std::uint64_t{1} << i;
+    if (p[i] == '\r') crs |= std::uint64_t{1} << i;
+  }
+#endif
+  return lfs & ((crs << 1) | (crBefore ? 1u : 0u));
+}
+
 }  // namespace
 
 // The block has room past its end for the last 64-byte look.
@@ -55,12 +79,16 @@ std::uint64_t LineScanner::MaskBeyond(long window) {
   // only windows whose bytes have all been read are kept.
   const long full = end_ & ~(kMaskBytes - 1);
   const long stop = std::min(full, std::max(at + kMaskBytes, masked_ + kMaskAhead));
-  const bool withCr = rule_ == LineRule::kAnyLineEnd;
-  for (long b = masked_; b < stop; b += kMaskBytes)
-    masks_[static_cast<std::size_t>(b / kMaskBytes)] = LineEndMask(block_.data() + b, withCr);
+  for (long b = masked_; b < stop; b += kMaskBytes) masks_[static_cast<std::size_t>(b / kMaskBytes)] = Mask(b);
   masked_ = std::max(masked_, stop);
   if (at < masked_) return masks_[static_cast<std::size_t>(window)];
-  return LineEndMask(block_.data() + at, withCr);  // the window that holds the end of the data
+  return Mask(at);  // the window that holds the end of the data
+}
+
+std::uint64_t LineScanner::Mask(long at) const {
+  const char* p = block_.data() + at;
+  if (rule_ == LineRule::kAnyLineEnd) return LineEndMask(p, true);
+  return CrLfEndMask(p, at > 0 && p[-1] == '\r');
 }
 
 inline std::uint64_t LineScanner::MaskAt(long window) {
@@ -136,16 +164,10 @@ void LineScanner::ConsumeLineEnd(long k) {
 }
 
 long LineScanner::PieceLength(long limit) {
-  const char* p = block_.data() + begin_;
   // The first LF with its CR before it inside the piece; an LF at the piece's
   // first byte pairs with nothing.
-  for (long from = 1; from < limit;) {
-    const long k = NextLineEndByte(begin_ + from) - begin_;
-    if (k >= limit) break;
-    if (p[k - 1] == '\r') return k + 1;
-    from = k + 1;
-  }
-  return limit;
+  const long k = NextLineEndByte(begin_ + 1) - begin_;
+  return k < limit ? k + 1 : limit;
 }
 
 bool LineScanner::NextPiece(std::string_view& piece) {

@@ -55,8 +55,8 @@ class LineScanner {
   long PieceLength(long limit);  // the length of the piece at begin_, at most `limit` bytes
   bool Refill();  // moves the unread bytes to the front and reads more; false at the end or on failure
   long EndOfLine(long from);  // offset of the first CR or LF at or after `from`, or end_
-  // The first byte at or after `from` that can end a line (LF, and CR unless
-  // only CR LF ends lines), or end_; found 64 bytes at a time.
+  // The first byte at or after `from` that can end a line (LF or CR; under
+  // the own rule the LF of a CR LF pair), or end_; found 64 bytes at a time.
   long NextLineEndByte(long from);
   void ConsumeLineEnd(long k);  // steps over the line end at `k`
   bool SkipRestOfLine();        // passes over the rest of a cut line; false on a read failure
@@ -73,6 +73,7 @@ class LineScanner {
   bool skipping_ = false;   // the line last returned was cut; its rest is still to pass over
   std::uint64_t MaskAt(long window);      // the line-end bytes of the 64 from window * 64
   std::uint64_t MaskBeyond(long window);  // MaskAt for a window not yet masked
+  std::uint64_t Mask(long at) const;      // the line ends of the 64 bytes at `at`, by the rule
 
   static constexpr long kMaskBytes = 64;
   static constexpr long kMaskAhead = 16 * 1024;  // how far masking runs ahead of its use

@@ -117,27 +117,36 @@ class ImageRenderTest : public testing::Test {
 };
 
 TEST_F(ImageRenderTest, WallCellDarkEmptyCellLightAndIslandDotted) {
-  // One row: a number, a wall, an empty cell, an island mark, a wall of the
-  // second kind.
+  // The first problem holds its solution: a number, an island mark, a wall, a
+  // number, a wall of the second kind. The second holds only its number: its
+  // solution is found for the image, its blanks islands.
   const std::string collection = dir.File("walls.nuk");
-  Bytes bytes = NukaNukaCollection({{1, 5, 1, 0}});
-  const std::uint8_t cells[] = {4, 200, 0, 100, 150};
-  std::copy(std::begin(cells), std::end(cells), bytes.begin() + 20);
+  Bytes bytes = NukaNukaCollection({{1, 5, 1, 0}, {1, 3, 1, 0}});
+  const std::uint8_t first[] = {2, 100, 200, 1, 150};
+  const std::uint8_t second[] = {0, 3, 0};
+  std::copy(std::begin(first), std::end(first), bytes.begin() + 20);
+  std::copy(std::begin(second), std::end(second), bytes.begin() + 20 + 5 + 4);
   WriteBytes(collection, bytes);
   const ImageGeometry at{draw::ImageCellSize(kKindNukaNuka)};
+  const double row = at.cellCentreY(0);
   for (const auto& [name, render] : Renderers(collection, {"--solutions"})) {
     SCOPED_TRACE(name);
     const Pixels solution(render("walls-001-solution"), kDpi);
     ASSERT_FALSE(solution.image().isNull());
-    EXPECT_LT(solution.GreyAt(at.cellCentreX(1), at.cellCentreY(0)), 100) << "wall";
-    EXPECT_LT(solution.GreyAt(at.cellCentreX(4), at.cellCentreY(0)), 100) << "wall, second kind";
-    EXPECT_GT(solution.GreyAt(at.cellCentreX(2), at.cellCentreY(0)), 200) << "empty cell";
-    EXPECT_LT(solution.GreyAt(at.cellCentreX(3), at.cellCentreY(0)), 128) << "island dot";
+    EXPECT_LT(solution.GreyAt(at.cellCentreX(2), row), 100) << "wall";
+    EXPECT_LT(solution.GreyAt(at.cellCentreX(4), row), 100) << "wall, second kind";
+    EXPECT_LT(solution.GreyAt(at.cellCentreX(1), row), 128) << "island dot";
     // The dot is small: a quarter cell from the centre is white again.
-    EXPECT_GT(solution.GreyAt(at.cellCentreX(3) + at.cell / 4, at.cellCentreY(0)), 200);
-    // The problem itself shows no walls.
+    EXPECT_GT(solution.GreyAt(at.cellCentreX(1) + at.cell / 4, row), 200);
+    // The problem itself shows no marks.
     const Pixels problem(render("walls-001"), kDpi);
-    EXPECT_GT(problem.GreyAt(at.cellCentreX(1), at.cellCentreY(0)), 200) << "no wall on the problem";
+    EXPECT_GT(problem.GreyAt(at.cellCentreX(2), row), 200) << "no wall on the problem";
+    EXPECT_GT(problem.GreyAt(at.cellCentreX(1), row), 200) << "no dot on the problem";
+    const Pixels empty(render("walls-002"), kDpi);
+    EXPECT_GT(empty.GreyAt(at.cellCentreX(0), row), 200) << "empty cell";
+    const Pixels solved(render("walls-002-solution"), kDpi);
+    EXPECT_LT(solved.GreyAt(at.cellCentreX(0), row), 128) << "the found solution's island";
+    EXPECT_GT(solved.GreyAt(at.cellCentreX(0) + at.cell / 4, row), 200);
   }
 }
 

@@ -147,15 +147,23 @@ TEST(ProblemDrawingTest, SolutionPageShowsTheFoundSolutionWhereThereIsOne) {
 }
 
 TEST(ProblemHeaderTest, NamesTheCollectionAndTheSlot) {
-  EXPECT_EQ(ProblemHeaderText("easy", 0, false), "easy 問題番号001");
-  EXPECT_EQ(ProblemHeaderText("easy", 41, true), "easy 解答 問題番号042");
-  EXPECT_EQ(ProblemHeaderText("易しい", 99, false), "易しい 問題番号100");
+  EXPECT_EQ(ProblemHeaderText("easy", 0, HeaderKind::kProblem), "easy 問題番号001");
+  EXPECT_EQ(ProblemHeaderText("easy", 41, HeaderKind::kSolution), "easy 解答 問題番号042");
+  EXPECT_EQ(ProblemHeaderText("easy", 41, HeaderKind::kNoSolution), "easy 解答 問題番号042 (解なし)");
+  EXPECT_EQ(ProblemHeaderText("易しい", 99, HeaderKind::kProblem), "易しい 問題番号100");
+  // A solution page says so when there is nothing to show.
+  const GridProblem solved{kKindNukaNuka, 0, 1, 1, {0}, {100}};
+  const GridProblem unsolved{kKindNukaNuka, 0, 1, 1, {0}, {}};
+  EXPECT_EQ(HeaderKindOf(solved, false), HeaderKind::kProblem);
+  EXPECT_EQ(HeaderKindOf(unsolved, false), HeaderKind::kProblem);
+  EXPECT_EQ(HeaderKindOf(solved, true), HeaderKind::kSolution);
+  EXPECT_EQ(HeaderKindOf(unsolved, true), HeaderKind::kNoSolution);
 }
 
 TEST(ProblemHeaderTest, ALongNameIsCutSoThatTheNumberStays) {
   Picture picture;
   const std::string name = "a-very-long-collection-name-of-puzzles-from-the-newspaper-日曜版";
-  DrawHeader(picture, name, 6, false, 0, 0, 50.0);
+  DrawHeader(picture, name, 6, HeaderKind::kProblem, 0, 0, 50.0);
   ASSERT_EQ(picture.labels.size(), 1u);
   const std::string& text = picture.labels[0].utf8;
   EXPECT_LT(text.size(), name.size());
@@ -163,7 +171,7 @@ TEST(ProblemHeaderTest, ALongNameIsCutSoThatTheNumberStays) {
   const std::string tail = "… 問題番号007";
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
   Picture shortName;
-  DrawHeader(shortName, "easy", 6, false, 0, 0, 50.0);
+  DrawHeader(shortName, "easy", 6, HeaderKind::kProblem, 0, 0, 50.0);
   EXPECT_EQ(shortName.labels[0].utf8, "easy 問題番号007");
 }
 

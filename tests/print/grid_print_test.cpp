@@ -149,6 +149,28 @@ TEST_F(GridPrintTest, BookletOfTwelveProblemsInFoldingOrder) {
   }
 }
 
+// The first grid of Project Euler's problem 96, givens only, has its solution
+// found for the page; the collection is not changed by it.
+TEST_F(GridPrintTest, SolutionNotStoredIsFoundForThePageAndNotWrittenBack) {
+  const char* givens = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+  Bytes collection = ZolmarCollection({{true, 0}, {true, 0}});
+  for (int i = 0; i < 81; ++i) collection[16 + 2 + i] = static_cast<std::uint8_t>(givens[i] - '0');
+  // The second problem has a digit twice in its first row: no solution.
+  collection[16 + 83 + 2] = collection[16 + 83 + 3] = 5;
+  WriteBytes(zolmar, collection);
+  ASSERT_EQ(Print({"--per-page", "2", "--solutions"}, zolmar), 0);
+  ASSERT_EQ(PdfPageCount(pdf), 2);
+  const std::string page = PdfText(pdf, 2);
+  EXPECT_EQ(ReadPage(page), (PageShows{{1, 2}, true, 2}));
+  EXPECT_NE(page.find("\xe8\xa7\xa3\xe3\x81\xaa\xe3\x81\x97"), std::string::npos) << "解なし";
+  // The first grid's rows, read from the words above the second header.
+  const std::vector<std::string> lines = ComparableLines(page);
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[1], "4 8 3 9 2 1 6 5 7");
+  EXPECT_EQ(lines[9], "6 9 5 4 1 7 3 8 2");
+  EXPECT_EQ(ReadBytes(zolmar), collection) << "solving for the page writes nothing back";
+}
+
 TEST_F(GridPrintTest, EmptyCollectionPrintsOneBlankPage) {
   const std::string empty = dir.File("empty.nuk");
   WriteBytes(empty, NukaNukaCollection({}));
