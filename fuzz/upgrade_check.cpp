@@ -26,16 +26,22 @@ void CheckUpgrade(const UpgradeUnderTest& upgrade, const Bytes& old) {
   const Bytes upgraded = ReadWholeFile(collection);
   const bool leftAlone = old.size() < upgrade.header.size() ||
                          std::equal(upgrade.header.begin(), upgrade.header.end(), old.begin());
-  if (leftAlone) {
-    ZEB_FUZZ_CHECK(upgraded == old, "a file that needs no upgrade was changed");
+  const std::optional<Bytes> expected = leftAlone ? std::nullopt : upgrade.expected(old);
+  if (!expected) {
+    ZEB_FUZZ_CHECK(upgraded == old, "a file that needs no upgrade, or is none to upgrade, was changed");
   } else {
-    const Bytes expected = upgrade.expected(old);
-    ZEB_FUZZ_CHECK(upgraded == expected, std::to_string(upgraded.size()) + " bytes, " +
-                                             std::to_string(expected.size()) + " predicted");
+    ZEB_FUZZ_CHECK(upgraded == *expected, std::to_string(upgraded.size()) + " bytes, " +
+                                              std::to_string(expected->size()) + " predicted");
   }
   ZEB_FUZZ_CHECK(EntriesOf(settingsDir).empty(), "the work file is left");
   ZEB_FUZZ_CHECK(EntriesOf(dataDir) == std::vector<std::string>{upgrade.collectionName},
                  "a temporary file is left beside the collection");
+}
+
+bool NearlyTheHeader(const Bytes& file, const Bytes& header) {
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < header.size() && i < file.size(); ++i) differing += file[i] != header[i];
+  return file.size() >= header.size() && differing <= 2;
 }
 
 }  // namespace zeb::fuzz

@@ -10,6 +10,7 @@
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_system.h"
+#include "platform/output_target.h"
 #include "platform/paths.h"
 
 namespace zeb {
@@ -87,6 +88,8 @@ class ExportCommand : public Command {
   int Export(const std::string& to, const std::vector<std::string>& collections, const std::string& output,
              const WriteOptions& options) const {
     const Format<Problem>& format = *FindFormat<Problem>(to);
+    if (const OutputRefusal refusal = CheckOutputTarget(output); output != "-" && refusal != OutputRefusal::kNone)
+      return WorkFailure(DescribeOutputRefusal(refusal, output));
     std::unique_ptr<OutputFile> out = OutputFile::Open(output);
     if (!out) return WorkFailure("cannot create " + output + ": " + LastFileError());
     std::unique_ptr<FormatWriter<Problem>> writer = format.makeWriter(out->file(), options);

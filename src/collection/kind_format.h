@@ -74,7 +74,8 @@ struct KindFormat {
   // The rules, each under its own name in the kind's folder.
   bool (*seekSlot)(File& collection, int slot);
   bool (*isVersion2File)(const std::string& path);
-  void (*upgrade)(const std::string& settingsPath, const std::string& collectionPath);
+  // ok, or why the collection is not in the version-2 layout afterwards.
+  RunResult (*upgrade)(const std::string& settingsPath, const std::string& collectionPath);
   unsigned (*readTextFlags)(const std::string& settingsPath);
   void (*writeSlot)(TextSink& sink, File& collection, int slot, unsigned flags);
   TextReadResult (*readText)(File& collection, File& text, int inputOption);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "collection/collection_runs.h"
 #include "kinds/kinds.h"
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_system.h"
@@ -54,7 +55,11 @@ CollectionProblems ReadCollectionProblems(PuzzleKind kind, const std::string& se
                                           const std::string& collectionPath) {
   CollectionProblems result;
   const KindFormat& format = FormatOf(kind);
-  format.upgrade(settingsPath, collectionPath);
+  CollectionLock lock(collectionPath);
+  if (const RunResult upgraded = format.upgrade(settingsPath, collectionPath); !upgraded.ok()) {
+    result.run = upgraded;
+    return result;
+  }
   // A collection that the upgrade could not bring to the current layout
   // would be read as garbage.
   if (!format.isVersion2File(collectionPath)) {

@@ -9,31 +9,23 @@
 #include "draw/problem_drawing.h"
 #include "draw/solutions.h"
 #include "platform/file_system.h"
+#include "platform/output_target.h"
 
 namespace zeb::draw {
 namespace {
 
-// Writes `bytes` beside `path` and renames them into place, so that no reader
-// ever sees half an image. (Not synced: an image is made again from its
-// collection at any time, and a sync per file made an export of a hundred
-// images take seconds.) The cause of a failure, or empty.
+// Writes `bytes` under a name of our own beside `path` and renames them into
+// place, so that no reader ever sees half an image. (Not synced: an image is
+// made again from its collection at any time, and a sync per file made an
+// export of a hundred images take seconds.) The cause of a failure, or empty.
 std::string WriteWhole(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".part";
-  std::unique_ptr<File> file = OpenFile(temporary, OpenMode::kCreate);
-  if (!file) return "cannot create " + temporary + ": " + LastFileError();
-  const bool written = file->Write(bytes.data(), static_cast<long>(bytes.size())) ==
+  if (const OutputRefusal refusal = CheckOutputTarget(path); refusal != OutputRefusal::kNone)
+    return DescribeOutputRefusal(refusal, path);
+  std::unique_ptr<PendingFile> file = PendingFile::Create(path);
+  if (!file) return "cannot create " + path + ": " + LastFileError();
+  const bool written = file->file().Write(bytes.data(), static_cast<long>(bytes.size())) ==
                        static_cast<long>(bytes.size());
-  const std::string cause = written ? std::string() : LastFileError();
-  file.reset();
-  if (!written) {
-    RemoveFile(temporary);
-    return "cannot write " + path + ": " + cause;
-  }
-  if (!RenameFile(temporary, path)) {
-    const std::string renameCause = LastFileError();
-    RemoveFile(temporary);
-    return "cannot write " + path + ": " + renameCause;
-  }
+  if (!written || !file->Commit(false)) return "cannot write " + path + ": " + LastFileError();
   return {};
 }
 

@@ -91,7 +91,8 @@ RunResult ReadCollectionProblems<ZolmarProblem>(
     const std::function<void(const ZolmarProblem&, int)>& take) {
   if (NothingAtPath(collectionPath))
     return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
-  UpgradeZolmarFile(settingsPath, collectionPath);
+  CollectionLock lock(collectionPath);
+  if (RunResult upgraded = UpgradeZolmarFile(settingsPath, collectionPath); !upgraded.ok()) return upgraded;
   std::vector<std::uint8_t> bytes;
   RunResult result = LoadCollection(collectionPath, kZolmarMaxFileSize, kZolmarHeader, bytes);
   if (!result.ok()) return result;
@@ -114,7 +115,8 @@ RunResult ReadCollectionProblems<NukaNukaProblem>(
     const std::function<void(const NukaNukaProblem&, int)>& take) {
   if (NothingAtPath(collectionPath))
     return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
-  UpgradeNukaNukaFile(settingsPath, collectionPath);
+  CollectionLock lock(collectionPath);
+  if (RunResult upgraded = UpgradeNukaNukaFile(settingsPath, collectionPath); !upgraded.ok()) return upgraded;
   std::vector<std::uint8_t> bytes;
   RunResult result = LoadCollection(collectionPath, kNukaNukaMaxFileSize, kNukaNukaHeader, bytes);
   if (!result.ok()) return result;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "collection/run_result.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "platform/file.h"
 
@@ -29,7 +30,7 @@ bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem);
 void CreateEmptyNukaNukaFile(const std::string& path, bool reportFailures);
 
 // As UpgradeZolmarFile, for the old layout of 50 slots of 10004 bytes.
-void UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& collectionPath);
+RunResult UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& collectionPath);
 
 // True when the file at `path` begins with the version-2 header.
 bool IsNukaNukaVersion2File(const std::string& path);

@@ -34,7 +34,9 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlag
 RunResult NukaNukaToText(std::string settingsPath, std::string collectionPath,
                          std::string textPath) {
   const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(settingsPath);
-  UpgradeNukaNukaFile(settingsPath, collectionPath);
+  CollectionLock lock(collectionPath);
+  if (RunResult upgraded = UpgradeNukaNukaFile(settingsPath, collectionPath); !upgraded.ok()) return upgraded;
+  lock.Take();
   return AppendCollectionText(collectionPath, textPath, {kNukaNukaHeader, kMostBytesRead},
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);

@@ -53,11 +53,21 @@ bool CopyOldSlots(File& old, File& work) {
   return true;
 }
 
+// An old file's first slot holds a record that fits its slot; later slots
+// that do not fit become empty records.
+bool FirstRecordFits(std::span<const std::uint8_t> file) {
+  const int width = file[2];
+  const int height = file[3];
+  return width <= kNukaNukaMaxWidth && width * height <= kNukaNukaMaxWidth * kNukaNukaMaxWidth;
+}
+
 }  // namespace
 
-void UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& collectionPath) {
-  UpgradeThroughWorkFile(
-      settingsPath, collectionPath, kNukaNukaWorkFileName, kNukaNukaHeader,
+RunResult UpgradeNukaNukaFile(const std::string& settingsPath, const std::string& collectionPath) {
+  static const OldLayout kOldLayout{"NukaNuka", FileOffset{kOldNukaNukaSlotSize} * kNukaNukaSlots,
+                                    FirstRecordFits};
+  return UpgradeThroughWorkFile(
+      settingsPath, collectionPath, kNukaNukaWorkFileName, kNukaNukaHeader, kOldLayout,
       [&] { CreateEmptyNukaNukaFile(collectionPath, true); }, CopyOldSlots);
 }
 

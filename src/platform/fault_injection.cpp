@@ -1,5 +1,7 @@
 #include "platform/fault_injection.h"
 
+#include <signal.h>
+
 #include <array>
 
 namespace zeb {
@@ -13,6 +15,7 @@ struct FaultState {
   FileOp op = FileOp::kOpen;
   int target = 0;  // the value of counts[op] at which the fault strikes
   FaultKind kind = FaultKind::kError;
+  int signal = 0;  // for a signal instead of a fault
   bool fired = false;
 };
 
@@ -37,6 +40,13 @@ void ArmFault(FileOp op, int nth, FaultKind kind) {
   state.fired = false;
 }
 
+void ArmSignal(FileOp op, int nth, int signal) {
+  ArmFault(op, nth);
+  state.signal = signal;
+}
+
+void RaiseArmedSignal() { ::raise(state.signal); }
+
 void ResetFaults() { state = FaultState{}; }
 
 int OperationCount(FileOp op) { return state.counts[Index(op)]; }
@@ -48,6 +58,11 @@ FaultDecision CountOperation(FileOp op) {
   if (!state.armed || state.fired || op != state.op || count != state.target)
     return FaultDecision::kProceed;
   state.fired = true;
+  if (state.signal != 0) {
+    if (op == FileOp::kWrite) return FaultDecision::kSignal;
+    RaiseArmedSignal();
+    return FaultDecision::kProceed;
+  }
   return DecisionFor(op, state.kind);
 }
 

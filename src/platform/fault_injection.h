@@ -15,6 +15,10 @@ enum class FaultKind {
 
 // Makes the `nth` (1-based) operation of kind `op` from now on fail.
 void ArmFault(FileOp op, int nth, FaultKind kind = FaultKind::kError);
+// Makes the `nth` (1-based) operation of kind `op` from now on deliver
+// `signal` to this process, as a kill or a Ctrl-C at that moment would: a
+// write first stores half of its bytes, any other operation is not made.
+void ArmSignal(FileOp op, int nth, int signal);
 // Clears any armed fault and sets every counter to 0.
 void ResetFaults();
 // How many operations of kind `op` ran since the last ResetFaults().
@@ -24,7 +28,10 @@ bool FaultFired();
 
 // Used by the file layer: counts one operation of kind `op` and tells whether it
 // must fail, and how.
-enum class FaultDecision { kProceed, kFail, kDiskFull, kCrossDevice };
+// kSignal: a write that must store half of its bytes and then call
+// RaiseArmedSignal(); other operations raise the signal inside CountOperation.
+enum class FaultDecision { kProceed, kFail, kDiskFull, kCrossDevice, kSignal };
 FaultDecision CountOperation(FileOp op);
+void RaiseArmedSignal();
 
 }  // namespace zeb

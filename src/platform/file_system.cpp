@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <random>
 #include <system_error>
 
 #include "platform/fault_injection.h"
 #include "platform/file_error.h"
 #include "platform/posix_file.h"
+#include "platform/unique_file.h"
 
 namespace zeb {
 namespace {
@@ -84,30 +84,33 @@ std::string ResolvedTarget(const std::string& target) {
   return resolved;
 }
 
-std::string TemporaryNameBeside(const std::string& target) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
-  std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
+// The prefix of the temporary files beside `target`.
+std::string TemporaryPrefixBeside(const std::string& target) {
   const auto slash = target.rfind('/');
   const std::string prefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string name = prefix + "." + base + ".";
-  for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
-  return name;
+  return prefix + "." + base + ".zebconv-";
 }
 
 // A replacement keeps the permissions of the file it replaces, so a collection
-// that the user shared or protected stays that way.
+// that the user shared or protected stays that way; and its owner and group
+// where this process may set them (root converting another user's file), so
+// that the file stays the user's. The owner goes first: changing it clears
+// the set-id bits.
 void TakePermissionsOf(const std::string& target, int fd) {
   struct stat info;
-  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-    ::fchmod(fd, info.st_mode & 07777);
+  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  struct stat own;
+  if (::fstat(fd, &own) == 0 && (own.st_uid != info.st_uid || own.st_gid != info.st_gid))
+    (void)!::fchown(fd, info.st_uid, info.st_gid);
+  ::fchmod(fd, info.st_mode & 07777);
 }
 
 void TakePermissionsOf(const std::string& target, const std::string& path) {
-  struct stat info;
-  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-    ::chmod(path.c_str(), info.st_mode & 07777);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;
+  TakePermissionsOf(target, fd);
+  ::close(fd);
 }
 
 // Copies `source` to a new file installed as `target`, for a rename that
@@ -202,22 +205,31 @@ bool ReplaceFile(const std::string& source, const std::string& linkOrTarget) {
   return true;
 }
 
-std::unique_ptr<PendingFile> PendingFile::Create(const std::string& target) {
+std::unique_ptr<File> CreateOwnFile(const std::string& prefix, std::string& path) {
   if (Failed(CountOperation(FileOp::kOpen))) return nullptr;
-  const std::string installed = ResolvedTarget(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temporary = TemporaryNameBeside(installed);
-    // 0666 under the umask: the same permissions as any file the user creates.
-    const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      TakePermissionsOf(installed, fd);
-      return std::unique_ptr<PendingFile>(
-          new PendingFile(installed, std::move(temporary), std::make_unique<PosixFile>(fd)));
-    }
-    if (errno != EEXIST) break;
+  RemoveStaleFiles(prefix);
+  // 0666 under the umask: the same permissions as any file the user creates.
+  std::optional<UniqueFile> created = CreateUniqueFile(prefix);
+  if (!created) {
+    SetFileError(errno);
+    return nullptr;
   }
-  SetFileError(errno);
-  return nullptr;
+  path = std::move(created->path);
+  return std::make_unique<PosixFile>(created->fd);
+}
+
+int DescriptorOf(File& file) {
+  auto* posix = dynamic_cast<PosixFile*>(&file);
+  return posix ? posix->descriptor() : -1;
+}
+
+std::unique_ptr<PendingFile> PendingFile::Create(const std::string& target) {
+  const std::string installed = ResolvedTarget(target);
+  std::string temporary;
+  std::unique_ptr<File> file = CreateOwnFile(TemporaryPrefixBeside(installed), temporary);
+  if (!file) return nullptr;
+  TakePermissionsOf(installed, DescriptorOf(*file));
+  return std::unique_ptr<PendingFile>(new PendingFile(installed, std::move(temporary), std::move(file)));
 }
 
 PendingFile::PendingFile(std::string target, std::string temporaryPath, std::unique_ptr<File> file)
@@ -229,10 +241,10 @@ PendingFile::~PendingFile() {
   RemoveQuietly(temporaryPath_);
 }
 
-bool PendingFile::Commit() {
+bool PendingFile::Commit(bool durable) {
   if (committed_) return true;
-  auto& posix = static_cast<PosixFile&>(*file_);
-  const bool ok = posix.Sync() && posix.Close() && RenameFile(temporaryPath_, target_);
+  // Renamed while still open: its lock tells a cleaner that it is no leftover.
+  const bool ok = (!durable || file_->Sync()) && RenameFile(temporaryPath_, target_);
   if (!ok) {
     RemoveQuietly(temporaryPath_);
     return false;

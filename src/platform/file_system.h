@@ -34,10 +34,22 @@ FileOffset FileSize(const std::string& path);
 // was there in one step: a rename, or, when the two lie on different file
 // systems, a copy to a temporary file beside `target` (synced) renamed over it.
 // A `target` that is a symbolic link stays one: the file it links to is replaced.
+// The new file takes the permissions, and where this process may set them the
+// owner and group, of the file it replaces.
 // On success `source` is gone (after a copy, unless it cannot be removed: the
 // replacement still succeeded). On failure `target` is untouched, `source`
 // stays and no temporary file is left.
 bool ReplaceFile(const std::string& source, const std::string& target);
+
+// A new file of our own whose name starts with `prefix` (unique_file.h):
+// what killed runs left under the prefix is removed first; the file is then
+// created exclusively (never through a link) and stays locked while it is
+// open. nullptr on failure (LastFileError() says why). `path` receives its name.
+std::unique_ptr<File> CreateOwnFile(const std::string& prefix, std::string& path);
+
+// The descriptor under a file that OpenFile or CreateOwnFile opened; -1 for
+// any other File.
+int DescriptorOf(File& file);
 
 // The cause of the last failed operation of this thread, as a sentence for
 // messages ("No such file or directory").
@@ -48,9 +60,10 @@ std::string LastFileError();
 // destroyed without a successful Commit() removes its temporary file.
 class PendingFile {
  public:
-  // Creates the temporary file (".NAME.XXXXXX" beside `target`, or beside the
-  // file that `target` links to), with the permissions of any new file.
-  // nullptr on failure (LastFileError() says why).
+  // Creates the temporary file (".NAME.zebconv-XXXXXX" beside `target`, or
+  // beside the file that `target` links to) with CreateOwnFile, with the
+  // permissions, owner and group of the file it will replace, or those of any
+  // new file. nullptr on failure (LastFileError() says why).
   static std::unique_ptr<PendingFile> Create(const std::string& target);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
@@ -59,9 +72,11 @@ class PendingFile {
   File& file() { return *file_; }
   const std::string& temporaryPath() const { return temporaryPath_; }
 
-  // Syncs and closes the file, then renames it over `target`. false on failure:
-  // `target` is untouched and the temporary file is removed.
-  bool Commit();
+  // Syncs the file (unless `durable` is false: for files that are made again
+  // at any time) and renames it over `target`; it stays open (and locked)
+  // until the PendingFile goes. false on failure: `target` is untouched and
+  // the temporary file is removed.
+  bool Commit(bool durable = true);
 
  private:
   PendingFile(std::string target, std::string temporaryPath, std::unique_ptr<File> file);

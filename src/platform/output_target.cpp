@@ -18,16 +18,20 @@ OutputRefusal CheckOutputTarget(const std::string& path) {
   return OutputRefusal::kNone;
 }
 
-std::string DescribeOutputRefusal(OutputRefusal refusal, const std::string& path) {
+std::string OutputRefusalReason(OutputRefusal refusal) {
   switch (refusal) {
     case OutputRefusal::kNotRegular:
-      return path + " is not a regular file";
+      return "is not a regular file";
     case OutputRefusal::kReadOnly:
-      return path + " is read-only";
+      return "is read-only";
     case OutputRefusal::kNone:
       break;
   }
   return {};
+}
+
+std::string DescribeOutputRefusal(OutputRefusal refusal, const std::string& path) {
+  return refusal == OutputRefusal::kNone ? std::string() : path + " " + OutputRefusalReason(refusal);
 }
 
 }  // namespace zeb

@@ -18,6 +18,9 @@ enum class OutputRefusal {
 // file they point to.
 OutputRefusal CheckOutputTarget(const std::string& path);
 
+// Why, after the path: "is not a regular file", "is read-only"; empty for kNone.
+std::string OutputRefusalReason(OutputRefusal refusal);
+
 // The sentence for a refusal: "PATH is not a regular file", "PATH is read-only".
 std::string DescribeOutputRefusal(OutputRefusal refusal, const std::string& path);
 

@@ -117,8 +117,10 @@ long PosixFile::Write(const void* buffer, long count) {
   if (count <= 0) return 0;
   const FaultDecision decision = CountOperation(FileOp::kWrite);
   if (Failed(decision)) return -1;
-  // A full disk stores what fits and reports the short count.
-  const long wanted = decision == FaultDecision::kDiskFull ? count / 2 : count;
+  // A full disk stores what fits and reports the short count; a signal that
+  // strikes in the middle of a write finds half of it stored.
+  const bool half = decision == FaultDecision::kDiskFull || decision == FaultDecision::kSignal;
+  const long wanted = half ? count / 2 : count;
   long written = 0;
   while (written < wanted) {
     const ssize_t n = Retrying([&] {
@@ -137,6 +139,7 @@ long PosixFile::Write(const void* buffer, long count) {
     written += static_cast<long>(n);
   }
   if (decision == FaultDecision::kDiskFull) SetFileError(ENOSPC);
+  if (decision == FaultDecision::kSignal) RaiseArmedSignal();
   // Bytes read ahead may now be stale.
   if (position_ < bufferStart_ + bufferLength_ && position_ + written > bufferStart_) Forget();
   position_ += written;

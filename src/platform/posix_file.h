@@ -24,6 +24,9 @@ class PosixFile : public File {
   bool Truncate(FileOffset size) override;
   bool Sync() override;
 
+  // The descriptor, for locks and journals (-1 once closed).
+  int descriptor() const { return fd_; }
+
   // Closes the descriptor now. false when the close reports an error (the
   // written data may then be lost). Every later call fails.
   bool Close();

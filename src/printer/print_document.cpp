@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/output_target.h"
 #include "platform/shift_jis.h"
 
 namespace zeb {
@@ -32,12 +33,22 @@ bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
   if (destination_.kind == PrintDestination::Kind::kPdfFile) {
     // Written under a temporary name beside the file and renamed over it only
     // by Deliver(), so that an earlier file of that name stays until then.
-    pdfFile_ = std::make_unique<QSaveFile>(QString::fromStdString(destination_.name));
-    if (!pdfFile_->open(QIODevice::WriteOnly)) {
-      Fail("cannot create", destination_.name, pdfFile_->errorString());
+    const OutputRefusal refusal = CheckOutputTarget(destination_.name);
+    if (refusal != OutputRefusal::kNone) {
+      error_ = DescribeOutputRefusal(refusal, destination_.name);
+      cause_ = OutputRefusalReason(refusal);
       return false;
     }
-    device = pdfFile_.get();
+    pendingPdf_ = PendingFile::Create(destination_.name);
+    if (!pendingPdf_) {
+      Fail("cannot create", destination_.name, QString::fromStdString(LastFileError()));
+      return false;
+    }
+    if (!pdfFile_.open(DescriptorOf(pendingPdf_->file()), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+      Fail("cannot create", destination_.name, pdfFile_.errorString());
+      return false;
+    }
+    device = &pdfFile_;
   } else {
     spoolFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/zebconv-XXXXXX.pdf");
     if (!spoolFile_->open()) {
@@ -57,8 +68,13 @@ bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
 
 bool PrintDocument::Deliver() {
   if (destination_.kind == PrintDestination::Kind::kPdfFile) {
-    if (pdfFile_->commit()) return true;
-    Fail("cannot write", destination_.name, pdfFile_->errorString());
+    if (!pdfFile_.flush()) {
+      Fail("cannot write", destination_.name, pdfFile_.errorString());
+      return false;
+    }
+    pdfFile_.close();
+    if (pendingPdf_->Commit()) return true;
+    Fail("cannot write", destination_.name, QString::fromStdString(LastFileError()));
     return false;
   }
   if (!spoolFile_->flush()) {

@@ -5,13 +5,14 @@
 // (A Qt printer job cannot be withdrawn once painting has begun, so the job
 // never paints on one directly.)
 
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/file_system.h"
 #include "printer/pdf_surface.h"
 #include "printer/print_destination.h"
 
@@ -32,7 +33,8 @@ class PrintDocument {
 
   // Creates the spool file and the surface to paint on, with the page of the
   // destination or `page` where given. false, with error(), when the spool
-  // file cannot be created.
+  // file cannot be created, or when a PDF file's name holds something that
+  // may not be replaced (a FIFO, a device, a read-only file).
   bool Open(const std::optional<QPageLayout>& page = std::nullopt);
   PdfSurface& surface() { return *surface_; }
 
@@ -51,7 +53,10 @@ class PrintDocument {
   bool Submit(const QString& pdfPath);
 
   PrintDestination destination_;
-  std::unique_ptr<QSaveFile> pdfFile_;         // a PDF file destination
+  // A PDF file destination: written under a name of our own beside the file
+  // (beside the file a link points to) and renamed over it by Deliver().
+  std::unique_ptr<PendingFile> pendingPdf_;
+  QFile pdfFile_;
   std::unique_ptr<QTemporaryFile> spoolFile_;  // a printer destination
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PdfSurface> surface_;

@@ -36,7 +36,9 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, ZolmarTextFlags 
 RunResult ZolmarToText(std::string settingsPath, std::string collectionPath,
                        std::string textPath) {
   const ZolmarTextFlags flags = ReadZolmarTextFlags(settingsPath);
-  UpgradeZolmarFile(settingsPath, collectionPath);
+  CollectionLock lock(collectionPath);
+  if (RunResult upgraded = UpgradeZolmarFile(settingsPath, collectionPath); !upgraded.ok()) return upgraded;
+  lock.Take();
   return AppendCollectionText(collectionPath, textPath, {kZolmarHeader, kZolmarMaxFileSize},
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);

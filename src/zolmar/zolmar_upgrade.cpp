@@ -52,9 +52,11 @@ void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells) {
   }
 }
 
-void UpgradeZolmarFile(const std::string& settingsPath, const std::string& collectionPath) {
-  UpgradeThroughWorkFile(
-      settingsPath, collectionPath, kZolmarWorkFileName, kZolmarHeader,
+RunResult UpgradeZolmarFile(const std::string& settingsPath, const std::string& collectionPath) {
+  // Any status word is carried through, so only the size and the bytes tell.
+  static const OldLayout kOldLayout{"ZOLMAR", kOldZolmarRecordSize * kZolmarSlots, {}};
+  return UpgradeThroughWorkFile(
+      settingsPath, collectionPath, kZolmarWorkFileName, kZolmarHeader, kOldLayout,
       [&] { CreateEmptyZolmarFile(collectionPath, true); }, CopyOldRecords);
 }
 
