@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "collection/collection_runs.h"
+#include "collection/grid_format.h"
 #include "collection/puzzle_kind.h"
 #include "collection/run_result.h"
 #include "platform/file.h"
@@ -89,6 +90,9 @@ struct KindFormat {
   // A version-2 collection whose slot 0 holds the preview's sample problem.
   const std::vector<std::uint8_t>& (*sampleCollection)();
   OptionSummaryLabels (*summarize)(unsigned flags);
+
+  // The kind's problems as the drawn layout's grids.
+  GridFormat grid;
 };
 
 // The blank-cell option, which both kinds have under the same words.

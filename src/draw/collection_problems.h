@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draw/grid_problem.h"
+#include "collection/kind_format.h"
 #include "collection/run_result.h"
 
 namespace zeb::draw {
@@ -18,7 +19,7 @@ struct CollectionProblems {
 // slot that holds a problem. An empty slot, and a NukaNuka record without cells
 // or wider than a row may be, is left out; a slot cut short by the end of the
 // file ends the collection there.
-CollectionProblems ReadCollectionProblems(PuzzleKind kind, const std::string& settingsPath,
+CollectionProblems ReadCollectionProblems(const KindFormat& format, const std::string& settingsPath,
                                           const std::string& collectionPath);
 
 // The collection's name as its headers show it: the file name without its

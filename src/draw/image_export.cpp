@@ -46,7 +46,7 @@ ImageExportResult ExportImages(const ImageExport& request, const PictureEncoder&
     return result;
   }
   CollectionProblems read =
-      ReadCollectionProblems(request.kind, request.settingsPath, request.collectionPath);
+      ReadCollectionProblems(*request.format, request.settingsPath, request.collectionPath);
   if (!read.run.ok()) {
     result.error = DescribeRunResult(read.run);
     return result;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "draw/picture.h"
-#include "collection/puzzle_kind.h"
+#include "collection/kind_format.h"
 
 namespace zeb::draw {
 
 struct ImageExport {
-  PuzzleKind kind = kKindZolmar;
+  const KindFormat* format = nullptr;  // the collection's kind
   std::string settingsPath;
   std::string collectionPath;
   std::string directory;   // created when missing

@@ -21,11 +21,11 @@ QPageLayout SheetLayout(draw::PageSize sheet) {
 
 }  // namespace
 
-PrintJobReport RunGridPrintJob(PuzzleKind kind, const std::string& settingsPath,
+PrintJobReport RunGridPrintJob(const KindFormat& format, const std::string& settingsPath,
                                const std::string& collectionPath, const draw::GridOptions& options,
                                const PrintDestination& destination) {
   PrintJobReport report;
-  draw::CollectionProblems read = draw::ReadCollectionProblems(kind, settingsPath, collectionPath);
+  draw::CollectionProblems read = draw::ReadCollectionProblems(format, settingsPath, collectionPath);
   report.pages.run = read.run;
   if (!read.run.ok()) return report;
   if (options.solutions) draw::FindSolutions(read.problems);

@@ -138,11 +138,11 @@ int CollectionReport::changed() const {
 CollectionReport SolveCollection(PuzzleKind kind, const std::string& settingsPath,
                                  const std::string& collectionPath) {
   if (NothingAtPath(collectionPath)) return Failure("cannot open " + collectionPath + ": No such file or directory");
-  if (kind == kKindZolmar) {
-    UpgradeZolmarFile(settingsPath, collectionPath);
-  } else {
-    UpgradeNukaNukaFile(settingsPath, collectionPath);
-  }
+  // A file that the upgrade refuses or cannot bring to the current layout is
+  // reported with the upgrade's own cause ("X is not a ZOLMAR collection").
+  const RunResult upgraded = kind == kKindZolmar ? UpgradeZolmarFile(settingsPath, collectionPath)
+                                                 : UpgradeNukaNukaFile(settingsPath, collectionPath);
+  if (!upgraded.ok()) return Failure(DescribeRunResult(upgraded));
   Bytes bytes;
   if (!Load(collectionPath, bytes))
     return Failure(DescribeRunResult(FileFailure(RunOutcome::kCannotOpenCollection, collectionPath)));

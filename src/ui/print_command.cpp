@@ -107,7 +107,7 @@ int RunPrintCommand(int argc, char** argv) {
   const PrintRequest& request = command->request;
   const PrintJobReport report =
       request.layout == PrintLayout::kGrid
-          ? RunGridPrintJob(request.kind, command->settingsPath, request.collectionPath, request.grid,
+          ? RunGridPrintJob(FormatOf(request.kind), command->settingsPath, request.collectionPath, request.grid,
                             *destination)
           : RunPrintJob(nullptr, request.kind, command->settingsPath, request.collectionPath,
                         *destination, Delivery::kOnlyComplete);

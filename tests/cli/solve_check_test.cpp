@@ -145,6 +145,16 @@ TEST_F(SolveCheck, TextInTextOutInInputOrder) {
   EXPECT_EQ(Run({"check", "--text", "good.txt"}).exitCode, 0);
 }
 
+TEST_F(SolveCheck, AFileThatIsNoCollectionIsNamedAndLeftAlone) {
+  // Arguments swapped by mistake: a text given where a collection belongs.
+  const std::string text = "Grid 01\r\n003020600\r\n900305001\r\nnotes of a puzzle collection\r\n";
+  WriteText(dir.File("notes.zol"), text);
+  const ProgramResult result = Run({"solve", "notes.zol"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("notes.zol is not a ZOLMAR collection"), std::string::npos) << result.err;
+  EXPECT_EQ(ReadText(dir.File("notes.zol")), text);
+}
+
 TEST_F(SolveCheck, UsageErrorsExitTwo) {
   WriteBytes(dir.File("set.zol"), ZolmarCollection({Cells(kUnique)}));
   const std::vector<std::vector<std::string>> cases = {

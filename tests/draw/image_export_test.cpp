@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "draw/svg_writer.h"
+#include "kinds/kinds.h"
+#include "nukanuka/nukanuka_format.h"
 #include "fault_scope.h"
 #include "print_test_files.h"
 
@@ -24,7 +26,7 @@ class ImageExportTest : public testing::Test {
  protected:
   ImageExport Request(const std::string& collection) {
     ImageExport request;
-    request.kind = collection.back() == 'l' ? kKindZolmar : kKindNukaNuka;
+    request.format = collection.back() == 'l' ? &ZolmarFormat() : &NukaNukaFormat();
     request.settingsPath = dir.File("zebconv.ini");
     request.collectionPath = collection;
     request.directory = dir.File("images");

@@ -204,11 +204,11 @@ TEST_F(NukaNukaFileTest, AnImpossibleOldSlotBecomesAnEmptyRecord) {
 
 TEST_F(NukaNukaFileTest, OldDataEndingInsideARecordKeepsTheRowsBeforeIt) {
   Bytes old = test::OldCollection({Numbered(2, 1, 1), Numbered(4, 3, 2)}, false);
-  old.resize(old.size() - 5);  // the last row and one byte of the one before
+  old.erase(old.end() - 5, old.end());  // the last row and one byte of the one before
   test::WriteBytes(collection, old);
   Upgrade();
   Bytes expected = test::Version2Collection({Numbered(2, 1, 1), Numbered(4, 3, 2)}, false);
-  expected.resize(expected.size() - 8);
+  expected.erase(expected.end() - 8, expected.end());
   EXPECT_EQ(test::ReadBytes(collection), expected);
 }
 
