@@ -10,6 +10,7 @@
 
 #include "bench_runs.h"
 #include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "test_files.h"
 
@@ -92,6 +93,21 @@ void BM_TextToNukaNuka(benchmark::State& state) {
       files.text, kNukaNukaSlots);
 }
 BENCHMARK(BM_TextToNukaNuka)->Unit(benchmark::kMillisecond);
+
+// The scan alone: the run without creating and installing the collection.
+void BM_ReadNukaNukaText(benchmark::State& state) {
+  LargeTextFiles& files = Large();
+  bench::MeasureTextScan(
+      state,
+      [&] {
+        std::unique_ptr<File> text;
+        bench::BenchContext().files.Open(files.text, OpenMode::kRead, &text);
+        MemoryFile collection;
+        return RunResult{RunOutcome::kDone, ReadNukaNukaText(collection, *text, 0).problems, "", ""};
+      },
+      files.text, kNukaNukaSlots);
+}
+BENCHMARK(BM_ReadNukaNukaText)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadOfTheLargeText(benchmark::State& state) {
   bench::MeasurePlainRead(state, Large().text);

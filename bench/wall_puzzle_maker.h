@@ -2,9 +2,12 @@
 // Wall puzzles of any size with exactly one solution, made for measuring: a
 // random solution grid (walls joined, no 2x2 wall, islands up to a size), its
 // islands' sizes as numbers; then, while the solver still finds a second
-// solution, one cell where the two differ is turned in the made grid the way
-// the second solution has it (when the rules allow), and the numbers of the
-// islands that changed are set anew.
+// solution: the number of each island that the second solution walls a cell
+// of moves onto that cell and stays there (the made grid stays a solution,
+// the second one no longer is); when no island is left to move, cells where
+// the two differ are turned in the made grid the way the second one has
+// them, and the islands that changed get their numbers anew. A grid that has
+// not settled after a number of rounds is given up for a fresh one.
 
 #include <algorithm>
 #include <cstdint>
@@ -34,10 +37,19 @@ class WallPuzzleMaker {
           return grid;
         }
         const std::vector<std::uint8_t>& other = found.first == wall_ ? found.second : found.first;
-        if (found.count == 0 || !Turn(other)) break;
+        if (found.count == 0) break;
+        if (MoveNumber(grid, other)) continue;
+        if (!Turn(other)) break;
         grid = Renumber(grid);
       }
     }
+  }
+
+  // A random solution grid's numbers, without the search for one solution.
+  WallGrid Unmade() {
+    while (!MakeSolution()) {
+    }
+    return Numbers();
   }
 
  private:
@@ -101,6 +113,7 @@ class WallPuzzleMaker {
 
   bool MakeSolution() {
     wall_.assign(N(), 1);
+    pinned_.clear();
     island_.assign(N(), -1);
     size_.clear();
     std::vector<int> order(N());
@@ -137,6 +150,27 @@ class WallPuzzleMaker {
     for (std::size_t island = 0; island < size_.size(); ++island)
       if (size_[island] > 0) grid.clues[chosen[island]] = static_cast<std::uint8_t>(size_[island]);
     return grid;
+  }
+
+  // Moves the numbers of islands onto cells of theirs that `other` walls, and
+  // keeps them there; false when every such cell lies in a kept island.
+  bool MoveNumber(WallGrid& grid, const std::vector<std::uint8_t>& other) {
+    if (pinned_.size() != size_.size()) pinned_.assign(size_.size(), 0);
+    std::vector<int> candidates;
+    for (int c = 0; c < N(); ++c)
+      if (!wall_[c] && other[c] && !pinned_[island_[c]]) candidates.push_back(c);
+    if (candidates.empty()) return false;
+    std::shuffle(candidates.begin(), candidates.end(), random_);
+    // One move for every island that the second solution walls a cell of.
+    for (int target : candidates) {
+      const int island = island_[target];
+      if (pinned_[island]) continue;
+      for (int c = 0; c < N(); ++c)
+        if (!wall_[c] && island_[c] == island) grid.clues[c] = 0;
+      grid.clues[target] = static_cast<std::uint8_t>(size_[island]);
+      pinned_[island] = 1;
+    }
+    return true;
   }
 
   // Walls `cell` when it has a wall beside it and makes no 2x2 wall.
@@ -203,6 +237,7 @@ class WallPuzzleMaker {
     WallGrid grid{w_, h_, std::vector<std::uint8_t>(N(), 0)};
     island_.assign(N(), -1);
     size_.clear();
+    pinned_.clear();
     for (int start = 0; start < N(); ++start) {
       if (wall_[start] || island_[start] >= 0) continue;
       const int id = static_cast<int>(size_.size());
@@ -233,6 +268,7 @@ class WallPuzzleMaker {
   std::mt19937 random_;
   std::vector<std::uint8_t> wall_;
   std::vector<int> island_, size_;
+  std::vector<std::uint8_t> pinned_;  // islands whose number stays where it was moved
 };
 
 }  // namespace zeb::bench

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/text_detection.h"
+#include "upgrade_check.h"
+
 namespace zeb::fuzz {
 namespace {
 
@@ -138,7 +141,10 @@ std::vector<NukaNukaRecord> WalkNukaNukaRecords(const Bytes& file) {
   return records;
 }
 
-Bytes ExpectedNukaNukaUpgrade(const Bytes& old) {
+std::optional<Bytes> ExpectedNukaNukaUpgrade(const Bytes& old) {
+  if (old.size() > kSlots * kOldSlotSize || IsPlainText(old) || NearlyTheHeader(old, Version2Header()) ||
+      old[2] > kMaxWidth || old[2] * old[3] > kMaxWidth * kMaxWidth)
+    return std::nullopt;
   Bytes out = Version2Header();
   for (std::size_t slot = 0; slot < kSlots; ++slot) {
     const std::size_t at = slot * kOldSlotSize;

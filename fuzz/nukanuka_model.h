@@ -3,6 +3,7 @@
 // the round-trip rules alone, for the fuzz targets to compare against.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "fuzz_target.h"
@@ -24,7 +25,10 @@ std::vector<NukaNukaRecord> WalkNukaNukaRecords(const Bytes& file);
 
 // The version-2 file that the upgrade makes of an old-layout file of 16 bytes
 // or more whose first 16 bytes are not the version-2 header.
-Bytes ExpectedNukaNukaUpgrade(const Bytes& old);
+// nullopt for a file that cannot be an old one (larger than 50 slots, text, a
+// version-2 header with at most two bytes changed, a first record that does
+// not fit its slot), which is left as it is.
+std::optional<Bytes> ExpectedNukaNukaUpgrade(const Bytes& old);
 
 // A slot that the writer puts down: its heading and `rows` rows (all of them
 // when `complete`, else those before the first row cut short).

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/text_detection.h"
+#include "upgrade_check.h"
+
 namespace zeb::fuzz {
 namespace {
 
@@ -82,7 +85,9 @@ std::vector<ZolmarSlotCells> ZolmarProblemsOf(const Bytes& file) {
   return problems;
 }
 
-Bytes ExpectedZolmarUpgrade(const Bytes& old) {
+std::optional<Bytes> ExpectedZolmarUpgrade(const Bytes& old) {
+  if (old.size() > kSlots * kOldRecordSize || IsPlainText(old) || NearlyTheHeader(old, Version2Header()))
+    return std::nullopt;
   Bytes out = Version2Header();
   const std::size_t records = std::min<std::size_t>(kSlots, old.size() / kOldRecordSize);
   for (std::size_t k = 0; k < records; ++k) {

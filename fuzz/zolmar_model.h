@@ -24,8 +24,10 @@ struct ZolmarSlotCells {
 std::vector<ZolmarSlotCells> ZolmarProblemsOf(const Bytes& file);
 
 // The version-2 file that the upgrade makes of an old-layout file of 16 bytes
-// or more whose first 16 bytes are not the version-2 header.
-Bytes ExpectedZolmarUpgrade(const Bytes& old);
+// or more whose first 16 bytes are not the version-2 header; nullopt for a
+// file that cannot be an old one (larger than 4700 bytes, text, a version-2
+// header with at most two bytes changed), which is left as it is.
+std::optional<Bytes> ExpectedZolmarUpgrade(const Bytes& old);
 
 // The collection that the reader builds from `problems` (at most 100): the
 // header, each problem with status 7, then empty slots up to 100; the header

@@ -5,6 +5,7 @@
 #include "cli/command.h"
 #include "kinds/kinds.h"
 #include "platform/paths.h"
+#include "platform/printable_text.h"
 
 namespace zeb {
 namespace {
@@ -52,6 +53,8 @@ class ConvertCommand : public Command {
     const std::string settings = ResolveSettingsPath(context.files, options);
     const auto run = toText ? format.toText : format.toCollection;
     const RunResult result = run(context, settings, collection, text);
+    // What the run mended is worth a line of its own, whatever came of the run.
+    for (const std::string& notice : result.notices) std::cerr << "zebconv: " << PrintableText(notice) << "\n";
     if (!result.ok()) return WorkFailure(DescribeRunResult(result));
     return kExitDone;
   }

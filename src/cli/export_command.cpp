@@ -11,16 +11,12 @@
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
+#include "platform/output_target.h"
 #include "platform/paths.h"
 
 namespace zeb {
 namespace {
 
-
-// Why a write to `file` failed: its cause, or EIO when it gave none.
-Status WriteCause(const File& file) {
-  return file.error().ok() ? Status::Error(EIO, "") : file.error();
-}
 
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
@@ -98,6 +94,9 @@ class ExportCommand : public Command {
              const std::vector<std::string>& collections, const std::string& output,
              const WriteOptions& options) const {
     const Format<Problem>& format = *FindFormat<Problem>(to);
+    if (const OutputRefusal refusal = CheckOutputTarget(context.files, output);
+        output != "-" && refusal != OutputRefusal::kNone)
+      return WorkFailure(DescribeOutputRefusal(refusal, output));
     std::unique_ptr<OutputFile> out;
     if (Status opened = OutputFile::Open(context.files, output, &out); !opened.ok())
       return WorkFailure("cannot create " + output + ": " + opened.message());

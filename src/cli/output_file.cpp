@@ -75,4 +75,8 @@ Status OutputFile::Open(FileSystem& files, const std::string& path,
   return {};
 }
 
+Status WriteCause(const File& file) {
+  return file.error().ok() ? Status::Error(EIO, "") : file.error();
+}
+
 }  // namespace zeb

@@ -23,4 +23,7 @@ class OutputFile {
   virtual Status Commit() = 0;
 };
 
+// Why a write to `file` failed: its cause, or EIO when it gave none.
+Status WriteCause(const File& file);
+
 }  // namespace zeb

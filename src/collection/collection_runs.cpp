@@ -1,12 +1,20 @@
 #include "collection/collection_runs.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/append_journal.h"
 #include "platform/file_operations.h"
+#include "platform/interrupted_append.h"
+#include "platform/output_target.h"
 #include "platform/paths.h"
+#include "platform/printable_text.h"
+#include "platform/text_detection.h"
 #include "platform/user_services.h"
 #include "text/text_sink.h"
 
@@ -37,6 +45,18 @@ Status OpenTextForAppending(FileSystem& files, const std::string& path,
   return files.Open(path, OpenMode::kCreate, text);
 }
 
+// The file that `path` names, through links: its journal lies beside it.
+std::string Resolved(FileSystem& files, const std::string& path) {
+  std::string resolved;
+  return files.ResolvePath(path, &resolved).ok() ? resolved : path;
+}
+
+std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& path) {
+  const OutputRefusal refusal = CheckOutputTarget(files, path);
+  if (refusal == OutputRefusal::kNone) return std::nullopt;
+  return Refusal(path, OutputRefusalReason(refusal));
+}
+
 // The part of the collection that the writers can reach, in memory, so that a
 // read error is told apart from a collection that simply ends early.
 bool LoadCollection(File& file, FileOffset limit, std::vector<std::uint8_t>& bytes) {
@@ -52,14 +72,147 @@ bool LoadCollection(File& file, FileOffset limit, std::vector<std::uint8_t>& byt
   return true;
 }
 
-Status BuildUpgradedFile(FileSystem& files, File& old, const std::string& workPath,
-                         std::span<const std::uint8_t> header, const RecordCopier& copyRecords) {
+// A work file that an earlier version of the program left under the fixed
+// name: removed only when it is a plain file of this user (never through a
+// link, never another user's).
+void RemoveLegacyWorkFile(FileSystem& files, const std::string& workPath) {
+  FileInfo info;
+  if (!files.LinkStat(workPath, &info).ok() || info.type != FileType::kRegular ||
+      info.owner != ::geteuid())
+    return;
+  (void)files.Remove(workPath);
+}
+
+// A version-2 header with a byte or two changed is a damaged collection of
+// the current layout, never an old one: old files begin with a status word.
+bool IsDamagedHeader(std::span<const std::uint8_t> head, std::span<const std::uint8_t> header) {
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < header.size(); ++i) differing += head[i] != header[i];
+  return differing <= 2;
+}
+
+bool CouldBeOldLayout(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> header,
+                      const OldLayout& oldLayout) {
+  return !IsPlainText(bytes) && !IsDamagedHeader(bytes.first(header.size()), header) &&
+         (!oldLayout.firstRecordPossible || oldLayout.firstRecordPossible(bytes));
+}
+
+// The cause of a failed upgrade, for its message.
+RunResult UpgradeFailure(const std::string& collectionPath, const Status& cause) {
+  return FileFailure(RunOutcome::kCannotUpgrade, collectionPath, cause);
+}
+
+// The version-2 form written to `work`: the header, then the copied records.
+Status WriteUpgradedFile(const std::vector<std::uint8_t>& oldBytes, File& work,
+                         const std::string& workPath, std::span<const std::uint8_t> header,
+                         const RecordCopier& copyRecords) {
+  if (!WriteAll(work, header.data(), static_cast<long>(header.size()))) return work.error();
+  MemoryFile old(oldBytes);
+  if (!copyRecords(old, work)) return CauseIn(work, old, workPath);
+  return work.Sync();
+}
+
+RunResult BuildUpgradedFile(FileSystem& files, const std::vector<std::uint8_t>& oldBytes,
+                            const std::string& collectionPath, const std::string& workPrefix,
+                            std::span<const std::uint8_t> header, const RecordCopier& copyRecords) {
+  std::string workPath;
   std::unique_ptr<File> work;
-  if (Status opened = files.Open(workPath, OpenMode::kCreate, &work); !opened.ok()) return opened;
-  if (!WriteAll(*work, header.data(), static_cast<long>(header.size()))) return work->error();
-  if (old.Seek(0, SeekOrigin::kStart) < 0) return old.error();
-  if (!copyRecords(old, *work)) return CauseIn(*work, old, workPath);
-  return work->Sync();
+  if (Status created = files.CreateOwn(workPrefix, &work, &workPath); !created.ok()) {
+    RunResult failure = UpgradeFailure(collectionPath, created);
+    failure.cause = "cannot create its work file in " + SiblingPath(workPrefix, "") + ": " + failure.cause;
+    return failure;
+  }
+  Status built = WriteUpgradedFile(oldBytes, *work, workPath, header, copyRecords);
+  if (built.ok()) built = ReplaceFile(files, workPath, collectionPath);
+  if (!built.ok()) {
+    files.Discard(workPath);
+    return UpgradeFailure(collectionPath, built);
+  }
+  return {};
+}
+
+// The text's journal found by a run that holds the text's lock.
+std::optional<RunResult> UndoInterruptedAppend(File& text, const std::string& textPath,
+                                               const std::string& journalPath, RunResult& done) {
+  const JournalRecovery recovery = RecoverAppend(text.descriptor(), journalPath);
+  switch (recovery.found) {
+    case JournalFound::kUndone:
+      done.notices.push_back("an interrupted append to " + textPath + " was undone (cut back to " +
+                             std::to_string(recovery.length) + " bytes)");
+      break;
+    case JournalFound::kForeign:
+      return Refusal(textPath, "cannot be appended to: " + journalPath + " is in the way");
+    case JournalFound::kFailed:
+      return FileFailure(RunOutcome::kWriteFailed, journalPath,
+                         Status::Error(recovery.error, journalPath));
+    case JournalFound::kNone:
+    case JournalFound::kStale:
+      break;
+  }
+  return std::nullopt;
+}
+
+// What the signal guard prints: the text is as it was.
+std::string InterruptedMessage(const std::string& textPath) {
+  return "zebconv: interrupted; " + PrintableText(textPath) + " is as it was\n";
+}
+
+// The block of `writeBlock` after CR LF at the end of `text`, which is at
+// `oldLength`. ok with the problems written, or the failure; the caller cuts
+// the text back then.
+RunResult WriteBlock(File& text, const std::string& textPath, MemoryFile& collection,
+                     const BlockWriter& writeBlock, const RunResult& done) {
+  RunResult result = done;
+  TextBlock block(text);
+  char crLf[2];
+  WriteCrLf(&block, crLf);
+  result.problems = writeBlock(collection, block);
+  Status synced = block.Flush() ? text.Sync() : block.error();
+  if (!synced.ok()) {
+    result = FileFailure(RunOutcome::kWriteFailed, textPath, synced);
+    result.notices = done.notices;
+  }
+  return result;
+}
+
+// Writes CR LF and the block at the end of the locked text, whole or not at
+// all (see AppendCollectionText). A text without a descriptor (in memory)
+// cannot outlive a kill of this program, so it keeps no journal.
+RunResult AppendBlock(FileSystem& files, File& text, const std::string& textPath,
+                      MemoryFile& collection, const BlockWriter& writeBlock, RunResult done) {
+  const int fd = text.descriptor();
+  const std::string journalPath = AppendJournalPath(Resolved(files, textPath));
+  if (fd >= 0) {
+    if (auto failure = UndoInterruptedAppend(text, textPath, journalPath, done)) {
+      failure->notices = done.notices;
+      return *failure;
+    }
+  }
+  const FileOffset oldLength = text.Seek(0, SeekOrigin::kEnd);
+  if (oldLength < 0) return FileFailure(RunOutcome::kWriteFailed, textPath, text.error());
+  if (fd < 0) {
+    RunResult result = WriteBlock(text, textPath, collection, writeBlock, done);
+    if (!result.ok()) (void)text.Truncate(oldLength);
+    return result;
+  }
+  if (!WriteAppendJournal(fd, oldLength, journalPath))
+    return FileFailure(RunOutcome::kWriteFailed, journalPath, Status::Error(errno, journalPath));
+  RunResult result;
+  {
+    InterruptedAppendGuard guard(fd, oldLength, journalPath, InterruptedMessage(textPath));
+    result = WriteBlock(text, textPath, collection, writeBlock, done);
+    // The text file gains the whole block or nothing.
+    if (!result.ok() && !(text.Truncate(oldLength).ok() && text.Sync().ok()))
+      return result;  // the journal stays for the next run
+  }
+  if (!RemoveAppendJournal(journalPath, false) && result.ok()) {
+    // The block is whole, but the next run would undo it: say so now.
+    RunResult failure =
+        FileFailure(RunOutcome::kWriteFailed, journalPath, Status::Error(errno, journalPath));
+    failure.notices = done.notices;
+    return failure;
+  }
+  return result;
 }
 
 }  // namespace
@@ -114,15 +267,28 @@ bool FileBeginsWith(FileSystem& files, const std::string& path,
 }
 
 RunResult FileFailure(RunOutcome outcome, const std::string& file, const Status& cause) {
-  return {outcome, 0, file, cause.ok() ? "" : cause.message()};
+  return {outcome, 0, file, cause.ok() ? "" : cause.message(), {}};
+}
+
+RunResult Refusal(const std::string& file, std::string why) {
+  return {RunOutcome::kRefused, 0, file, std::move(why), {}};
+}
+
+CollectionLock::CollectionLock(FileSystem& files, std::string path)
+    : files_(files), path_(std::move(path)) {
+  Take();
+}
+
+void CollectionLock::Take() {
+  if (!held_) (void)files_.OpenLocked(path_, &held_);
 }
 
 RunResult AppendCollectionText(const RunContext& context, const std::string& collectionPath,
                                const std::string& textPath, const CollectionFormat& format,
-                               const BlockWriter& writeBlock, const Status& upgrade) {
+                               const BlockWriter& writeBlock) {
+  FileSystem& files = context.files;
   std::unique_ptr<File> collectionFile;
-  if (Status opened = context.files.Open(collectionPath, OpenMode::kRead, &collectionFile);
-      !opened.ok())
+  if (Status opened = files.Open(collectionPath, OpenMode::kRead, &collectionFile); !opened.ok())
     return FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, opened);
   BusyIndicator busy(context.services);
 
@@ -131,26 +297,20 @@ RunResult AppendCollectionText(const RunContext& context, const std::string& col
     return FileFailure(RunOutcome::kReadFailed, collectionPath, collectionFile->error());
   collectionFile.reset();
   // What is not in the current layout after the upgrade is not read as if it were.
-  if (!BeginsWith(bytes, format.header))
-    return FileFailure(RunOutcome::kCannotUpgrade, collectionPath, upgrade);
+  if (!BeginsWith(bytes, format.header)) return {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
   MemoryFile collection(std::move(bytes));
 
+  // The collection is locked by the run: appending to it as its own text would wait for ever.
+  if (IsSameFile(files, collectionPath, textPath)) return Refusal(textPath, "is the collection itself");
+  if (auto refused = RefusedOutput(files, textPath)) return *refused;
   std::unique_ptr<File> text;
-  if (Status opened = OpenTextForAppending(context.files, textPath, &text); !opened.ok())
+  if (Status opened = OpenTextForAppending(files, textPath, &text); !opened.ok())
     return FileFailure(RunOutcome::kCannotCreateText, textPath, opened);
-
-  const FileOffset oldLength = text->Seek(0, SeekOrigin::kEnd);
-  if (oldLength < 0) return FileFailure(RunOutcome::kWriteFailed, textPath, text->error());
-  TextBlock block(*text);
-  char crLf[2];
-  WriteCrLf(&block, crLf);
-  const int problems = writeBlock(collection, block);
-  if (!block.Flush()) {
-    const RunResult failure = FileFailure(RunOutcome::kWriteFailed, textPath, block.error());
-    text->Truncate(oldLength);  // the text file gains the whole block or nothing
-    return failure;
-  }
-  return {RunOutcome::kDone, problems, "", ""};
+  // Another run may have put something else there meanwhile.
+  if (auto refused = RefusedOutput(files, textPath)) return *refused;
+  if (Status locked = text->Lock(); !locked.ok())
+    return FileFailure(RunOutcome::kWriteFailed, textPath, locked);
+  return AppendBlock(files, *text, textPath, collection, writeBlock, {});
 }
 
 RunResult BuildCollectionFromText(const RunContext& context, const std::string& collectionPath,
@@ -161,17 +321,17 @@ RunResult BuildCollectionFromText(const RunContext& context, const std::string& 
     return FileFailure(RunOutcome::kCannotOpenText, textPath, opened);
   return InstallCollection(context, collectionPath, textPath, header, [&](File& collection) {
     TextReadResult read = readText(collection, *text);
-    if (read.end == TextReadEnd::kTextReadFailed) read.cause = text->error();
+    if (read.end == TextReadEnd::kTextReadFailed && read.cause.ok()) read.cause = text->error();
     return read;
   });
 }
 
 RunResult InstallCollection(const RunContext& context, const std::string& collectionPath,
                             const std::string& textPath, std::span<const std::uint8_t> header,
-                            const CollectionFiller& fill) {
+                            const CollectionFiller& fill, const CollectionLock* held) {
   BusyIndicator busy(context.services);
   PreparedCollection prepared = PrepareCollection(context, collectionPath, textPath, header, fill);
-  return CommitCollection(prepared);
+  return CommitCollection(prepared, held);
 }
 
 PreparedCollection PrepareCollection(const RunContext& context, const std::string& collectionPath,
@@ -179,7 +339,12 @@ PreparedCollection PrepareCollection(const RunContext& context, const std::strin
                                      std::span<const std::uint8_t> header,
                                      const CollectionFiller& fill) {
   PreparedCollection prepared;
+  prepared.files = &context.files;
   prepared.collectionPath = collectionPath;
+  if (auto refused = RefusedOutput(context.files, collectionPath)) {
+    prepared.result = *refused;
+    return prepared;
+  }
   std::unique_ptr<PendingFile> collection;
   if (Status created = PendingFile::Create(context.files, collectionPath, &collection);
       !created.ok()) {
@@ -199,16 +364,23 @@ PreparedCollection PrepareCollection(const RunContext& context, const std::strin
   } else if (read.end == TextReadEnd::kCollectionWriteFailed) {
     prepared.result = FileFailure(RunOutcome::kWriteFailed, collectionPath, file.error());
   } else if (read.problems == 0) {
-    prepared.result = {RunOutcome::kNoProblemFound, 0, textPath, ""};
+    prepared.result = {RunOutcome::kNoProblemFound, 0, textPath, "", {}};
   } else {
-    prepared.result = {RunOutcome::kDone, read.problems, "", ""};
+    prepared.result = {RunOutcome::kDone, read.problems, "", "", {}};
     prepared.file = std::move(collection);
   }
   return prepared;
 }
 
-RunResult CommitCollection(PreparedCollection& prepared) {
+RunResult CommitCollection(PreparedCollection& prepared, const CollectionLock* held) {
   if (!prepared.file) return prepared.result;
+  // An upgrade of the collection holds its lock from reading the old file to
+  // installing the new one: the new collection waits for it, and is not
+  // overwritten by it. (Only this one lock is held, so callers that install
+  // many collections never wait for each other in a circle.) A caller that
+  // holds it already keeps it; a second lock would wait for the first.
+  std::optional<CollectionLock> lock;
+  if (!held) lock.emplace(*prepared.files, prepared.collectionPath);
   const Status committed = prepared.file->Commit();
   prepared.file.reset();
   if (!committed.ok())
@@ -216,35 +388,46 @@ RunResult CommitCollection(PreparedCollection& prepared) {
   return prepared.result;
 }
 
-Status UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,
-                              const std::string& collectionPath, std::string_view workFileName,
-                              std::span<const std::uint8_t> header,
-                              const std::function<Status()>& createEmpty,
-                              const RecordCopier& copyRecords) {
+RunResult UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,
+                                 const std::string& collectionPath, std::string_view workFileName,
+                                 std::span<const std::uint8_t> header, const OldLayout& oldLayout,
+                                 const std::function<Status()>& createEmpty,
+                                 const RecordCopier& copyRecords) {
   FileSystem& files = context.files;
-  std::unique_ptr<File> old;
-  if (Status opened = files.Open(collectionPath, OpenMode::kRead, &old); !opened.ok()) {
-    // A file that exists but cannot be opened is the user's data, not a gap.
-    if (NothingAtPath(files, collectionPath)) return createEmpty();
-    return opened;
+  if (NothingAtPath(files, collectionPath)) {
+    (void)createEmpty();  // a collection that cannot be made fails to open in the run
+    return {};
   }
+  // Reading a FIFO would wait for a writer, and a device is no collection.
+  if (CheckOutputTarget(files, collectionPath) == OutputRefusal::kNotRegular)
+    return Refusal(collectionPath, OutputRefusalReason(OutputRefusal::kNotRegular));
+  std::unique_ptr<File> old;
+  // A file that exists but cannot be opened is the user's data, not a gap; the
+  // run reports that it cannot open it.
+  if (!files.Open(collectionPath, OpenMode::kRead, &old).ok()) return {};
   std::vector<std::uint8_t> head(header.size());
   const long got = old->Read(head.data(), static_cast<long>(head.size()));
-  if (got < 0) return old->error();
+  if (got < 0) return UpgradeFailure(collectionPath, old->error());
   if (got != static_cast<long>(head.size())) return {};  // too short to be either layout
   if (BeginsWith(head, header)) return {};
 
-  const std::string workPath = SiblingPath(settingsPath, workFileName);
-  // A collection that is itself named like the work file would be emptied by
-  // creating the work file.
-  if (IsSameFile(files, workPath, collectionPath)) return {};
-  if (FileExists(files, workPath)) files.Remove(workPath);
-
-  Status upgraded = BuildUpgradedFile(files, *old, workPath, header, copyRecords);
+  const RunResult notOfTheKind = Refusal(collectionPath, std::string("is not a ") + oldLayout.kindName + " collection");
+  FileInfo info;
+  if (files.Stat(collectionPath, &info).ok() && info.size > oldLayout.largestSize) return notOfTheKind;
+  std::vector<std::uint8_t> bytes;
+  if (old->Seek(0, SeekOrigin::kStart) < 0 || !LoadCollection(*old, oldLayout.largestSize + 1, bytes))
+    return UpgradeFailure(collectionPath, old->error());
   old.reset();
-  if (upgraded.ok()) upgraded = ReplaceFile(files, workPath, collectionPath);
-  if (!upgraded.ok()) files.Remove(workPath);
-  return upgraded;
+  if (static_cast<FileOffset>(bytes.size()) > oldLayout.largestSize ||
+      !CouldBeOldLayout(bytes, header, oldLayout))
+    return notOfTheKind;
+  if (auto refused = RefusedOutput(files, collectionPath)) return *refused;
+
+  const std::string workPath = SiblingPath(settingsPath, workFileName);
+  // Left as it was, so that what the fixed name leads to is never in doubt.
+  if (IsSameFile(files, workPath, collectionPath)) return {};
+  RemoveLegacyWorkFile(files, workPath);
+  return BuildUpgradedFile(files, bytes, collectionPath, workPath + ".", header, copyRecords);
 }
 
 }  // namespace zeb

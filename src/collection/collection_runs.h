@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,28 @@ bool FileBeginsWith(FileSystem& files, const std::string& path,
 // A failure concerning `file`, for the reason `cause`.
 RunResult FileFailure(RunOutcome outcome, const std::string& file, const Status& cause);
 
+// A refusal of `file`: "FILE " + `why`.
+RunResult Refusal(const std::string& file, std::string why);
+
+// The lock of a collection, held for the length of a run (file_lock.h): runs
+// on one collection (upgrade, to-text, to-collection, printing) take turns,
+// so none of them replaces the file while another reads or rebuilds it.
+// Nothing is locked while nothing is at the path.
+class CollectionLock {
+ public:
+  // Takes the lock of the file at `path`, waiting for it, when there is one.
+  CollectionLock(FileSystem& files, std::string path);
+  CollectionLock(const CollectionLock&) = delete;
+  CollectionLock& operator=(const CollectionLock&) = delete;
+  // Takes the lock now if it is not held yet (the file was just created).
+  void Take();
+
+ private:
+  FileSystem& files_;
+  std::string path_;
+  std::unique_ptr<File> held_;
+};
+
 // What a run needs to know of a kind's version-2 collection file.
 struct CollectionFormat {
   std::span<const std::uint8_t> header;  // the 16 bytes a version-2 file begins with
@@ -83,19 +106,23 @@ class TextBlock : public File {
 // refuses one without the version-2 header, before the text file is touched (so
 // a run that cannot read its collection leaves no empty text file behind); then
 // opens the text file (creating it only when nothing is at its path, since
-// creating empties a file), writes CR LF and has `writeBlock` put every problem
-// into `block` at the end of the text (it returns how many). When any write
-// fails, the text file is cut back to its old length: it gains the whole block
-// or nothing. A collection that is not in the current layout is reported with
-// the cause of `upgrade`, the failure of the upgrade before the run, if any.
+// creating empties a file; refusing one that is no writable regular file),
+// writes CR LF and has `writeBlock` put every problem into `block` at the end
+// of the text (it returns how many). The text gains the whole block or
+// nothing, whatever happens: it is locked for the append, so two runs on one
+// text take turns; its journal (append_journal.h) records the old length
+// before the first byte and goes once the block is synced; a failed write or
+// SIGINT, SIGTERM or SIGHUP cuts it back; and a journal left by a killed run
+// is found first and its append undone (a notice says so).
 using BlockWriter = std::function<int(MemoryFile& collection, TextBlock& block)>;
 RunResult AppendCollectionText(const RunContext& context, const std::string& collectionPath,
                                const std::string& textPath, const CollectionFormat& format,
-                               const BlockWriter& writeBlock, const Status& upgrade);
+                               const BlockWriter& writeBlock);
 
 // The to-collection run: the header and what `readText` stores go into a new
 // file beside the collection, installed over it only when at least one problem
-// was stored and nothing failed. Otherwise the collection stays untouched.
+// was stored and nothing failed. Otherwise the collection stays untouched. A
+// collection that is no writable regular file is refused.
 using TextReader = std::function<TextReadResult(File& collection, File& text)>;
 RunResult BuildCollectionFromText(const RunContext& context, const std::string& collectionPath,
                                   const std::string& textPath,
@@ -104,17 +131,22 @@ RunResult BuildCollectionFromText(const RunContext& context, const std::string& 
 // What BuildCollectionFromText does once the text is open, for any source of
 // problems: the header and what `fill` stores go into a new file beside the
 // collection, installed over it only when at least one problem was stored and
-// nothing failed. `textPath` names the source in a failure.
+// nothing failed. `textPath` names the source in a failure. A collection that
+// is no writable regular file is refused.
 using CollectionFiller = std::function<TextReadResult(File& collection)>;
+// `held`: the caller holds the collection's lock already, from reading the
+// collection to this install; no second lock is taken then.
 RunResult InstallCollection(const RunContext& context, const std::string& collectionPath,
                             const std::string& textPath, std::span<const std::uint8_t> header,
-                            const CollectionFiller& fill);
+                            const CollectionFiller& fill, const CollectionLock* held = nullptr);
 
 // InstallCollection in two steps, so that a caller making many collections can
 // install them together: PrepareCollection writes the new file beside the
 // collection (`file` is set only when that succeeded with at least one
-// problem; `result` says how it went), CommitCollection installs it.
+// problem; `result` says how it went), CommitCollection installs it under
+// the collection's lock.
 struct PreparedCollection {
+  FileSystem* files = nullptr;
   std::unique_ptr<PendingFile> file;
   RunResult result;
   std::string collectionPath;
@@ -123,22 +155,36 @@ PreparedCollection PrepareCollection(const RunContext& context, const std::strin
                                      const std::string& textPath,
                                      std::span<const std::uint8_t> header,
                                      const CollectionFiller& fill);
-RunResult CommitCollection(PreparedCollection& prepared);
+RunResult CommitCollection(PreparedCollection& prepared, const CollectionLock* held = nullptr);
+
+// What the upgrade knows of a kind's old layout, to tell whether a file can be
+// one: a file that cannot is no collection of the kind, and is left as it is.
+struct OldLayout {
+  const char* kindName;     // "ZOLMAR": "X is not a ZOLMAR collection"
+  FileOffset largestSize;   // no old file is larger
+  // Whether the file's first record can be one; empty when any can.
+  std::function<bool(std::span<const std::uint8_t> file)> firstRecordPossible;
+};
 
 // The upgrade of a collection file to the version-2 layout. A missing file
 // becomes an empty collection (`createEmpty`); a file shorter than the header,
-// or one that already begins with it, is left alone. Otherwise the version-2
-// form is built in the work file beside the settings file (the header, then
-// what `copyRecords` writes from `old`, which starts at offset 0), synced, and
+// or one that already begins with it, is left alone. A file that cannot be in
+// the old layout (larger than it, text, a damaged version-2 header, an
+// impossible first record) is refused and left byte for byte as it was, and so
+// is a collection that is no writable regular file. Otherwise the version-2
+// form is built in a work file of our own beside the settings file (named with
+// the fixed work-file name as the prefix of a unique one; the header, then what
+// `copyRecords` writes from `old`, which starts at offset 0), synced, and
 // renamed over the collection. Any failure removes the work file and leaves the
-// collection exactly as it was, so the work file never holds the only copy of
-// anything and a stale one can be deleted. ok when the collection is in the
-// current layout or was left alone; otherwise the cause of the failure.
+// collection exactly as it was; the result then names the cause. The work file
+// never holds the only copy of anything, so a stale one (unlocked) can go. A
+// collection that `createEmpty` could not make is reported by the run that
+// then cannot open it, as before.
 using RecordCopier = std::function<bool(File& old, File& work)>;
-Status UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,
-                              const std::string& collectionPath, std::string_view workFileName,
-                              std::span<const std::uint8_t> header,
-                              const std::function<Status()>& createEmpty,
-                              const RecordCopier& copyRecords);
+RunResult UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,
+                                 const std::string& collectionPath, std::string_view workFileName,
+                                 std::span<const std::uint8_t> header, const OldLayout& oldLayout,
+                                 const std::function<Status()>& createEmpty,
+                                 const RecordCopier& copyRecords);
 
 }  // namespace zeb

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "collection/collection_runs.h"
+#include "collection/grid_format.h"
 #include "collection/puzzle_kind.h"
 #include "collection/run_result.h"
 #include "platform/file.h"
@@ -64,6 +65,7 @@ struct KindFormat {
   const char* typeListEntry;       // the data pane's type list, UTF-8
   std::span<const std::uint8_t> header;  // what a version-2 collection begins with
   int slotCount;
+  FileOffset mostBytes;  // no reader of a collection reads further than this
 
   // The settings: the output options (group order, which is also the order
   // in which the dialog stores them) and the one input option.
@@ -75,8 +77,9 @@ struct KindFormat {
   // The rules, each under its own name in the kind's folder.
   bool (*seekSlot)(File& collection, int slot);
   bool (*isVersion2File)(FileSystem& files, const std::string& path);
-  Status (*upgrade)(const RunContext& context, const std::string& settingsPath,
-                    const std::string& collectionPath);
+  // ok, or why the collection is not in the version-2 layout afterwards.
+  RunResult (*upgrade)(const RunContext& context, const std::string& settingsPath,
+                       const std::string& collectionPath);
   unsigned (*readTextFlags)(const RunContext& context, const std::string& settingsPath);
   void (*writeSlot)(TextSink& sink, File& collection, int slot, unsigned flags);
   TextReadResult (*readText)(File& collection, File& text, int inputOption);
@@ -91,6 +94,9 @@ struct KindFormat {
   // A version-2 collection whose slot 0 holds the preview's sample problem.
   const std::vector<std::uint8_t>& (*sampleCollection)();
   OptionSummaryLabels (*summarize)(unsigned flags);
+
+  // The kind's problems as the drawn layout's grids.
+  GridFormat grid;
 };
 
 // The blank-cell option, which both kinds have under the same words.

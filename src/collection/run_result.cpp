@@ -21,6 +21,7 @@ const char* FailureVerb(RunOutcome outcome) {
     case RunOutcome::kWriteFailed:
       return "cannot write";
     case RunOutcome::kDone:
+    case RunOutcome::kRefused:
       break;
   }
   return "cannot convert";
@@ -33,6 +34,7 @@ std::string DescribeRunResult(const RunResult& result) {
     return std::to_string(result.problems) + (result.problems == 1 ? " problem" : " problems") +
            " converted";
   }
+  if (result.outcome == RunOutcome::kRefused) return result.file + " " + result.cause;
   std::string sentence = FailureVerb(result.outcome);
   sentence += ' ';
   sentence += result.file;

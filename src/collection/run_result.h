@@ -4,6 +4,7 @@
 // its one line on stderr.
 
 #include <string>
+#include <vector>
 
 namespace zeb {
 
@@ -17,6 +18,7 @@ enum class RunOutcome {
   kCannotCreateText,        // the text file could be neither opened nor created
   kReadFailed,              // reading `file` failed part-way
   kWriteFailed,             // writing `file` failed part-way; nothing of the run was kept
+  kRefused,                 // `file` cannot be used as it is; `cause` says why ("is read-only")
 };
 
 struct RunResult {
@@ -24,11 +26,15 @@ struct RunResult {
   int problems = 0;   // problems converted
   std::string file;   // the file concerned, for a failure
   std::string cause;  // why, for a failure ("No space left on device")
+  // What the run found and mended on its way, whatever its outcome ("an
+  // interrupted append to X was undone"): one sentence each.
+  std::vector<std::string> notices = {};
 
   bool ok() const { return outcome == RunOutcome::kDone; }
 };
 
-// One sentence for the command line: "cannot open TEXT: No such file or directory".
+// One sentence for the command line: "cannot open TEXT: No such file or
+// directory", "COLLECTION is not a ZOLMAR collection".
 std::string DescribeRunResult(const RunResult& result);
 
 }  // namespace zeb

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draw/grid_problem.h"
+#include "collection/kind_format.h"
 #include "collection/run_result.h"
 #include "settings/run_context.h"
 
@@ -19,7 +20,7 @@ struct CollectionProblems {
 // slot that holds a problem. An empty slot, and a NukaNuka record without cells
 // or wider than a row may be, is left out; a slot cut short by the end of the
 // file ends the collection there.
-CollectionProblems ReadCollectionProblems(const RunContext& context, PuzzleKind kind,
+CollectionProblems ReadCollectionProblems(const RunContext& context, const KindFormat& format,
                                           const std::string& settingsPath,
                                           const std::string& collectionPath);
 

@@ -43,8 +43,6 @@ bool IsPerPageChoice(int perPage) {
          std::end(kPerPageChoices);
 }
 
-double MinimumCellSize(PuzzleKind kind) { return kind == kKindZolmar ? 7.0 : 5.0; }
-
 std::vector<Area> ProblemPlaces(PageSize page, int perPage) {
   const Area content = ContentArea(page);
   const Arrangement arrangement = ArrangementFor(perPage, page.width > page.height);
@@ -64,14 +62,14 @@ double CellSizeIn(const Area& place, const GridProblem& problem) {
 }
 
 bool TooLargeForAPlace(PageSize page, const GridProblem& problem) {
-  return CellSizeIn(ProblemPlaces(page, 1).front(), problem) < MinimumCellSize(problem.kind);
+  return CellSizeIn(ProblemPlaces(page, 1).front(), problem) < GridFormatOf(problem).minimumCellSize;
 }
 
 int DefaultPerPage(PageSize page, const std::vector<GridProblem>& problems) {
   for (auto choice = std::rbegin(kPerPageChoices); choice != std::rend(kPerPageChoices); ++choice) {
     const Area place = ProblemPlaces(page, *choice).front();
     const bool comfortable = std::all_of(problems.begin(), problems.end(), [&](const GridProblem& p) {
-      return TooLargeForAPlace(page, p) || CellSizeIn(place, p) >= MinimumCellSize(p.kind);
+      return TooLargeForAPlace(page, p) || CellSizeIn(place, p) >= GridFormatOf(p).minimumCellSize;
     });
     if (comfortable) return *choice;
   }

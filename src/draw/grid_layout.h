@@ -15,9 +15,6 @@ namespace zeb::draw {
 inline constexpr int kPerPageChoices[] = {1, 2, 4, 6, 12};
 bool IsPerPageChoice(int perPage);
 
-// The smallest cell that stays comfortable to write in.
-double MinimumCellSize(PuzzleKind kind);
-
 // The largest cell drawn, so that a small grid alone on a page stays modest.
 inline constexpr double kMaximumCellSize = 15.0;
 
@@ -32,7 +29,7 @@ std::vector<Area> ProblemPlaces(PageSize page, int perPage);
 // The cell size at which `problem` fills `place` under its header.
 double CellSizeIn(const Area& place, const GridProblem& problem);
 
-// Too large to keep the minimum cell size even on a page of its own.
+// Too large to keep the kind's minimum cell size even on a page of its own.
 bool TooLargeForAPlace(PageSize page, const GridProblem& problem);
 
 // The most problems per page at which every problem that is not too large

@@ -8,31 +8,27 @@
 #include "draw/collection_problems.h"
 #include "draw/problem_drawing.h"
 #include "draw/solutions.h"
-#include "platform/file_system.h"
+#include "platform/file_operations.h"
+#include "platform/output_target.h"
 
 namespace zeb::draw {
 namespace {
 
-// Writes `bytes` beside `path` and renames them into place, so that no reader
-// ever sees half an image. (Not synced: an image is made again from its
-// collection at any time, and a sync per file made an export of a hundred
-// images take seconds.) The cause of a failure, or empty.
+// Writes `bytes` under a name of our own beside `path` and renames them into
+// place, so that no reader ever sees half an image. (Not synced: an image is
+// made again from its collection at any time, and a sync per file made an
+// export of a hundred images take seconds.) The cause of a failure, or empty.
 std::string WriteWhole(FileSystem& files, const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".part";
-  std::unique_ptr<File> file;
-  if (Status opened = files.Open(temporary, OpenMode::kCreate, &file); !opened.ok())
-    return "cannot create " + temporary + ": " + opened.message();
+  if (const OutputRefusal refusal = CheckOutputTarget(files, path); refusal != OutputRefusal::kNone)
+    return DescribeOutputRefusal(refusal, path);
+  std::unique_ptr<PendingFile> file;
+  if (Status created = PendingFile::Create(files, path, &file); !created.ok())
+    return "cannot create " + path + ": " + created.message();
   const long size = static_cast<long>(bytes.size());
-  const Status written = file->Write(bytes.data(), size) == size ? Status() : file->error();
-  file.reset();
-  if (!written.ok()) {
-    files.Remove(temporary);
-    return "cannot write " + path + ": " + written.message();
-  }
-  if (Status renamed = files.Rename(temporary, path); !renamed.ok()) {
-    files.Remove(temporary);
-    return "cannot write " + path + ": " + renamed.message();
-  }
+  if (file->file().Write(bytes.data(), size) != size)
+    return "cannot write " + path + ": " + file->file().error().message();
+  if (Status committed = file->Commit(false); !committed.ok())
+    return "cannot write " + path + ": " + committed.message();
   return {};
 }
 
@@ -57,7 +53,7 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
   }
   collection.reset();
   CollectionProblems read =
-      ReadCollectionProblems(context, request.kind, request.settingsPath, request.collectionPath);
+      ReadCollectionProblems(context, *request.format, request.settingsPath, request.collectionPath);
   if (!read.run.ok()) {
     result.error = DescribeRunResult(read.run);
     return result;

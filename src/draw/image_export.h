@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "draw/picture.h"
-#include "collection/puzzle_kind.h"
+#include "collection/kind_format.h"
 #include "settings/run_context.h"
 
 namespace zeb::draw {
 
 struct ImageExport {
-  PuzzleKind kind = kKindZolmar;
+  const KindFormat* format = nullptr;  // the collection's kind
   std::string settingsPath;
   std::string collectionPath;
   std::string directory;   // created when missing

@@ -54,8 +54,8 @@ double ThickWidth(double cell) { return std::clamp(cell * 0.09, 0.3, 0.8); }
 void DrawRules(Picture& picture, const GridProblem& problem, double x, double y, double cell) {
   const double right = x + problem.width * cell;
   const double bottom = y + problem.height * cell;
-  const bool boxes = problem.kind == kKindZolmar;
-  const auto thick = [&](int i, int count) { return i == 0 || i == count || (boxes && i % 3 == 0); };
+  const int box = GridFormatOf(problem).boxSize;
+  const auto thick = [&](int i, int count) { return i == 0 || i == count || (box && i % box == 0); };
   // Thin lines first, so that a thick one is drawn over any thin one it meets.
   for (int pass = 0; pass < 2; ++pass) {
     for (int c = 0; c <= problem.width; ++c) {
@@ -73,34 +73,30 @@ void DrawRules(Picture& picture, const GridProblem& problem, double x, double y,
   }
 }
 
-void DrawZolmarCell(Picture& picture, std::uint8_t cell, bool solution, double x, double y,
-                    double size) {
-  const int digit = ZolmarDigit(cell);
-  if (digit == 0 || (!solution && !IsGivenZolmarDigit(cell))) return;
-  // Givens stand out, in bold black, from the digits that solve the problem.
-  const bool given = IsGivenZolmarDigit(cell);
-  picture.labels.push_back({x, y, size, size, 0.62 * size, std::string(1, char('0' + digit)),
-                            TextAlign::kCentre, given, given ? 0 : kSolvedGrey});
-}
-
-void DrawNukaNukaCell(Picture& picture, std::uint8_t cell, bool solution, double x, double y,
-                      double size) {
-  if (IsNukaNukaNumber(cell)) {
-    const std::string number = std::to_string(cell);
-    picture.labels.push_back({x, y, size, size, (number.size() == 1 ? 0.6 : 0.5) * size, number,
-                              TextAlign::kCentre, true});
-  } else if (solution && IsNukaNukaWall(cell)) {
-    // A wall that continues the one on its left widens it: one box a run.
-    if (!picture.boxes.empty()) {
-      FilledBox& last = picture.boxes.back();
-      if (last.y == y && last.h == size && std::abs(last.x + last.w - x) < 1e-9 && last.grey == kWallGrey) {
-        last.w += size;
-        return;
+void DrawCell(Picture& picture, const CellMark& mark, double x, double y, double size) {
+  switch (mark.shape) {
+    case CellMark::Shape::kNone:
+      return;
+    case CellMark::Shape::kText:
+      // Givens stand out, in bold black, from the digits that solve the problem.
+      picture.labels.push_back({x, y, size, size, mark.textScale * size, mark.text,
+                                TextAlign::kCentre, mark.given, mark.given ? 0 : kSolvedGrey});
+      return;
+    case CellMark::Shape::kWall:
+      // A wall that continues the one on its left widens it: one box a run.
+      if (!picture.boxes.empty()) {
+        FilledBox& last = picture.boxes.back();
+        if (last.y == y && last.h == size && std::abs(last.x + last.w - x) < 1e-9 &&
+            last.grey == kWallGrey) {
+          last.w += size;
+          return;
+        }
       }
-    }
-    picture.boxes.push_back({x, y, size, size, kWallGrey});
-  } else if (solution && IsNukaNukaDot(cell)) {
-    picture.dots.push_back({x + size / 2, y + size / 2, 0.1 * size, 0});
+      picture.boxes.push_back({x, y, size, size, kWallGrey});
+      return;
+    case CellMark::Shape::kDot:
+      picture.dots.push_back({x + size / 2, y + size / 2, 0.1 * size, 0});
+      return;
   }
 }
 
@@ -136,16 +132,13 @@ void DrawGrid(Picture& picture, const GridProblem& problem, double x, double y, 
               bool solution) {
   const std::vector<std::uint8_t>& cells =
       solution && !problem.solution.empty() ? problem.solution : problem.cells;
+  const auto markCell = GridFormatOf(problem).markCell;
   for (int r = 0; r < problem.height; ++r) {
     for (int c = 0; c < problem.width; ++c) {
       const std::uint8_t value = cells[static_cast<size_t>(r) * problem.width + c];
       const double cellX = x + c * cell;
       const double cellY = y + r * cell;
-      if (problem.kind == kKindZolmar) {
-        DrawZolmarCell(picture, value, solution, cellX, cellY, cell);
-      } else {
-        DrawNukaNukaCell(picture, value, solution, cellX, cellY, cell);
-      }
+      DrawCell(picture, markCell(value, solution), cellX, cellY, cell);
     }
   }
   DrawRules(picture, problem, x, y, cell);
@@ -158,11 +151,9 @@ void DrawProblem(Picture& picture, const GridProblem& problem, const std::string
   DrawGrid(picture, problem, x, y + kHeaderHeight, cell, solution);
 }
 
-double ImageCellSize(PuzzleKind kind) { return kind == kKindZolmar ? 9.0 : 6.0; }
-
 Picture ProblemImage(const GridProblem& problem, const std::string& collectionName, bool solution) {
   constexpr double kBorder = 3.0;
-  const double cell = ImageCellSize(problem.kind);
+  const double cell = GridFormatOf(problem).imageCellSize;
   const double gridWidth = problem.width * cell;
   const double headerWidth =
       std::max(gridWidth, EstimatedWidth(ProblemHeaderText(collectionName, problem.slot,

@@ -37,10 +37,8 @@ void DrawGrid(Picture& picture, const GridProblem& problem, double x, double y, 
 void DrawProblem(Picture& picture, const GridProblem& problem, const std::string& collectionName,
                  double x, double y, double headerWidth, double cell, bool solution);
 
-// A picture of one problem alone, with a small white border: the images.
+// A picture of one problem alone, with a small white border: the images,
+// drawn at the kind's image cell size.
 Picture ProblemImage(const GridProblem& problem, const std::string& collectionName, bool solution);
-
-// The cell size of the images.
-double ImageCellSize(PuzzleKind kind);
 
 }  // namespace zeb::draw

@@ -2,27 +2,40 @@
 
 #include <algorithm>
 
+#include "kinds/kinds.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 
 namespace zeb::draw {
 namespace {
 
+// The clues of a grid as the solver of its kind takes them, and back.
+ZolmarProblem CluesOf(const GridProblem& problem, const ZolmarProblem&) {
+  ZolmarProblem clues;
+  clues.status = ZOL_STATUS_FROM_TEXT;
+  std::copy(problem.cells.begin(), problem.cells.end(), clues.cells.begin());
+  return clues;
+}
+
+NukaNukaProblem CluesOf(const GridProblem& problem, const NukaNukaProblem&) {
+  return {1, static_cast<std::uint8_t>(problem.width), static_cast<std::uint8_t>(problem.height),
+          problem.cells};
+}
+
+SolveResult SolveClues(const ZolmarProblem& clues, ZolmarProblem& solved) {
+  return SolveZolmar(clues, solved);
+}
+
+SolveResult SolveClues(const NukaNukaProblem& clues, NukaNukaProblem& solved) {
+  return SolveNukaNuka(clues, solved);
+}
+
 // The first solution of the problem's clues, or nothing.
 std::vector<std::uint8_t> Solve(const GridProblem& problem) {
-  if (problem.kind == kKindZolmar) {
-    ZolmarProblem clues;
-    clues.status = ZOL_STATUS_FROM_TEXT;
-    std::copy(problem.cells.begin(), problem.cells.end(), clues.cells.begin());
-    ZolmarProblem solved;
-    if (SolveZolmar(clues, solved).count == 0) return {};
+  return VisitProblemType(problem.kind, [&](auto solved) -> std::vector<std::uint8_t> {
+    if (SolveClues(CluesOf(problem, solved), solved).count == 0) return {};
     return {solved.cells.begin(), solved.cells.end()};
-  }
-  const NukaNukaProblem clues{1, static_cast<std::uint8_t>(problem.width),
-                              static_cast<std::uint8_t>(problem.height), problem.cells};
-  NukaNukaProblem solved;
-  if (SolveNukaNuka(clues, solved).count == 0) return {};
-  return solved.cells;
+  });
 }
 
 }  // namespace

@@ -10,9 +10,7 @@
 namespace zeb {
 namespace {
 
-constexpr long kNukaNukaRecordHeader = 4;
 // No NukaNuka record reaches past this: the header and 50 of the largest records.
-constexpr FileOffset kNukaNukaMaxFileSize = 16 + kNukaNukaSlots * (kNukaNukaRecordHeader + 255 * 255);
 
 bool WriteAll(File& file, const void* bytes, long count) { return file.Write(bytes, count) == count; }
 
@@ -32,15 +30,13 @@ Status Load(FileSystem& files, const std::string& path, FileOffset limit,
   return {};
 }
 
-// `upgrade` is the result of the upgrade before the load.
 template <class Header>
 RunResult LoadCollection(FileSystem& files, const std::string& path, FileOffset limit,
-                         const Header& header, const Status& upgrade,
-                         std::vector<std::uint8_t>& bytes) {
+                         const Header& header, std::vector<std::uint8_t>& bytes) {
   if (Status loaded = Load(files, path, limit, bytes); !loaded.ok())
     return FileFailure(RunOutcome::kCannotOpenCollection, path, loaded);
   if (bytes.size() < header.size() || !std::equal(header.begin(), header.end(), bytes.begin()))
-    return FileFailure(RunOutcome::kCannotUpgrade, path, upgrade);
+    return {RunOutcome::kCannotUpgrade, 0, path, "", {}};
   return {RunOutcome::kDone, 0, "", ""};
 }
 
@@ -53,10 +49,10 @@ bool WriteProblem(File& file, const ZolmarProblem& problem) {
 }
 
 bool WriteProblem(File& file, const NukaNukaProblem& problem) {
-  const std::uint8_t header[kNukaNukaRecordHeader] = {static_cast<std::uint8_t>(problem.presence & 0xff),
+  const std::uint8_t header[kNukaNukaRecordHeaderSize] = {static_cast<std::uint8_t>(problem.presence & 0xff),
                                                       static_cast<std::uint8_t>(problem.presence >> 8),
                                                       problem.width, problem.height};
-  return WriteAll(file, header, kNukaNukaRecordHeader) &&
+  return WriteAll(file, header, kNukaNukaRecordHeaderSize) &&
          WriteAll(file, problem.cells.data(), static_cast<long>(problem.cells.size()));
 }
 
@@ -70,7 +66,7 @@ bool WriteEmptySlots(File& file, const ZolmarProblem&, int count) {
 }
 
 bool WriteEmptySlots(File& file, const NukaNukaProblem&, int count) {
-  const std::vector<std::uint8_t> empty(static_cast<std::size_t>(count) * kNukaNukaRecordHeader, 0);
+  const std::vector<std::uint8_t> empty(static_cast<std::size_t>(count) * kNukaNukaRecordHeaderSize, 0);
   return WriteAll(file, empty.data(), static_cast<long>(empty.size()));
 }
 
@@ -94,10 +90,12 @@ RunResult ReadCollectionProblems<ZolmarProblem>(
     const std::function<void(const ZolmarProblem&, int)>& take) {
   if (NothingAtPath(context.files, collectionPath))
     return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
-  const Status upgrade = UpgradeZolmarFile(context, settingsPath, collectionPath);
+  CollectionLock lock(context.files, collectionPath);
+  if (RunResult upgraded = UpgradeZolmarFile(context, settingsPath, collectionPath); !upgraded.ok())
+    return upgraded;
   std::vector<std::uint8_t> bytes;
   RunResult result = LoadCollection(context.files, collectionPath, kZolmarMaxFileSize,
-                                    kZolmarHeader, upgrade, bytes);
+                                    kZolmarHeader, bytes);
   if (!result.ok()) return result;
   MemoryFile collection(std::move(bytes));
   collection.Seek(kZolmarHeader.size(), SeekOrigin::kStart);
@@ -118,19 +116,22 @@ RunResult ReadCollectionProblems<NukaNukaProblem>(
     const std::function<void(const NukaNukaProblem&, int)>& take) {
   if (NothingAtPath(context.files, collectionPath))
     return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
-  const Status upgrade = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
+  CollectionLock lock(context.files, collectionPath);
+  if (RunResult upgraded = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
+      !upgraded.ok())
+    return upgraded;
   std::vector<std::uint8_t> bytes;
   RunResult result = LoadCollection(context.files, collectionPath, kNukaNukaMaxFileSize,
-                                    kNukaNukaHeader, upgrade, bytes);
+                                    kNukaNukaHeader, bytes);
   if (!result.ok()) return result;
   std::size_t at = kNukaNukaHeader.size();
-  for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeader <= bytes.size(); ++slot) {
+  for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeaderSize <= bytes.size(); ++slot) {
     NukaNukaProblem problem;
     problem.presence = static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
     problem.width = bytes[at + 2];
     problem.height = bytes[at + 3];
     const std::size_t count = std::size_t{problem.width} * problem.height;
-    at += kNukaNukaRecordHeader;
+    at += kNukaNukaRecordHeaderSize;
     if (at + count > bytes.size()) break;  // a record cut short is absent, and so is all after it
     problem.cells.assign(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + count));
     at += count;

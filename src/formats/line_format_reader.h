@@ -12,6 +12,13 @@
 
 namespace zeb {
 
+// Only blanks (spaces, tabs) or nothing.
+bool IsBlankLine(std::string_view line);
+// A line that begins with "#".
+bool IsCommentLine(std::string_view line);
+// The line without blanks at either end.
+std::string_view TrimBlanks(std::string_view line);
+
 template <class Problem>
 class LineFormatReader : public FormatReader<Problem> {
  public:
@@ -28,6 +35,24 @@ class LineFormatReader : public FormatReader<Problem> {
     return false;
   }
   long lineNumber() const { return scanner_.lineNumber(); }
+
+  // For the formats of one problem per line: passes over blank and "#" lines,
+  // hands every other line to `read` (which fills `problem` and returns "", or
+  // returns why the line holds no problem), reports the causes, and stops at
+  // the first line read. With kTrimmed the line loses its outer blanks first.
+  enum class LineBlanks { kKept, kTrimmed };
+  template <class ReadOneLine>
+  bool NextProblemOfItsOwnLine(Problem& problem, LineBlanks blanks, ReadOneLine read) {
+    std::string_view line;
+    while (NextLine(line)) {
+      if (blanks == LineBlanks::kTrimmed) line = TrimBlanks(line);
+      if (IsBlankLine(line) || IsCommentLine(line)) continue;
+      const std::string cause = read(line, problem);
+      if (cause.empty()) return true;
+      Report(lineNumber(), cause);
+    }
+    return false;
+  }
   bool lineCut() const { return scanner_.cut(); }
 
   void Report(long line, std::string cause) const {
@@ -42,11 +67,5 @@ class LineFormatReader : public FormatReader<Problem> {
   ReadContext context_;
 };
 
-// Only blanks (spaces, tabs) or nothing.
-bool IsBlankLine(std::string_view line);
-// A line that begins with "#".
-bool IsCommentLine(std::string_view line);
-// The line without blanks at either end.
-std::string_view TrimBlanks(std::string_view line);
 
 }  // namespace zeb

@@ -27,16 +27,8 @@ NukaNukaProblem NukaNukaProblemOf(int width, int height, std::vector<std::uint8_
   return problem;
 }
 
-bool IsNukaNukaClue(std::uint8_t cell) { return cell >= 1 && cell <= 99; }
-bool IsNukaNukaWall(std::uint8_t cell) { return cell == NUK_CELL_WALL || cell == NUK_CELL_WALL2; }
-bool IsNukaNukaDot(std::uint8_t cell) { return cell == NUK_CELL_DOT || cell == NUK_CELL_DOT2; }
-
 bool HasNukaNukaSolution(const NukaNukaProblem& problem) {
-  return !problem.cells.empty() &&
-         std::all_of(problem.cells.begin(), problem.cells.end(), [](std::uint8_t c) {
-           return IsNukaNukaClue(c) || IsNukaNukaWall(c) || IsNukaNukaDot(c);
-         }) &&
-         HasNukaNukaWall(problem);
+  return !problem.cells.empty() && HoldsNukaNukaSolution(problem.cells) && HasNukaNukaWall(problem);
 }
 
 bool HasNukaNukaWall(const NukaNukaProblem& problem) {

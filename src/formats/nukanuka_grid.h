@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "nukanuka/nukanuka_grid_problems.h"
 #include "nukanuka/nukanuka_problem.h"
 
 namespace zeb {
@@ -20,9 +21,6 @@ std::string NukaNukaClueProblem(long clue);
 
 NukaNukaProblem NukaNukaProblemOf(int width, int height, std::vector<std::uint8_t> cells);
 
-bool IsNukaNukaClue(std::uint8_t cell);   // 1-99
-bool IsNukaNukaWall(std::uint8_t cell);   // either wall code
-bool IsNukaNukaDot(std::uint8_t cell);    // either dot code
 // Every cell a clue, a wall or a dot: the problem carries a whole solution.
 bool HasNukaNukaSolution(const NukaNukaProblem& problem);
 bool HasNukaNukaWall(const NukaNukaProblem& problem);

@@ -53,14 +53,8 @@ class QuotedReader : public LineFormatReader<NukaNukaProblem> {
   using LineFormatReader::LineFormatReader;
 
   bool Next(NukaNukaProblem& problem) override {
-    std::string_view line;
-    while (NextLine(line)) {
-      if (IsBlankLine(line) || IsCommentLine(line)) continue;
-      const std::string cause = Read(line, problem);
-      if (cause.empty()) return true;
-      Report(lineNumber(), cause);
-    }
-    return false;
+    return NextProblemOfItsOwnLine(problem, LineBlanks::kKept,
+                                   [this](std::string_view line, NukaNukaProblem& p) { return Read(line, p); });
   }
 
  private:

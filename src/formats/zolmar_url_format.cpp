@@ -15,15 +15,7 @@ class UrlReader : public LineFormatReader<ZolmarProblem> {
   using LineFormatReader::LineFormatReader;
 
   bool Next(ZolmarProblem& problem) override {
-    std::string_view line;
-    while (NextLine(line)) {
-      line = TrimBlanks(line);
-      if (line.empty() || IsCommentLine(line)) continue;
-      const std::string cause = Read(line, problem);
-      if (cause.empty()) return true;
-      Report(lineNumber(), cause);
-    }
-    return false;
+    return NextProblemOfItsOwnLine(problem, LineBlanks::kTrimmed, Read);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "collection/run_result.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "platform/file.h"
 #include "settings/run_context.h"
@@ -16,6 +17,10 @@ namespace zeb {
 inline constexpr std::array<std::uint8_t, 16> kNukaNukaHeader = {'n', 'u', 'k', 'a', '2'};
 inline constexpr long kOldNukaNukaSlotSize = 10004;
 inline constexpr const char* kNukaNukaWorkFileName = "zebnuka.wk";
+// No reader goes past the 50th record, and no record is longer than its
+// header and 255 x 255 cells.
+inline constexpr long kNukaNukaMaxFileSize =
+    16 + kNukaNukaSlots * (kNukaNukaRecordHeaderSize + 255 * 255);
 
 // Positions `file` on the record header of slot n (0-50). false for n > 50, a
 // failed seek or a record header cut short.
@@ -32,8 +37,8 @@ Status CreateEmptyNukaNukaFile(const RunContext& context, const std::string& pat
                                bool reportFailures);
 
 // As UpgradeZolmarFile, for the old layout of 50 slots of 10004 bytes.
-Status UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,
-                           const std::string& collectionPath);
+RunResult UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,
+                              const std::string& collectionPath);
 
 // True when the file at `path` begins with the version-2 header.
 bool IsNukaNukaVersion2File(FileSystem& files, const std::string& path);

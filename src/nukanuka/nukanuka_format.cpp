@@ -1,6 +1,7 @@
 #include "nukanuka/nukanuka_format.h"
 
 #include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_grid_problems.h"
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka/nukanuka_sample.h"
@@ -18,6 +19,7 @@ const KindFormat& NukaNukaFormat() {
       .typeListEntry = "ぬかぬか  (*.nuk)",
       .header = kNukaNukaHeader,
       .slotCount = kNukaNukaSlots,
+      .mostBytes = kNukaNukaMaxFileSize,
       .textOutSection = setting::kNukaNukaOutHankaku.section,
       .outputOptions = NukaNukaOutputOptions(),
       .textInOption = setting::kNukaNukaInKeisen,
@@ -34,6 +36,15 @@ const KindFormat& NukaNukaFormat() {
       .describeSlot = DescribeNukaNukaSlot,
       .sampleCollection = NukaNukaSampleCollection,
       .summarize = NukaNukaOptionSummary,
+      .grid =
+          {
+              .boxSize = 0,
+              .minimumCellSize = 5.0,
+              .imageCellSize = 6.0,
+              .readProblems = ReadNukaNukaGridProblems,
+              .holdsSolution = HoldsNukaNukaSolution,
+              .markCell = MarkNukaNukaCell,
+          },
   };
   return format;
 }

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_problem.h"
@@ -54,11 +59,38 @@ constexpr std::array<bool, 256> kHalfWidthLineBytes = [] {
   return table;
 }();
 
-// Eight bytes at a time without a branch per byte.
-bool AllHalfWidthLineBytes(const Byte* p) {
-  unsigned all = 1;
-  for (int i = 0; i < 8; ++i) all &= kHalfWidthLineBytes[p[i]];
-  return all != 0;
+#if defined(__SSE2__)
+// The bytes of kHalfWidthLineBytes among the 16 at `p`, one bit each, by
+// ranges and single values rather than by looking each byte up.
+unsigned HalfWidthLineBytesMask(const Byte* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto within = [v](char low, char high) {
+    const __m128i offset = _mm_sub_epi8(v, _mm_set1_epi8(low));
+    const __m128i span = _mm_set1_epi8(static_cast<char>(high - low));
+    return _mm_cmpeq_epi8(_mm_min_epu8(offset, span), offset);
+  };
+  const auto is = [v](char b) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(b)); };
+  const __m128i ranges =
+      _mm_or_si128(_mm_or_si128(within('0', '9'), within(0x41, 0x7e)),
+                   within(static_cast<char>(0xb1), static_cast<char>(0xcc)));
+  const __m128i singles = _mm_or_si128(_mm_or_si128(is('#'), is('+')),
+                                       _mm_or_si128(_mm_or_si128(is('?'), is(' ')), is('.')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ranges, singles)));
+}
+#endif
+
+// The first byte at or after `i` that is not in kHalfWidthLineBytes, or
+// `length`: every byte of a long line of prose is looked at until the one that
+// rules it out, so they go many at a time.
+long SkipHalfWidthLineBytes(const Byte* line, long i, long length) {
+#if defined(__SSE2__)
+  for (; i + 16 <= length; i += 16) {
+    const unsigned others = ~HalfWidthLineBytesMask(line + i) & 0xFFFF;
+    if (others) return i + std::countr_zero(others);
+  }
+#endif
+  while (i < length && kHalfWidthLineBytes[line[i]]) ++i;
+  return i;
 }
 
 // The two half-width bytes that replace a recognised pair, or nullptr.
@@ -185,14 +217,14 @@ bool IsEmptyLine(const char* line, long length) {
   return length >= 2 && line[0] == '\r' && line[1] == '\n';
 }
 
-// The bytes that can begin a line that IsPuzzleLineChar accepts for NukaNuka:
-// the single bytes it lists and the lead bytes of the pairs it lists.
-constexpr std::array<bool, 256> kMayBeginRow = [] {
-  std::array<bool, 256> table = kHalfWidthLineBytes;
-  for (char c : {'*', '+', '-', '=', '|'}) table[static_cast<Byte>(c)] = true;
-  for (int b : {0x81, 0x82, 0x86}) table[b] = true;
-  return table;
-}();
+// The first two bytes of the lines that IsPuzzleLineChar accepts for NukaNuka.
+const LineStarts& RowStarts() {
+  static const LineStarts starts([](unsigned char first, unsigned char second) {
+    const Byte start[2] = {first, second};
+    return IsPuzzleLineChar(kNukaNukaType, start) != 0;
+  });
+  return starts;
+}
 
 // Empty records for the slots from `count` on, so the file holds all 50.
 bool FillEmptySlots(File& collection, int count) {
@@ -206,15 +238,9 @@ bool FillEmptySlots(File& collection, int count) {
 bool ValidateNukaNukaLine(long length, bool& fullWidth, const char* text) {
   const auto* line = reinterpret_cast<const Byte*>(text);
   for (long i = 0; i < length;) {
-    // Eight table bytes at a time, without a branch for each: every byte of a
-    // long line of prose is looked at until the one that rules it out.
-    while (i + 8 <= length && AllHalfWidthLineBytes(line + i)) i += 8;
+    i = SkipHalfWidthLineBytes(line, i, length);
     if (i == length) break;
     // No byte of the table begins a CR LF or a full-width character.
-    if (kHalfWidthLineBytes[line[i]]) {
-      ++i;
-      continue;
-    }
     if (i + 1 >= length) return false;
     if (line[i] == '\r' && line[i + 1] == '\n') return true;
     if (!IsFullWidthLineChar(line[i], line[i + 1])) return false;
@@ -252,20 +278,15 @@ TextReadResult ReadNukaNukaText(File& collectionFile, LineScanner& text, int kei
   // One byte more than a line, so that the byte after the shortest line reads
   // as no character.
   char line[kLineBufferSize + 1] = {};
+  const LineStarts& rowStarts = RowStarts();
   std::string_view piece;
   for (;;) {
-    if (!text.NextWanted(piece, kMayBeginRow)) {
+    if (!text.NextWanted(piece, rowStarts)) {
       if (text.failed()) return {result.problems, TextReadEnd::kTextReadFailed};
       break;
     }
     const long length = static_cast<long>(piece.size());
-    // A line whose first byte no grid line begins with is passed over in the
-    // text's own block, before anything is copied.
-    if (!kMayBeginRow[static_cast<Byte>(piece[0])] && !IsEmptyLine(piece.data(), length)) continue;
-    std::memcpy(line, piece.data(), piece.size());
-    line[length] = '\0';
-
-    if (IsEmptyLine(line, length)) {
+    if (IsEmptyLine(piece.data(), length)) {
       if (problem.open()) {
         if (!problem.End(result.problems))
           return {result.problems, TextReadEnd::kCollectionWriteFailed};
@@ -275,8 +296,12 @@ TextReadResult ReadNukaNukaText(File& collectionFile, LineScanner& text, int kei
       fullWidth = false;
       continue;
     }
-    if (!IsPuzzleLineChar(kNukaNukaType, reinterpret_cast<const Byte*>(line))) continue;
-    if (!ValidateNukaNukaLine(length, fullWidth, line)) continue;
+    // The scanner has passed over every line that IsPuzzleLineChar rules out;
+    // the rest are validated in the text's own block, and only a grid line is
+    // copied to be rewritten.
+    if (!ValidateNukaNukaLine(length, fullWidth, piece.data())) continue;
+    std::memcpy(line, piece.data(), piece.size());
+    line[length] = '\0';
     if (fullWidth && !NormalizeNukaNukaLine(length, line)) continue;
 
     std::uint8_t cells[kNukaNukaMaxWidth];

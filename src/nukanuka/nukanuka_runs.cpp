@@ -13,11 +13,6 @@
 namespace zeb {
 namespace {
 
-// The writer never reads past the 50th record, and no record is longer than
-// its header and 255 x 255 cells.
-constexpr FileOffset kMostBytesRead =
-    kNukaNukaHeader.size() + kNukaNukaSlots * (kNukaNukaRecordHeaderSize + 255 * 255);
-
 int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlags flags) {
   FileTextSink sink(block);
   int problems = 0;
@@ -34,13 +29,16 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlag
 RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
                          std::string collectionPath, std::string textPath) {
   const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(context, settingsPath);
-  const Status upgrade = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
-  return AppendCollectionText(
-      context, collectionPath, textPath, {kNukaNukaHeader, kMostBytesRead},
-      [flags](MemoryFile& collection, TextBlock& block) {
-        return WriteEveryProblem(collection, block, flags);
-      },
-      upgrade);
+  CollectionLock lock(context.files, collectionPath);
+  if (RunResult upgraded = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
+      !upgraded.ok())
+    return upgraded;
+  lock.Take();
+  return AppendCollectionText(context, collectionPath, textPath,
+                              {kNukaNukaHeader, kNukaNukaMaxFileSize},
+                              [flags](MemoryFile& collection, TextBlock& block) {
+                                return WriteEveryProblem(collection, block, flags);
+                              });
 }
 
 RunResult TextToNukaNuka(const RunContext& context, std::string settingsPath,

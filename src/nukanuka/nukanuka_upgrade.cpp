@@ -53,12 +53,22 @@ bool CopyOldSlots(File& old, File& work) {
   return true;
 }
 
+// An old file's first slot holds a record that fits its slot; later slots
+// that do not fit become empty records.
+bool FirstRecordFits(std::span<const std::uint8_t> file) {
+  const int width = file[2];
+  const int height = file[3];
+  return width <= kNukaNukaMaxWidth && width * height <= kNukaNukaMaxWidth * kNukaNukaMaxWidth;
+}
+
 }  // namespace
 
-Status UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,
-                           const std::string& collectionPath) {
+RunResult UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,
+                              const std::string& collectionPath) {
+  static const OldLayout kOldLayout{"NukaNuka", FileOffset{kOldNukaNukaSlotSize} * kNukaNukaSlots,
+                                    FirstRecordFits};
   return UpgradeThroughWorkFile(
-      context, settingsPath, collectionPath, kNukaNukaWorkFileName, kNukaNukaHeader,
+      context, settingsPath, collectionPath, kNukaNukaWorkFileName, kNukaNukaHeader, kOldLayout,
       [&] { return CreateEmptyNukaNukaFile(context, collectionPath, true); }, CopyOldSlots);
 }
 

@@ -34,7 +34,7 @@ std::optional<UsageError> ParseImageExport(FileSystem& files, const CommandOptio
   request.directory = options.positional[1];
   const std::optional<PuzzleKind> kind = ResolveKind(options, request.collectionPath);
   if (!kind) return CannotTellKind(request.collectionPath);
-  request.kind = *kind;
+  request.format = &FormatOf(*kind);
   const int slots = FormatOf(*kind).slotCount;
   std::optional<std::string> slotText, dpiText;
   for (const auto& [name, value] : options.valued) {

@@ -122,9 +122,9 @@ bool WriteAppendJournal(int textFd, std::int64_t oldLength, const std::string& j
   return true;
 }
 
-bool RemoveAppendJournal(const std::string& journalPath) {
+bool RemoveAppendJournal(const std::string& journalPath, bool durably) {
   if (::unlink(journalPath.c_str()) != 0 && errno != ENOENT) return false;
-  return SyncDirectoryOf(journalPath);
+  return !durably || SyncDirectoryOf(journalPath);
 }
 
 }  // namespace zeb

@@ -38,7 +38,10 @@ JournalRecovery RecoverAppend(int textFd, const std::string& journalPath);
 // errno set on failure; nothing is left behind then.
 bool WriteAppendJournal(int textFd, std::int64_t oldLength, const std::string& journalPath);
 
-// Removes the journal and makes the removal durable. false with errno set.
-bool RemoveAppendJournal(const std::string& journalPath);
+// Removes the journal, and with `durably` makes the removal durable before
+// it returns. false with errno set. (A removal that a power loss undoes only
+// makes the next run undo an append that was whole: the text still gains the
+// whole block or nothing.)
+bool RemoveAppendJournal(const std::string& journalPath, bool durably = true);
 
 }  // namespace zeb

@@ -64,6 +64,14 @@ class File {
   // Sets the permission bits (07777) of the open file. ok, or the cause.
   virtual Status SetPermissions(unsigned permissions) = 0;
 
+  // Takes this file's exclusive lock, waiting for it (through signals too).
+  // ok, or the cause. Files that no other run can see (in memory) need none.
+  virtual Status Lock() { return {}; }
+
+  // The descriptor under the file, for what must run inside a signal handler
+  // (cutting an interrupted append back); -1 for a file that has none.
+  virtual int descriptor() const { return -1; }
+
   // The cause of this handle's last failed call; ok while none has failed.
   const Status& error() const { return error_; }
 

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <vector>
 
 namespace zeb {
@@ -19,25 +18,26 @@ std::string ResolvedTarget(FileSystem& files, const std::string& target) {
   return resolved;
 }
 
-std::string TemporaryNameBeside(const std::string& target) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
-  std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
+// The prefix of the temporary files beside `target`.
+std::string TemporaryPrefixBeside(const std::string& target) {
   const auto slash = target.rfind('/');
   const std::string prefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string name = prefix + "." + base + ".";
-  for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
-  return name;
+  return prefix + "." + base + ".zebconv-";
 }
 
-// The permissions of a regular file at `target`, which its replacement takes
-// over, so that a collection that the user shared or protected stays that way.
-bool PermissionsOf(FileSystem& files, const std::string& target, unsigned* permissions) {
+// A replacement keeps the permissions of the regular file at `target`, so
+// that a collection that the user shared or protected stays that way; and
+// its owner and group where this process may set them (root converting
+// another user's file), so that the file stays the user's. The owner goes
+// first: changing it clears the set-id bits. Best effort.
+void TakeAttributesOf(FileSystem& files, const std::string& target, const std::string& path) {
   FileInfo info;
-  if (!files.Stat(target, &info).ok() || info.type != FileType::kRegular) return false;
-  *permissions = info.permissions;
-  return true;
+  if (!files.Stat(target, &info).ok() || info.type != FileType::kRegular) return;
+  FileInfo own;
+  if (files.LinkStat(path, &own).ok() && (own.owner != info.owner || own.group != info.group))
+    (void)files.SetOwner(path, info.owner, info.group);
+  (void)files.SetPermissions(path, info.permissions);
 }
 
 // Copies `source` to a new file installed as `target`, for a rename that
@@ -74,8 +74,7 @@ bool IsSameFile(FileSystem& files, const std::string& a, const std::string& b) {
 
 Status ReplaceFile(FileSystem& files, const std::string& source, const std::string& linkOrTarget) {
   const std::string target = ResolvedTarget(files, linkOrTarget);
-  if (unsigned permissions; PermissionsOf(files, target, &permissions))
-    files.SetPermissions(source, permissions);
+  TakeAttributesOf(files, target, source);
   const Status renamed = files.Rename(source, target);
   if (renamed.ok() || renamed.code() != EXDEV) return renamed;
   if (Status copied = CopyOver(files, source, target); !copied.ok()) return copied;
@@ -89,20 +88,14 @@ Status PendingFile::Create(FileSystem& files, const std::string& target,
                            std::unique_ptr<PendingFile>* pending) {
   pending->reset();
   const std::string installed = ResolvedTarget(files, target);
-  Status created;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temporary = TemporaryNameBeside(installed);
-    std::unique_ptr<File> file;
-    created = files.CreateExclusive(temporary, &file);
-    if (created.ok()) {
-      if (unsigned permissions; PermissionsOf(files, installed, &permissions))
-        file->SetPermissions(permissions);
-      pending->reset(new PendingFile(files, installed, std::move(temporary), std::move(file)));
-      return {};
-    }
-    if (created.code() != EEXIST) break;
-  }
-  return created;
+  std::string temporary;
+  std::unique_ptr<File> file;
+  if (Status created = files.CreateOwn(TemporaryPrefixBeside(installed), &file, &temporary);
+      !created.ok())
+    return created;
+  TakeAttributesOf(files, installed, temporary);
+  pending->reset(new PendingFile(files, installed, std::move(temporary), std::move(file)));
+  return {};
 }
 
 PendingFile::PendingFile(FileSystem& files, std::string target, std::string temporaryPath,
@@ -118,10 +111,10 @@ PendingFile::~PendingFile() {
   files_.Discard(temporaryPath_);
 }
 
-Status PendingFile::Commit() {
+Status PendingFile::Commit(bool durable) {
   if (committed_) return {};
-  Status done = file_->Sync();
-  if (done.ok()) done = file_->Close();
+  // Renamed while still open: its lock tells a cleaner that it is no leftover.
+  Status done = durable ? file_->Sync() : Status{};
   if (done.ok()) done = files_.Rename(temporaryPath_, target_);
   if (!done.ok()) {
     files_.Discard(temporaryPath_);

@@ -24,7 +24,8 @@ bool IsSameFile(FileSystem& files, const std::string& a, const std::string& b);
 // Installs the complete file `source` under the name `target`, replacing what
 // was there in one step: a rename, or, when the two lie on different file
 // systems, a copy to a temporary file beside `target` (synced) renamed over it.
-// The new file keeps the permissions of the file it replaces. A `target` that
+// The new file takes the permissions, and where this process may set them the
+// owner and group, of the file it replaces. A `target` that
 // is a symbolic link stays one: the file it links to is replaced.
 // ok: `source` is gone (after a copy, unless it cannot be removed: the
 // replacement still succeeded). Otherwise the cause: `target` is untouched,
@@ -36,10 +37,11 @@ Status ReplaceFile(FileSystem& files, const std::string& source, const std::stri
 // destroyed without a successful Commit() removes its temporary file.
 class PendingFile {
  public:
-  // Creates the temporary file (".NAME.XXXXXX" beside `target`, or beside the
-  // file that `target` links to), with the permissions of the file it will
-  // replace, or those of any new file. ok with the file in `*pending`, or the
-  // cause (`*pending` is then null).
+  // Creates the temporary file (".NAME.zebconv-XXXXXX" beside `target`, or
+  // beside the file that `target` links to) with FileSystem::CreateOwn, with
+  // the permissions, owner and group of the file it will replace, or those of
+  // any new file. ok with the file in `*pending`, or the cause (`*pending` is
+  // then null).
   static Status Create(FileSystem& files, const std::string& target,
                        std::unique_ptr<PendingFile>* pending);
   ~PendingFile();
@@ -49,9 +51,11 @@ class PendingFile {
   File& file() { return *file_; }
   const std::string& temporaryPath() const { return temporaryPath_; }
 
-  // Syncs and closes the file, then renames it over `target`. ok, or the
-  // cause: `target` is untouched and the temporary file is removed.
-  Status Commit();
+  // Syncs the file (unless `durable` is false: for files that are made again
+  // at any time) and renames it over `target`; it stays open (and locked)
+  // until the PendingFile goes. ok, or the cause: `target` is untouched and
+  // the temporary file is removed.
+  Status Commit(bool durable = true);
 
  private:
   PendingFile(FileSystem& files, std::string target, std::string temporaryPath,

@@ -7,9 +7,8 @@
 // Every call reports its result as a Status: ok, or the cause with the path it
 // concerns. The queries Readable and the *Stat calls change nothing.
 //
-// Room for what is still to come (locks, opening without following a link,
-// owner preservation): each is one more call here, with its result described
-// the same way, and one more in each implementation.
+// Locks are advisory, between runs of this program: a file's lock lasts as
+// long as the handle it was taken on stays open.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +28,8 @@ struct FileInfo {
   // Two paths name one file when both numbers agree.
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
+  unsigned owner = 0;  // user and group ids
+  unsigned group = 0;
 };
 
 class FileSystem {
@@ -47,6 +48,21 @@ class FileSystem {
   // `*file`; EEXIST when anything is at `path` already (a link included, which
   // is never followed), or the cause of another failure.
   virtual Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) = 0;
+
+  // Creates a new file of our own (temporary files, work files) named `prefix`
+  // and six random letters or digits, exclusively (never through a link), for
+  // writing and reading, locked for as long as the handle is open. What killed
+  // runs left under the prefix (files of this user that nobody holds locked)
+  // is removed first. ok with the handle in `*file` and its name in `*path`,
+  // or the cause.
+  virtual Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
+                           std::string* path) = 0;
+
+  // Opens the file at `path` (links followed) for reading and takes its lock,
+  // waiting for it; since a writer replaces a file by renaming another over
+  // it, the lock is taken anew until it is held on the file that `path` names.
+  // ok with the handle in `*file`, or the cause (ENOENT when nothing is there).
+  virtual Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) = 0;
 
   // Deletes the file at `path` (a link itself, not what it points to). ok, or
   // the cause (ENOENT when nothing is there).
@@ -77,9 +93,18 @@ class FileSystem {
   // Sets the permission bits (07777) of the file at `path`. ok, or the cause.
   virtual Status SetPermissions(const std::string& path, unsigned permissions) = 0;
 
+  // Gives the file at `path` itself (never what a link points to) the user
+  // and group ids `owner` and `group`. ok, or the cause (EPERM where this
+  // process may not).
+  virtual Status SetOwner(const std::string& path, unsigned owner, unsigned group) = 0;
+
   // True when `path` names something that can be opened for reading and is
   // no directory. A query: false for every failure, with no cause.
   virtual bool Readable(const std::string& path) = 0;
+
+  // False when this user may not write to the existing file at `path`
+  // (permission denied, a read-only file system). A query, with no cause.
+  virtual bool Writable(const std::string& path) = 0;
 };
 
 }  // namespace zeb

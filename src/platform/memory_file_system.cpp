@@ -139,6 +139,20 @@ Status MemoryFileSystem::CreateExclusive(const std::string& path, std::unique_pt
   return {};
 }
 
+Status MemoryFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
+                                   std::string* path) {
+  for (;;) {
+    std::string suffix = std::to_string(++ownFiles_);
+    *path = prefix + std::string(6 - std::min<std::size_t>(6, suffix.size()), '0') + suffix;
+    const Status created = CreateExclusive(*path, file);
+    if (created.code() != EEXIST) return created;
+  }
+}
+
+Status MemoryFileSystem::OpenLocked(const std::string& path, std::unique_ptr<File>* file) {
+  return Open(path, OpenMode::kRead, file);
+}
+
 Status MemoryFileSystem::Remove(const std::string& path) {
   if (directories_.count(path)) return Status::Error(EISDIR, path);
   if (files_.erase(path) == 0) return Status::Error(ENOENT, path);
@@ -167,7 +181,7 @@ Status MemoryFileSystem::Stat(const std::string& path, FileInfo* info) {
   if (found == files_.end()) return Status::Error(ENOENT, path);
   const Node& node = *found->second;
   *info = FileInfo{FileType::kRegular, static_cast<FileOffset>(node.bytes.size()),
-                   node.permissions, 1, node.inode};
+                   node.permissions, 1, node.inode, node.owner, node.group};
   return {};
 }
 
@@ -189,5 +203,18 @@ Status MemoryFileSystem::SetPermissions(const std::string& path, unsigned permis
 }
 
 bool MemoryFileSystem::Readable(const std::string& path) { return files_.count(path) != 0; }
+
+Status MemoryFileSystem::SetOwner(const std::string& path, unsigned owner, unsigned group) {
+  const auto found = files_.find(path);
+  if (found == files_.end()) return Status::Error(ENOENT, path);
+  found->second->owner = owner;
+  found->second->group = group;
+  return {};
+}
+
+bool MemoryFileSystem::Writable(const std::string& path) {
+  const auto found = files_.find(path);
+  return found != files_.end() && (found->second->permissions & 0200) != 0;
+}
 
 }  // namespace zeb

@@ -34,6 +34,12 @@ class MemoryFileSystem : public FileSystem {
 
   Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
   Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
+  // Own files are named with a count, not at random; nothing is ever left
+  // locked by a killed run here, so there are no leftovers to clear.
+  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
+                   std::string* path) override;
+  // Only one run ever sees this file system: the lock is the plain handle.
+  Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override;
   Status Remove(const std::string& path) override;
   void Discard(const std::string& path) override;
   Status Rename(const std::string& from, const std::string& to) override;
@@ -41,13 +47,18 @@ class MemoryFileSystem : public FileSystem {
   Status LinkStat(const std::string& path, FileInfo* info) override;
   Status ResolvePath(const std::string& path, std::string* resolved) override;
   Status SetPermissions(const std::string& path, unsigned permissions) override;
+  Status SetOwner(const std::string& path, unsigned owner, unsigned group) override;
   bool Readable(const std::string& path) override;
+  // A file without the owner's write bit is read-only.
+  bool Writable(const std::string& path) override;
 
   // One file's contents and attributes, shared by the handles open on it.
   struct Node {
     Bytes bytes;
     unsigned permissions = 0644;
     std::uint64_t inode = 0;
+    unsigned owner = 0;
+    unsigned group = 0;
   };
 
  private:
@@ -59,6 +70,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::shared_ptr<Node>> files_;
   std::set<std::string> directories_;
   std::uint64_t nextInode_ = 1;
+  int ownFiles_ = 0;
 };
 
 }  // namespace zeb

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/file_system.h"
+
 namespace zeb {
 
 enum class OutputRefusal {
@@ -16,7 +18,10 @@ enum class OutputRefusal {
 
 // What stands against writing `path`. Links are followed: what counts is the
 // file they point to.
-OutputRefusal CheckOutputTarget(const std::string& path);
+OutputRefusal CheckOutputTarget(FileSystem& files, const std::string& path);
+
+// Why, after the path: "is not a regular file", "is read-only"; empty for kNone.
+std::string OutputRefusalReason(OutputRefusal refusal);
 
 // The sentence for a refusal: "PATH is not a regular file", "PATH is read-only".
 std::string DescribeOutputRefusal(OutputRefusal refusal, const std::string& path);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_lock.h"
 
 namespace zeb {
 namespace {
@@ -161,6 +162,11 @@ Status PosixFile::Sync() {
 Status PosixFile::SetPermissions(unsigned permissions) {
   if (::fchmod(fd_, static_cast<mode_t>(permissions & 07777)) != 0)
     return Status::Error(errno, path_);
+  return {};
+}
+
+Status PosixFile::Lock() {
+  if (!LockExclusive(fd_)) return Status::Error(errno, path_);
   return {};
 }
 

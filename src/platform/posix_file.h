@@ -27,6 +27,8 @@ class PosixFile : public File {
   Status Sync() override;
   Status Close() override;
   Status SetPermissions(unsigned permissions) override;
+  Status Lock() override;
+  int descriptor() const override { return fd_; }
 
  private:
   static constexpr long kBufferSize = 64 * 1024;

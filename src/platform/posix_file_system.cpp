@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
+#include "platform/file_lock.h"
 #include "platform/posix_file.h"
+#include "platform/unique_file.h"
 
 namespace zeb {
 namespace {
@@ -67,6 +70,8 @@ void Fill(const struct stat& from, FileInfo* info) {
   info->permissions = from.st_mode & 07777;
   info->device = from.st_dev;
   info->inode = from.st_ino;
+  info->owner = from.st_uid;
+  info->group = from.st_gid;
 }
 
 }  // namespace
@@ -83,6 +88,25 @@ Status PosixFileSystem::CreateExclusive(const std::string& path, std::unique_ptr
   file->reset();
   // 0666 under the umask: the same permissions as any file the user creates.
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return Status::Error(errno, path);
+  *file = std::make_unique<PosixFile>(fd, path);
+  return {};
+}
+
+Status PosixFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
+                                  std::string* path) {
+  file->reset();
+  RemoveStaleFiles(prefix);
+  std::optional<UniqueFile> created = CreateUniqueFile(prefix);
+  if (!created) return Status::Error(errno, prefix + "XXXXXX");
+  *path = std::move(created->path);
+  *file = std::make_unique<PosixFile>(created->fd, *path);
+  return {};
+}
+
+Status PosixFileSystem::OpenLocked(const std::string& path, std::unique_ptr<File>* file) {
+  file->reset();
+  const int fd = zeb::OpenLocked(path);
   if (fd < 0) return Status::Error(errno, path);
   *file = std::make_unique<PosixFile>(fd, path);
   return {};
@@ -137,6 +161,18 @@ bool PosixFileSystem::Readable(const std::string& path) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
+}
+
+Status PosixFileSystem::SetOwner(const std::string& path, unsigned owner, unsigned group) {
+  if (::lchown(path.c_str(), static_cast<uid_t>(owner), static_cast<gid_t>(group)) != 0)
+    return Status::Error(errno, path);
+  return {};
+}
+
+bool PosixFileSystem::Writable(const std::string& path) {
+  // Only a refusal of permission counts; another failure of the check itself
+  // leaves the write to find out.
+  return ::access(path.c_str(), W_OK) == 0 || (errno != EACCES && errno != EROFS);
 }
 
 }  // namespace zeb

@@ -9,6 +9,9 @@ class PosixFileSystem : public FileSystem {
  public:
   Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
   Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
+  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
+                   std::string* path) override;
+  Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override;
   Status Remove(const std::string& path) override;
   void Discard(const std::string& path) override;
   Status Rename(const std::string& from, const std::string& to) override;
@@ -16,7 +19,9 @@ class PosixFileSystem : public FileSystem {
   Status LinkStat(const std::string& path, FileInfo* info) override;
   Status ResolvePath(const std::string& path, std::string* resolved) override;
   Status SetPermissions(const std::string& path, unsigned permissions) override;
+  Status SetOwner(const std::string& path, unsigned owner, unsigned group) override;
   bool Readable(const std::string& path) override;
+  bool Writable(const std::string& path) override;
 };
 
 }  // namespace zeb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_format.h"
 #include "platform/file_system.h"
 #include "print/page_placement.h"
@@ -88,12 +89,18 @@ PageOutputResult PrintPages(const RunContext& context, const KindFormat& kind,
                             DrawingSurface& surface, std::string settingsPath,
                             std::string collectionPath, const PumpEvents& pump) {
   const unsigned flags = kind.readTextFlags(context, settingsPath);
-  const Status upgrade = kind.upgrade(context, settingsPath, collectionPath);
+  CollectionLock lock(context.files, collectionPath);
+  const RunResult upgraded = kind.upgrade(context, settingsPath, collectionPath);
+  lock.Take();
   PageOutputResult result;
+  if (!upgraded.ok()) {
+    result.run = upgraded;
+    return result;
+  }
   // A collection that the upgrade could not bring to the current layout would
   // print as garbage.
   if (!kind.isVersion2File(context.files, collectionPath)) {
-    result.run = FileFailure(RunOutcome::kCannotUpgrade, collectionPath, upgrade);
+    result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, {}, {}};
     return result;
   }
   std::unique_ptr<File> file;

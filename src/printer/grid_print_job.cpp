@@ -21,19 +21,20 @@ QPageLayout SheetLayout(draw::PageSize sheet) {
 
 }  // namespace
 
-PrintJobReport RunGridPrintJob(const RunContext& context, PuzzleKind kind,
+PrintJobReport RunGridPrintJob(const RunContext& context, const KindFormat& format,
                                const std::string& settingsPath,
                                const std::string& collectionPath, const draw::GridOptions& options,
                                const PrintDestination& destination) {
   PrintJobReport report;
-  draw::CollectionProblems read = draw::ReadCollectionProblems(context, kind, settingsPath, collectionPath);
+  draw::CollectionProblems read =
+      draw::ReadCollectionProblems(context, format, settingsPath, collectionPath);
   report.pages.run = read.run;
   if (!read.run.ok()) return report;
   if (options.solutions) draw::FindSolutions(read.problems);
   const draw::GridDocument drawn =
       draw::BuildGridDocument(read.problems, draw::CollectionName(collectionPath), options);
 
-  PrintDocument document(destination);
+  PrintDocument document(context.files, destination);
   if (!document.Open(SheetLayout(drawn.sheet))) {
     report.error = document.error();
     return report;

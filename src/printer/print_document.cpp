@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/output_target.h"
 #include "platform/shift_jis.h"
 
 namespace zeb {
@@ -17,13 +18,45 @@ QString FirstLine(const QByteArray& output) {
 
 }  // namespace
 
+// A write-only device over one of our files, so that the PDF goes through the
+// run's file system like every other output. The PDF writer hands over many
+// small pieces; they reach the file in large writes.
+class FileDevice : public QIODevice {
+ public:
+  explicit FileDevice(File& file) : file_(file) {}
+  // Writes what is still held. false when any write failed.
+  bool Flush() {
+    if (!failed_ && !held_.isEmpty())
+      failed_ = file_.Write(held_.constData(), static_cast<long>(held_.size())) != held_.size();
+    held_.clear();
+    return !failed_;
+  }
+  QString cause() const { return QString::fromStdString(file_.error().message()); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (failed_) return -1;
+    held_.append(data, size);
+    if (held_.size() >= kHeld && !Flush()) return -1;
+    return size;
+  }
+
+ private:
+  static constexpr qsizetype kHeld = 256 * 1024;
+  File& file_;
+  QByteArray held_;
+  bool failed_ = false;
+};
+
 void PrintDocument::Fail(const char* verb, const std::string& what, const QString& cause) {
   cause_ = cause.toStdString();
   error_ = std::string(verb) + " " + what;
   if (!cause_.empty()) error_ += ": " + cause_;
 }
 
-PrintDocument::PrintDocument(PrintDestination destination) : destination_(std::move(destination)) {}
+PrintDocument::PrintDocument(FileSystem& files, PrintDestination destination)
+    : files_(files), destination_(std::move(destination)) {}
 
 PrintDocument::~PrintDocument() = default;
 
@@ -32,11 +65,18 @@ bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
   if (destination_.kind == PrintDestination::Kind::kPdfFile) {
     // Written under a temporary name beside the file and renamed over it only
     // by Deliver(), so that an earlier file of that name stays until then.
-    pdfFile_ = std::make_unique<QSaveFile>(QString::fromStdString(destination_.name));
-    if (!pdfFile_->open(QIODevice::WriteOnly)) {
-      Fail("cannot create", destination_.name, pdfFile_->errorString());
+    const OutputRefusal refusal = CheckOutputTarget(files_, destination_.name);
+    if (refusal != OutputRefusal::kNone) {
+      error_ = DescribeOutputRefusal(refusal, destination_.name);
+      cause_ = OutputRefusalReason(refusal);
       return false;
     }
+    if (Status created = PendingFile::Create(files_, destination_.name, &pendingPdf_); !created.ok()) {
+      Fail("cannot create", destination_.name, QString::fromStdString(created.message()));
+      return false;
+    }
+    pdfFile_ = std::make_unique<FileDevice>(pendingPdf_->file());
+    pdfFile_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);  // FileDevice holds the bytes
     device = pdfFile_.get();
   } else {
     spoolFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/zebconv-XXXXXX.pdf");
@@ -57,8 +97,15 @@ bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
 
 bool PrintDocument::Deliver() {
   if (destination_.kind == PrintDestination::Kind::kPdfFile) {
-    if (pdfFile_->commit()) return true;
-    Fail("cannot write", destination_.name, pdfFile_->errorString());
+    // A failed write shows here: the PDF writer does not report one itself.
+    if (!pdfFile_->Flush()) {
+      Fail("cannot write", destination_.name, pdfFile_->cause());
+      return false;
+    }
+    pdfFile_->close();
+    const Status committed = pendingPdf_->Commit();
+    if (committed.ok()) return true;
+    Fail("cannot write", destination_.name, QString::fromStdString(committed.message()));
     return false;
   }
   if (!spoolFile_->flush()) {

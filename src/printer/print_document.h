@@ -5,13 +5,14 @@
 // (A Qt printer job cannot be withdrawn once painting has begun, so the job
 // never paints on one directly.)
 
+#include <QIODevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/file_operations.h"
 #include "printer/pdf_surface.h"
 #include "printer/print_destination.h"
 
@@ -23,16 +24,20 @@ inline constexpr const char* kPrintDocumentName = "\x88\xf3\x8d\xfc\x92\x86";
 // Device units of the painted document, in dots per inch: a printer's.
 inline constexpr int kPrintResolution = 1200;
 
+class FileDevice;
+
 class PrintDocument {
  public:
-  explicit PrintDocument(PrintDestination destination);
+  // A PDF file destination is written through `files`.
+  PrintDocument(FileSystem& files, PrintDestination destination);
   ~PrintDocument();
   PrintDocument(const PrintDocument&) = delete;
   PrintDocument& operator=(const PrintDocument&) = delete;
 
   // Creates the spool file and the surface to paint on, with the page of the
   // destination or `page` where given. false, with error(), when the spool
-  // file cannot be created.
+  // file cannot be created, or when a PDF file's name holds something that
+  // may not be replaced (a FIFO, a device, a read-only file).
   bool Open(const std::optional<QPageLayout>& page = std::nullopt);
   PdfSurface& surface() { return *surface_; }
 
@@ -50,8 +55,12 @@ class PrintDocument {
  private:
   bool Submit(const QString& pdfPath);
 
+  FileSystem& files_;
   PrintDestination destination_;
-  std::unique_ptr<QSaveFile> pdfFile_;         // a PDF file destination
+  // A PDF file destination: written under a name of our own beside the file
+  // (beside the file a link points to) and renamed over it by Deliver().
+  std::unique_ptr<PendingFile> pendingPdf_;
+  std::unique_ptr<FileDevice> pdfFile_;  // writes into pendingPdf_
   std::unique_ptr<QTemporaryFile> spoolFile_;  // a printer destination
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PdfSurface> surface_;

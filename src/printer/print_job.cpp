@@ -53,7 +53,7 @@ PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind 
                            const PrintDestination& destination, Delivery delivery) {
   PrintJobReport report;
   report.destination = destination;
-  PrintDocument document(destination);
+  PrintDocument document(context.files, destination);
   if (!document.Open()) {
     report.error = document.error();
     report.cause = document.cause();

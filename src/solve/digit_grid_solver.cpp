@@ -5,7 +5,9 @@
 // must fall in its three boxes as a permutation; a table over the band's nine
 // row-box pieces applies that in one step (it covers box-line reductions), and
 // the columns link the bands. Singles of every kind are placed before any
-// guess; a guess takes a cell with the fewest candidates.
+// guess; a guess takes a cell with the fewest candidates. A band's nine
+// planes lie side by side, so that a placed cell leaves all of them in a few
+// vector steps.
 
 #include "solve/digit_grid_solver.h"
 
@@ -28,6 +30,10 @@ struct Tables {
   std::uint16_t boxMates[512];       // the other columns of the boxes of these columns
   Word peersInBand[27];              // the row and box of a cell within its band, itself excluded
   Word boxInBand[3];
+  Word spreadDigits[512];            // bit e -> bit 3e
+  Word spreadColumns[512];           // columns -> their cells in a band
+  Word columnOf[27];                 // the cells of a cell's column in a band
+  std::uint16_t loneCell[512];       // a 9-bit row with one bit -> that bit, else 0
 };
 
 constexpr Tables MakeTables() {
@@ -56,6 +62,15 @@ constexpr Tables MakeTables() {
     t.boxMates[m] = static_cast<std::uint16_t>(mates);
   }
   for (int box = 0; box < 3; ++box) t.boxInBand[box] = SpreadColumns(7u << (3 * box));
+  for (unsigned m = 0; m < 512; ++m) t.spreadColumns[m] = SpreadColumns(m);
+  for (unsigned m = 0; m < 512; ++m) t.loneCell[m] = static_cast<std::uint16_t>(m && !(m & (m - 1)) ? m : 0);
+  for (int pos = 0; pos < 27; ++pos) t.columnOf[pos] = kColumnInBand << (pos % 9);
+  for (unsigned m = 0; m < 512; ++m) {
+    Word spread = 0;
+    for (int e = 0; e < 9; ++e)
+      if (m >> e & 1) spread |= 1u << (3 * e);
+    t.spreadDigits[m] = spread;
+  }
   for (int pos = 0; pos < 27; ++pos) {
     const int row = pos / 9, box = pos % 9 / 3;
     t.peersInBand[pos] = ((0x1FFu << (9 * row)) | t.boxInBand[box]) & ~(1u << pos);
@@ -65,8 +80,11 @@ constexpr Tables MakeTables() {
 
 constexpr Tables kTables = MakeTables();
 
+constexpr int kNextBand[3] = {1, 2, 0};
+constexpr int kLastBand[3] = {2, 0, 1};
+
 struct Grid {
-  Word cand[9][3];
+  alignas(16) Word cand[3][12];  // band, digit; three spare lanes for whole vector steps
   Word solved[3];
   unsigned dirty;  // bit 3 * digit + band: the band of that plane changed since it was last examined
 };
@@ -74,18 +92,35 @@ struct Grid {
 // Places digit d at cell `pos` of band b. false when the cell cannot take it.
 bool Place(Grid& g, int d, int b, int pos) {
   const Word bit = 1u << pos;
-  if (!(g.cand[d][b] & bit)) return false;
+  if (!(g.cand[b][d] & bit)) return false;
   if (g.solved[b] & bit) return true;
   g.solved[b] |= bit;
-  for (int e = 0; e < 9; ++e) {
-    const Word before = g.cand[e][b];
-    g.cand[e][b] = before & ~bit;
-    g.dirty |= (before >> pos & 1) << (3 * e + b);
+  // The cell leaves every plane; the digits that had it are examined again.
+  unsigned had = 0;
+#if defined(__SSE2__)
+  // Four planes at a time.
+  typedef Word V4 __attribute__((vector_size(16), may_alias));
+  typedef int I4 __attribute__((vector_size(16)));
+  typedef float F4 __attribute__((vector_size(16)));
+  V4* lanes = reinterpret_cast<V4*>(g.cand[b]);
+  const V4 mask = {bit, bit, bit, bit};
+  for (int k = 0; k < 3; ++k) {
+    const V4 x = lanes[k];
+    const I4 hit = (x & mask) != 0;
+    had |= static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<F4>(hit))) << (4 * k);
+    lanes[k] = x & ~mask;
   }
-  g.cand[d][b] = (g.cand[d][b] | bit) & ~kTables.peersInBand[pos];
-  const Word column = kColumnInBand << (pos % 9);
-  g.cand[d][(b + 1) % 3] &= ~column;
-  g.cand[d][(b + 2) % 3] &= ~column;
+#else
+  for (int e = 0; e < 9; ++e) {
+    had |= (g.cand[b][e] >> pos & 1) << e;
+    g.cand[b][e] &= ~bit;
+  }
+#endif
+  g.dirty |= kTables.spreadDigits[had & 0x1FF] << b;
+  g.cand[b][d] = (g.cand[b][d] | bit) & ~kTables.peersInBand[pos];
+  const Word column = kTables.columnOf[pos];
+  g.cand[kNextBand[b]][d] &= ~column;
+  g.cand[kLastBand[b]][d] &= ~column;
   g.dirty |= 7u << (3 * d);
   return true;
 }
@@ -97,7 +132,7 @@ unsigned ColumnsOf(Word band) { return (band | band >> 9 | band >> 18) & 0x1FF; 
 // `bands` are the bands that changed since the plane was last examined; the
 // others hold no row or box single.
 bool ExamineDigit(Grid& g, int d, unsigned bands) {
-  Word* w = g.cand[d];
+  Word w[3] = {g.cand[0][d], g.cand[1][d], g.cand[2][d]};
   unsigned columns[3];
   unsigned changed = bands;
   for (unsigned narrow = bands;;) {
@@ -115,15 +150,15 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
     if ((columns[0] | columns[1] | columns[2]) != 0x1FF) return false;
     const Word before[3] = {w[0], w[1], w[2]};
     for (int b = 0; b < 3; ++b) {
-      const int b1 = (b + 1) % 3, b2 = (b + 2) % 3;
+      const int b1 = kNextBand[b], b2 = kLastBand[b];
       // A column only this band can serve confines the band's box to it.
       const unsigned only = columns[b] & ~columns[b1] & ~columns[b2];
-      if (only) w[b] &= ~SpreadColumns(kTables.boxMates[only]);
+      if (only) w[b] &= ~kTables.spreadColumns[kTables.boxMates[only]];
       // A box confined to one column serves that column: no other band can.
       const unsigned lone = kTables.loneColumns[columns[b]];
       if (lone) {
-        w[b1] &= ~SpreadColumns(lone);
-        w[b2] &= ~SpreadColumns(lone);
+        w[b1] &= ~kTables.spreadColumns[lone];
+        w[b2] &= ~kTables.spreadColumns[lone];
       }
     }
     narrow = (w[0] != before[0]) | (w[1] != before[1]) << 1 | (w[2] != before[2]) << 2;
@@ -141,19 +176,21 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
     }
   const unsigned loneInColumn = once & ~twice;
   Word singles[3];
+  const Word inLoneColumn = kTables.spreadColumns[loneInColumn];
   for (int b = 0; b < 3; ++b) {
     const Word x = w[b];
-    Word s = x & SpreadColumns(loneInColumn);
+    Word s = x & inLoneColumn;
     if (changed >> b & 1) {
-      for (int r = 0; r < 3; ++r) {
-        const Word row = x & (0x1FFu << (9 * r));
-        if (!(row & (row - 1))) s |= row;
-        const Word box = x & kTables.boxInBand[r];
-        if (!(box & (box - 1))) s |= box;
+      s |= kTables.loneCell[x & 0x1FF] | kTables.loneCell[x >> 9 & 0x1FF] << 9 |
+           static_cast<Word>(kTables.loneCell[x >> 18]) << 18;
+      for (int box = 0; box < 3; ++box) {
+        const Word cells = x & kTables.boxInBand[box];
+        if (!(cells & (cells - 1))) s |= cells;
       }
     }
     singles[b] = s & ~g.solved[b];
   }
+  for (int b = 0; b < 3; ++b) g.cand[b][d] = w[b];
   for (int b = 0; b < 3; ++b)
     for (Word s = singles[b]; s; s &= s - 1)
       if (!Place(g, d, b, std::countr_zero(s))) return false;
@@ -173,14 +210,14 @@ bool Propagate(Grid& g) {
     for (int b = 0; b < 3; ++b) {
       Word once = 0, twice = 0;
       for (int d = 0; d < 9; ++d) {
-        twice |= once & g.cand[d][b];
-        once |= g.cand[d][b];
+        twice |= once & g.cand[b][d];
+        once |= g.cand[b][d];
       }
       if (once != kBandFull) return false;
       for (Word naked = once & ~twice & ~g.solved[b]; naked; naked &= naked - 1) {
         const int pos = std::countr_zero(naked);
         int d = 0;
-        while (d < 9 && !(g.cand[d][b] >> pos & 1)) ++d;
+        while (d < 9 && !(g.cand[b][d] >> pos & 1)) ++d;
         if (d == 9 || !Place(g, d, b, pos)) return false;
         placed = true;
       }
@@ -196,7 +233,7 @@ bool Complete(const Grid& g) {
 void Extract(const Grid& g, DigitGrid& solution) {
   for (int d = 0; d < 9; ++d)
     for (int b = 0; b < 3; ++b)
-      for (Word x = g.cand[d][b]; x; x &= x - 1)
+      for (Word x = g.cand[b][d]; x; x &= x - 1)
         solution[27 * b + std::countr_zero(x)] = static_cast<std::uint8_t>(d + 1);
 }
 
@@ -207,7 +244,7 @@ void ChooseCell(const Grid& g, int& band, int& pos) {
   for (int b = 0; b < 3; ++b) {
     Word one = 0, two = 0, three = 0;
     for (int d = 0; d < 9; ++d) {
-      const Word x = g.cand[d][b];
+      const Word x = g.cand[b][d];
       three |= two & x;
       two |= one & x;
       one |= x;
@@ -221,7 +258,7 @@ void ChooseCell(const Grid& g, int& band, int& pos) {
     for (Word open = ~g.solved[b] & kBandFull; open; open &= open - 1) {
       const int p = std::countr_zero(open);
       int count = 0;
-      for (int d = 0; d < 9; ++d) count += g.cand[d][b] >> p & 1;
+      for (int d = 0; d < 9; ++d) count += g.cand[b][d] >> p & 1;
       if (count < best) {
         best = count;
         band = b;
@@ -240,9 +277,9 @@ void Search(Grid& g, int limit, int& count, DigitGrid& solution) {
   int b = 0, pos = 0;
   ChooseCell(g, b, pos);
   int last = 8;
-  while (!(g.cand[last][b] >> pos & 1)) --last;
+  while (!(g.cand[b][last] >> pos & 1)) --last;
   for (int d = 0; d < last; ++d) {
-    if (!(g.cand[d][b] >> pos & 1)) continue;
+    if (!(g.cand[b][d] >> pos & 1)) continue;
     Grid branch = g;
     if (Place(branch, d, b, pos)) Search(branch, limit, count, solution);
     if (count >= limit) return;
@@ -254,7 +291,8 @@ void Search(Grid& g, int limit, int& count, DigitGrid& solution) {
 
 int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int limit) {
   Grid g;
-  for (auto& plane : g.cand) plane[0] = plane[1] = plane[2] = kBandFull;
+  for (auto& band : g.cand)
+    for (Word& plane : band) plane = kBandFull;
   g.solved[0] = g.solved[1] = g.solved[2] = 0;
   g.dirty = 0;
   for (int cell = 0; cell < 81; ++cell) {

@@ -40,8 +40,26 @@ CheckResult BadCell(const ZolmarProblem& problem) {
   return {};
 }
 
+// Whether any row, column or box shows a digit twice: one pass, for the
+// common case of none.
+bool AnyRepeat(const ZolmarProblem& problem) {
+  unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
+  for (int cell = 0; cell < kZolmarCells; ++cell) {
+    const int digit = ShownDigit(problem.cells[cell]);
+    if (!digit) continue;
+    const unsigned bit = 1u << digit;
+    const int r = cell / 9, c = cell % 9, b = r / 3 * 3 + c / 3;
+    if ((rows[r] | columns[c] | boxes[b]) & bit) return true;
+    rows[r] |= bit;
+    columns[c] |= bit;
+    boxes[b] |= bit;
+  }
+  return false;
+}
+
 // The first unit, rows before columns before boxes, that shows a digit twice.
 CheckResult Repeat(const ZolmarProblem& problem) {
+  if (!AnyRepeat(problem)) return {};
   static constexpr const char* kUnitNames[3] = {"row", "column", "box"};
   for (int kind = 0; kind < 3; ++kind) {
     for (int unit = 0; unit < 9; ++unit) {

@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZEB_SCAN_AVX2 1
+#endif
 
 #include "text/text_line.h"
 
@@ -67,6 +71,46 @@ std::uint64_t CrLfEndMask(const char* p, bool crBefore) {
   return lfs & ((crs << 1) | (crBefore ? 1u : 0u));
 }
 
+// The line-end bits of the windows from `from` to `to` (multiples of 64) of
+// `block`, into masks[from / 64] on: under the own rule only the LFs of CR LF
+// pairs, else every LF and CR.
+void MaskWindowsPortably(const char* block, long from, long to, bool crLfPairs, std::uint64_t* masks) {
+  for (long at = from; at < to; at += 64)
+    masks[at / 64] = crLfPairs ? CrLfEndMask(block + at, at > 0 && block[at - 1] == '\r')
+                               : LineEndMask(block + at, true);
+}
+
+#if defined(ZEB_SCAN_AVX2)
+__attribute__((target("avx2"))) std::uint64_t BitsOf(__m256i hit) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(hit)));
+}
+
+// The same, 32 bytes to a compare, for processors that have them.
+__attribute__((target("avx2"))) void MaskWindowsAvx2(const char* block, long from, long to, bool crLfPairs,
+                                                     std::uint64_t* masks) {
+  const __m256i lf = _mm256_set1_epi8('\n');
+  const __m256i cr = _mm256_set1_epi8('\r');
+  for (long at = from; at < to; at += 64) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + at));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + at + 32));
+    const std::uint64_t lfs = BitsOf(_mm256_cmpeq_epi8(low, lf)) | BitsOf(_mm256_cmpeq_epi8(high, lf)) << 32;
+    const std::uint64_t crs = BitsOf(_mm256_cmpeq_epi8(low, cr)) | BitsOf(_mm256_cmpeq_epi8(high, cr)) << 32;
+    const std::uint64_t crBefore = at > 0 && block[at - 1] == '\r' ? 1 : 0;
+    masks[at / 64] = crLfPairs ? lfs & ((crs << 1) | crBefore) : lfs | crs;
+  }
+}
+#endif
+
+using MaskWindows = void (*)(const char*, long, long, bool, std::uint64_t*);
+
+// Chosen once, by what the processor running the program can do.
+const MaskWindows kMaskWindows = [] {
+#if defined(ZEB_SCAN_AVX2)
+  if (__builtin_cpu_supports("avx2")) return &MaskWindowsAvx2;
+#endif
+  return &MaskWindowsPortably;
+}();
+
 }  // namespace
 
 // The block has room past its end for the last 64-byte look.
@@ -79,7 +123,7 @@ std::uint64_t LineScanner::MaskBeyond(long window) {
   // only windows whose bytes have all been read are kept.
   const long full = end_ & ~(kMaskBytes - 1);
   const long stop = std::min(full, std::max(at + kMaskBytes, masked_ + kMaskAhead));
-  for (long b = masked_; b < stop; b += kMaskBytes) masks_[static_cast<std::size_t>(b / kMaskBytes)] = Mask(b);
+  if (stop > masked_) kMaskWindows(block_.data(), masked_, stop, rule_ == LineRule::kCrLfPieces, masks_.data());
   masked_ = std::max(masked_, stop);
   if (at < masked_) return masks_[static_cast<std::size_t>(window)];
   return Mask(at);  // the window that holds the end of the data
@@ -181,22 +225,76 @@ bool LineScanner::NextPiece(std::string_view& piece) {
   return true;
 }
 
-bool LineScanner::NextWanted(std::string_view& piece, const std::array<bool, 256>& wanted) {
+// The wanted pieces are found in two ways. While at least a whole piece's
+// worth of bytes is in the block, every piece is whole there, and the loop
+// walks the line-end bits from one piece to the next, looking only at each
+// piece's first two bytes. Near the block's end, where a piece may run on into
+// the next read, it goes a piece at a time with a refill before each.
+template <typename Wanted>
+bool LineScanner::NextWantedBy(std::string_view& piece, const Wanted& wanted) {
   for (;;) {
     while (end_ - begin_ < kLineBufferSize && Refill()) {
     }
     if (failed_ || begin_ == end_) return false;
-    const char* p = block_.data() + begin_;
-    const long limit = std::min<long>(end_ - begin_, kLineBufferSize);
-    const long length = PieceLength(limit);
-    ++lineNumber_;
-    if (wanted[static_cast<unsigned char>(p[0])] || (length >= 2 && p[0] == '\r' && p[1] == '\n')) {
-      piece = std::string_view(p, static_cast<std::size_t>(length));
+    const char* b = block_.data();
+    if (end_ - begin_ < kLineBufferSize) {  // the text's last bytes
+      const long length = PieceLength(end_ - begin_);
+      const auto first = static_cast<unsigned char>(b[begin_]);
+      const auto second = static_cast<unsigned char>(length > 1 ? b[begin_ + 1] : '\0');
+      const long start = begin_;
       begin_ += length;
-      return true;
+      ++lineNumber_;
+      if ((first == '\r' && second == '\n') || wanted(first, second)) {
+        piece = std::string_view(b + start, static_cast<std::size_t>(length));
+        return true;
+      }
+      continue;
     }
-    begin_ += length;
+    const long last = end_ - kLineBufferSize;  // the last start of a piece that is whole in the block
+    long pos = begin_;
+    long window = (pos + 1) / kMaskBytes;
+    std::uint64_t bits = MaskAt(window) & (~std::uint64_t{0} << ((pos + 1) % kMaskBytes));
+    while (pos <= last) {
+      // The piece's end: the first line-end bit after its first byte, unless
+      // that lies beyond a piece's length.
+      long length = kLineBufferSize;
+      for (;;) {
+        if (bits) {
+          const long k = window * kMaskBytes + std::countr_zero(bits);
+          if (k - pos < kLineBufferSize) {
+            length = k - pos + 1;
+            bits &= bits - 1;  // the byte after an LF is no LF of a CR LF
+          }
+          break;
+        }
+        if (++window * kMaskBytes >= pos + kLineBufferSize) break;
+        bits = MaskAt(window);
+      }
+      const auto first = static_cast<unsigned char>(b[pos]);
+      const auto second = static_cast<unsigned char>(b[pos + 1]);
+      const long start = pos;
+      pos += length;
+      ++lineNumber_;
+      if ((first == '\r' && second == '\n') || wanted(first, second)) {
+        begin_ = pos;
+        piece = std::string_view(b + start, static_cast<std::size_t>(length));
+        return true;
+      }
+      if (length == kLineBufferSize) {  // a long line goes on: its next piece searches afresh
+        window = (pos + 1) / kMaskBytes;
+        bits = pos <= last ? MaskAt(window) & (~std::uint64_t{0} << ((pos + 1) % kMaskBytes)) : 0;
+      }
+    }
+    begin_ = pos;
   }
+}
+
+bool LineScanner::NextWanted(std::string_view& piece, const std::array<bool, 256>& wanted) {
+  return NextWantedBy(piece, [&wanted](unsigned char first, unsigned char) { return wanted[first]; });
+}
+
+bool LineScanner::NextWanted(std::string_view& piece, const LineStarts& wanted) {
+  return NextWantedBy(piece, wanted);
 }
 
 bool LineScanner::Next(std::string_view& line) {

@@ -30,6 +30,27 @@ enum class LineRule {
   kCrLfPieces,
 };
 
+// The first two bytes of the lines that a reader wants to see (for a line of
+// one byte, the second is '\0'), as a table: the scanner passes over every
+// other line without handing it out, and two bytes tell a grid row from a line
+// of prose where the first alone does not (a Shift-JIS lead byte begins both).
+class LineStarts {
+ public:
+  template <typename Wanted>
+  explicit LineStarts(Wanted wanted) {
+    for (unsigned pair = 0; pair < 65536; ++pair)
+      if (wanted(static_cast<unsigned char>(pair >> 8), static_cast<unsigned char>(pair & 0xFF)))
+        bits_[pair / 64] |= std::uint64_t{1} << (pair % 64);
+  }
+  bool operator()(unsigned char first, unsigned char second) const {
+    const unsigned pair = (unsigned{first} << 8) | second;
+    return (bits_[pair / 64] >> (pair % 64)) & 1;
+  }
+
+ private:
+  std::array<std::uint64_t, 65536 / 64> bits_{};
+};
+
 class LineScanner {
  public:
   explicit LineScanner(File& file, LineRule rule = LineRule::kAnyLineEnd);
@@ -45,6 +66,8 @@ class LineScanner {
   // passed over inside the block, without being handed out (they still count
   // in lineNumber()). This is where a large text of other lines goes fast.
   bool NextWanted(std::string_view& piece, const std::array<bool, 256>& wanted);
+  // The same with the lines chosen by their first two bytes.
+  bool NextWanted(std::string_view& piece, const LineStarts& wanted);
 
   long lineNumber() const { return lineNumber_; }  // of the line last returned, from 1
   bool failed() const { return failed_; }
@@ -52,6 +75,8 @@ class LineScanner {
 
  private:
   bool NextPiece(std::string_view& piece);
+  template <typename Wanted>
+  bool NextWantedBy(std::string_view& piece, const Wanted& wanted);
   long PieceLength(long limit);  // the length of the piece at begin_, at most `limit` bytes
   bool Refill();  // moves the unread bytes to the front and reads more; false at the end or on failure
   long EndOfLine(long from);  // offset of the first CR or LF at or after `from`, or end_

@@ -42,6 +42,11 @@ constexpr KnownCause kKnownCauses[] = {
     {ENXIO, nullptr, "デバイスまたはアドレスがありません"},
     {ESTALE, nullptr, "ファイルハンドルが古くなっています"},
     {0, "not a collection in the current layout", "現在の形式のデータファイルではありません"},
+    {0, "is not a ZOLMAR collection", "ZOLMAR のデータファイルではありません"},
+    {0, "is not a NukaNuka collection", "ぬかぬか のデータファイルではありません"},
+    {0, "is not a regular file", "通常のファイルではありません"},
+    {0, "is read-only", "読み取り専用です"},
+    {0, "is the collection itself", "変換元のデータファイルそのものです"},
     {0, "the CUPS command lp is not installed", "印刷コマンド lp がインストールされていません"},
     {0, "lp failed", "印刷コマンド lp が失敗しました"},
 };
@@ -72,6 +77,8 @@ const char* RunFailureVerb(RunOutcome outcome) {
       return " )を読み込めません。";
     case RunOutcome::kWriteFailed:
       return " )に書き込めません。";
+    case RunOutcome::kRefused:
+      return " )は使えません。";
     case RunOutcome::kDone:
       break;
   }

@@ -101,8 +101,8 @@ int RunPrintCommand(RunContext& context, int argc, char** argv) {
   const PrintRequest& request = command->request;
   const PrintJobReport report =
       request.layout == PrintLayout::kGrid
-          ? RunGridPrintJob(context, request.kind, command->settingsPath, request.collectionPath,
-                            request.grid, *destination)
+          ? RunGridPrintJob(context, FormatOf(request.kind), command->settingsPath,
+                            request.collectionPath, request.grid, *destination)
           : RunPrintJob(context, nullptr, request.kind, command->settingsPath,
                         request.collectionPath, *destination, Delivery::kOnlyComplete);
   if (!report.pages.run.ok()) return WorkFailure(DescribeRunResult(report.pages.run));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "collection/run_result.h"
 #include "platform/file.h"
 #include "settings/run_context.h"
 #include "zolmar/zolmar_problem.h"
@@ -59,10 +60,11 @@ Status CreateEmptyZolmarFile(const RunContext& context, const std::string& path,
 // file becomes an empty collection; an old-layout file is rebuilt in the work
 // file beside the settings file and installed over the collection only once
 // complete. A file shorter than 16 bytes, or one already in version 2, is left
-// alone. Any failure leaves the collection exactly as it was. ok, or the cause
-// of the failure.
-Status UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
-                         const std::string& collectionPath);
+// alone; one that cannot be in the old layout (larger than 4700 bytes, text)
+// is refused. Any failure leaves the collection exactly as it was; the result
+// says why.
+RunResult UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
+                            const std::string& collectionPath);
 
 // Unpacks one 47-byte old record's 45 packed bytes into 81 cells.
 void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells);

@@ -1,6 +1,7 @@
 #include "zolmar/zolmar_format.h"
 
 #include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_grid_problems.h"
 #include "zolmar/zolmar_reader.h"
 #include "zolmar/zolmar_runs.h"
 #include "zolmar/zolmar_sample.h"
@@ -18,6 +19,7 @@ const KindFormat& ZolmarFormat() {
       .typeListEntry = "ZOLMAR    (*.zol)",
       .header = kZolmarHeader,
       .slotCount = kZolmarSlots,
+      .mostBytes = kZolmarMaxFileSize,
       .textOutSection = setting::kZolmarOutHankaku.section,
       .outputOptions = ZolmarOutputOptions(),
       .textInOption = setting::kZolmarInZero,
@@ -34,6 +36,15 @@ const KindFormat& ZolmarFormat() {
       .describeSlot = DescribeZolmarSlot,
       .sampleCollection = ZolmarSampleCollection,
       .summarize = ZolmarOptionSummary,
+      .grid =
+          {
+              .boxSize = 3,
+              .minimumCellSize = 7.0,
+              .imageCellSize = 9.0,
+              .readProblems = ReadZolmarGridProblems,
+              .holdsSolution = HoldsZolmarSolution,
+              .markCell = MarkZolmarCell,
+          },
   };
   return format;
 }

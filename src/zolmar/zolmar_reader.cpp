@@ -128,15 +128,14 @@ bool RowOfLine(char* line, long length, int zeroOption, std::uint8_t* row) {
   return TakeRow(line, length, row);
 }
 
-// The bytes that can begin a line that IsPuzzleLineChar accepts for ZOLMAR:
-// the single bytes it lists and the lead bytes of the pairs it lists.
-constexpr std::array<bool, 256> kMayBeginRow = [] {
-  std::array<bool, 256> table{};
-  for (int b = 0; b < 256; ++b) table[b] = kByteClasses[b] == kCell;
-  for (char c : {'*', '+', '-', '=', '|'}) table[static_cast<unsigned char>(c)] = true;
-  for (int b : {0x81, 0x82, 0x86}) table[b] = true;
-  return table;
-}();
+// The first two bytes of the lines that IsPuzzleLineChar accepts for ZOLMAR.
+const LineStarts& RowStarts() {
+  static const LineStarts starts([](unsigned char first, unsigned char second) {
+    const unsigned char start[2] = {first, second};
+    return IsPuzzleLineChar(kZolmarType, start) != 0;
+  });
+  return starts;
+}
 
 // What NormalizeZolmarLine would count, without rewriting anything.
 int CountZolmarCells(const char* line, long length) {
@@ -218,9 +217,10 @@ TextReadResult ReadZolmarText(File& collectionFile, LineScanner& text, int zeroO
   ProblemGatherer gatherer(collectionFile);
   TextReadResult result;
   const int needed = zeroOption ? 2 * kColumns : kColumns;
+  const LineStarts& rowStarts = RowStarts();
   std::string_view piece;
   for (;;) {
-    if (!text.NextWanted(piece, kMayBeginRow)) {
+    if (!text.NextWanted(piece, rowStarts)) {
       if (text.failed()) result.end = TextReadEnd::kTextReadFailed;
       break;
     }
@@ -229,11 +229,10 @@ TextReadResult ReadZolmarText(File& collectionFile, LineScanner& text, int zeroO
       gatherer.DropRows();
       continue;
     }
-    // Most lines of a large text are ruled out here, in the text's own block,
+    // The scanner has passed over every line that IsPuzzleLineChar rules
+    // out; most of the rest are ruled out here, in the text's own block,
     // before anything is copied or rewritten.
-    const unsigned char start[2] = {static_cast<unsigned char>(piece[0]),
-                                    static_cast<unsigned char>(length > 1 ? piece[1] : '\0')};
-    if (!IsPuzzleLineChar(kZolmarType, start) || CountZolmarCells(piece.data(), length) < needed) continue;
+    if (CountZolmarCells(piece.data(), length) < needed) continue;
     std::memcpy(line, piece.data(), piece.size());
     line[length] = '\0';
     std::uint8_t row[kColumns];

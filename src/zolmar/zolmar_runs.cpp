@@ -36,13 +36,15 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, ZolmarTextFlags 
 RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
                        std::string collectionPath, std::string textPath) {
   const ZolmarTextFlags flags = ReadZolmarTextFlags(context, settingsPath);
-  const Status upgrade = UpgradeZolmarFile(context, settingsPath, collectionPath);
-  return AppendCollectionText(
-      context, collectionPath, textPath, {kZolmarHeader, kZolmarMaxFileSize},
-      [flags](MemoryFile& collection, TextBlock& block) {
-        return WriteEveryProblem(collection, block, flags);
-      },
-      upgrade);
+  CollectionLock lock(context.files, collectionPath);
+  if (RunResult upgraded = UpgradeZolmarFile(context, settingsPath, collectionPath); !upgraded.ok())
+    return upgraded;
+  lock.Take();
+  return AppendCollectionText(context, collectionPath, textPath,
+                              {kZolmarHeader, kZolmarMaxFileSize},
+                              [flags](MemoryFile& collection, TextBlock& block) {
+                                return WriteEveryProblem(collection, block, flags);
+                              });
 }
 
 RunResult TextToZolmar(const RunContext& context, std::string settingsPath,

@@ -52,10 +52,12 @@ void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells) {
   }
 }
 
-Status UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
-                         const std::string& collectionPath) {
+RunResult UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
+                            const std::string& collectionPath) {
+  // Any status word is carried through, so only the size and the bytes tell.
+  static const OldLayout kOldLayout{"ZOLMAR", kOldZolmarRecordSize * kZolmarSlots, {}};
   return UpgradeThroughWorkFile(
-      context, settingsPath, collectionPath, kZolmarWorkFileName, kZolmarHeader,
+      context, settingsPath, collectionPath, kZolmarWorkFileName, kZolmarHeader, kOldLayout,
       [&] { return CreateEmptyZolmarFile(context, collectionPath, true); }, CopyOldRecords);
 }
 

@@ -1,6 +1,8 @@
 // The command line as a user runs it: exit codes, messages, and the files it
 // leaves behind.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -236,6 +238,74 @@ TEST_F(CommandLine, ControlCharactersInNamesAreEscaped) {
     EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find('\x07'), std::string::npos) << result.err;
   }
+}
+
+// The text and the collection swapped, and other files given as a
+// collection: refused, and never rewritten.
+TEST_F(CommandLine, AFileThatIsNoCollectionIsLeftAsItWas) {
+  std::string text;
+  while (text.size() < 8420) text += std::string(kOneGrid) + "\r\n";
+  text.resize(8420);
+  WriteText(dir.File("mytext.txt"), text);
+  WriteText(dir.File("README"), "This folder holds my puzzles.\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string file;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {{"to-text", "--kind", "zolmar", "mytext.txt", "c.zol"}, "mytext.txt", "ZOLMAR"},
+      {{"to-text", "--kind", "nukanuka", "README", "c.nuk"}, "README", "NukaNuka"},
+      {{"print", "--kind", "zolmar", "--pdf", "out.pdf", "mytext.txt"}, "mytext.txt", "ZOLMAR"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = ReadText(dir.File(c.file));
+    const ProgramResult result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, 1) << c.file;
+    EXPECT_EQ(result.err, "zebconv: " + c.file + " is not a " + c.kind + " collection\n");
+    EXPECT_EQ(ReadText(dir.File(c.file)), before);
+  }
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"README", "mytext.txt"}));
+}
+
+// A FIFO at the text's path is refused; a link is written through.
+TEST_F(CommandLine, OutputsAreRegularFilesOrLinksToThem) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0644), 0);
+  const ProgramResult fifo = Run({"to-text", "set.zol", "fifo"});
+  EXPECT_EQ(fifo.exitCode, 1);
+  EXPECT_EQ(fifo.err, "zebconv: fifo is not a regular file\n");
+  const ProgramResult fifoCollection = Run({"to-collection", "--kind", "zolmar", "in.txt", "fifo"});
+  EXPECT_EQ(fifoCollection.err, "zebconv: fifo is not a regular file\n");
+  const ProgramResult fifoExport = Run({"export", "--to", "line", "set.zol", "fifo"});
+  EXPECT_EQ(fifoExport.exitCode, 1);
+  EXPECT_EQ(fifoExport.err, "zebconv: fifo is not a regular file\n");
+  EXPECT_EQ(std::filesystem::status(dir.File("fifo")).type(), std::filesystem::file_type::fifo);
+
+  WriteText(dir.File("real.txt"), "old\r\n");
+  std::filesystem::create_symlink("real.txt", dir.File("link.txt"));
+  ASSERT_EQ(Run({"to-text", "set.zol", "link.txt"}).exitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
+  EXPECT_EQ(ReadText(dir.File("real.txt")).rfind("old\r\n\r\n\r\n*ZOLMAR", 0), 0u);
+}
+
+// A journal left by a killed append: the next run cuts the text back to the
+// length it records, says so on a line of its own, and goes on.
+TEST_F(CommandLine, TheNextRunUndoesAKilledAppendAndSaysSo) {
+  WriteText(dir.File("in.txt"), kOneGrid);
+  ASSERT_EQ(Run({"to-collection", "in.txt", "set.zol"}).exitCode, 0);
+  WriteText(dir.File("out.txt"), "old\r\nhalf a blo");
+  struct stat info;
+  ASSERT_EQ(::stat(dir.File("out.txt").c_str(), &info), 0);
+  WriteText(dir.File(".out.txt.zebconv-append"), "zebconv append journal\n" + std::to_string(info.st_dev) + " " +
+                                                      std::to_string(info.st_ino) + " 5\n");
+  const ProgramResult result = Run({"to-text", "set.zol", "out.txt"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "zebconv: an interrupted append to out.txt was undone (cut back to 5 bytes)\n");
+  EXPECT_EQ(ReadText(dir.File("out.txt")),
+            "old\r\n\r\n\r\n*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n" + std::string(kOneGrid));
+  EXPECT_FALSE(Exists(dir.File(".out.txt.zebconv-append")));
 }
 
 TEST_F(CommandLine, ListShowsEverySlot) {

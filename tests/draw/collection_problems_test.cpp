@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kinds/kinds.h"
+#include "nukanuka/nukanuka_format.h"
 #include "print_test_files.h"
 #include "test_context.h"
 
@@ -46,7 +48,7 @@ TEST(CollectionProblemsTest, ReadsEveryProblemWithItsSlot) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.File(c.kind == kKindZolmar ? "c.zol" : "c.nuk");
     test::WriteBytes(path, c.bytes);
-    const CollectionProblems read = ReadCollectionProblems(context, c.kind, settings, path);
+    const CollectionProblems read = ReadCollectionProblems(context, FormatOf(c.kind), settings, path);
     EXPECT_TRUE(read.run.ok());
     EXPECT_EQ(read.run.problems, static_cast<int>(c.slots.size()));
     EXPECT_EQ(Slots(read), c.slots);
@@ -59,7 +61,8 @@ TEST(CollectionProblemsTest, CellsAreTheStoredOnes) {
   const std::string path = dir.File("c.nuk");
   const test::Bytes bytes = test::NukaNukaCollection({{1, 3, 2, 9}});
   test::WriteBytes(path, bytes);
-  const CollectionProblems read = ReadCollectionProblems(context, kKindNukaNuka, dir.File("zebconv.ini"), path);
+  const CollectionProblems read =
+      ReadCollectionProblems(context, NukaNukaFormat(), dir.File("zebconv.ini"), path);
   ASSERT_EQ(read.problems.size(), 1u);
   EXPECT_EQ(read.problems[0].width, 3);
   EXPECT_EQ(read.problems[0].height, 2);
@@ -71,7 +74,8 @@ TEST(CollectionProblemsTest, ACollectionNotInTheCurrentLayoutIsNotRead) {
   test::TempDir dir;
   const std::string path = dir.File("short.zol");
   test::WriteText(path, "zolmar");  // too short for the upgrade to touch
-  const CollectionProblems read = ReadCollectionProblems(context, kKindZolmar, dir.File("zebconv.ini"), path);
+  const CollectionProblems read =
+      ReadCollectionProblems(context, ZolmarFormat(), dir.File("zebconv.ini"), path);
   EXPECT_EQ(read.run.outcome, RunOutcome::kCannotUpgrade);
   EXPECT_TRUE(read.problems.empty());
 }

@@ -3,9 +3,15 @@
 
 #include "draw/image_export.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "draw/svg_writer.h"
+#include "kinds/kinds.h"
+#include "nukanuka/nukanuka_format.h"
 #include "print_test_files.h"
 #include "test_context.h"
 
@@ -20,7 +26,7 @@ class ImageExportTest : public testing::Test {
  protected:
   ImageExport Request(const std::string& collection) {
     ImageExport request;
-    request.kind = collection.back() == 'l' ? kKindZolmar : kKindNukaNuka;
+    request.format = collection.back() == 'l' ? &ZolmarFormat() : &NukaNukaFormat();
     request.settingsPath = dir.File("zebconv.ini");
     request.collectionPath = collection;
     request.directory = dir.File("images");
@@ -117,6 +123,25 @@ TEST_F(ImageExportTest, AnImageThatCannotBeWrittenStopsTheExportAndKeepsTheOldFi
     EXPECT_EQ(test::ReadText(dir.File("images/easy-001.svg")), before);
     EXPECT_FALSE(test::Exists(dir.File("images/easy-001.svg.part")));
   }
+}
+
+// In an images folder shared with others: a link planted under a temporary
+// name is not followed, a link at an image's name is written through, and a
+// FIFO there is refused.
+TEST_F(ImageExportTest, LinksAndFifosInTheImagesFolder) {
+  test::WriteBytes(zolmar, test::ZolmarCollection({{true, 1}, {false, 0}, {true, 3}}));
+  std::filesystem::create_directory(dir.File("images"));
+  test::WriteText(dir.File("victim"), "someone's file");
+  test::WriteText(dir.File("mine.svg"), "an earlier image");
+  std::filesystem::create_symlink(dir.File("victim"), dir.File("images/easy-001.svg.part"));
+  std::filesystem::create_symlink(dir.File("mine.svg"), dir.File("images/easy-001.svg"));
+  ASSERT_EQ(::mkfifo(dir.File("images/easy-003.svg").c_str(), 0644), 0);
+  const ImageExportResult result = ExportImages(context, Request(zolmar), Svg);
+  EXPECT_EQ(result.error, dir.File("images/easy-003.svg") + " is not a regular file");
+  EXPECT_EQ(test::ReadText(dir.File("victim")), "someone's file");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("images/easy-001.svg")));
+  EXPECT_EQ(test::ReadText(dir.File("mine.svg")).rfind("<?xml", 0), 0u);
+  EXPECT_EQ(std::filesystem::status(dir.File("images/easy-003.svg")).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(ImageExportTest, AnEncoderFailureIsReported) {

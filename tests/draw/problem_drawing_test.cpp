@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nukanuka/nukanuka_grid_problems.h"
+
 namespace zeb::draw {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "nukanuka/nukanuka_grid_problems.h"
+
 namespace zeb::draw {
 namespace {
 

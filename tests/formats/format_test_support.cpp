@@ -1,5 +1,6 @@
 #include "format_test_support.h"
 
+#include "formats/nukanuka_grid.h"
 #include "platform/file_system.h"
 #include "test_context.h"
 
@@ -54,12 +55,7 @@ template std::string WriteText<NukaNukaProblem>(const std::string&, const std::v
                                                 const WriteOptions&);
 
 NukaNukaProblem NukaNuka(int width, int height, std::vector<std::uint8_t> cells) {
-  NukaNukaProblem problem;
-  problem.presence = 1;
-  problem.width = static_cast<std::uint8_t>(width);
-  problem.height = static_cast<std::uint8_t>(height);
-  problem.cells = std::move(cells);
-  return problem;
+  return NukaNukaProblemOf(width, height, std::move(cells));
 }
 
 ZolmarProblem Zolmar(const std::string& cells) {

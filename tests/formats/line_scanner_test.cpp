@@ -176,3 +176,82 @@ TEST(LineScannerPieces, WantedLinesAndEmptyOnesComeOutTheRestIsCounted) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+using NumberedPieces = std::vector<std::pair<std::string, long>>;
+
+// The lines the own readers look at, taken the straightforward way: every
+// piece from ReadTextLine, kept when it is empty or its first two bytes are
+// wanted ('\0' standing for the second of a one-byte piece).
+NumberedPieces WantedByReadTextLine(const std::string& text, const LineStarts& wanted) {
+  MemoryFile file(std::vector<std::uint8_t>(text.begin(), text.end()));
+  NumberedPieces kept;
+  char buffer[kLineBufferSize];
+  long number = 0;
+  for (long n; (n = ReadTextLine(file, buffer)) > 0;) {
+    ++number;
+    const auto first = static_cast<unsigned char>(buffer[0]);
+    const auto second = static_cast<unsigned char>(n > 1 ? buffer[1] : '\0');
+    if ((first == '\r' && second == '\n') || wanted(first, second))
+      kept.emplace_back(std::string(buffer, static_cast<std::size_t>(n)), number);
+  }
+  return kept;
+}
+
+NumberedPieces WantedByScanner(const std::string& text, const LineStarts& wanted) {
+  MemoryFile file(std::vector<std::uint8_t>(text.begin(), text.end()));
+  LineScanner scanner(file, LineRule::kCrLfPieces);
+  NumberedPieces kept;
+  std::string_view piece;
+  while (scanner.NextWanted(piece, wanted)) kept.emplace_back(std::string(piece), scanner.lineNumber());
+  EXPECT_FALSE(scanner.failed());
+  return kept;
+}
+
+TEST(LineScannerPieces, PassingOverLinesKeepsTheSamePiecesAsReadTextLine) {
+  // Wanted as a grid row's start might be: digits, and a lead byte only with
+  // the trail byte of a full-width digit.
+  const LineStarts wanted([](unsigned char first, unsigned char second) {
+    return (first >= '0' && first <= '9') || (first == 0x82 && second >= 0x4F && second <= 0x58);
+  });
+  const std::string row = "123456789\r\n";
+  std::vector<std::string> parts = {
+      "prose\r\n", row, "\r\n", "\x82\xb1\x82\xea\r\n", "\x82\x50\x82\x51\r\n", "\r", "\n",
+      "a\rb\r\n", "9\n8\r\n", "\r\r\n", "7"};
+  for (const long size : {510L, 511L, 512L, 513L, 1023L, 1024L, 1025L, 1300L}) {
+    for (const char start : {'x', '5'}) {
+      // Lines of exactly `size` bytes with their CR LF, and a CR LF cut at a piece's end.
+      parts.push_back(std::string(1, start) + std::string(static_cast<std::size_t>(size - 3), 'y') + "\r\n");
+      parts.push_back(std::string(1, start) + std::string(static_cast<std::size_t>(size - 2), 'y') + "\r");
+      parts.push_back("\n4\r\n");
+    }
+  }
+  // Each text is the parts in a different order and spacing, long enough to
+  // cross several of the scanner's reads, so that line ends and pieces fall
+  // on the boundaries between them.
+  for (int variant = 0; variant < 6; ++variant) {
+    std::string text;
+    for (std::size_t i = 0; text.size() < 3 * 65536 + 700; ++i) {
+      text += parts[(i * (2 * variant + 1) + static_cast<std::size_t>(variant)) % parts.size()];
+      if (i % (7 + variant) == 0) text += std::string(static_cast<std::size_t>(i % 61), ' ') + "\r\n";
+    }
+    for (const std::size_t cut : {text.size(), text.size() - 1, text.size() - 300}) {
+      const std::string t = text.substr(0, cut);
+      EXPECT_EQ(WantedByScanner(t, wanted), WantedByReadTextLine(t, wanted)) << variant << " " << cut;
+    }
+  }
+  // A CR LF, an LF alone and a wanted line's first byte exactly at a read's end.
+  for (const long at : {65534L, 65535L, 65536L, 65537L}) {
+    for (const char* tail : {"\r\n5\r\n", "\n5\r\n", "5\r\n", "\r\r\n"}) {
+      std::string text;
+      while (static_cast<long>(text.size()) < at - 40) text += "some words\r\n";
+      text += std::string(static_cast<std::size_t>(at - static_cast<long>(text.size())), 'w') + tail + row;
+      EXPECT_EQ(WantedByScanner(text, wanted), WantedByReadTextLine(text, wanted)) << at << " " << tail;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb

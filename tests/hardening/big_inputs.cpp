@@ -199,19 +199,22 @@ std::vector<BigInputCase> BigInputCases() {
                        "text of " + std::to_string(FileSize(dir + "/t.txt")) + " bytes");
        },
        kCollectionGrowthKb},
-      // Only the first 50 slots or 100 records of an old file are read; a slot
-      // that claims 255 x 255 cells becomes an empty record.
+      // No old file is larger than 50 slots or 100 records: a gigabyte given
+      // as a collection is refused without being read, and stays as it is.
       {"OldLayoutFiles",
        [](const RunContext& context, FileOffset, const std::string& dir) {
-         if (!WriteSparse(dir + "/c.nuk", kCollectionFileSize, {1, 0, 255, 255, 9, 9, 9}) ||
+         if (!WriteSparse(dir + "/c.nuk", kCollectionFileSize, {1, 0, 25, 25, 9, 9, 9}) ||
              !WriteSparse(dir + "/c.zol", kCollectionFileSize, {7, 0, 0x12, 0x34, 0x56, 0x78, 0x9f}))
            return std::string("cannot write the collections");
-         UpgradeNukaNukaFile(context, dir + "/zebconv.ini", dir + "/c.nuk");
-         UpgradeZolmarFile(context, dir + "/zebconv.ini", dir + "/c.zol");
-         if (FileSize(dir + "/c.nuk") != 16 + 50 * 4) return std::string("NukaNuka upgrade");
-         if (FileSize(dir + "/c.zol") != 16 + 100 * 83) return std::string("ZOLMAR upgrade");
+         if (UpgradeNukaNukaFile(context, dir + "/zebconv.ini", dir + "/c.nuk").ok())
+           return std::string("NukaNuka upgrade");
+         if (UpgradeZolmarFile(context, dir + "/zebconv.ini", dir + "/c.zol").ok())
+           return std::string("ZOLMAR upgrade");
+         if (FileSize(dir + "/c.nuk") != kCollectionFileSize || FileSize(dir + "/c.zol") != kCollectionFileSize)
+           return std::string("a collection was changed");
          const RunResult result = ZolmarToText(context, dir + "/zebconv.ini", dir + "/c.zol", dir + "/t.txt");
-         return result.ok() ? "" : DescribeRunResult(result);
+         if (DescribeRunResult(result) != dir + "/c.zol is not a ZOLMAR collection") return DescribeRunResult(result);
+         return Expect(!Exists(dir + "/t.txt"), "a text was made");
        },
        kCollectionGrowthKb},
   };

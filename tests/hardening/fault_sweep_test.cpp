@@ -27,6 +27,10 @@
 #include "nukanuka_samples.h"
 #include "settings/settings.h"
 #include "platform/file_operations.h"
+#include "kinds/kinds.h"
+#include "nukanuka/nukanuka_format.h"
+#include "zolmar/zolmar_format.h"
+#include "solving/collection_solving.h"
 #include "test_context.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
@@ -120,6 +124,31 @@ const char kZolmarText[] =
     "000000001\r\n000000002\r\n000000003\r\n000000004\r\n000000005\r\n000000006\r\n"
     "000000007\r\n000000008\r\n000000009";
 const char kNukaNukaText[] = "1#.0\r\nF+0\xb1\r\n\r\n* heading\r\n00\r\n12\r\n";  // "ｱ"
+
+// Collections whose first problem has one solution and whose second has
+// several: solving writes one problem and leaves the other.
+Bytes SolvableZolmarCollection() {
+  const std::string grids[2] = {
+      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..",
+      std::string(81, '.')};
+  Bytes file(kZolmarHeader.begin(), kZolmarHeader.end());
+  for (int slot = 0; slot < kZolmarSlots; ++slot) {
+    file.push_back(slot < 2 ? ZOL_STATUS_FROM_TEXT : ZOL_STATUS_EMPTY);
+    file.push_back(0);
+    if (slot >= 2) continue;
+    for (char c : grids[slot]) file.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
+  }
+  return file;
+}
+
+Bytes SolvableNukaNukaCollection() {
+  Bytes file(kNukaNukaHeader.begin(), kNukaNukaHeader.end());
+  const Bytes records = {1, 0, 3, 2, 2, 0, 0, 0, 0, 0,   // one solution
+                         1, 0, 2, 2, 2, 0, 0, 0};        // two
+  file.insert(file.end(), records.begin(), records.end());
+  for (int slot = 2; slot < kNukaNukaSlots; ++slot) file.insert(file.end(), {0, 0, 0, 0});
+  return file;
+}
 
 // What `zebconv import` does with one text: detect its format, then store its
 // problems in a new collection installed over the old one.
@@ -238,6 +267,16 @@ std::vector<SweptRun> Runs() {
        "data/t.txt", true,
        [](const RunContext& context, const Sandbox& box) {
          return ExportCollection<NukaNukaProblem>(context, box.settings(), box.Path("data/c.nuk"), "rows", box.Path("data/t.txt"));
+       }},
+      {"SolveZolmarCollection", {{"settings/zebconv.ini", settings}, {"data/c.zol", SolvableZolmarCollection()}},
+       "data/c.zol", true,
+       [](const RunContext& context, const Sandbox& box) {
+         return SolveCollection(context, ZolmarFormat(), box.settings(), box.Path("data/c.zol")).ok;
+       }},
+      {"SolveNukaNukaCollection",
+       {{"settings/zebconv.ini", settings}, {"data/c.nuk", SolvableNukaNukaCollection()}}, "data/c.nuk", true,
+       [](const RunContext& context, const Sandbox& box) {
+         return SolveCollection(context, NukaNukaFormat(), box.settings(), box.Path("data/c.nuk")).ok;
        }},
       {"WriteSetting", {{"settings/zebconv.ini", settings}}, "settings/zebconv.ini", false,
        [](const RunContext& context, const Sandbox& box) {

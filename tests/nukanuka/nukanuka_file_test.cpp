@@ -188,25 +188,27 @@ TEST_F(NukaNukaFileTest, OldRecordsKeepTheirLengthWhateverTheirPresence) {
 }
 
 TEST_F(NukaNukaFileTest, AnImpossibleOldSlotBecomesAnEmptyRecord) {
-  // Wider than 100, or more than 10000 cells: no row of it may enter the row buffer.
+  // Wider than 100, or more than 10000 cells: no row of it may enter the row
+  // buffer. (The first slot must be possible, or the file is no old collection.)
+  const NukaNukaProblem first = Numbered(3, 3, 1);
   const NukaNukaProblem wide = Problem(101, 1, Bytes(101, 5));
   const NukaNukaProblem large = Problem(100, 101, {});
   const NukaNukaProblem after = Numbered(2, 2, 9);
-  Bytes old = test::OldCollection({wide, Problem(0, 0, {}), after});
-  std::copy_n(test::RecordBytes(large).begin(), 4, old.begin() + kOldNukaNukaSlotSize);
+  Bytes old = test::OldCollection({first, wide, Problem(0, 0, {}), after});
+  std::copy_n(test::RecordBytes(large).begin(), 4, old.begin() + 2 * kOldNukaNukaSlotSize);
   test::WriteBytes(collection, old);
   Upgrade();
   EXPECT_EQ(test::ReadBytes(collection),
-            test::Version2Collection({Problem(0, 0, {}, 0), Problem(0, 0, {}, 0), after}, false));
+            test::Version2Collection({first, Problem(0, 0, {}, 0), Problem(0, 0, {}, 0), after}, false));
 }
 
 TEST_F(NukaNukaFileTest, OldDataEndingInsideARecordKeepsTheRowsBeforeIt) {
   Bytes old = test::OldCollection({Numbered(2, 1, 1), Numbered(4, 3, 2)}, false);
-  old.resize(old.size() - 5);  // the last row and one byte of the one before
+  old.erase(old.end() - 5, old.end());  // the last row and one byte of the one before
   test::WriteBytes(collection, old);
   Upgrade();
   Bytes expected = test::Version2Collection({Numbered(2, 1, 1), Numbered(4, 3, 2)}, false);
-  expected.resize(expected.size() - 8);
+  expected.erase(expected.end() - 8, expected.end());
   EXPECT_EQ(test::ReadBytes(collection), expected);
 }
 

@@ -85,6 +85,25 @@ TEST(ValidateNukaNukaLine, WhichLinesAreGridLines) {
   EXPECT_TRUE(fullWidth) << "validation never clears the mode";
 }
 
+// Every byte value at every place of a long line, where many bytes are
+// looked at together: only the half-width bytes of a grid line keep it one.
+TEST(ValidateNukaNukaLine, EveryByteAnywhereInALongLine) {
+  const auto isGridByte = [](int b) {
+    return (b >= '0' && b <= '9') || (b >= 0x41 && b <= 0x7e) || (b >= 0xb1 && b <= 0xcc) || b == '#' ||
+           b == '+' || b == '?' || b == ' ' || b == '.';
+  };
+  for (int b = 0; b < 256; ++b) {
+    for (const std::size_t at : {0u, 7u, 8u, 15u, 16u, 17u, 31u, 32u, 46u}) {
+      std::string line(48, '1');
+      line[at] = static_cast<char>(b);  // followed by "1", which no lead byte pairs with
+      line += "\r\n";
+      bool fullWidth = false;
+      EXPECT_EQ(Validates(line, fullWidth), isGridByte(b)) << "byte " << b << " at " << at;
+      EXPECT_FALSE(fullWidth);
+    }
+  }
+}
+
 TEST(NormalizeNukaNukaLine, FullWidthCharactersBecomeHalfWidthPairs) {
   struct Case {
     std::string line;

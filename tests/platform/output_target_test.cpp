@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/output_target.h"
+#include "platform/posix_file_system.h"
 #include "test_files.h"
 
 namespace zeb {
@@ -60,9 +61,10 @@ TEST(OutputTargetTest, OnlyAWritableRegularFileOrNothing) {
        },
        OutputRefusal::kNotRegular},
   };
+  PosixFileSystem files;
   for (const Case& c : cases) {
     TempDir dir;
-    EXPECT_EQ(CheckOutputTarget(c.make(dir)), c.refusal) << c.name;
+    EXPECT_EQ(CheckOutputTarget(files, c.make(dir)), c.refusal) << c.name;
   }
   EXPECT_EQ(DescribeOutputRefusal(OutputRefusal::kReadOnly, "a.zol"), "a.zol is read-only");
   EXPECT_EQ(DescribeOutputRefusal(OutputRefusal::kNotRegular, "x"), "x is not a regular file");

@@ -9,6 +9,8 @@
 #include "draw/collection_problems.h"
 #include "draw/grid_layout.h"
 #include "draw/problem_drawing.h"
+#include "kinds/kinds.h"
+#include "nukanuka/nukanuka_format.h"
 #include "pdf_reader.h"
 #include "print_test_files.h"
 #include "run_print_command.h"
@@ -209,7 +211,7 @@ TEST_F(GridPrintTest, HundredByHundredNukaNukaProblemIsPrintedWhole) {
   // Where the grid lies on its page, from the layout; what it shows, from the PDF.
   TestContext context;
   const draw::CollectionProblems read =
-      draw::ReadCollectionProblems(context, kKindNukaNuka, settings, collection);
+      draw::ReadCollectionProblems(context, NukaNukaFormat(), settings, collection);
   const draw::PageSize a4 = draw::PaperSize(draw::Paper::kA4, false);
   const auto plan = draw::PlanPages(a4, draw::DefaultPerPage(a4, read.problems), read.problems);
   ASSERT_EQ(plan.size(), 3u);

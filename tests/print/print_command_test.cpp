@@ -1,7 +1,11 @@
 // The print command as `zebconv print` hands it over: its words, its exit
 // codes and its one line on stderr.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "pdf_reader.h"
 #include "print_test_files.h"
@@ -132,6 +136,38 @@ TEST_F(PrintCommandTest, PrintReplacesAnEarlierPdfAndKindComesFromTheOption) {
   EXPECT_EQ(PdfPageCount(pdf), 1);
   EXPECT_NE(PdfText(pdf, 1).find("\xe3\x81\xac\xe3\x81\x8b\xe3\x81\xac\xe3\x81\x8b"), std::string::npos)
       << "the header *ぬかぬか";
+}
+
+// A PDF name that holds a FIFO, a device or a read-only file is refused and
+// left as it is; a link is written through and stays a link.
+TEST_F(PrintCommandTest, PdfOutputsThatMayNotBeReplacedAreRefused) {
+  const std::string fifo = dir.File("fifo.pdf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string device = dir.File("device.pdf");
+  std::filesystem::create_symlink("/dev/null", device);
+  const std::string readOnly = dir.File("kept.pdf");
+  WriteText(readOnly, "kept");
+  ::chmod(readOnly.c_str(), 0444);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{fifo, "is not a regular file"}, {device, "is not a regular file"}, {readOnly, "is read-only"}};
+  for (const auto& c : cases) {
+    const CommandRun run = RunPrint({"--pdf", c.path, collection});
+    EXPECT_EQ(run.exitCode, 1) << c.path;
+    EXPECT_EQ(run.err, "zebconv: " + c.path + " " + c.reason + "\n");
+  }
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_symlink(device));
+  EXPECT_EQ(ReadText(readOnly), "kept");
+
+  std::filesystem::create_directory(dir.File("real"));
+  WriteText(dir.File("real/out.pdf"), "an earlier file");
+  std::filesystem::create_symlink("real/out.pdf", dir.File("link.pdf"));
+  const CommandRun run = RunPrint({"--pdf", dir.File("link.pdf"), collection});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.pdf")));
+  EXPECT_EQ(PdfPageCount(dir.File("real/out.pdf")), 1);
 }
 
 TEST_F(PrintCommandTest, OverridesHoldForOneCommandOnly) {

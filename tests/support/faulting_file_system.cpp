@@ -1,5 +1,7 @@
 #include "faulting_file_system.h"
 
+#include <signal.h>
+
 #include <cerrno>
 
 namespace zeb::test {
@@ -38,6 +40,12 @@ class FaultingFile : public File {
       Fail(ENOSPC, path_);
       return stored;
     }
+    if (decision == Decision::kSignal) {
+      // A signal that strikes in the middle of a write finds half of it stored.
+      const long stored = inner_->Write(buffer, count / 2);
+      faults_.RaiseSignal();
+      return stored;
+    }
     const long written = inner_->Write(buffer, count);
     if (written != count) Fail(inner_->error());
     return written;
@@ -63,6 +71,8 @@ class FaultingFile : public File {
   }
 
   Status Close() override { return inner_->Close(); }
+  Status Lock() override { return inner_->Lock(); }
+  int descriptor() const override { return inner_->descriptor(); }
   Status SetPermissions(unsigned permissions) override {
     return inner_->SetPermissions(permissions);
   }
@@ -100,11 +110,20 @@ void FaultingFileSystem::Arm(FileOp op, int nth, FaultKind kind) {
   fired_ = false;
 }
 
+void FaultingFileSystem::ArmSignal(FileOp op, int nth, int signal) {
+  Arm(op, nth);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  signal_ = signal;
+}
+
+void FaultingFileSystem::RaiseSignal() const { ::raise(signal_); }
+
 void FaultingFileSystem::Reset() {
   const std::lock_guard<std::mutex> lock(mutex_);
   counts_ = {};
   armed_ = false;
   fired_ = false;
+  signal_ = 0;
 }
 
 int FaultingFileSystem::OperationCount(FileOp op) const {
@@ -122,6 +141,11 @@ Decision FaultingFileSystem::Count(FileOp op) {
   const int count = ++counts_[static_cast<int>(op)];
   if (!armed_ || fired_ || op != op_ || count != target_) return Decision::kProceed;
   fired_ = true;
+  if (signal_ != 0) {
+    if (op == FileOp::kWrite) return Decision::kSignal;
+    ::raise(signal_);
+    return Decision::kProceed;
+  }
   return DecisionFor(op, kind_);
 }
 
@@ -141,6 +165,17 @@ Status FaultingFileSystem::CreateExclusive(const std::string& path, std::unique_
   std::unique_ptr<File> inner;
   if (Status created = inner_.CreateExclusive(path, &inner); !created.ok()) return created;
   *file = std::make_unique<FaultingFile>(*this, std::move(inner), path);
+  return {};
+}
+
+Status FaultingFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
+                                     std::string* path) {
+  file->reset();
+  if (Count(FileOp::kOpen) != Decision::kProceed)
+    return Status::Error(kInjectedFaultError, prefix + "XXXXXX");
+  std::unique_ptr<File> inner;
+  if (Status created = inner_.CreateOwn(prefix, &inner, path); !created.ok()) return created;
+  *file = std::make_unique<FaultingFile>(*this, std::move(inner), *path);
   return {};
 }
 

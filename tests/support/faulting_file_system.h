@@ -3,8 +3,9 @@
 // operation of one kind fail, so that tests can check what each failure does.
 // Every operation that changes something counts: Open and CreateExclusive
 // (kOpen), Remove, Rename, and on the handles it opens Read and ReadLine
-// (kRead), Write, Seek, Truncate and Sync. The queries (Readable, the *Stat
-// calls, ResolvePath), SetPermissions, Close and the silent Discard do not.
+// (kRead), Write, Seek, Truncate and Sync; CreateOwn counts as kOpen. The
+// locks, the queries (Readable, the *Stat
+// calls, ResolvePath), SetPermissions, SetOwner, Close and the silent Discard do not.
 // Calls may come from several threads (an import installs its collections on
 // threads of their own); the counting is locked.
 
@@ -35,6 +36,10 @@ class FaultingFileSystem : public FileSystem {
 
   // Makes the `nth` (1-based) operation of kind `op` from now on fail.
   void Arm(FileOp op, int nth, FaultKind kind = FaultKind::kError);
+  // Makes the `nth` (1-based) operation of kind `op` from now on deliver
+  // `signal` to this process, as a kill or a Ctrl-C at that moment would: a
+  // write first stores half of its bytes, any other operation is not made.
+  void ArmSignal(FileOp op, int nth, int signal);
   // Clears any armed fault and sets every counter to 0.
   void Reset();
   // How many operations of kind `op` ran since the last Reset().
@@ -43,11 +48,19 @@ class FaultingFileSystem : public FileSystem {
   bool FaultFired() const;
 
   // Counts one operation of kind `op`; the fault to deliver, if it is the one.
-  enum class Decision { kProceed, kFail, kDiskFull, kCrossDevice };
+  // kSignal: a write stores half of its bytes and then calls RaiseSignal();
+  // other operations raise the signal inside Count().
+  enum class Decision { kProceed, kFail, kDiskFull, kCrossDevice, kSignal };
   Decision Count(FileOp op);
+  void RaiseSignal() const;
 
   Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
   Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
+  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
+                   std::string* path) override;
+  Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override {
+    return inner_.OpenLocked(path, file);
+  }
   Status Remove(const std::string& path) override;
   void Discard(const std::string& path) override { inner_.Discard(path); }
   Status Rename(const std::string& from, const std::string& to) override;
@@ -61,7 +74,11 @@ class FaultingFileSystem : public FileSystem {
   Status SetPermissions(const std::string& path, unsigned permissions) override {
     return inner_.SetPermissions(path, permissions);
   }
+  Status SetOwner(const std::string& path, unsigned owner, unsigned group) override {
+    return inner_.SetOwner(path, owner, group);
+  }
   bool Readable(const std::string& path) override { return inner_.Readable(path); }
+  bool Writable(const std::string& path) override { return inner_.Writable(path); }
 
  private:
   FileSystem& inner_;
@@ -72,6 +89,7 @@ class FaultingFileSystem : public FileSystem {
   int target_ = 0;  // the value of counts_[op_] at which the fault strikes
   FaultKind kind_ = FaultKind::kError;
   bool fired_ = false;
+  int signal_ = 0;  // for a signal instead of a fault
 };
 
 }  // namespace zeb::test

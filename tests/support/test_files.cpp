@@ -1,6 +1,7 @@
 #include "test_files.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,10 +10,18 @@
 
 namespace zeb::test {
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zebconv-test-XXXXXX").string();
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
+
+TempDir::TempDir(const std::string& parent) {
+  std::string pattern = (std::filesystem::path(parent) / "zebconv-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
+}
+
+std::string MemoryBackedDirectory() {
+  const char* shm = "/dev/shm";
+  if (::access(shm, W_OK | X_OK) == 0 && std::filesystem::is_directory(shm)) return shm;
+  return std::filesystem::temp_directory_path().string();
 }
 
 TempDir::~TempDir() {

@@ -13,6 +13,8 @@ namespace zeb::test {
 class TempDir {
  public:
   TempDir();
+  // A fresh directory under `parent` instead.
+  explicit TempDir(const std::string& parent);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -25,6 +27,11 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// A directory for scratch files that lives in memory where the system has one
+// (/dev/shm), else the temporary directory: for tests that run many short
+// programs, each of which syncs its files.
+std::string MemoryBackedDirectory();
 
 using Bytes = std::vector<std::uint8_t>;
 

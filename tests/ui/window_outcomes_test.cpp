@@ -124,6 +124,36 @@ class WindowOutcomesTest : public MainWindowFixture {
     QCOMPARE(ReadText(data + "/notes.zol"), std::string("precious"));
   }
 
+  // Files that a conversion must not use as they are: refused, left as they
+  // were, and the window says why.
+  void refusedFileIsTold_data() {
+    QTest::addColumn<bool>("toText");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a text named as a collection") << true << "ZOLMAR のデータファイルではありません";
+    QTest::newRow("a read-only collection") << false << "読み取り専用です";
+  }
+  void refusedFileIsTold() {
+    QFETCH(bool, toText);
+    QFETCH(QString, cause);
+    const std::string data = box_->root.File("data");
+    const std::string text = box_->root.File("text");
+    placePanes(data, text);
+    const std::string collection = data + "/a.zol";
+    if (toText) {
+      WriteText(collection, std::string(kOneGrid) + "\r\n" + kOneGrid);
+    } else {
+      WriteSampleCollection(collection);
+      ::chmod(collection.c_str(), 0444);
+      WriteText(text + "/a.txt", kOneGrid);
+    }
+    const std::string before = ReadText(collection);
+    convert(toText ? PaneId::kData : PaneId::kText, "a." + QString(toText ? "zol" : "txt"));
+    QCOMPARE(lastText(), QString::fromStdString("ファイル( " + collection + " )は使えません。\n\n原因: ") + cause +
+                             QStringLiteral("。"));
+    QCOMPARE(ReadText(collection), before);
+    if (toText) QVERIFY(!Exists(text + "/a.txt"));  // no text made for what is no collection
+  }
+
   // After a success the new or extended file is selected and in view in the
   // other pane; the name fields stay as they were.
   void successSelectsTheTarget_data() {

@@ -76,7 +76,7 @@ TEST_F(ZolmarRuns, OccupiedSlotsKeepTheirNumbers) {
 TEST_F(ZolmarRuns, SlotsPastAShortCollectionGiveNothing) {
   Bytes bytes = test::Version2Collection(
       {test::UniformProblem(1), std::nullopt, test::UniformProblem(3), test::UniformProblem(4)});
-  bytes.resize(bytes.size() - 40);  // the fourth problem cut short
+  bytes.erase(bytes.end() - 40, bytes.end());  // the fourth problem cut short
   test::WriteBytes(collection(), bytes);
   const RunResult result = ToText();
   EXPECT_TRUE(result.ok());

@@ -1,0 +1,146 @@
+// The solvers alone, in the process:
+// - ZOLMAR: the 49,158 known problems with 17 givens, counted to two;
+// - NukaNuka: the nine published janko problems, made problems of 20 x 36 and
+//   36 x 20 with one solution, and kept made problems of 100 x 100 with one
+//   solution, each counted to two (solved and proved unique), with the
+//   process's peak memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solve/digit_grid_solver.h"
+#include "solve/wall_grid_solver.h"
+#include "test_files.h"
+#include "wall_puzzle_maker.h"
+
+namespace zeb {
+namespace {
+
+std::vector<DigitGrid> SeventeenGivens() {
+  std::ifstream text(ZEBCONV_TEST_DATA_DIR "/sudoku-17-clue.txt");
+  std::vector<DigitGrid> problems;
+  for (std::string line; std::getline(text, line);) {
+    if (line.size() < 81 || line[0] == '#') continue;
+    DigitGrid grid{};
+    for (int i = 0; i < 81; ++i) grid[i] = line[i] >= '1' && line[i] <= '9' ? line[i] - '0' : 0;
+    problems.push_back(grid);
+  }
+  return problems;
+}
+
+void ZolmarSeventeenGivens(benchmark::State& state) {
+  static const std::vector<DigitGrid> problems = SeventeenGivens();
+  long unique = 0;
+  for (auto _ : state) {
+    unique = 0;
+    for (const DigitGrid& p : problems) {
+      DigitGrid solution;
+      unique += CountDigitGridSolutions(p, solution, 2) == 1;
+    }
+  }
+  if (unique != static_cast<long>(problems.size())) state.SkipWithError("a problem was not unique");
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(problems.size()));
+}
+BENCHMARK(ZolmarSeventeenGivens)->Unit(benchmark::kMillisecond);
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+std::vector<WallGrid> Janko() {
+  std::istringstream text(test::ReadText(test::RealDataDir() + "/nurikabe-janko-9-one-line-with-solutions.txt"));
+  std::vector<WallGrid> grids;
+  for (std::string line; std::getline(text, line);) {
+    std::vector<std::string> quoted;
+    for (std::size_t at = line.find('"'); at != std::string::npos && quoted.size() < 2;) {
+      const std::size_t end = line.find('"', at + 1);
+      quoted.push_back(line.substr(at + 1, end - at - 1));
+      at = line.find('"', end + 1);
+    }
+    if (quoted.size() < 2) continue;
+    const std::size_t comma = line.find(',');
+    WallGrid grid{std::stoi(line.substr(comma + 1)), std::stoi(line.substr(line.find(',', comma + 1) + 1)), {}};
+    for (char c : quoted[1]) grid.clues.push_back(c == '-' ? 0 : static_cast<std::uint8_t>(c - '0'));
+    grids.push_back(grid);
+  }
+  return grids;
+}
+
+void CountTwo(benchmark::State& state, const WallGrid& grid, int expected) {
+  int count = 0;
+  for (auto _ : state) count = SolveWallGrid(grid, 2).count;
+  if (expected && count != expected) state.SkipWithError("unexpected number of solutions");
+  state.counters["solutions"] = count;
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+
+void NukaNukaJanko(benchmark::State& state) {
+  static const std::vector<WallGrid> grids = Janko();
+  CountTwo(state, grids[state.range(0)], 1);
+}
+BENCHMARK(NukaNukaJanko)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+// A made problem with one solution, the same for every run.
+const WallGrid& Made(int width, int height, unsigned seed) {
+  static std::vector<std::pair<unsigned long, WallGrid>> made;
+  const unsigned long key = (static_cast<unsigned long>(width) << 40) | (static_cast<unsigned long>(height) << 20) | seed;
+  for (const auto& [k, grid] : made)
+    if (k == key) return grid;
+  bench::WallPuzzleMaker maker(width, height, 9, seed);
+  std::vector<std::uint8_t> walls;
+  int rounds = 0;
+  made.emplace_back(key, maker.Make(walls, rounds));
+  return made.back().second;
+}
+
+void NukaNukaMade(benchmark::State& state) {
+  CountTwo(state, Made(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                       static_cast<unsigned>(state.range(2))), 1);
+}
+BENCHMARK(NukaNukaMade)
+    ->ArgsProduct({{20}, {36}, {1, 2, 3}})
+    ->ArgsProduct({{36}, {20}, {1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+
+// Made problems of 100 x 100 with one solution, kept as files (making one
+// takes minutes): the numbers, and the solution to compare with.
+struct Kept {
+  WallGrid grid;
+  std::vector<std::uint8_t> walls;
+};
+
+Kept ReadKept(const std::string& name) {
+  std::istringstream text(test::ReadText(ZEBCONV_BENCH_DATA_DIR "/" + name));
+  Kept kept;
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line.rfind("# ", 0) == 0) continue;  // the comment; a row may begin with a wall
+    kept.grid.width = static_cast<int>(line.size());
+    ++kept.grid.height;
+    for (char c : line) {
+      kept.grid.clues.push_back(c == '#' || c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
+      kept.walls.push_back(c == '#');
+    }
+  }
+  return kept;
+}
+
+void NukaNukaKept100(benchmark::State& state) {
+  static const Kept kept[] = {ReadKept("wall-100x100-11.txt"), ReadKept("wall-100x100-13.txt")};
+  const Kept& k = kept[state.range(0)];
+  WallGridSolutions found;
+  for (auto _ : state) found = SolveWallGrid(k.grid, 2);
+  if (found.count != 1 || found.first != k.walls) state.SkipWithError("not the one solution");
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(NukaNukaKept100)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace zeb
+
+BENCHMARK_MAIN();

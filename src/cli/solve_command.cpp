@@ -1,0 +1,283 @@
+// zebconv solve and zebconv check: the solvers over collections, or over a
+// text in any format, one problem at a time.
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+#include "cli/command.h"
+#include "cli/output_file.h"
+#include "formats/format_registry.h"
+#include "kinds/kinds.h"
+#include "platform/paths.h"
+#include "solve/nukanuka_solver.h"
+#include "solve/zolmar_solver.h"
+#include "solving/collection_solving.h"
+
+namespace zeb {
+namespace {
+
+enum class Work { kSolve, kCheck };
+
+std::string SlotNumber(int slot) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", slot + 1);
+  return number;
+}
+
+std::string Count(long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+CheckResult SolveAndCheck(const ZolmarProblem& p, ZolmarProblem& solved) { return SolveAndCheckZolmar(p, solved); }
+CheckResult SolveAndCheck(const NukaNukaProblem& p, NukaNukaProblem& solved) {
+  return SolveAndCheckNukaNuka(p, solved);
+}
+
+// A format without room for a solution still takes the solved 9x9 grid: as
+// its digits, every cell given. A wall puzzle's walls have no such form.
+bool AsGivens(ZolmarProblem& problem) {
+  for (std::uint8_t& cell : problem.cells)
+    if (cell > 9) cell = cell % 10;
+  return true;
+}
+bool AsGivens(NukaNukaProblem&) { return false; }
+bool CanShowSolutions(const ZolmarProblem&) { return true; }
+bool CanShowSolutions(const NukaNukaProblem&) { return false; }
+
+std::string ValueOf(const CommandOptions& options, std::string_view name) {
+  std::string value;
+  for (const auto& [option, given] : options.valued)
+    if (option == name) value = given;
+  return value;
+}
+
+// What the problems of one run came to, for the last line.
+struct Tally {
+  long solved = 0;   // solve: filled in; check: unique
+  long already = 0;  // solve: complete already
+  long left = 0;     // neither
+  bool failed = false;  // a file could not be read or written
+};
+
+class SolvingCommand : public Command {
+ public:
+  explicit SolvingCommand(Work work) : work_(work) {}
+
+  std::string_view name() const override { return work_ == Work::kSolve ? "solve" : "check"; }
+  std::string_view synopsis() const override {
+    return work_ == Work::kSolve
+               ? "solve [--kind K] [--settings FILE] COLLECTION... | solve --text [--kind K] [--from F] "
+                 "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] INPUT OUTPUT"
+               : "check [--kind K] COLLECTION... | check --text [--kind K] [--from F] INPUT";
+  }
+  std::string_view summary() const override {
+    return work_ == Work::kSolve
+               ? "write each problem's one solution into it (text: OUTPUT, - for standard output)"
+               : "tell for each problem: unique, no solution, several solutions, or the rule its marks break";
+  }
+  std::vector<std::string> valuedOptions() const override {
+    if (work_ == Work::kCheck) return {"from"};
+    return {"from", "to", "encoding", "line-end"};
+  }
+  std::vector<std::string> flagOptions() const override { return {"text"}; }
+
+  int Execute(RunContext& context, const CommandOptions& options,
+              const std::vector<std::string>&) const override {
+    const bool text = options.HasFlag("text");
+    if (text) return ExecuteText(context, options);
+    if (!options.valued.empty()) return UsageFailure("--" + options.valued.front().first + " goes with --text");
+    if (options.positional.empty()) return UsageFailure("needs at least one collection file");
+    if (work_ == Work::kCheck && (options.settingsPath || !options.sets.empty()))
+      return UsageFailure("check takes no --settings or --set");
+    if (!options.sets.empty()) return UsageFailure("solve takes no --set");
+    for (const std::string& collection : options.positional)
+      if (!ResolveKind(options, collection)) return UsageFailure(CannotTellKind(collection).message);
+
+    const std::string settings =
+        work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
+    Tally tally;
+    for (const std::string& collection : options.positional)
+      Collection(context, FormatOf(*ResolveKind(options, collection)), settings, collection, tally);
+    Total(tally, std::cout);
+    std::cout.flush();
+    if (!std::cout) return WorkFailure("cannot write to the standard output");
+    return tally.failed || tally.left ? kExitFailed : kExitDone;
+  }
+
+ private:
+  void Collection(const RunContext& context, const KindFormat& kind, const std::string& settings,
+                  const std::string& path, Tally& tally) const {
+    const CollectionReport report = work_ == Work::kSolve
+                                        ? SolveCollection(context, kind, settings, path)
+                                        : CheckCollection(context, kind, path);
+    if (!report.ok) {
+      WorkFailure(report.failure);
+      tally.failed = true;
+      tally.left += static_cast<long>(report.problems.size());
+      return;
+    }
+    for (const ProblemReport& problem : report.problems) {
+      std::cout << path << " " << SlotNumber(problem.slot) << ": " << Verdict(problem.check, problem.changed, tally)
+                << "\n";
+    }
+  }
+
+  // The word for one problem, counted into `tally`.
+  std::string Verdict(const CheckResult& check, bool changed, Tally& tally) const {
+    if (work_ == Work::kCheck) {
+      ++(check.ok() ? tally.solved : tally.left);
+      return check.message;
+    }
+    if (!check.ok()) {
+      ++tally.left;
+      return "left as it was: " + check.message;
+    }
+    ++(changed ? tally.solved : tally.already);
+    return changed ? "solved" : "already solved";
+  }
+
+  void Total(const Tally& tally, std::ostream& out) const {
+    if (work_ == Work::kCheck) {
+      out << Count(tally.solved, "problem", "problems") << " unique, " << tally.left << " not\n";
+      return;
+    }
+    out << Count(tally.solved, "problem", "problems") << " solved, " << tally.already << " already solved, "
+        << tally.left << " left as they were\n";
+  }
+
+  // --- the text side ---
+
+  int ExecuteText(const RunContext& context, const CommandOptions& options) const {
+    const std::size_t names = work_ == Work::kSolve ? 2 : 1;
+    if (options.positional.size() != names)
+      return UsageFailure(work_ == Work::kSolve ? "--text needs an input and an output" : "--text needs one input");
+    if (!options.sets.empty()) return UsageFailure("--text takes no --set");
+    const std::string& input = options.positional.front();
+    const std::string from = ValueOf(options, "from");
+    const std::string settings = ResolveSettingsPath(context.files, options);
+    std::optional<PuzzleKind> kind = options.kind;
+    if (!kind) kind = KindOfFormatName(from);
+    if (!kind) kind = DetectKind(context, input, settings);
+    if (!kind) return WorkFailure("cannot tell the kind of the problems in " + input + " (use --kind)");
+    return VisitProblemType(*kind, [&](auto problem) {
+      return Text<decltype(problem)>(context, options, input, from, settings);
+    });
+  }
+
+  // The kind whose formats alone have this name.
+  static std::optional<PuzzleKind> KindOfFormatName(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    std::optional<PuzzleKind> found;
+    for (const KindFormat* kind : AllKinds()) {
+      const bool named = VisitProblemType(kind->kind, [&](auto problem) {
+        return FindFormat<decltype(problem)>(name) != nullptr;
+      });
+      if (named && found) return std::nullopt;  // a name of both kinds tells nothing
+      if (named) found = kind->kind;
+    }
+    return found;
+  }
+
+  // The first kind, in the order of `zebconv formats`, of which a format reads the text.
+  static std::optional<PuzzleKind> DetectKind(const RunContext& run, const std::string& input,
+                                              const std::string& settings) {
+    const ReadContext context{input, settings, {}, nullptr, &run};
+    for (const KindFormat* kind : AllKinds()) {
+      const bool detected = VisitProblemType(kind->kind, [&](auto problem) {
+        return DetectFormat<decltype(problem)>(input, context).format != nullptr;
+      });
+      if (detected) return kind->kind;
+    }
+    return std::nullopt;
+  }
+
+  template <class Problem>
+  int Text(const RunContext& run, const CommandOptions& options, const std::string& input,
+           const std::string& from, const std::string& settings) const {
+    if (!from.empty() && !FindFormat<Problem>(from))
+      return UsageFailure("unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+    const ReadContext context{input, settings,
+                              [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; },
+                              nullptr, &run};
+    OpenedText<Problem> text = OpenText<Problem>(input, from, context);
+    if (!text.reader) return WorkFailure(text.error);
+    return work_ == Work::kSolve ? SolveText(run, options, input, text, settings)
+                                 : CheckText(input, text);
+  }
+
+  template <class Problem>
+  int CheckText(const std::string& input, OpenedText<Problem>& text) const {
+    Tally tally;
+    Problem problem, solved;
+    for (long n = 1; text.reader->Next(problem); ++n) {
+      const CheckResult check = SolveAndCheck(problem, solved);
+      std::cout << input << " " << n << ": " << Verdict(check, false, tally) << "\n";
+    }
+    if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());
+    Total(tally, std::cout);
+    std::cout.flush();
+    if (!std::cout) return WorkFailure("cannot write to the standard output");
+    return tally.left ? kExitFailed : kExitDone;
+  }
+
+  template <class Problem>
+  int SolveText(const RunContext& run, const CommandOptions& options, const std::string& input,
+                OpenedText<Problem>& text, const std::string& settings) const {
+    const std::string& output = options.positional.back();
+    std::string to = ValueOf(options, "to");
+    if (to.empty()) to = std::string(text.format->name);
+    const Format<Problem>* format = FindFormat<Problem>(to);
+    if (!format) return UsageFailure("unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
+    if (!format->carriesSolutions && !CanShowSolutions(Problem{}))
+      return UsageFailure("the format " + to + " has no room for walls and dots; choose one with --to");
+    WriteOptions write;
+    const std::string encoding = ValueOf(options, "encoding"), lineEnd = ValueOf(options, "line-end");
+    if (!encoding.empty() && encoding != "utf-8" && encoding != "sjis") return UsageFailure("--encoding is utf-8 or sjis");
+    if (!lineEnd.empty() && lineEnd != "lf" && lineEnd != "crlf") return UsageFailure("--line-end is lf or crlf");
+    if (to == kOwnFormatName && (!encoding.empty() || !lineEnd.empty()))
+      return UsageFailure("zeb text is always Shift-JIS with CR LF");
+    if (encoding == "sjis") write.encoding = TextEncoding::kShiftJis;
+    if (lineEnd == "crlf") write.lineEnd = LineEnding::kCrLf;
+    write.settingsPath = settings;
+    write.run = &run;
+    if (output != "-" && IsSameFile(input, output)) return WorkFailure("will not write " + input + " over itself");
+
+    std::unique_ptr<OutputFile> out;
+    if (Status opened = OutputFile::Open(run.files, output, &out); !opened.ok())
+      return WorkFailure("cannot create " + output + ": " + opened.message());
+    std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
+    Tally tally;
+    bool written = true;
+    Problem problem, solved;
+    for (long n = 1; text.reader->Next(problem); ++n) {
+      const CheckResult check = SolveAndCheck(problem, solved);
+      Problem& result = check.ok() ? solved : problem;
+      if (check.ok() && !format->carriesSolutions) AsGivens(result);
+      if (!check.ok()) std::cerr << input << " " << n << ": left as it was: " << check.message << "\n";
+      Verdict(check, solved.cells != problem.cells, tally);
+      if (const std::string why = writer->Unwritable(result); !why.empty()) {
+        std::cerr << input << " " << n << ": cannot be written as " << to << ": " << why << "\n";
+        tally.failed = true;
+        continue;
+      }
+      written = writer->Write(result) && written;
+    }
+    if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());
+    if (!writer->Finish() || !written)
+      return WorkFailure("cannot write " + output + ": " + WriteCause(out->file()).message());
+    if (Status committed = out->Commit(); !committed.ok())
+      return WorkFailure("cannot write " + output + ": " + committed.message());
+    Total(tally, output == "-" ? std::cerr : std::cout);
+    return tally.failed || tally.left ? kExitFailed : kExitDone;
+  }
+
+  Work work_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeSolveCommand() { return std::make_unique<SolvingCommand>(Work::kSolve); }
+std::unique_ptr<Command> MakeCheckCommand() { return std::make_unique<SolvingCommand>(Work::kCheck); }
+
+}  // namespace zeb

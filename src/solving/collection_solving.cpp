@@ -1,0 +1,189 @@
+#include "solving/collection_solving.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "collection/collection_runs.h"
+#include "kinds/kinds.h"
+#include "nukanuka/nukanuka_file.h"
+#include "platform/file_operations.h"
+#include "solve/nukanuka_solver.h"
+#include "solve/zolmar_solver.h"
+#include "zolmar/zolmar_file.h"
+
+namespace zeb {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The whole collection in memory, as far as any reader reads. ok, or the
+// cause of a failed open or read.
+Status Load(FileSystem& files, const std::string& path, FileOffset mostBytes, Bytes& bytes) {
+  std::unique_ptr<File> file;
+  if (Status opened = files.Open(path, OpenMode::kRead, &file); !opened.ok()) return opened;
+  std::uint8_t chunk[64 * 1024];
+  while (static_cast<FileOffset>(bytes.size()) < mostBytes) {
+    const long wanted =
+        static_cast<long>(std::min<FileOffset>(sizeof chunk, mostBytes - static_cast<FileOffset>(bytes.size())));
+    const long got = file->Read(chunk, wanted);
+    if (got < 0) return file->error();
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  return {};
+}
+
+// Where a problem's cells lie in the collection's bytes.
+struct ProblemPlace {
+  int slot;
+  std::size_t cells;  // offset of the first cell
+};
+
+// The problems of a version-2 ZOLMAR collection, slot by slot; a slot cut
+// short ends them, as it ends every reader of the file.
+std::vector<ProblemPlace> PlacesOf(const ZolmarProblem&, const Bytes& bytes) {
+  std::vector<ProblemPlace> places;
+  std::size_t at = kZolmarHeader.size();
+  for (int slot = 0; slot < kZolmarSlots && at + kZolmarStatusSize <= bytes.size(); ++slot) {
+    const int status = bytes[at] | bytes[at + 1] << 8;
+    at += kZolmarStatusSize;
+    if (status == ZOL_STATUS_EMPTY) continue;
+    if (at + kZolmarCells > bytes.size()) break;
+    places.push_back({slot, at});
+    at += kZolmarCells;
+  }
+  return places;
+}
+
+std::vector<ProblemPlace> PlacesOf(const NukaNukaProblem&, const Bytes& bytes) {
+  std::vector<ProblemPlace> places;
+  std::size_t at = kNukaNukaHeader.size();
+  for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeaderSize <= bytes.size(); ++slot) {
+    const int presence = bytes[at] | bytes[at + 1] << 8;
+    const int width = bytes[at + 2], height = bytes[at + 3];
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    at += kNukaNukaRecordHeaderSize;
+    if (at + count > bytes.size()) break;
+    // The writers output nothing for these; neither is a problem to solve.
+    if (presence != 0 && count != 0 && width <= kNukaNukaMaxWidth) places.push_back({slot, at});
+    at += count;
+  }
+  return places;
+}
+
+// The problem whose cells lie at `place` in `bytes`.
+ZolmarProblem ProblemAt(const ZolmarProblem&, const Bytes& bytes, const ProblemPlace& place) {
+  ZolmarProblem problem;
+  std::copy_n(bytes.begin() + static_cast<long>(place.cells), kZolmarCells, problem.cells.begin());
+  return problem;
+}
+
+NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const ProblemPlace& place) {
+  NukaNukaProblem problem;
+  problem.presence = 1;
+  problem.width = bytes[place.cells - 2];
+  problem.height = bytes[place.cells - 1];
+  const std::size_t count = static_cast<std::size_t>(problem.width) * problem.height;
+  problem.cells.assign(bytes.begin() + static_cast<long>(place.cells),
+                       bytes.begin() + static_cast<long>(place.cells + count));
+  return problem;
+}
+
+CheckResult SolveAndCheck(const ZolmarProblem& problem, ZolmarProblem& solved) {
+  return SolveAndCheckZolmar(problem, solved);
+}
+CheckResult SolveAndCheck(const NukaNukaProblem& problem, NukaNukaProblem& solved) {
+  return SolveAndCheckNukaNuka(problem, solved);
+}
+
+// Checks, and with `solve` fills, every problem of the collection `bytes`.
+void Examine(const KindFormat& format, Bytes& bytes, bool solve, CollectionReport& report) {
+  VisitProblemType(format.kind, [&](auto kind) {
+    for (const ProblemPlace& place : PlacesOf(kind, bytes)) {
+      const auto problem = ProblemAt(kind, bytes, place);
+      decltype(kind) solved;
+      ProblemReport found{place.slot, SolveAndCheck(problem, solved), false};
+      if (solve && found.check.ok() && solved.cells != problem.cells) {
+        std::copy(solved.cells.begin(), solved.cells.end(), bytes.begin() + static_cast<long>(place.cells));
+        found.changed = true;
+      }
+      report.problems.push_back(std::move(found));
+    }
+  });
+}
+
+CollectionReport Failure(std::string sentence) {
+  CollectionReport report;
+  report.ok = false;
+  report.failure = std::move(sentence);
+  return report;
+}
+
+bool BeginsWithHeader(const Bytes& bytes, std::span<const std::uint8_t> header) {
+  return bytes.size() >= header.size() && std::equal(header.begin(), header.end(), bytes.begin());
+}
+
+}  // namespace
+
+int CollectionReport::changed() const {
+  return static_cast<int>(std::count_if(problems.begin(), problems.end(),
+                                        [](const ProblemReport& p) { return p.changed; }));
+}
+
+CollectionReport SolveCollection(const RunContext& context, const KindFormat& format,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath) {
+  FileSystem& files = context.files;
+  if (NothingAtPath(files, collectionPath))
+    return Failure("cannot open " + collectionPath + ": No such file or directory");
+  // One lock from the upgrade to the install: no other run changes the
+  // collection between the read and the install, nor is its change lost.
+  CollectionLock lock(files, collectionPath);
+  // A file that the upgrade refuses or cannot bring to the current layout is
+  // reported with the upgrade's own cause ("X is not a ZOLMAR collection").
+  const RunResult upgraded = format.upgrade(context, settingsPath, collectionPath);
+  if (!upgraded.ok()) return Failure(DescribeRunResult(upgraded));
+  lock.Take();
+  Bytes bytes;
+  if (Status loaded = Load(files, collectionPath, format.mostBytes, bytes); !loaded.ok())
+    return Failure(DescribeRunResult(FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, loaded)));
+  const std::span<const std::uint8_t> header = format.header;
+  if (!BeginsWithHeader(bytes, header))
+    return Failure(DescribeRunResult({RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}}));
+
+  CollectionReport report;
+  Examine(format, bytes, true, report);
+  const int changed = report.changed();
+  if (changed == 0) return report;
+  const RunResult installed = InstallCollection(
+      context, collectionPath, collectionPath, header,
+      [&](File& file) {
+        const long rest = static_cast<long>(bytes.size() - header.size());
+        if (file.Write(bytes.data() + header.size(), rest) != rest)
+          return TextReadResult{0, TextReadEnd::kCollectionWriteFailed, {}};
+        return TextReadResult{changed, TextReadEnd::kEndOfText, {}};
+      },
+      &lock);
+  if (!installed.ok()) {
+    CollectionReport failed = Failure(DescribeRunResult(installed));
+    failed.problems = std::move(report.problems);
+    for (ProblemReport& p : failed.problems) p.changed = false;
+    return failed;
+  }
+  return report;
+}
+
+CollectionReport CheckCollection(const RunContext& context, const KindFormat& format,
+                                 const std::string& collectionPath) {
+  Bytes bytes;
+  if (Status loaded = Load(context.files, collectionPath, format.mostBytes, bytes); !loaded.ok())
+    return Failure(DescribeRunResult(FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, loaded)));
+  if (!BeginsWithHeader(bytes, format.header))
+    return Failure("cannot check " + collectionPath +
+                   ": not a collection in the current layout (solve or to-text upgrades it)");
+  CollectionReport report;
+  Examine(format, bytes, false, report);
+  return report;
+}
+
+}  // namespace zeb

@@ -1,0 +1,46 @@
+#pragma once
+// Solving and checking every problem of a collection file. Solving writes
+// the solutions into the collection, installed whole or not at all like
+// every other write of a collection; checking changes nothing.
+
+#include <string>
+#include <vector>
+
+#include "collection/kind_format.h"
+#include "settings/run_context.h"
+#include "solve/solve_check.h"
+
+namespace zeb {
+
+// One problem of a collection as solving or checking found it.
+struct ProblemReport {
+  int slot = 0;          // from 0
+  CheckResult check;     // its verdict
+  bool changed = false;  // solving filled cells of it
+};
+
+struct CollectionReport {
+  bool ok = true;
+  std::string failure;  // when not ok: one sentence naming the file and the cause
+  std::vector<ProblemReport> problems;
+
+  int changed() const;
+};
+
+// Upgrades an old-layout collection (as a to-text run does), solves every
+// problem, and writes each unique solution into its problem: blank cells are
+// filled, marks that agree are kept. A problem with no or several solutions,
+// or marks that break a rule or disagree, is left as it was. The collection
+// is installed anew only when some problem changed, and then whole; all other
+// bytes stay as they were. The collection is locked from the upgrade to the
+// install, so no other run's change to it is lost.
+CollectionReport SolveCollection(const RunContext& context, const KindFormat& format,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath);
+
+// The verdict on every problem. An old-layout collection is refused rather
+// than upgraded: checking writes nothing.
+CollectionReport CheckCollection(const RunContext& context, const KindFormat& format,
+                                 const std::string& collectionPath);
+
+}  // namespace zeb

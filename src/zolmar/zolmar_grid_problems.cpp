@@ -1,0 +1,47 @@
+#include "zolmar/zolmar_grid_problems.h"
+
+#include <algorithm>
+
+#include "platform/file.h"
+#include "zolmar/zolmar_file.h"
+
+namespace zeb {
+
+int ZolmarDigit(std::uint8_t cell) {
+  if (cell >= 1 && cell <= 9) return cell;
+  if (cell >= 11 && cell <= 19) return cell - 10;
+  if (cell >= 21 && cell <= 29) return cell - 20;
+  return 0;
+}
+
+bool IsGivenZolmarDigit(std::uint8_t cell) { return cell >= 1 && cell <= 9; }
+
+RunResult ReadZolmarGridProblems(File& collection, const std::string& path,
+                                 std::vector<GridProblem>& problems) {
+  const auto failure = [&] {
+    return RunResult{RunOutcome::kReadFailed, 0, path, collection.error().message(), {}};
+  };
+  if (!SeekZolmarSlot(collection, 0)) return failure();
+  for (int slot = 0; slot < kZolmarSlots; ++slot) {
+    ZolmarProblem problem;
+    const ZolmarSlotState state = ReadNextZolmarSlot(collection, problem);
+    if (state == ZolmarSlotState::kReadError) return failure();
+    if (state == ZolmarSlotState::kMissing) break;
+    if (state == ZolmarSlotState::kEmpty) continue;
+    problems.push_back({kKindZolmar, slot, 9, 9, {problem.cells.begin(), problem.cells.end()}, {}});
+  }
+  return {};
+}
+
+bool HoldsZolmarSolution(const std::vector<std::uint8_t>& cells) {
+  return std::all_of(cells.begin(), cells.end(), [](std::uint8_t c) { return ZolmarDigit(c) != 0; });
+}
+
+CellMark MarkZolmarCell(std::uint8_t cell, bool solution) {
+  const int digit = ZolmarDigit(cell);
+  const bool given = IsGivenZolmarDigit(cell);
+  if (digit == 0 || (!solution && !given)) return {};
+  return {CellMark::Shape::kText, std::string(1, char('0' + digit)), 0.62, given};
+}
+
+}  // namespace zeb

@@ -1,0 +1,180 @@
+// zebconv solve and check as a user runs them, on collections and on text.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "test_files.h"
+
+namespace zeb::test {
+namespace {
+
+const std::string kUnique = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+const std::string kUniqueSolved = "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
+const std::string kSeveral(81, '.');
+
+// A version-2 ZOLMAR collection: the grids (digits, '.' blank, or a cell
+// value given as "[NN]"... kept simple: digits and '.') in the first slots.
+Bytes ZolmarCollection(const std::vector<Bytes>& problems) {
+  Bytes file = {'z', 'o', 'l', 'm', 'a', 'r', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (int slot = 0; slot < 100; ++slot) {
+    if (slot >= static_cast<int>(problems.size())) {
+      file.insert(file.end(), {8, 0});
+      continue;
+    }
+    file.insert(file.end(), {7, 0});
+    file.insert(file.end(), problems[slot].begin(), problems[slot].end());
+  }
+  return file;
+}
+
+Bytes Cells(const std::string& grid) {
+  Bytes cells;
+  for (char c : grid) cells.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
+  return cells;
+}
+
+// The cells of slot `slot` of a collection made by ZolmarCollection.
+Bytes ZolmarSlot(const Bytes& file, int slot) {
+  const std::size_t at = 16 + 83 * slot + 2;
+  return Bytes(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + 81));
+}
+
+// A version-2 NukaNuka collection holding one problem of `rows`.
+Bytes NukaNukaCollection(const std::vector<std::string>& rows) {
+  Bytes file = {'n', 'u', 'k', 'a', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  file.insert(file.end(), {1, 0, static_cast<std::uint8_t>(rows[0].size()), static_cast<std::uint8_t>(rows.size())});
+  for (const std::string& row : rows)
+    for (char c : row) file.push_back(c == '-' ? 0 : c == '#' ? 200 : c == '.' ? 100 : static_cast<std::uint8_t>(c - '0'));
+  for (int slot = 1; slot < 50; ++slot) file.insert(file.end(), {0, 0, 0, 0});
+  return file;
+}
+
+class SolveCheck : public ::testing::Test {
+ protected:
+  ProgramResult Run(const std::vector<std::string>& arguments) {
+    return RunProgram(ZEBCONV_PROGRAM, arguments, dir.path(),
+                      {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"});
+  }
+  TempDir dir;
+};
+
+TEST_F(SolveCheck, SolveWritesUniqueSolutionsAndLeavesTheRest) {
+  WriteBytes(dir.File("set.zol"), ZolmarCollection({Cells(kUnique), Cells(kSeveral)}));
+  const ProgramResult result = Run({"solve", "set.zol"});
+  EXPECT_EQ(result.exitCode, 1) << "a problem was left";
+  EXPECT_EQ(result.out,
+            "set.zol 001: solved\n"
+            "set.zol 002: left as it was: several solutions\n"
+            "1 problem solved, 0 already solved, 1 left as they were\n");
+  const Bytes solved = ReadBytes(dir.File("set.zol"));
+  ASSERT_EQ(solved.size(), 16u + 2 * 83 + 98 * 2);
+  const Bytes cells = ZolmarSlot(solved, 0);
+  for (int i = 0; i < 81; ++i) {
+    const int want = kUniqueSolved[i] - '0';
+    EXPECT_EQ(cells[i], kUnique[i] == '.' ? 10 + want : want) << "cell " << i;
+  }
+  EXPECT_EQ(ZolmarSlot(solved, 1), Cells(kSeveral));
+
+  const ProgramResult again = Run({"solve", "set.zol"});
+  EXPECT_EQ(again.out,
+            "set.zol 001: already solved\n"
+            "set.zol 002: left as it was: several solutions\n"
+            "0 problems solved, 1 already solved, 1 left as they were\n");
+  EXPECT_EQ(ReadBytes(dir.File("set.zol")), solved);
+
+  const ProgramResult check = Run({"check", "set.zol"});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.out, "set.zol 001: unique\nset.zol 002: several solutions\n1 problem unique, 1 not\n");
+}
+
+TEST_F(SolveCheck, MarksThatBreakARuleOrDisagreeKeepTheProblemAsItWas) {
+  Bytes repeated = Cells(kUnique);
+  repeated[0] = 13;  // a non-given 3 beside the given 3 of row 1
+  Bytes disagrees = Cells(kUnique);
+  disagrees[1] = 27;  // the solution has 8 there
+  Bytes agrees = Cells(kUnique);
+  agrees[1] = 28;
+  const Bytes file = ZolmarCollection({repeated, disagrees});
+  WriteBytes(dir.File("marks.zol"), file);
+  const ProgramResult solve = Run({"solve", "marks.zol"});
+  EXPECT_EQ(solve.out,
+            "marks.zol 001: left as it was: digit 3 twice in row 1\n"
+            "marks.zol 002: left as it was: digit 7 at row 1, column 2 disagrees with the solution\n"
+            "0 problems solved, 0 already solved, 2 left as they were\n");
+  EXPECT_EQ(ReadBytes(dir.File("marks.zol")), file) << "nothing changed, nothing written";
+
+  WriteBytes(dir.File("agrees.zol"), ZolmarCollection({agrees}));
+  EXPECT_EQ(Run({"solve", "agrees.zol"}).exitCode, 0);
+  const Bytes cells = ZolmarSlot(ReadBytes(dir.File("agrees.zol")), 0);
+  EXPECT_EQ(cells[1], 28) << "an agreeing mark keeps its kind";
+  EXPECT_EQ(cells[0], 14);
+}
+
+TEST_F(SolveCheck, NukaNukaBlanksBecomeWallsAndDots) {
+  WriteBytes(dir.File("w.nuk"), NukaNukaCollection({"2--", "---"}));
+  const ProgramResult solve = Run({"solve", "w.nuk"});
+  EXPECT_EQ(solve.exitCode, 0) << solve.err;
+  EXPECT_EQ(solve.out, "w.nuk 001: solved\n1 problem solved, 0 already solved, 0 left as they were\n");
+  EXPECT_EQ(ReadBytes(dir.File("w.nuk")), NukaNukaCollection({"2.#", "###"}));
+
+  WriteBytes(dir.File("bad.nuk"), NukaNukaCollection({"2##", "-##"}));
+  const ProgramResult check = Run({"check", "bad.nuk"});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.out, "bad.nuk 001: 2\u00d72 wall at row 1, column 2\n0 problems unique, 1 not\n");
+}
+
+TEST_F(SolveCheck, TextInTextOutInInputOrder) {
+  WriteText(dir.File("in.txt"), kUnique + "\n" + kSeveral + "\n" + kUnique + "\n");
+  const ProgramResult solve = Run({"solve", "--text", "--from", "line", "in.txt", "-"});
+  EXPECT_EQ(solve.exitCode, 1);
+  EXPECT_EQ(solve.out, kUniqueSolved + "\n" + kSeveral + "\n" + kUniqueSolved + "\n");
+  EXPECT_EQ(solve.err,
+            "in.txt 2: left as it was: several solutions\n"
+            "2 problems solved, 0 already solved, 1 left as they were\n");
+
+  const ProgramResult toFile = Run({"solve", "--text", "in.txt", "out.txt"});
+  EXPECT_EQ(ReadText(dir.File("out.txt")), solve.out);
+
+  const ProgramResult check = Run({"check", "--text", "in.txt"});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.out, "in.txt 1: unique\nin.txt 2: several solutions\nin.txt 3: unique\n2 problems unique, 1 not\n");
+  WriteText(dir.File("good.txt"), kUnique + "\n");
+  EXPECT_EQ(Run({"check", "--text", "good.txt"}).exitCode, 0);
+}
+
+TEST_F(SolveCheck, AFileThatIsNoCollectionIsNamedAndLeftAlone) {
+  // Arguments swapped by mistake: a text given where a collection belongs.
+  const std::string text = "Grid 01\r\n003020600\r\n900305001\r\nnotes of a puzzle collection\r\n";
+  WriteText(dir.File("notes.zol"), text);
+  const ProgramResult result = Run({"solve", "notes.zol"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("notes.zol is not a ZOLMAR collection"), std::string::npos) << result.err;
+  EXPECT_EQ(ReadText(dir.File("notes.zol")), text);
+}
+
+TEST_F(SolveCheck, UsageErrorsExitTwo) {
+  WriteBytes(dir.File("set.zol"), ZolmarCollection({Cells(kUnique)}));
+  const std::vector<std::vector<std::string>> cases = {
+      {"solve"},
+      {"check"},
+      {"solve", "--to", "line", "set.zol"},
+      {"solve", "--text", "set.zol"},
+      {"check", "--text", "a.txt", "b.txt"},
+      {"check", "--settings", "x.ini", "set.zol"},
+      {"solve", "--text=1", "a.txt", "b.txt"},
+      {"solve", "set.txt"},
+  };
+  for (const auto& words : cases) {
+    SCOPED_TRACE(words.back());
+    const ProgramResult result = Run(words);
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_NE(result.err.find("usage: zebconv " + words[0]), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(ReadBytes(dir.File("set.zol")), ZolmarCollection({Cells(kUnique)}));
+}
+
+}  // namespace
+}  // namespace zeb::test

@@ -1,0 +1,246 @@
+// Runs that meet: at once on files they share, killed or interrupted at any
+// step, and the run after them. Each run is a process of its own (forked), as
+// two commands started by a user or a script would be.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "every_fault.h"
+#include "platform/append_journal.h"
+#include "test_context.h"
+#include "test_files.h"
+#include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_runs.h"
+#include "zolmar_samples.h"
+
+namespace zeb::test {
+namespace {
+
+struct Ended {
+  bool exited = false;
+  int code = -1;    // when exited
+  int signal = 0;   // when killed
+  std::string err;  // what it wrote to stderr
+};
+
+// Starts `body` in a child process whose stderr goes to a pipe.
+struct Child {
+  pid_t pid = -1;
+  int err = -1;
+};
+
+Child Start(const std::function<int()>& body) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    ::dup2(pipeFds[1], STDERR_FILENO);
+    ::_exit(body());
+  }
+  ::close(pipeFds[1]);
+  return {pid, pipeFds[0]};
+}
+
+Ended Wait(const Child& child) {
+  Ended ended;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(child.err, buffer, sizeof buffer)) > 0;) ended.err.append(buffer, static_cast<size_t>(n));
+  ::close(child.err);
+  int status = 0;
+  ::waitpid(child.pid, &status, 0);
+  ended.exited = WIFEXITED(status);
+  if (ended.exited) ended.code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
+  return ended;
+}
+
+// A run in a child: 0 when it reports success, 1 otherwise.
+int ToText(TestContext& context, const std::string& settings, const std::string& collection,
+           const std::string& text) {
+  return ZolmarToText(context, settings, collection, text).ok() ? 0 : 1;
+}
+
+int ToText(const std::string& settings, const std::string& collection, const std::string& text) {
+  TestContext context;
+  return ToText(context, settings, collection, text);
+}
+
+Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+Bytes Concatenated(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The settings directory and the data directory of the runs, with what a run
+// should make of the files in them.
+class SharedFiles : public testing::Test {
+ protected:
+  std::string settings() const { return settingsDir.File("zebconv.ini"); }
+  std::string data(const std::string& name) const { return dataDir.File(name); }
+
+  // Two old-layout collections that differ in every record.
+  static Bytes OldCollection(int variant) {
+    Bytes old = fuzz::SampleOldZolmarFile();
+    for (std::size_t i = 2; i < old.size(); i += kOldZolmarRecordSize) old[i] ^= static_cast<std::uint8_t>(variant << 4);
+    return old;
+  }
+
+  // What a run without faults makes of `old`: the upgraded collection, and the block it appends.
+  struct Expected {
+    Bytes collection;
+    Bytes block;
+  };
+  static Expected Reference(const Bytes& old) {
+    TempDir scratch;
+    WriteBytes(scratch.File("c.zol"), old);
+    TestContext context;
+    EXPECT_TRUE(
+        ZolmarToText(context, scratch.File("zebconv.ini"), scratch.File("c.zol"), scratch.File("t.txt")).ok());
+    return {ReadBytes(scratch.File("c.zol")), ReadBytes(scratch.File("t.txt"))};
+  }
+
+  TempDir settingsDir{MemoryBackedDirectory()};
+  TempDir dataDir{MemoryBackedDirectory()};
+};
+
+// Two collections upgraded at once through one settings directory: each ends
+// with its own problems, and no work file is left.
+TEST_F(SharedFiles, ConcurrentUpgradesOfTwoCollectionsStayApart) {
+  const Bytes oldA = OldCollection(1);
+  const Bytes oldB = OldCollection(2);
+  const Expected a = Reference(oldA);
+  const Expected b = Reference(oldB);
+  ASSERT_NE(a.collection, b.collection);
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    WriteBytes(data("a.zol"), oldA);
+    WriteBytes(data("b.zol"), oldB);
+    std::remove(data("a.txt").c_str());
+    std::remove(data("b.txt").c_str());
+    const Child first = Start([&] { return ToText(settings(), data("a.zol"), data("a.txt")); });
+    const Child second = Start([&] { return ToText(settings(), data("b.zol"), data("b.txt")); });
+    EXPECT_EQ(Wait(first).code, 0);
+    EXPECT_EQ(Wait(second).code, 0);
+    ASSERT_EQ(ReadBytes(data("a.zol")), a.collection);
+    ASSERT_EQ(ReadBytes(data("b.zol")), b.collection);
+    ASSERT_EQ(ReadBytes(data("a.txt")), a.block);
+    ASSERT_EQ(ReadBytes(data("b.txt")), b.block);
+    ASSERT_EQ(settingsDir.Entries(), std::vector<std::string>{});
+  }
+}
+
+// Two runs appending to one text at once: it ends with both blocks, whole,
+// one after the other.
+TEST_F(SharedFiles, TwoAppendsToOneTextKeepBothBlocksWhole) {
+  const Expected a = Reference(OldCollection(1));
+  const Expected b = Reference(OldCollection(2));
+  WriteBytes(data("a.zol"), a.collection);
+  WriteBytes(data("b.zol"), b.collection);
+  const Bytes old = BytesOf("old text\r\n");
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    WriteBytes(data("t.txt"), old);
+    const Child first = Start([&] { return ToText(settings(), data("a.zol"), data("t.txt")); });
+    const Child second = Start([&] { return ToText(settings(), data("b.zol"), data("t.txt")); });
+    EXPECT_EQ(Wait(first).code, 0);
+    EXPECT_EQ(Wait(second).code, 0);
+    const Bytes text = ReadBytes(data("t.txt"));
+    ASSERT_TRUE(text == Concatenated({old, a.block, b.block}) || text == Concatenated({old, b.block, a.block}))
+        << text.size() << " bytes";
+    ASSERT_EQ(dataDir.Entries(), (std::vector<std::string>{"a.zol", "b.zol", "t.txt"}));
+  }
+}
+
+// A run killed at each of its file operations in turn (a write with half of
+// its bytes stored), upgrade included, and then the next run: the
+// collection is the old one or the upgraded one, the text holds its old
+// bytes and exactly the next run's block, and nothing of the killed run is
+// left in either directory.
+TEST_F(SharedFiles, KilledAtAnyStepTheNextRunFindsWholeFiles) {
+  const Bytes old = OldCollection(1);
+  const Expected expected = Reference(old);
+  const Bytes oldText = BytesOf("old text\r\nwithout its last line end");
+  const auto setup = [&] {
+    WriteBytes(data("c.zol"), old);
+    WriteBytes(data("t.txt"), oldText);
+  };
+  setup();
+  TestContext counting;
+  ASSERT_EQ(ToText(counting, settings(), data("c.zol"), data("t.txt")), 0);
+  int counts[std::size(kAllFileOps)];
+  for (FileOp op : kAllFileOps) counts[static_cast<int>(op)] = counting.faults.OperationCount(op);
+  int kills = 0;
+  for (FileOp op : kAllFileOps) {
+    for (int n = 1; n <= counts[static_cast<int>(op)]; ++n) {
+      SCOPED_TRACE(testing::Message() << "killed at " << FileOpName(op) << " #" << n);
+      setup();
+      const Child killed = Start([&] {
+        TestContext context;
+        context.faults.ArmSignal(op, n, SIGKILL);
+        return ToText(context, settings(), data("c.zol"), data("t.txt"));
+      });
+      const Ended end = Wait(killed);
+      ASSERT_EQ(end.signal, SIGKILL);
+      ++kills;
+      const Bytes collection = ReadBytes(data("c.zol"));
+      EXPECT_TRUE(collection == old || collection == expected.collection);
+
+      TestContext context;
+      const RunResult next = ZolmarToText(context, settings(), data("c.zol"), data("t.txt"));
+      ASSERT_TRUE(next.ok()) << DescribeRunResult(next);
+      EXPECT_EQ(ReadBytes(data("c.zol")), expected.collection);
+      EXPECT_EQ(ReadBytes(data("t.txt")), Concatenated({oldText, expected.block}));
+      EXPECT_EQ(settingsDir.Entries(), std::vector<std::string>{});
+      EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "t.txt"}));
+      for (const std::string& notice : next.notices)
+        EXPECT_EQ(notice, "an interrupted append to " + data("t.txt") + " was undone (cut back to " +
+                              std::to_string(oldText.size()) + " bytes)");
+    }
+  }
+  EXPECT_GT(kills, 5);
+}
+
+// SIGINT, SIGTERM or SIGHUP while the block is written or synced: the text is
+// cut back, the journal goes, the one-line message is printed and the run
+// ends with exit code 1.
+TEST_F(SharedFiles, InterruptedAppendIsCutBackWithOneLine) {
+  const Expected expected = Reference(OldCollection(1));
+  WriteBytes(data("c.zol"), expected.collection);
+  const Bytes oldText = BytesOf("old text\r\n");
+  struct Moment {
+    FileOp op;
+    const char* name;
+  };
+  for (const Moment moment : {Moment{FileOp::kWrite, "writing the block"}, Moment{FileOp::kSync, "syncing it"}}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(testing::Message() << moment.name << ", signal " << signal);
+      WriteBytes(data("t.txt"), oldText);
+      const Child interrupted = Start([&] {
+        TestContext context;
+        context.faults.ArmSignal(moment.op, 1, signal);
+        return ToText(context, settings(), data("c.zol"), data("t.txt"));
+      });
+      const Ended end = Wait(interrupted);
+      ASSERT_TRUE(end.exited) << "killed by signal " << end.signal;
+      EXPECT_EQ(end.code, 1);
+      EXPECT_EQ(end.err, "zebconv: interrupted; " + data("t.txt") + " is as it was\n");
+      EXPECT_EQ(ReadBytes(data("t.txt")), oldText);
+      EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "t.txt"}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb::test
