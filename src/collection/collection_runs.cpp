@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "collection/kind_format.h"
 #include "platform/append_journal.h"
 #include "platform/file_operations.h"
 #include "platform/interrupted_append.h"
@@ -283,8 +284,8 @@ void CollectionLock::Take() {
   if (!held_) (void)files_.OpenLocked(path_, &held_);
 }
 
-RunResult AppendCollectionText(const RunContext& context, const std::string& collectionPath,
-                               const std::string& textPath, const CollectionFormat& format,
+RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind,
+                               const std::string& collectionPath, const std::string& textPath,
                                const BlockWriter& writeBlock) {
   FileSystem& files = context.files;
   std::unique_ptr<File> collectionFile;
@@ -293,11 +294,11 @@ RunResult AppendCollectionText(const RunContext& context, const std::string& col
   BusyIndicator busy(context.services);
 
   std::vector<std::uint8_t> bytes;
-  if (!LoadCollection(*collectionFile, format.mostBytesRead, bytes))
+  if (!LoadCollection(*collectionFile, kind.mostBytes, bytes))
     return FileFailure(RunOutcome::kReadFailed, collectionPath, collectionFile->error());
   collectionFile.reset();
   // What is not in the current layout after the upgrade is not read as if it were.
-  if (!BeginsWith(bytes, format.header)) return {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
+  if (!BeginsWith(bytes, kind.header)) return {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
   MemoryFile collection(std::move(bytes));
 
   // The collection is locked by the run: appending to it as its own text would wait for ever.
@@ -313,31 +314,31 @@ RunResult AppendCollectionText(const RunContext& context, const std::string& col
   return AppendBlock(files, *text, textPath, collection, writeBlock, {});
 }
 
-RunResult BuildCollectionFromText(const RunContext& context, const std::string& collectionPath,
-                                  const std::string& textPath,
-                                  std::span<const std::uint8_t> header, const TextReader& readText) {
+RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& kind,
+                                  const std::string& collectionPath, const std::string& textPath,
+                                  const TextReader& readText) {
   std::unique_ptr<File> text;
   if (Status opened = context.files.Open(textPath, OpenMode::kRead, &text); !opened.ok())
     return FileFailure(RunOutcome::kCannotOpenText, textPath, opened);
-  return InstallCollection(context, collectionPath, textPath, header, [&](File& collection) {
+  return InstallCollection(context, kind, collectionPath, textPath, [&](File& collection) {
     TextReadResult read = readText(collection, *text);
     if (read.end == TextReadEnd::kTextReadFailed && read.cause.ok()) read.cause = text->error();
     return read;
   });
 }
 
-RunResult InstallCollection(const RunContext& context, const std::string& collectionPath,
-                            const std::string& textPath, std::span<const std::uint8_t> header,
+RunResult InstallCollection(const RunContext& context, const KindFormat& kind,
+                            const std::string& collectionPath, const std::string& textPath,
                             const CollectionFiller& fill, const CollectionLock* held) {
   BusyIndicator busy(context.services);
-  PreparedCollection prepared = PrepareCollection(context, collectionPath, textPath, header, fill);
+  PreparedCollection prepared = PrepareCollection(context, kind, collectionPath, textPath, fill);
   return CommitCollection(prepared, held);
 }
 
-PreparedCollection PrepareCollection(const RunContext& context, const std::string& collectionPath,
-                                     const std::string& textPath,
-                                     std::span<const std::uint8_t> header,
-                                     const CollectionFiller& fill) {
+PreparedCollection PrepareCollection(const RunContext& context, const KindFormat& kind,
+                                     const std::string& collectionPath,
+                                     const std::string& textPath, const CollectionFiller& fill) {
+  const std::span<const std::uint8_t> header = kind.header;
   PreparedCollection prepared;
   prepared.files = &context.files;
   prepared.collectionPath = collectionPath;
@@ -388,14 +389,14 @@ RunResult CommitCollection(PreparedCollection& prepared, const CollectionLock* h
   return prepared.result;
 }
 
-RunResult UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,
-                                 const std::string& collectionPath, std::string_view workFileName,
-                                 std::span<const std::uint8_t> header, const OldLayout& oldLayout,
-                                 const std::function<Status()>& createEmpty,
-                                 const RecordCopier& copyRecords) {
+RunResult UpgradeThroughWorkFile(const RunContext& context, const KindFormat& kind,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath) {
   FileSystem& files = context.files;
+  const std::span<const std::uint8_t> header = kind.header;
+  const OldLayout& oldLayout = kind.oldLayout;
   if (NothingAtPath(files, collectionPath)) {
-    (void)createEmpty();  // a collection that cannot be made fails to open in the run
+    (void)kind.createEmpty(context, collectionPath, true);  // a failure shows when the run opens it
     return {};
   }
   // Reading a FIFO would wait for a writer, and a device is no collection.
@@ -411,7 +412,7 @@ RunResult UpgradeThroughWorkFile(const RunContext& context, const std::string& s
   if (got != static_cast<long>(head.size())) return {};  // too short to be either layout
   if (BeginsWith(head, header)) return {};
 
-  const RunResult notOfTheKind = Refusal(collectionPath, std::string("is not a ") + oldLayout.kindName + " collection");
+  const RunResult notOfTheKind = Refusal(collectionPath, "is not a " + std::string(kind.label) + " collection");
   FileInfo info;
   if (files.Stat(collectionPath, &info).ok() && info.size > oldLayout.largestSize) return notOfTheKind;
   std::vector<std::uint8_t> bytes;
@@ -423,11 +424,11 @@ RunResult UpgradeThroughWorkFile(const RunContext& context, const std::string& s
     return notOfTheKind;
   if (auto refused = RefusedOutput(files, collectionPath)) return *refused;
 
-  const std::string workPath = SiblingPath(settingsPath, workFileName);
+  const std::string workPath = SiblingPath(settingsPath, kind.workFileName);
   // Left as it was, so that what the fixed name leads to is never in doubt.
   if (IsSameFile(files, workPath, collectionPath)) return {};
   RemoveLegacyWorkFile(files, workPath);
-  return BuildUpgradedFile(files, bytes, collectionPath, workPath + ".", header, copyRecords);
+  return BuildUpgradedFile(files, bytes, collectionPath, workPath + ".", header, kind.copyOldRecords);
 }
 
 }  // namespace zeb

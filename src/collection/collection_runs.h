@@ -4,8 +4,9 @@
 // - an upgrade builds the new file completely before it replaces the old one;
 // - a to-text run appends its whole block or nothing;
 // - a to-collection run installs the new collection only when it is complete.
-// Each kind supplies what is its own: its header, and how its records are
-// copied, written or read.
+// Each run takes the description of its kind (kind_format.h) for what is the
+// kind's own: its header and size, its old layout, and how its records are
+// copied; and the writer or reader of its text as an argument.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,8 @@
 #include "settings/run_context.h"
 
 namespace zeb {
+
+struct KindFormat;
 
 // How a text reader's pass over the text ended.
 enum class TextReadEnd {
@@ -70,12 +73,6 @@ class CollectionLock {
   std::unique_ptr<File> held_;
 };
 
-// What a run needs to know of a kind's version-2 collection file.
-struct CollectionFormat {
-  std::span<const std::uint8_t> header;  // the 16 bytes a version-2 file begins with
-  FileOffset mostBytesRead;              // the writers never read further than this
-};
-
 // Where a to-text run puts its block: bytes written here reach the text file in
 // large writes, so memory stays small however large the block. After the first
 // failed write every later one fails too; the run learns of it at the end, and
@@ -115,8 +112,8 @@ class TextBlock : public File {
 // SIGINT, SIGTERM or SIGHUP cuts it back; and a journal left by a killed run
 // is found first and its append undone (a notice says so).
 using BlockWriter = std::function<int(MemoryFile& collection, TextBlock& block)>;
-RunResult AppendCollectionText(const RunContext& context, const std::string& collectionPath,
-                               const std::string& textPath, const CollectionFormat& format,
+RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind,
+                               const std::string& collectionPath, const std::string& textPath,
                                const BlockWriter& writeBlock);
 
 // The to-collection run: the header and what `readText` stores go into a new
@@ -124,9 +121,9 @@ RunResult AppendCollectionText(const RunContext& context, const std::string& col
 // was stored and nothing failed. Otherwise the collection stays untouched. A
 // collection that is no writable regular file is refused.
 using TextReader = std::function<TextReadResult(File& collection, File& text)>;
-RunResult BuildCollectionFromText(const RunContext& context, const std::string& collectionPath,
-                                  const std::string& textPath,
-                                  std::span<const std::uint8_t> header, const TextReader& readText);
+RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& kind,
+                                  const std::string& collectionPath, const std::string& textPath,
+                                  const TextReader& readText);
 
 // What BuildCollectionFromText does once the text is open, for any source of
 // problems: the header and what `fill` stores go into a new file beside the
@@ -136,8 +133,8 @@ RunResult BuildCollectionFromText(const RunContext& context, const std::string& 
 using CollectionFiller = std::function<TextReadResult(File& collection)>;
 // `held`: the caller holds the collection's lock already, from reading the
 // collection to this install; no second lock is taken then.
-RunResult InstallCollection(const RunContext& context, const std::string& collectionPath,
-                            const std::string& textPath, std::span<const std::uint8_t> header,
+RunResult InstallCollection(const RunContext& context, const KindFormat& kind,
+                            const std::string& collectionPath, const std::string& textPath,
                             const CollectionFiller& fill, const CollectionLock* held = nullptr);
 
 // InstallCollection in two steps, so that a caller making many collections can
@@ -151,40 +148,37 @@ struct PreparedCollection {
   RunResult result;
   std::string collectionPath;
 };
-PreparedCollection PrepareCollection(const RunContext& context, const std::string& collectionPath,
-                                     const std::string& textPath,
-                                     std::span<const std::uint8_t> header,
-                                     const CollectionFiller& fill);
+PreparedCollection PrepareCollection(const RunContext& context, const KindFormat& kind,
+                                     const std::string& collectionPath,
+                                     const std::string& textPath, const CollectionFiller& fill);
 RunResult CommitCollection(PreparedCollection& prepared, const CollectionLock* held = nullptr);
 
 // What the upgrade knows of a kind's old layout, to tell whether a file can be
 // one: a file that cannot is no collection of the kind, and is left as it is.
 struct OldLayout {
-  const char* kindName;     // "ZOLMAR": "X is not a ZOLMAR collection"
-  FileOffset largestSize;   // no old file is larger
-  // Whether the file's first record can be one; empty when any can.
-  std::function<bool(std::span<const std::uint8_t> file)> firstRecordPossible;
+  FileOffset largestSize;  // no old file is larger
+  // Whether the file's first record can be one; nullptr when any can.
+  bool (*firstRecordPossible)(std::span<const std::uint8_t> file);
 };
 
 // The upgrade of a collection file to the version-2 layout. A missing file
-// becomes an empty collection (`createEmpty`); a file shorter than the header,
-// or one that already begins with it, is left alone. A file that cannot be in
-// the old layout (larger than it, text, a damaged version-2 header, an
-// impossible first record) is refused and left byte for byte as it was, and so
-// is a collection that is no writable regular file. Otherwise the version-2
-// form is built in a work file of our own beside the settings file (named with
-// the fixed work-file name as the prefix of a unique one; the header, then what
-// `copyRecords` writes from `old`, which starts at offset 0), synced, and
-// renamed over the collection. Any failure removes the work file and leaves the
-// collection exactly as it was; the result then names the cause. The work file
-// never holds the only copy of anything, so a stale one (unlocked) can go. A
-// collection that `createEmpty` could not make is reported by the run that
-// then cannot open it, as before.
-using RecordCopier = std::function<bool(File& old, File& work)>;
-RunResult UpgradeThroughWorkFile(const RunContext& context, const std::string& settingsPath,
-                                 const std::string& collectionPath, std::string_view workFileName,
-                                 std::span<const std::uint8_t> header, const OldLayout& oldLayout,
-                                 const std::function<Status()>& createEmpty,
-                                 const RecordCopier& copyRecords);
+// becomes an empty collection (the kind's createEmpty); a file shorter than
+// the header, or one that already begins with it, is left alone. A file that
+// cannot be in the kind's old layout (larger than it, text, a damaged
+// version-2 header, an impossible first record) is refused ("X is not a
+// ZOLMAR collection") and left byte for byte as it was, and so is a
+// collection that is no writable regular file. Otherwise the version-2 form
+// is built in a work file of our own beside the settings file (named with the
+// kind's fixed work-file name as the prefix of a unique one; the header, then
+// what the kind's copyOldRecords writes from the old file, which starts at
+// offset 0), synced, and renamed over the collection. Any failure removes the
+// work file and leaves the collection exactly as it was; the result then
+// names the cause. The work file never holds the only copy of anything, so a
+// stale one (unlocked) can go. A collection that could not be made empty is
+// reported by the run that then cannot open it.
+using RecordCopier = bool (*)(File& old, File& work);
+RunResult UpgradeThroughWorkFile(const RunContext& context, const KindFormat& kind,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath);
 
 }  // namespace zeb

@@ -80,6 +80,13 @@ struct KindFormat {
   // ok, or why the collection is not in the version-2 layout afterwards.
   RunResult (*upgrade)(const RunContext& context, const std::string& settingsPath,
                        const std::string& collectionPath);
+  // What the upgrade through the work file needs of the kind: the work
+  // file's fixed name, what an old file can be, how an empty collection is
+  // made and how the old records are copied (UpgradeThroughWorkFile).
+  std::string_view workFileName;
+  OldLayout oldLayout;
+  Status (*createEmpty)(const RunContext& context, const std::string& path, bool reportFailures);
+  RecordCopier copyOldRecords;
   unsigned (*readTextFlags)(const RunContext& context, const std::string& settingsPath);
   void (*writeSlot)(TextSink& sink, File& collection, int slot, unsigned flags);
   TextReadResult (*readText)(File& collection, File& text, int inputOption);

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_format.h"
 #include "platform/file_operations.h"
 #include "collection/collection_runs.h"
 #include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_format.h"
 
 namespace zeb {
 namespace {
@@ -70,8 +72,8 @@ bool WriteEmptySlots(File& file, const NukaNukaProblem&, int count) {
   return WriteAll(file, empty.data(), static_cast<long>(empty.size()));
 }
 
-std::span<const std::uint8_t> HeaderOf(const ZolmarProblem&) { return kZolmarHeader; }
-std::span<const std::uint8_t> HeaderOf(const NukaNukaProblem&) { return kNukaNukaHeader; }
+const KindFormat& FormatFor(const ZolmarProblem&) { return ZolmarFormat(); }
+const KindFormat& FormatFor(const NukaNukaProblem&) { return NukaNukaFormat(); }
 
 }  // namespace
 
@@ -154,7 +156,7 @@ PreparedCollection PrepareProblems(const RunContext& context, const std::string&
                                    const std::string& sourceName,
                                    const ProblemSource<Problem>& source) {
   const Problem kind{};
-  return PrepareCollection(context, collectionPath, sourceName, HeaderOf(kind), [&](File& collection) {
+  return PrepareCollection(context, FormatFor(kind), collectionPath, sourceName, [&](File& collection) {
     // The records are gathered in memory and written in one piece: a
     // collection is small, and a write per record would cost more than the rest.
     MemoryFile records;

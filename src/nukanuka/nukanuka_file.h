@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "collection/run_result.h"
@@ -35,6 +36,14 @@ bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem);
 // E02 or E03.
 Status CreateEmptyNukaNukaFile(const RunContext& context, const std::string& path,
                                bool reportFailures);
+
+// Copies the old slots of `old` to `work`, each cut to its record. false when
+// a read or write failed.
+bool CopyOldNukaNukaSlots(File& old, File& work);
+
+// An old file's first slot holds a record that fits its slot; later slots
+// that do not fit become empty records.
+bool OldNukaNukaFirstRecordFits(std::span<const std::uint8_t> file);
 
 // As UpgradeZolmarFile, for the old layout of 50 slots of 10004 bytes.
 RunResult UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,

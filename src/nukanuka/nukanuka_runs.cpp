@@ -5,6 +5,7 @@
 
 #include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_format.h"
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_writer.h"
 #include "settings/settings.h"
@@ -34,8 +35,7 @@ RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
       !upgraded.ok())
     return upgraded;
   lock.Take();
-  return AppendCollectionText(context, collectionPath, textPath,
-                              {kNukaNukaHeader, kNukaNukaMaxFileSize},
+  return AppendCollectionText(context, NukaNukaFormat(), collectionPath, textPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });
@@ -44,7 +44,7 @@ RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
 RunResult TextToNukaNuka(const RunContext& context, std::string settingsPath,
                          std::string collectionPath, std::string textPath) {
   const int keisenOption = ReadSetting(context, setting::kNukaNukaInKeisen, settingsPath);
-  return BuildCollectionFromText(context, collectionPath, textPath, kNukaNukaHeader,
+  return BuildCollectionFromText(context, NukaNukaFormat(), collectionPath, textPath,
                                  [keisenOption](File& collection, File& text) {
                                    return ReadNukaNukaText(collection, text, keisenOption);
                                  });

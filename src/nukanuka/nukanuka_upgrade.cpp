@@ -3,6 +3,7 @@
 
 #include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_format.h"
 
 namespace zeb {
 namespace {
@@ -43,8 +44,9 @@ SlotCopy CopyOldSlot(File& old, File& work, int slot) {
   return SlotCopy::kCopied;
 }
 
-// Copies the old slots of `old` to `work`, each cut to its record.
-bool CopyOldSlots(File& old, File& work) {
+}  // namespace
+
+bool CopyOldNukaNukaSlots(File& old, File& work) {
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
     const SlotCopy copy = CopyOldSlot(old, work, slot);
     if (copy == SlotCopy::kFailed) return false;
@@ -53,23 +55,15 @@ bool CopyOldSlots(File& old, File& work) {
   return true;
 }
 
-// An old file's first slot holds a record that fits its slot; later slots
-// that do not fit become empty records.
-bool FirstRecordFits(std::span<const std::uint8_t> file) {
+bool OldNukaNukaFirstRecordFits(std::span<const std::uint8_t> file) {
   const int width = file[2];
   const int height = file[3];
   return width <= kNukaNukaMaxWidth && width * height <= kNukaNukaMaxWidth * kNukaNukaMaxWidth;
 }
 
-}  // namespace
-
 RunResult UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,
                               const std::string& collectionPath) {
-  static const OldLayout kOldLayout{"NukaNuka", FileOffset{kOldNukaNukaSlotSize} * kNukaNukaSlots,
-                                    FirstRecordFits};
-  return UpgradeThroughWorkFile(
-      context, settingsPath, collectionPath, kNukaNukaWorkFileName, kNukaNukaHeader, kOldLayout,
-      [&] { return CreateEmptyNukaNukaFile(context, collectionPath, true); }, CopyOldSlots);
+  return UpgradeThroughWorkFile(context, NukaNukaFormat(), settingsPath, collectionPath);
 }
 
 }  // namespace zeb

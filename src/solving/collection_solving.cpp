@@ -156,7 +156,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindFormat& fo
   const int changed = report.changed();
   if (changed == 0) return report;
   const RunResult installed = InstallCollection(
-      context, collectionPath, collectionPath, header,
+      context, format, collectionPath, collectionPath,
       [&](File& file) {
         const long rest = static_cast<long>(bytes.size() - header.size());
         if (file.Write(bytes.data() + header.size(), rest) != rest)

@@ -54,7 +54,7 @@ bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem);
 // Replaces whatever is at `path` with a version-2 collection of 100 empty
 // slots. ok, or the cause; with `showMessages`, a failure also shows E01 or E02.
 Status CreateEmptyZolmarFile(const RunContext& context, const std::string& path,
-                             bool showMessages);
+                             bool reportFailures);
 
 // Brings the collection at `collectionPath` to the version-2 layout: a missing
 // file becomes an empty collection; an old-layout file is rebuilt in the work
@@ -65,6 +65,10 @@ Status CreateEmptyZolmarFile(const RunContext& context, const std::string& path,
 // says why.
 RunResult UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
                             const std::string& collectionPath);
+
+// Copies at most 100 whole old records of `old` to `work`, unpacked. false
+// when a read or write failed.
+bool CopyOldZolmarRecords(File& old, File& work);
 
 // Unpacks one 47-byte old record's 45 packed bytes into 81 cells.
 void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells);

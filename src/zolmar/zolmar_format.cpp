@@ -27,6 +27,11 @@ const KindFormat& ZolmarFormat() {
       .seekSlot = SeekZolmarSlot,
       .isVersion2File = IsZolmarVersion2File,
       .upgrade = UpgradeZolmarFile,
+      .workFileName = kZolmarWorkFileName,
+      // Any status word is carried through, so only the size and the bytes tell.
+      .oldLayout = {kOldZolmarRecordSize * kZolmarSlots, nullptr},
+      .createEmpty = CreateEmptyZolmarFile,
+      .copyOldRecords = CopyOldZolmarRecords,
       .readTextFlags = ReadZolmarTextFlags,
       .writeSlot = WriteZolmarSlot,
       .readText = ReadZolmarText,

@@ -7,6 +7,7 @@
 #include "settings/run_context.h"
 #include "text/text_sink.h"
 #include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_format.h"
 #include "zolmar/zolmar_reader.h"
 #include "zolmar/zolmar_writer.h"
 
@@ -40,8 +41,7 @@ RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
   if (RunResult upgraded = UpgradeZolmarFile(context, settingsPath, collectionPath); !upgraded.ok())
     return upgraded;
   lock.Take();
-  return AppendCollectionText(context, collectionPath, textPath,
-                              {kZolmarHeader, kZolmarMaxFileSize},
+  return AppendCollectionText(context, ZolmarFormat(), collectionPath, textPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });
@@ -50,7 +50,7 @@ RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
 RunResult TextToZolmar(const RunContext& context, std::string settingsPath,
                        std::string collectionPath, std::string textPath) {
   const int zeroOption = ReadSetting(context, setting::kZolmarInZero, settingsPath);
-  return BuildCollectionFromText(context, collectionPath, textPath, kZolmarHeader,
+  return BuildCollectionFromText(context, ZolmarFormat(), collectionPath, textPath,
                                  [zeroOption](File& collection, File& text) {
                                    return ReadZolmarText(collection, text, zeroOption);
                                  });

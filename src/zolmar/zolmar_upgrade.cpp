@@ -5,6 +5,7 @@
 
 #include "collection/collection_runs.h"
 #include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_format.h"
 
 namespace zeb {
 namespace {
@@ -30,8 +31,9 @@ RecordCopy CopyOldRecord(File& old, File& work) {
   return work.Write(slot, size) == size ? RecordCopy::kCopied : RecordCopy::kFailed;
 }
 
-// Copies at most 100 whole records of `old` to `work`, unpacked.
-bool CopyOldRecords(File& old, File& work) {
+}  // namespace
+
+bool CopyOldZolmarRecords(File& old, File& work) {
   for (int record = 0; record < kZolmarSlots; ++record) {
     const RecordCopy copy = CopyOldRecord(old, work);
     if (copy == RecordCopy::kFailed) return false;
@@ -39,8 +41,6 @@ bool CopyOldRecords(File& old, File& work) {
   }
   return true;
 }
-
-}  // namespace
 
 void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells) {
   const std::uint8_t* packed = record + kZolmarStatusSize;
@@ -54,11 +54,7 @@ void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells) {
 
 RunResult UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
                             const std::string& collectionPath) {
-  // Any status word is carried through, so only the size and the bytes tell.
-  static const OldLayout kOldLayout{"ZOLMAR", kOldZolmarRecordSize * kZolmarSlots, {}};
-  return UpgradeThroughWorkFile(
-      context, settingsPath, collectionPath, kZolmarWorkFileName, kZolmarHeader, kOldLayout,
-      [&] { return CreateEmptyZolmarFile(context, collectionPath, true); }, CopyOldRecords);
+  return UpgradeThroughWorkFile(context, ZolmarFormat(), settingsPath, collectionPath);
 }
 
 }  // namespace zeb
