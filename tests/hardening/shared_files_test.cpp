@@ -16,9 +16,11 @@
 
 #include "every_fault.h"
 #include "platform/append_journal.h"
+#include "solving/collection_solving.h"
 #include "test_context.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_format.h"
 #include "zolmar/zolmar_runs.h"
 #include "zolmar_samples.h"
 
@@ -240,6 +242,67 @@ TEST_F(SharedFiles, InterruptedAppendIsCutBackWithOneLine) {
       EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "t.txt"}));
     }
   }
+}
+
+
+// A collection with one problem in its first slot ('.' for a blank cell).
+Bytes ZolmarCollectionWith(const std::string& grid) {
+  Bytes file(kZolmarHeader.begin(), kZolmarHeader.end());
+  for (int slot = 0; slot < kZolmarSlots; ++slot) {
+    file.push_back(slot == 0 ? ZOL_STATUS_FROM_TEXT : ZOL_STATUS_EMPTY);
+    file.push_back(0);
+    if (slot == 0)
+      for (char c : grid) file.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
+  }
+  return file;
+}
+
+// A solve holds the collection's lock from reading it to installing the
+// solved one. Another run that installs a collection meanwhile waits, and its
+// collection is kept; it is never overwritten by the solved old one. (The
+// solve is stopped after it has read the collection, before it installs.)
+TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
+  const Bytes puzzle = ZolmarCollectionWith(
+      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..");
+  std::string grid;
+  for (const char* row : {"123456789", "456789123", "789123456", "234567891", "567891234", "891234567",
+                          "345678912", "678912345", "912345678"})
+    grid += std::string(row) + "\r\n";
+  WriteBytes(data("in.txt"), BytesOf(grid));
+  Bytes installed;
+  {
+    TempDir scratch;
+    TestContext context;
+    ASSERT_TRUE(TextToZolmar(context, scratch.File("zebconv.ini"), scratch.File("c.zol"), data("in.txt")).ok());
+    installed = ReadBytes(scratch.File("c.zol"));
+  }
+  WriteBytes(data("c.zol"), puzzle);
+  TestContext counting;
+  ASSERT_TRUE(SolveCollection(counting, ZolmarFormat(), settings(), data("c.zol")).ok);
+  ASSERT_NE(ReadBytes(data("c.zol")), puzzle);
+  // The solve's last open is that of its new collection, after the read.
+  const int installOpen = counting.faults.OperationCount(FileOp::kOpen);
+
+  WriteBytes(data("c.zol"), puzzle);
+  const Child solve = Start([&] {
+    TestContext context;
+    context.faults.ArmSignal(FileOp::kOpen, installOpen, SIGSTOP);
+    return SolveCollection(context, ZolmarFormat(), settings(), data("c.zol")).ok ? 0 : 1;
+  });
+  int status = 0;
+  ASSERT_EQ(::waitpid(solve.pid, &status, WUNTRACED), solve.pid);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  const Child install = Start([&] {
+    TestContext context;
+    return TextToZolmar(context, settings(), data("c.zol"), data("in.txt")).ok() ? 0 : 1;
+  });
+  // Time enough for the install to be made, had it not to wait.
+  ::usleep(300 * 1000);
+  ::kill(solve.pid, SIGCONT);
+  EXPECT_EQ(Wait(solve).code, 0);
+  EXPECT_EQ(Wait(install).code, 0);
+  EXPECT_EQ(ReadBytes(data("c.zol")), installed);
+  EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "in.txt"}));
 }
 
 }  // namespace
