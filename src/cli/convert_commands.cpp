@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "kinds/kinds.h"
+#include "platform/file_operations.h"
 #include "platform/paths.h"
 #include "platform/printable_text.h"
 
@@ -47,7 +48,7 @@ class ConvertCommand : public Command {
     // the text it is read from, would destroy the file being read.
     const std::string& source = toText ? collection : text;
     const std::string& target = toText ? text : collection;
-    if (IsSameFile(source, target))
+    if (IsSameFile(context.files, source, target))
       return WorkFailure("cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(context.files, options);

@@ -59,7 +59,7 @@ class ExportCommand : public Command {
     for (const std::string& collection : collections) {
       if (!options.kind && ResolveKind(options, collection) != kind)
         return UsageFailure("'" + collection + "' is not of the same kind as '" + collections.front() + "'");
-      if (output != "-" && IsSameFile(collection, output))
+      if (output != "-" && IsSameFile(context.files, collection, output))
         return WorkFailure("will not export " + collection + " over itself");
     }
 

@@ -143,7 +143,7 @@ class ImportCommand : public Command {
     // Every input is opened and its format known before any collection is touched.
     std::vector<typename InputChain<Problem>::Input> opened;
     for (const std::string& input : inputs) {
-      if (IsSameFile(input, collection)) return WorkFailure("will not import " + input + " into itself");
+      if (IsSameFile(run.files, input, collection)) return WorkFailure("will not import " + input + " into itself");
       ReadContext context{input, settings,
                           [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; },
                           nullptr, &run};
@@ -164,7 +164,7 @@ class ImportCommand : public Command {
       while (batch.size() < kInstallBatch && chain.HasMore()) {
         const std::string target = OverflowName(collection, collections + static_cast<int>(batch.size()) + 1);
         for (const std::string& input : inputs)
-          if (IsSameFile(input, target)) return WorkFailure("will not import " + input + " into itself");
+          if (IsSameFile(run.files, input, target)) return WorkFailure("will not import " + input + " into itself");
         batch.push_back(PrepareProblems<Problem>(run, target, chain.current(), source));
         if (!batch.back().result.ok()) break;
       }

@@ -9,6 +9,7 @@
 #include "cli/output_file.h"
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
+#include "platform/file_operations.h"
 #include "platform/paths.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
@@ -241,7 +242,7 @@ class SolvingCommand : public Command {
     if (lineEnd == "crlf") write.lineEnd = LineEnding::kCrLf;
     write.settingsPath = settings;
     write.run = &run;
-    if (output != "-" && IsSameFile(input, output)) return WorkFailure("will not write " + input + " over itself");
+    if (output != "-" && IsSameFile(run.files, input, output)) return WorkFailure("will not write " + input + " over itself");
 
     std::unique_ptr<OutputFile> out;
     if (Status opened = OutputFile::Open(run.files, output, &out); !opened.ok())

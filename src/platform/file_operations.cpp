@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace zeb {
@@ -57,6 +59,16 @@ Status CopyOver(FileSystem& files, const std::string& source, const std::string&
   return out->Commit();
 }
 
+// Where `path` leads once the directory it lies in is resolved (its links
+// too); the path made absolute when that directory cannot be.
+std::string PlaceOf(FileSystem& files, const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+  std::string directory;
+  if (!files.ResolvePath(absolute.parent_path().string(), &directory).ok()) return absolute.string();
+  return (std::filesystem::path(directory) / absolute.filename()).string();
+}
+
 }  // namespace
 
 bool FileExists(FileSystem& files, const std::string& path) { return files.Readable(path); }
@@ -68,8 +80,11 @@ bool NothingAtPath(FileSystem& files, const std::string& path) {
 
 bool IsSameFile(FileSystem& files, const std::string& a, const std::string& b) {
   FileInfo first, second;
-  return files.Stat(a, &first).ok() && files.Stat(b, &second).ok() &&
-         first.device == second.device && first.inode == second.inode;
+  const bool firstExists = files.Stat(a, &first).ok();
+  const bool secondExists = files.Stat(b, &second).ok();
+  if (firstExists && secondExists) return first.device == second.device && first.inode == second.inode;
+  if (firstExists || secondExists) return false;
+  return PlaceOf(files, a) == PlaceOf(files, b);
 }
 
 Status ReplaceFile(FileSystem& files, const std::string& source, const std::string& linkOrTarget) {

@@ -18,7 +18,11 @@ bool FileExists(FileSystem& files, const std::string& path);
 // created in its place: creating empties whatever is there.
 bool NothingAtPath(FileSystem& files, const std::string& path);
 
-// True when `a` and `b` name the same existing file (through links too).
+// True when `a` and `b` are one file, so that a run reading one while the
+// other would read what it writes: both exist and are the same file (device
+// and inode: links and other spellings of a path count), or neither exists
+// and both lead to the same place once the directory each lies in is
+// resolved. A path that exists and one that does not are never the same.
 bool IsSameFile(FileSystem& files, const std::string& a, const std::string& b);
 
 // Installs the complete file `source` under the name `target`, replacing what

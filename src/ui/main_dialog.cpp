@@ -23,6 +23,7 @@
 
 #include "dialogs/dialog_template.h"
 #include "kinds/kinds.h"
+#include "platform/file_operations.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "platform/user_services.h"
@@ -516,7 +517,7 @@ void CMainDialog::OnConvertToText() {
   CollectionSource source;
   if (!CheckCollectionSource(source)) return;
   const std::string target = PathIgnoringCase(text_.directory, TextNameFor(source.name));
-  if (IsSameFile(source.path, target)) {
+  if (IsSameFile(context_.files, source.path, target)) {
     ShowError(SameFileMessage(target), data_.field);
     return;
   }
@@ -554,7 +555,7 @@ void CMainDialog::OnConvertToData() {
     return;
   }
   const std::string target = PathIgnoringCase(data_.directory, CollectionNameFor(name, extension));
-  if (IsSameFile(*source, target)) {
+  if (IsSameFile(context_.files, *source, target)) {
     ShowError(SameFileMessage(target), text_.field);
     return;
   }

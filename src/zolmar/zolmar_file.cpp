@@ -28,9 +28,9 @@ ZolmarSlotState WalkToSlot(File& file, int n) {
 }
 
 // Shows the failure when asked to, and returns its cause.
-Status ReportCreateFailure(const RunContext& context, bool showMessages, CreateFailure failure,
+Status ReportCreateFailure(const RunContext& context, bool reportFailures, CreateFailure failure,
                            Status cause) {
-  if (showMessages)
+  if (reportFailures)
     context.services.ShowMessage(kCreateFailedText, CreateFailureTitle(failure), kMessageStopOk,
                                  MessageOwner::kNone);
   return cause;
@@ -64,20 +64,20 @@ bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem) {
 }
 
 Status CreateEmptyZolmarFile(const RunContext& context, const std::string& path,
-                             bool showMessages) {
+                             bool reportFailures) {
   BusyIndicator busy(context.services);
   if (FileExists(context.files, path)) context.files.Remove(path);
   std::unique_ptr<File> file;
   if (Status opened = context.files.Open(path, OpenMode::kCreate, &file); !opened.ok())
-    return ReportCreateFailure(context, showMessages, CreateFailure::kCreate, opened);
+    return ReportCreateFailure(context, reportFailures, CreateFailure::kCreate, opened);
   const auto headerSize = static_cast<long>(kZolmarHeader.size());
   if (file->Write(kZolmarHeader.data(), headerSize) != headerSize)
-    return ReportCreateFailure(context, showMessages, CreateFailure::kHeader, file->error());
+    return ReportCreateFailure(context, reportFailures, CreateFailure::kHeader, file->error());
   const std::uint8_t empty[kZolmarStatusSize] = {ZOL_STATUS_EMPTY, 0};
   for (int slot = 0; slot < kZolmarSlots; ++slot) {
     // ZOLMAR has no E03: a failed slot is reported as a failed header.
     if (file->Write(empty, kZolmarStatusSize) != kZolmarStatusSize)
-      return ReportCreateFailure(context, showMessages, CreateFailure::kHeader, file->error());
+      return ReportCreateFailure(context, reportFailures, CreateFailure::kHeader, file->error());
   }
   return {};
 }

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_operations.h"
 #include "platform/paths.h"
+#include "platform/posix_file_system.h"
 #include "test_files.h"
 
 namespace zeb {
@@ -72,9 +74,10 @@ TEST(IsSameFileTest, TellsOneFileFromTwo) {
       {dir.File("absent.txt"), dir.File("other.txt"), false},
       {dir.File("sub"), dir.File("sub/"), true},
   };
+  PosixFileSystem files;
   for (const Case& c : cases) {
-    EXPECT_EQ(IsSameFile(c.first, c.second), c.same) << c.first << " / " << c.second;
-    EXPECT_EQ(IsSameFile(c.second, c.first), c.same) << c.second << " / " << c.first;
+    EXPECT_EQ(IsSameFile(files, c.first, c.second), c.same) << c.first << " / " << c.second;
+    EXPECT_EQ(IsSameFile(files, c.second, c.first), c.same) << c.second << " / " << c.first;
   }
 }
 
@@ -82,9 +85,10 @@ TEST(IsSameFileTest, RelativeAndAbsoluteSpellings) {
   test::TempDir dir;
   test::ScopedCurrentDir cwd(dir.path());
   test::WriteText(dir.File("a.zol"), "x");
-  EXPECT_TRUE(IsSameFile("a.zol", dir.File("a.zol")));
-  EXPECT_TRUE(IsSameFile("new.txt", dir.File("new.txt")));
-  EXPECT_FALSE(IsSameFile("a.zol", "a.txt"));
+  PosixFileSystem files;
+  EXPECT_TRUE(IsSameFile(files, "a.zol", dir.File("a.zol")));
+  EXPECT_TRUE(IsSameFile(files, "new.txt", dir.File("new.txt")));
+  EXPECT_FALSE(IsSameFile(files, "a.zol", "a.txt"));
 }
 
 }  // namespace
