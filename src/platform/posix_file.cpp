@@ -97,7 +97,25 @@ long PosixFile::Drain(char* out, long max, Cutter cut) {
   return stored;
 }
 
+long PosixFile::ReadDirect(char* out, long count) {
+  long stored = 0;
+  while (stored < count) {
+    const ssize_t got = Retrying([&] {
+      return ::pread(fd_, out + stored, static_cast<size_t>(count - stored), position_ + stored);
+    });
+    if (got < 0) return Failed(errno);  // a failed read consumes nothing
+    if (got == 0) break;
+    stored += static_cast<long>(got);
+  }
+  position_ += stored;
+  return stored;
+}
+
 long PosixFile::Read(void* buffer, long count) {
+  // A read of a buffer's size or more with nothing buffered at the position
+  // (the line scanner's blocks, whole collections) goes straight into the
+  // caller's memory: copying it through the buffer would cost a second pass.
+  if (count >= kBufferSize && Available() == 0) return ReadDirect(static_cast<char*>(buffer), count);
   return Drain(static_cast<char*>(buffer), count,
                [](const char*, long n, long) { return Piece{n, false}; });
 }

@@ -48,6 +48,8 @@ class PosixFile : public File {
   // then unchanged). A template, so that the line scan is inlined.
   template <typename Cutter>
   long Drain(char* out, long max, Cutter cut);
+  // Reads `count` bytes at the position straight into `out`, past the buffer.
+  long ReadDirect(char* out, long count);
   long Available() const;
   const char* Current() const;
   void Forget() { bufferLength_ = 0; }
