@@ -195,6 +195,40 @@ TEST(PosixFileTest, ByteReadsAcrossReadBlocksMatchTheFile) {
   EXPECT_EQ(back, text);
 }
 
+// Small reads come from the read-ahead block, large ones go around it; mixed
+// with seeks and line reads, every byte still comes from where the position is.
+TEST(PosixFileTest, LargeAndSmallReadsMixedMatchTheFile) {
+  constexpr long kBlock = 64 * 1024;
+  std::string text(5 * kBlock + 123, '\0');
+  for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i * 7 % 251);
+  text[3 * kBlock + 10] = '\r';
+  text[3 * kBlock + 11] = '\n';
+  auto file = OnDisk(text);
+  long position = 0;
+  std::string buffer(3 * kBlock, '\0');
+  const auto read = [&](long count) {
+    SCOPED_TRACE(testing::Message() << "read " << count << " at " << position);
+    const long expected = std::min<long>(count, static_cast<long>(text.size()) - position);
+    ASSERT_EQ(file->Read(buffer.data(), count), expected);
+    EXPECT_EQ(buffer.compare(0, expected, text, position, expected), 0);
+    position += expected;
+  };
+  read(10);
+  read(kBlock);       // partly buffered: through the block
+  read(2 * kBlock);   // past the block
+  read(1);
+  ASSERT_EQ(file->Seek(0, SeekOrigin::kStart), 0);
+  position = 0;
+  read(kBlock);       // from the start again
+  read(3);
+  ASSERT_EQ(file->Seek(3 * kBlock, SeekOrigin::kStart), 3 * kBlock);
+  position = 3 * kBlock;
+  ASSERT_EQ(file->ReadLine(buffer.data(), 64), 12);
+  position += 12;
+  read(2 * kBlock);   // to the end: a short count
+  read(kBlock);       // at the end: 0
+}
+
 // What a path operation does is the same on the disk and in memory, so that
 // the runs tested in memory behave as they will on the disk.
 struct FileSystemBacking {
