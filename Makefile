@@ -64,8 +64,11 @@ fuzz: deps
 	sh fuzz/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Benchmarks are not tests: an optimised build of its own, each benchmark run in turn.
+# -O2, as the programs are built for users (GCC 12's -O3 also warns falsely
+# inside the standard library's string and vector copies).
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEBCONV_BENCH=ON $(CMAKE_ARGS)
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	  -DZEBCONV_BENCH=ON $(CMAKE_ARGS)
 	cmake --build build-bench -j $(JOBS)
 	@set -e; for b in build-bench/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 	@set -e; for s in bench/*_bench.sh; do [ -e "$$s" ] || continue; echo "== $$s"; sh $$s build-bench; done

@@ -130,7 +130,7 @@ Status PendingFile::Commit(bool durable) {
   if (committed_) return {};
   // Renamed while still open: its lock tells a cleaner that it is no leftover.
   Status done = durable ? file_->Sync() : Status{};
-  if (done.ok()) done = files_.Rename(temporaryPath_, target_);
+  if (done.ok()) done = files_.Rename(temporaryPath_, target_, durable);
   if (!done.ok()) {
     files_.Discard(temporaryPath_);
     return done;

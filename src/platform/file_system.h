@@ -73,10 +73,11 @@ class FileSystem {
   // being reported, and a test's faults never strike it.
   virtual void Discard(const std::string& path) = 0;
 
-  // Renames `from` to `to`, replacing `to`, and makes the rename durable in
-  // `to`'s directory where the file system can. ok, or the cause; `from` and
-  // `to` are then unchanged. EXDEV: the two lie on different file systems.
-  virtual Status Rename(const std::string& from, const std::string& to) = 0;
+  // Renames `from` to `to`, replacing `to`, and with `durable` makes the
+  // rename durable in `to`'s directory where the file system can (a file that
+  // is made again at any time needs no such wait). ok, or the cause; `from`
+  // and `to` are then unchanged. EXDEV: the two lie on different file systems.
+  virtual Status Rename(const std::string& from, const std::string& to, bool durable = true) = 0;
 
   // What is at `path`, following links. ok with `*info` filled, or the cause
   // (ENOENT when nothing is there).

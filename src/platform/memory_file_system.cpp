@@ -161,7 +161,7 @@ Status MemoryFileSystem::Remove(const std::string& path) {
 
 void MemoryFileSystem::Discard(const std::string& path) { files_.erase(path); }
 
-Status MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
+Status MemoryFileSystem::Rename(const std::string& from, const std::string& to, bool) {
   const auto found = files_.find(from);
   if (found == files_.end()) return Status::Error(ENOENT, to);
   if (Status holds = CanHoldFile(to); !holds.ok()) return holds;

@@ -42,7 +42,7 @@ class MemoryFileSystem : public FileSystem {
   Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override;
   Status Remove(const std::string& path) override;
   void Discard(const std::string& path) override;
-  Status Rename(const std::string& from, const std::string& to) override;
+  Status Rename(const std::string& from, const std::string& to, bool durable = true) override;
   Status Stat(const std::string& path, FileInfo* info) override;
   Status LinkStat(const std::string& path, FileInfo* info) override;
   Status ResolvePath(const std::string& path, std::string* resolved) override;

@@ -123,9 +123,9 @@ void PosixFileSystem::Discard(const std::string& path) {
   errno = saved;
 }
 
-Status PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+Status PosixFileSystem::Rename(const std::string& from, const std::string& to, bool durable) {
   if (::rename(from.c_str(), to.c_str()) != 0) return Status::Error(errno, to);
-  SyncDirectoryOf(to);
+  if (durable) SyncDirectoryOf(to);
   return {};
 }
 

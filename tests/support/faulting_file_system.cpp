@@ -184,11 +184,11 @@ Status FaultingFileSystem::Remove(const std::string& path) {
   return inner_.Remove(path);
 }
 
-Status FaultingFileSystem::Rename(const std::string& from, const std::string& to) {
+Status FaultingFileSystem::Rename(const std::string& from, const std::string& to, bool durable) {
   const Decision decision = Count(FileOp::kRename);
   if (decision == Decision::kCrossDevice) return Status::Error(EXDEV, to);
   if (decision != Decision::kProceed) return Status::Error(kInjectedFaultError, to);
-  return inner_.Rename(from, to);
+  return inner_.Rename(from, to, durable);
 }
 
 }  // namespace zeb::test

@@ -63,7 +63,7 @@ class FaultingFileSystem : public FileSystem {
   }
   Status Remove(const std::string& path) override;
   void Discard(const std::string& path) override { inner_.Discard(path); }
-  Status Rename(const std::string& from, const std::string& to) override;
+  Status Rename(const std::string& from, const std::string& to, bool durable = true) override;
   Status Stat(const std::string& path, FileInfo* info) override { return inner_.Stat(path, info); }
   Status LinkStat(const std::string& path, FileInfo* info) override {
     return inner_.LinkStat(path, info);
