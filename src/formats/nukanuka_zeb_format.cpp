@@ -13,8 +13,6 @@
 namespace zeb {
 namespace {
 
-constexpr std::size_t kRecordHeaderSize = 4;
-
 MemoryFile EmptyCollection() {
   MemoryFile file(std::vector<std::uint8_t>(kNukaNukaHeader.begin(), kNukaNukaHeader.end()));
   file.Seek(0, SeekOrigin::kEnd);
@@ -34,12 +32,12 @@ class ZebReader : public FormatReader<NukaNukaProblem> {
     for (;;) {
       if (left_ == 0 && !ReadBatch()) return false;
       const auto& bytes = batch_.bytes();
-      if (at_ + kRecordHeaderSize > bytes.size()) return false;
+      if (at_ + kNukaNukaRecordHeaderSize > bytes.size()) return false;
       problem.presence = static_cast<std::uint16_t>(bytes[at_] | bytes[at_ + 1] << 8);
       problem.width = bytes[at_ + 2];
       problem.height = bytes[at_ + 3];
       const std::size_t count = std::size_t{problem.width} * problem.height;
-      at_ += kRecordHeaderSize;
+      at_ += kNukaNukaRecordHeaderSize;
       problem.cells.assign(bytes.begin() + static_cast<long>(at_), bytes.begin() + static_cast<long>(at_ + count));
       at_ += count;
       --left_;
@@ -80,12 +78,12 @@ class ZebWriter : public FormatWriter<NukaNukaProblem> {
 
   bool Write(const NukaNukaProblem& problem) override {
     MemoryFile collection = EmptyCollection();
-    const std::uint8_t empty[kRecordHeaderSize] = {};
-    for (int slot = 0; slot < slot_; ++slot) collection.Write(empty, kRecordHeaderSize);
-    const std::uint8_t header[kRecordHeaderSize] = {static_cast<std::uint8_t>(problem.presence & 0xff),
+    const std::uint8_t empty[kNukaNukaRecordHeaderSize] = {};
+    for (int slot = 0; slot < slot_; ++slot) collection.Write(empty, kNukaNukaRecordHeaderSize);
+    const std::uint8_t header[kNukaNukaRecordHeaderSize] = {static_cast<std::uint8_t>(problem.presence & 0xff),
                                                     static_cast<std::uint8_t>(problem.presence >> 8),
                                                     problem.width, problem.height};
-    collection.Write(header, kRecordHeaderSize);
+    collection.Write(header, kNukaNukaRecordHeaderSize);
     collection.Write(problem.cells.data(), static_cast<long>(problem.cells.size()));
     const FileOffset before = block_.written();
     WriteNukaNukaSlot(sink_, collection, slot_, flags_);
