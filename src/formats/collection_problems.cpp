@@ -100,15 +100,7 @@ RunResult ReadCollectionProblems<ZolmarProblem>(
                                     kZolmarHeader, bytes);
   if (!result.ok()) return result;
   MemoryFile collection(std::move(bytes));
-  collection.Seek(kZolmarHeader.size(), SeekOrigin::kStart);
-  for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    ZolmarProblem problem;
-    const ZolmarSlotState state = ReadNextZolmarSlot(collection, problem);
-    if (state == ZolmarSlotState::kMissing) break;
-    if (state != ZolmarSlotState::kProblem) continue;
-    take(problem, slot);
-    ++result.problems;
-  }
+  result.problems = ForEachZolmarProblem(collection, take);
   return result;
 }
 

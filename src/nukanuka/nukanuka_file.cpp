@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "collection/collection_runs.h"
-#include "collection/create_failure.h"
+#include "collection/empty_collection.h"
 #include "platform/file_operations.h"
 #include "platform/user_services.h"
 
@@ -15,15 +15,6 @@ namespace zeb {
 namespace {
 
 constexpr FileOffset kFirstRecordOffset = kNukaNukaHeader.size();
-
-// Shows the failure when asked to, and returns its cause.
-Status ReportCreateFailure(const RunContext& context, bool reportFailures, CreateFailure failure,
-                           Status cause) {
-  if (reportFailures)
-    context.services.ShowMessage(kCreateFailedText, CreateFailureTitle(failure), kMessageStopOk,
-                                 MessageOwner::kNone);
-  return cause;
-}
 
 }  // namespace
 
@@ -54,20 +45,9 @@ bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem) {
 
 Status CreateEmptyNukaNukaFile(const RunContext& context, const std::string& path,
                                bool reportFailures) {
-  BusyIndicator busy(context.services);
-  if (FileExists(context.files, path)) context.files.Remove(path);
-  std::unique_ptr<File> file;
-  if (Status opened = context.files.Open(path, OpenMode::kCreate, &file); !opened.ok())
-    return ReportCreateFailure(context, reportFailures, CreateFailure::kCreate, opened);
-  if (file->Write(kNukaNukaHeader.data(), kNukaNukaHeader.size()) !=
-      static_cast<long>(kNukaNukaHeader.size()))
-    return ReportCreateFailure(context, reportFailures, CreateFailure::kHeader, file->error());
-  const std::uint8_t emptyRecord[kNukaNukaRecordHeaderSize] = {};
-  for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
-    if (file->Write(emptyRecord, kNukaNukaRecordHeaderSize) != kNukaNukaRecordHeaderSize)
-      return ReportCreateFailure(context, reportFailures, CreateFailure::kRecord, file->error());
-  }
-  return {};
+  static constexpr std::uint8_t kEmptyRecord[kNukaNukaRecordHeaderSize] = {};
+  return CreateEmptyCollection(context, path, reportFailures,
+                               {kNukaNukaHeader, kNukaNukaSlots, kEmptyRecord, CreateFailure::kRecord});
 }
 
 bool IsNukaNukaVersion2File(FileSystem& files, const std::string& path) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "collection/collection_runs.h"
-#include "collection/create_failure.h"
+#include "collection/empty_collection.h"
 #include "platform/file_operations.h"
 #include "platform/user_services.h"
 
@@ -27,15 +27,6 @@ ZolmarSlotState WalkToSlot(File& file, int n) {
   return ZolmarSlotState::kProblem;
 }
 
-// Shows the failure when asked to, and returns its cause.
-Status ReportCreateFailure(const RunContext& context, bool reportFailures, CreateFailure failure,
-                           Status cause) {
-  if (reportFailures)
-    context.services.ShowMessage(kCreateFailedText, CreateFailureTitle(failure), kMessageStopOk,
-                                 MessageOwner::kNone);
-  return cause;
-}
-
 }  // namespace
 
 bool SeekZolmarSlot(File& file, int n) { return WalkToSlot(file, n) == ZolmarSlotState::kProblem; }
@@ -44,6 +35,20 @@ ZolmarSlotState ExamineZolmarSlot(File& file, int n, ZolmarProblem& problem) {
   if (const ZolmarSlotState walk = WalkToSlot(file, n); walk != ZolmarSlotState::kProblem)
     return walk;
   return ReadNextZolmarSlot(file, problem);
+}
+
+int ForEachZolmarProblem(File& file, const std::function<void(const ZolmarProblem&, int slot)>& take) {
+  int problems = 0;
+  if (file.Seek(kZolmarHeader.size(), SeekOrigin::kStart) < 0) return 0;
+  for (int slot = 0; slot < kZolmarSlots; ++slot) {
+    ZolmarProblem problem;
+    const ZolmarSlotState state = ReadNextZolmarSlot(file, problem);
+    if (state == ZolmarSlotState::kMissing) break;
+    if (state != ZolmarSlotState::kProblem) continue;
+    take(problem, slot);
+    ++problems;
+  }
+  return problems;
 }
 
 ZolmarSlotState ReadNextZolmarSlot(File& file, ZolmarProblem& problem) {
@@ -65,21 +70,10 @@ bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem) {
 
 Status CreateEmptyZolmarFile(const RunContext& context, const std::string& path,
                              bool reportFailures) {
-  BusyIndicator busy(context.services);
-  if (FileExists(context.files, path)) context.files.Remove(path);
-  std::unique_ptr<File> file;
-  if (Status opened = context.files.Open(path, OpenMode::kCreate, &file); !opened.ok())
-    return ReportCreateFailure(context, reportFailures, CreateFailure::kCreate, opened);
-  const auto headerSize = static_cast<long>(kZolmarHeader.size());
-  if (file->Write(kZolmarHeader.data(), headerSize) != headerSize)
-    return ReportCreateFailure(context, reportFailures, CreateFailure::kHeader, file->error());
-  const std::uint8_t empty[kZolmarStatusSize] = {ZOL_STATUS_EMPTY, 0};
-  for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    // ZOLMAR has no E03: a failed slot is reported as a failed header.
-    if (file->Write(empty, kZolmarStatusSize) != kZolmarStatusSize)
-      return ReportCreateFailure(context, reportFailures, CreateFailure::kHeader, file->error());
-  }
-  return {};
+  static constexpr std::uint8_t kEmptySlot[kZolmarStatusSize] = {ZOL_STATUS_EMPTY, 0};
+  // ZOLMAR has no E03: a failed slot is shown as a failed header.
+  return CreateEmptyCollection(context, path, reportFailures,
+                               {kZolmarHeader, kZolmarSlots, kEmptySlot, CreateFailure::kHeader});
 }
 
 bool IsZolmarVersion2File(FileSystem& files, const std::string& path) {

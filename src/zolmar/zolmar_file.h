@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "collection/run_result.h"
@@ -46,6 +47,12 @@ ZolmarSlotState ExamineZolmarSlot(File& file, int n, ZolmarProblem& problem);
 // leaving the file at the start of the next slot; for reading slots in order
 // without walking from the first one each time.
 ZolmarSlotState ReadNextZolmarSlot(File& file, ZolmarProblem& problem);
+
+// Hands every problem of the version-2 collection `file` to `take` with its
+// slot, slot after slot from the first: a slot that ends the file early ends
+// it for every later slot too, as walking to each of them would find. Returns
+// how many problems it handed over.
+int ForEachZolmarProblem(File& file, const std::function<void(const ZolmarProblem&, int slot)>& take);
 
 // Reads slot n: true with `problem` filled when the slot holds a problem whose
 // 81 cells are all there; false for an empty, missing or cut-short slot.

@@ -14,22 +14,13 @@
 namespace zeb {
 namespace {
 
-// Every occupied slot's text, slot after slot from the first: a slot that ends
-// the file early ends it for every later slot too, as walking to each of them
-// would find.
+// Every problem's text, slot after slot (ForEachZolmarProblem).
 int WriteEveryProblem(MemoryFile& collection, TextBlock& block, ZolmarTextFlags flags) {
   FileTextSink sink(block);
-  int problems = 0;
-  collection.Seek(kZolmarHeader.size(), SeekOrigin::kStart);
-  for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    ZolmarProblem problem;
-    const ZolmarSlotState state = ReadNextZolmarSlot(collection, problem);
-    if (state == ZolmarSlotState::kMissing) break;
-    if (state != ZolmarSlotState::kProblem) continue;
-    WriteZolmarProblem(sink, problem, slot, flags);  // a failure shows when the block ends
-    ++problems;
-  }
-  return problems;
+  // A failure shows when the block ends.
+  return ForEachZolmarProblem(collection, [&](const ZolmarProblem& problem, int slot) {
+    WriteZolmarProblem(sink, problem, slot, flags);
+  });
 }
 
 }  // namespace
