@@ -138,8 +138,7 @@ std::optional<RunResult> UndoInterruptedAppend(File& text, const std::string& te
   const JournalRecovery recovery = RecoverAppend(text.descriptor(), journalPath);
   switch (recovery.found) {
     case JournalFound::kUndone:
-      done.notices.push_back("an interrupted append to " + textPath + " was undone (cut back to " +
-                             std::to_string(recovery.length) + " bytes)");
+      done.notices.push_back(UndoneAppendNotice(textPath, recovery.length));
       break;
     case JournalFound::kForeign:
       return Refusal(textPath, "cannot be appended to: " + journalPath + " is in the way");

@@ -3,7 +3,9 @@
 // show nothing of their own); the command line turns it into its exit code and
 // its one line on stderr.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeb {
@@ -32,6 +34,18 @@ struct RunResult {
 
   bool ok() const { return outcome == RunOutcome::kDone; }
 };
+
+// The notice of an interrupted append that a run undid: "an interrupted append
+// to TEXT was undone (cut back to N bytes)".
+std::string UndoneAppendNotice(const std::string& text, long long length);
+
+// What UndoneAppendNotice said, read back from `notice`; nullopt for any
+// other notice.
+struct UndoneAppend {
+  std::string text;
+  long long length = 0;
+};
+std::optional<UndoneAppend> ParseUndoneAppendNotice(std::string_view notice);
 
 // One sentence for the command line: "cannot open TEXT: No such file or
 // directory", "COLLECTION is not a ZOLMAR collection".

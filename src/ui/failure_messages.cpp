@@ -105,6 +105,13 @@ std::string RunFailureMessage(const RunResult& result) {
   return InParentheses("ファイル( ", result.file, RunFailureVerb(result.outcome)) + CauseLine(cause);
 }
 
+std::string NoticeMessage(std::string_view notice) {
+  const std::optional<UndoneAppend> undone = ParseUndoneAppendNotice(notice);
+  if (!undone) return Sjis(notice);
+  return InParentheses("ファイル( ", undone->text, " )への前回の追加は途中で中断されていたため、取り消しました。") +
+         Sjis("\n\n" + std::to_string(undone->length) + " バイトに戻しました。");
+}
+
 std::string PrintFailureMessage(bool toFile, std::string_view destination, std::string_view cause) {
   return InParentheses(toFile ? "ファイル( " : "プリンタ( ", destination, " )に印刷できません。") +
          CauseLine(cause);

@@ -22,6 +22,10 @@ std::string JapaneseCause(std::string_view cause);
 // cause. `result` is not ok.
 std::string RunFailureMessage(const RunResult& result);
 
+// What the window says of a run's notice (RunResult::notices): an undone
+// interrupted append in Japanese; another notice as it stands.
+std::string NoticeMessage(std::string_view notice);
+
 // What a print job that did not reach its destination says. `destination` is
 // the PDF file's path or the printer's name, as bytes.
 std::string PrintFailureMessage(bool toFile, std::string_view destination, std::string_view cause);

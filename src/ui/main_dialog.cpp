@@ -577,6 +577,10 @@ void CMainDialog::OnConvertToData() {
 
 void CMainDialog::ShowRunResult(const RunResult& result, Pane& targetPane,
                                 const std::string& target) {
+  // What the run mended on its way is told whatever came of the run.
+  for (const std::string& notice : result.notices)
+    context_.services.ShowMessage(NoticeMessage(notice), CommandMessageTitle(), kMessageInformationOk,
+                                  MessageOwner::kMainWindow);
   if (result.ok()) {
     // Selecting the new or extended file leaves the field as it is.
     const QSignalBlocker blocker(targetPane.list);

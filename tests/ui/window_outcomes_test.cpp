@@ -110,6 +110,33 @@ class WindowOutcomesTest : public MainWindowFixture {
     ::chmod(refusing.c_str(), 0755);
   }
 
+  // A text that a killed append left half extended: the run cuts it back
+  // before it appends, and the window tells so before the new block shows.
+  void undoneAppendIsTold() {
+    const std::string data = box_->root.File("data");
+    const std::string text = box_->root.File("text");
+    placePanes(data, text);
+    WriteSampleCollection(data + "/a.zol");
+    WriteText(text + "/a.txt", "old\r\nhalf a blo");
+    struct stat info;
+    QCOMPARE(::stat((text + "/a.txt").c_str(), &info), 0);
+    WriteText(text + "/.a.txt.zebconv-append", "zebconv append journal\n" + std::to_string(info.st_dev) + " " +
+                                                   std::to_string(info.st_ino) + " 5\n");
+    convert(PaneId::kData, "a.zol");
+
+    QCOMPARE(services().messages.size(), size_t{2});  // the question, then the notice
+    const auto& notice = services().messages.back();
+    QCOMPARE(FromSjis(notice.text),
+             QString::fromStdString("ファイル( " + text + "/a.txt )への前回の追加は途中で中断されていたため、"
+                                    "取り消しました。\n\n5 バイトに戻しました。"));
+    QCOMPARE(notice.style, kMessageInformationOk);
+    QCOMPARE(notice.owner, MessageOwner::kMainWindow);
+    QCOMPARE(services().beeps, 0);
+    const std::string after = ReadText(text + "/a.txt");
+    QVERIFY(after.rfind("old\r\n\r\n\r\n*", 0) == 0);  // the old text, CR LF, the block
+    QVERIFY(!Exists(text + "/.a.txt.zebconv-append"));
+  }
+
   // A text without a problem leaves the collection as it was, and says so.
   void noProblemFoundIsTold() {
     const std::string data = box_->root.File("data");
