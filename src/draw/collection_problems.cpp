@@ -12,21 +12,29 @@ CollectionProblems ReadCollectionProblems(const RunContext& context, const KindF
                                           const std::string& settingsPath,
                                           const std::string& collectionPath) {
   CollectionProblems result;
+  // The upgrade would make a missing collection an empty one; one that
+  // cannot be opened is told as such.
+  std::unique_ptr<File> file;
+  if (Status opened = context.files.Open(collectionPath, OpenMode::kRead, &file); !opened.ok()) {
+    result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message(), {}};
+    return result;
+  }
+  file.reset();
   CollectionLock lock(context.files, collectionPath);
   if (const RunResult upgraded = format.upgrade(context, settingsPath, collectionPath);
       !upgraded.ok()) {
     result.run = upgraded;
     return result;
   }
+  lock.Take();
   // A collection that the upgrade could not bring to the current layout
   // would be read as garbage.
   if (!format.isVersion2File(context.files, collectionPath)) {
     result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
     return result;
   }
-  std::unique_ptr<File> file;
   if (Status opened = context.files.Open(collectionPath, OpenMode::kRead, &file); !opened.ok()) {
-    result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message()};
+    result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message(), {}};
     return result;
   }
   result.run = format.grid.readProblems(*file, collectionPath, result.problems);

@@ -16,7 +16,8 @@ struct CollectionProblems {
   std::vector<GridProblem> problems;  // in slot order
 };
 
-// Upgrades the collection (as every run that reads one does), then reads each
+// Refuses a collection that cannot be opened (a missing one is not made
+// empty), upgrades it (as every run that reads one does), then reads each
 // slot that holds a problem. An empty slot, and a NukaNuka record without cells
 // or wider than a row may be, is left out; a slot cut short by the end of the
 // file ends the collection there.

@@ -44,14 +44,6 @@ std::string ImageFileName(const std::string& collectionName, int slot, bool solu
 ImageExportResult ExportImages(const RunContext& context, const ImageExport& request,
                                const PictureEncoder& encode) {
   ImageExportResult result;
-  // Reading would make a missing collection an empty one.
-  std::unique_ptr<File> collection;
-  if (Status opened = context.files.Open(request.collectionPath, OpenMode::kRead, &collection);
-      !opened.ok()) {
-    result.error = "cannot open " + request.collectionPath + ": " + opened.message();
-    return result;
-  }
-  collection.reset();
   CollectionProblems read =
       ReadCollectionProblems(context, *request.format, request.settingsPath, request.collectionPath);
   if (!read.run.ok()) {

@@ -162,9 +162,7 @@ Picture ProblemImage(const GridProblem& problem, const std::string& collectionNa
   Picture picture;
   picture.width = 2 * kBorder + headerWidth;
   picture.height = 2 * kBorder + kHeaderHeight + problem.height * cell;
-  DrawHeader(picture, collectionName, problem.slot, HeaderKindOf(problem, solution), kBorder,
-             kBorder, headerWidth);
-  DrawGrid(picture, problem, kBorder, kBorder + kHeaderHeight, cell, solution);
+  DrawProblem(picture, problem, collectionName, kBorder, kBorder, headerWidth, cell, solution);
   return picture;
 }
 

@@ -26,6 +26,7 @@ PrintJobReport RunGridPrintJob(const RunContext& context, const KindFormat& form
                                const std::string& collectionPath, const draw::GridOptions& options,
                                const PrintDestination& destination) {
   PrintJobReport report;
+  report.destination = destination;
   draw::CollectionProblems read =
       draw::ReadCollectionProblems(context, format, settingsPath, collectionPath);
   report.pages.run = read.run;
@@ -35,16 +36,8 @@ PrintJobReport RunGridPrintJob(const RunContext& context, const KindFormat& form
       draw::BuildGridDocument(read.problems, draw::CollectionName(collectionPath), options);
 
   PrintDocument document(context.files, destination);
-  if (!document.Open(SheetLayout(drawn.sheet))) {
-    report.error = document.error();
-    return report;
-  }
+  if (!StartPrintJob(document, SheetLayout(drawn.sheet), report)) return report;
   PdfSurface& surface = document.surface();
-  if (!surface.StartDocument(kPrintDocumentName)) {
-    report.error = "cannot start the document for " + destination.name;
-    return report;
-  }
-  report.started = true;
   const double dotsPerMillimetre = surface.resolution() / 25.4;
   for (size_t i = 0; i < drawn.sheets.size(); ++i) {
     if (i > 0 && !surface.NewPage()) {
@@ -60,8 +53,7 @@ PrintJobReport RunGridPrintJob(const RunContext& context, const KindFormat& form
     report.error = "cannot finish the document for " + destination.name;
     return report;
   }
-  report.delivered = document.Deliver();
-  if (!report.delivered) report.error = document.error();
+  FinishPrintJob(document, report);
   return report;
 }
 

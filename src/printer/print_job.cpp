@@ -54,17 +54,8 @@ PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind 
   PrintJobReport report;
   report.destination = destination;
   PrintDocument document(context.files, destination);
-  if (!document.Open()) {
-    report.error = document.error();
-    report.cause = document.cause();
-    return report;
-  }
+  if (!StartPrintJob(document, std::nullopt, report)) return report;
   DrawingSurface& surface = document.surface();
-  if (!surface.StartDocument(kPrintDocumentName)) {
-    report.error = "cannot start the document for " + destination.name;
-    return report;
-  }
-  report.started = true;
   CancelFlag& printAbortFlag = context.printAbortFlag;
   printAbortFlag.Clear();
   {
@@ -92,12 +83,31 @@ PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind 
       return report;
     }
   }
+  FinishPrintJob(document, report);
+  return report;
+}
+
+bool StartPrintJob(PrintDocument& document, const std::optional<QPageLayout>& page,
+                   PrintJobReport& report) {
+  if (!document.Open(page)) {
+    report.error = document.error();
+    report.cause = document.cause();
+    return false;
+  }
+  if (!document.surface().StartDocument(kPrintDocumentName)) {
+    report.error = "cannot start the document for " + document.destination().name;
+    return false;
+  }
+  report.started = true;
+  return true;
+}
+
+void FinishPrintJob(PrintDocument& document, PrintJobReport& report) {
   report.delivered = document.Deliver();
   if (!report.delivered) {
     report.error = document.error();
     report.cause = document.cause();
   }
-  return report;
 }
 
 std::optional<PrintJobReport> PrintCollection(RunContext& context, QWidget* mainWindow,

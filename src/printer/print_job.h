@@ -27,6 +27,18 @@ struct PrintJobReport {
   std::string cause;       // the cause within `error`, when one is known
 };
 
+class PrintDocument;
+
+// The steps that every print job begins and ends with, so that each fills its
+// report alike. StartPrintJob opens `document` (on `page`, or the
+// destination's page) and starts it: false, with report.error and
+// report.cause, when either fails; true with report.started. FinishPrintJob
+// hands the ended document to its destination: report.delivered, or
+// report.error and report.cause.
+bool StartPrintJob(PrintDocument& document, const std::optional<QPageLayout>& page,
+                   PrintJobReport& report);
+void FinishPrintJob(PrintDocument& document, PrintJobReport& report);
+
 // Where a job goes when the system has no default destination: the user's
 // choice, or nullopt for none.
 using DestinationChooser = std::function<std::optional<PrintDestination>()>;

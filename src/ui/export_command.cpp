@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "options/image_export_options.h"
+#include "platform/printable_text.h"
 #include "printer/picture_painter.h"
 #include "draw/svg_writer.h"
 #include "ui/gui_application.h"
@@ -35,7 +36,7 @@ int RunImageExportCommand(RunContext& context, int argc, char** argv) {
   std::optional<UsageError> error = parse.error;
   if (!error) error = ParseImageExport(context.files, *parse.options, choice);
   if (error) {
-    std::cerr << "zebconv: " << error->message << "\nusage: zebconv " << kImageExportSynopsis << "\n";
+    std::cerr << "zebconv: " << PrintableText(error->message) << "\nusage: zebconv " << kImageExportSynopsis << "\n";
     return 2;
   }
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
@@ -46,7 +47,7 @@ int RunImageExportCommand(RunContext& context, int argc, char** argv) {
         return png ? EncodePng(picture, dpi) : std::optional<std::string>(draw::PictureToSvg(picture));
       });
   if (!result.error.empty()) {
-    std::cerr << "zebconv: " << result.error << "\n";
+    std::cerr << "zebconv: " << PrintableText(result.error) << "\n";
     return 1;
   }
   return 0;

@@ -12,17 +12,18 @@
 #include "ui/print_command.h"
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "print") == 0) {
-    zeb::PosixFileSystem files;
-    zeb::TerminalServices services;
-    zeb::RunContext context{files, services, {}, {}};
-    return zeb::RunPrintCommand(context, argc - 2, argv + 2);
-  }
-  if (argc >= 2 && std::strcmp(argv[1], "export") == 0) {
-    zeb::PosixFileSystem files;
-    zeb::TerminalServices services;
-    zeb::RunContext context{files, services, {}, {}};
-    return zeb::RunImageExportCommand(context, argc - 2, argv + 2);
+  // The commands that run without a window, on the terminal.
+  const struct {
+    const char* name;
+    int (*run)(zeb::RunContext& context, int argc, char** argv);
+  } kCommands[] = {{"print", zeb::RunPrintCommand}, {"export", zeb::RunImageExportCommand}};
+  for (const auto& command : kCommands) {
+    if (argc >= 2 && std::strcmp(argv[1], command.name) == 0) {
+      zeb::PosixFileSystem files;
+      zeb::TerminalServices services;
+      zeb::RunContext context{files, services, {}, {}};
+      return command.run(context, argc - 2, argv + 2);
+    }
   }
 
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
