@@ -67,7 +67,7 @@ JournalRecovery Failure() { return {JournalFound::kFailed, 0, errno}; }
 std::string AppendJournalPath(const std::string& textPath) {
   const auto slash = textPath.rfind('/');
   const std::string directory = slash == std::string::npos ? "" : textPath.substr(0, slash + 1);
-  return directory + "." + std::string(BaseName(textPath)) + ".zebconv-append";
+  return directory + "." + std::string(BaseName(textPath)) + ".zebconv-journal";
 }
 
 JournalRecovery RecoverAppend(int textFd, const std::string& journalPath) {

@@ -12,7 +12,9 @@
 namespace zeb {
 
 // The journal's path for the text file at `textPath` (as resolved through
-// links): ".NAME.zebconv-append" beside it.
+// links): ".NAME.zebconv-journal" beside it. Not a name that a file of our own
+// beside the text can have (unique_file.h), so that clearing the leftovers of
+// killed runs never takes the journal for one.
 std::string AppendJournalPath(const std::string& textPath);
 
 enum class JournalFound {

@@ -298,14 +298,14 @@ TEST_F(CommandLine, TheNextRunUndoesAKilledAppendAndSaysSo) {
   WriteText(dir.File("out.txt"), "old\r\nhalf a blo");
   struct stat info;
   ASSERT_EQ(::stat(dir.File("out.txt").c_str(), &info), 0);
-  WriteText(dir.File(".out.txt.zebconv-append"), "zebconv append journal\n" + std::to_string(info.st_dev) + " " +
+  WriteText(dir.File(".out.txt.zebconv-journal"), "zebconv append journal\n" + std::to_string(info.st_dev) + " " +
                                                       std::to_string(info.st_ino) + " 5\n");
   const ProgramResult result = Run({"to-text", "set.zol", "out.txt"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "zebconv: an interrupted append to out.txt was undone (cut back to 5 bytes)\n");
   EXPECT_EQ(ReadText(dir.File("out.txt")),
             "old\r\n\r\n\r\n*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86" "001\r\n" + std::string(kOneGrid));
-  EXPECT_FALSE(Exists(dir.File(".out.txt.zebconv-append")));
+  EXPECT_FALSE(Exists(dir.File(".out.txt.zebconv-journal")));
 }
 
 TEST_F(CommandLine, ListShowsEverySlot) {

@@ -14,6 +14,7 @@
 #include "other_user.h"
 #include "platform/append_journal.h"
 #include "platform/interrupted_append.h"
+#include "platform/unique_file.h"
 #include "test_files.h"
 
 namespace zeb {
@@ -32,8 +33,19 @@ struct Text {
 };
 
 TEST(AppendJournalTest, LiesBesideTheTextUnderItsName) {
-  EXPECT_EQ(AppendJournalPath("/d/out.txt"), "/d/.out.txt.zebconv-append");
-  EXPECT_EQ(AppendJournalPath("out.txt"), ".out.txt.zebconv-append");
+  EXPECT_EQ(AppendJournalPath("/d/out.txt"), "/d/.out.txt.zebconv-journal");
+  EXPECT_EQ(AppendJournalPath("out.txt"), ".out.txt.zebconv-journal");
+}
+
+// Temporary files beside the text are made under the same prefix, and a run
+// clears their unlocked leftovers: a journal is never taken for one.
+TEST(AppendJournalTest, OutlivesTheClearingOfTemporaryFilesBesideTheText) {
+  TempDir dir;
+  Text text(dir.File("out.txt"));
+  const std::string journal = AppendJournalPath(text.path);
+  ASSERT_TRUE(WriteAppendJournal(text.fd, 10, journal));
+  RemoveStaleFiles(dir.File(".out.txt.zebconv-"));
+  EXPECT_TRUE(test::Exists(journal));
 }
 
 TEST(AppendJournalTest, AJournalOfOursCutsTheTextBack) {

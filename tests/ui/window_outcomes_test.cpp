@@ -120,7 +120,7 @@ class WindowOutcomesTest : public MainWindowFixture {
     WriteText(text + "/a.txt", "old\r\nhalf a blo");
     struct stat info;
     QCOMPARE(::stat((text + "/a.txt").c_str(), &info), 0);
-    WriteText(text + "/.a.txt.zebconv-append", "zebconv append journal\n" + std::to_string(info.st_dev) + " " +
+    WriteText(text + "/.a.txt.zebconv-journal", "zebconv append journal\n" + std::to_string(info.st_dev) + " " +
                                                    std::to_string(info.st_ino) + " 5\n");
     convert(PaneId::kData, "a.zol");
 
@@ -134,7 +134,7 @@ class WindowOutcomesTest : public MainWindowFixture {
     QCOMPARE(services().beeps, 0);
     const std::string after = ReadText(text + "/a.txt");
     QVERIFY(after.rfind("old\r\n\r\n\r\n*", 0) == 0);  // the old text, CR LF, the block
-    QVERIFY(!Exists(text + "/.a.txt.zebconv-append"));
+    QVERIFY(!Exists(text + "/.a.txt.zebconv-journal"));
   }
 
   // A text without a problem leaves the collection as it was, and says so.
