@@ -1,5 +1,6 @@
 #include "collection/empty_collection.h"
 
+#include <cerrno>
 #include <memory>
 
 #include "platform/file_operations.h"
@@ -27,9 +28,15 @@ Status CreateEmptyCollection(const RunContext& context, const std::string& path,
                              const EmptyCollection& empty) {
   BusyIndicator busy(context.services);
   if (FileExists(context.files, path)) context.files.Remove(path);
+  // Created exclusively and locked before the first byte: a collection that
+  // another run installs here meanwhile is kept, never emptied, and a run
+  // that waits for the lock reads the empty collection whole.
   std::unique_ptr<File> file;
-  if (Status opened = context.files.Open(path, OpenMode::kCreate, &file); !opened.ok())
-    return Report(context, reportFailures, CreateFailure::kCreate, opened);
+  const Status created = context.files.CreateExclusive(path, &file);
+  if (created.code() == EEXIST) return {};
+  if (!created.ok()) return Report(context, reportFailures, CreateFailure::kCreate, created);
+  if (Status locked = file->Lock(); !locked.ok())
+    return Report(context, reportFailures, CreateFailure::kCreate, locked);
   if (!WriteAll(*file, empty.header))
     return Report(context, reportFailures, CreateFailure::kHeader, file->error());
   for (int slot = 0; slot < empty.slots; ++slot) {
