@@ -6,7 +6,7 @@
 
 #include "cli/command.h"
 #include "kinds/kinds.h"
-#include "platform/file_system.h"
+#include "collection/collection_runs.h"
 
 namespace zeb {
 namespace {
@@ -34,16 +34,17 @@ class ListCommand : public Command {
     const std::optional<PuzzleKind> kind = ResolveKind(options, path);
     if (!kind)
       return UsageFailure(CannotTellKind(path).message);
-    std::unique_ptr<File> file;
-    if (Status opened = context.files.Open(path, OpenMode::kRead, &file); !opened.ok())
-      return WorkFailure("cannot open " + path + ": " + opened.message());
-
+    // Read whole first, so that a read error is told, not listed as slots missing.
     const KindFormat& format = FormatOf(*kind);
-    if (!format.isVersion2File(context.files, path))
+    std::vector<std::uint8_t> bytes;
+    const RunResult loaded = LoadCollection(context.files, format, path, bytes);
+    if (loaded.outcome == RunOutcome::kCannotUpgrade)
       return WorkFailure(path + " is not a " + std::string(format.label) +
                          " collection in the current layout (to-text upgrades an old one)");
+    if (!loaded.ok()) return WorkFailure(DescribeRunResult(loaded));
+    MemoryFile file(std::move(bytes));
     for (int slot = 0; slot < format.slotCount; ++slot)
-      std::cout << SlotNumber(slot) << "  " << format.describeSlot(*file, slot) << "\n";
+      std::cout << SlotNumber(slot) << "  " << format.describeSlot(file, slot) << "\n";
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write the listing to the standard output");
     return kExitDone;

@@ -58,9 +58,9 @@ std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& pat
   return Refusal(path, OutputRefusalReason(refusal));
 }
 
-// The part of the collection that the writers can reach, in memory, so that a
-// read error is told apart from a collection that simply ends early.
-bool LoadCollection(File& file, FileOffset limit, std::vector<std::uint8_t>& bytes) {
+// At most `limit` bytes of `file` from its position, in memory. false on a
+// read error (file.error() says why).
+bool ReadBytes(File& file, FileOffset limit, std::vector<std::uint8_t>& bytes) {
   std::uint8_t chunk[64 * 1024];
   while (static_cast<FileOffset>(bytes.size()) < limit) {
     const long wanted = static_cast<long>(
@@ -283,21 +283,32 @@ void CollectionLock::Take() {
   if (!held_) (void)files_.OpenLocked(path_, &held_);
 }
 
+RunResult LoadCollection(FileSystem& files, const KindFormat& kind, const std::string& path,
+                         std::vector<std::uint8_t>& bytes) {
+  std::unique_ptr<File> file;
+  if (Status opened = files.Open(path, OpenMode::kRead, &file); !opened.ok())
+    return FileFailure(RunOutcome::kCannotOpenCollection, path, opened);
+  if (!ReadBytes(*file, kind.mostBytes, bytes)) return FileFailure(RunOutcome::kReadFailed, path, file->error());
+  if (!BeginsWith(bytes, kind.header)) return {RunOutcome::kCannotUpgrade, 0, path, "", {}};
+  return {};
+}
+
+RunResult UpgradeUnderLock(const RunContext& context, const KindFormat& kind,
+                           const std::string& settingsPath, const std::string& collectionPath,
+                           CollectionLock& lock) {
+  RunResult upgraded = kind.upgrade(context, settingsPath, collectionPath);
+  lock.Take();
+  return upgraded;
+}
+
 RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind,
                                const std::string& collectionPath, const std::string& textPath,
                                const BlockWriter& writeBlock) {
   FileSystem& files = context.files;
-  std::unique_ptr<File> collectionFile;
-  if (Status opened = files.Open(collectionPath, OpenMode::kRead, &collectionFile); !opened.ok())
-    return FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, opened);
   BusyIndicator busy(context.services);
-
   std::vector<std::uint8_t> bytes;
-  if (!LoadCollection(*collectionFile, kind.mostBytes, bytes))
-    return FileFailure(RunOutcome::kReadFailed, collectionPath, collectionFile->error());
-  collectionFile.reset();
-  // What is not in the current layout after the upgrade is not read as if it were.
-  if (!BeginsWith(bytes, kind.header)) return {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
+  if (RunResult loaded = LoadCollection(files, kind, collectionPath, bytes); !loaded.ok())
+    return loaded;
   MemoryFile collection(std::move(bytes));
 
   // The collection is locked by the run: appending to it as its own text would wait for ever.
@@ -415,7 +426,7 @@ RunResult UpgradeThroughWorkFile(const RunContext& context, const KindFormat& ki
   FileInfo info;
   if (files.Stat(collectionPath, &info).ok() && info.size > oldLayout.largestSize) return notOfTheKind;
   std::vector<std::uint8_t> bytes;
-  if (old->Seek(0, SeekOrigin::kStart) < 0 || !LoadCollection(*old, oldLayout.largestSize + 1, bytes))
+  if (old->Seek(0, SeekOrigin::kStart) < 0 || !ReadBytes(*old, oldLayout.largestSize + 1, bytes))
     return UpgradeFailure(collectionPath, old->error());
   old.reset();
   if (static_cast<FileOffset>(bytes.size()) > oldLayout.largestSize ||

@@ -73,6 +73,14 @@ class CollectionLock {
   std::unique_ptr<File> held_;
 };
 
+// The collection at `path` in memory, as far as the kind's readers reach
+// (kind.mostBytes), so that a read error is told apart from a collection that
+// simply ends early. kDone; kCannotOpenCollection or kReadFailed with the
+// cause; kCannotUpgrade when it does not begin with the kind's header (what is
+// not in the current layout is never read as if it were).
+RunResult LoadCollection(FileSystem& files, const KindFormat& kind, const std::string& path,
+                         std::vector<std::uint8_t>& bytes);
+
 // Where a to-text run puts its block: bytes written here reach the text file in
 // large writes, so memory stays small however large the block. After the first
 // failed write every later one fails too; the run learns of it at the end, and
@@ -160,6 +168,12 @@ struct OldLayout {
   // Whether the file's first record can be one; nullptr when any can.
   bool (*firstRecordPossible)(std::span<const std::uint8_t> file);
 };
+
+// The kind's upgrade before a run that reads the collection, under `lock`,
+// which is taken anew afterwards: the upgrade may just have made the file.
+RunResult UpgradeUnderLock(const RunContext& context, const KindFormat& kind,
+                           const std::string& settingsPath, const std::string& collectionPath,
+                           CollectionLock& lock);
 
 // The upgrade of a collection file to the version-2 layout. A missing file
 // becomes an empty collection (the kind's createEmpty); a file shorter than

@@ -21,12 +21,11 @@ CollectionProblems ReadCollectionProblems(const RunContext& context, const KindF
   }
   file.reset();
   CollectionLock lock(context.files, collectionPath);
-  if (const RunResult upgraded = format.upgrade(context, settingsPath, collectionPath);
+  if (const RunResult upgraded = UpgradeUnderLock(context, format, settingsPath, collectionPath, lock);
       !upgraded.ok()) {
     result.run = upgraded;
     return result;
   }
-  lock.Take();
   // A collection that the upgrade could not bring to the current layout
   // would be read as garbage.
   if (!format.isVersion2File(context.files, collectionPath)) {

@@ -12,35 +12,7 @@
 namespace zeb {
 namespace {
 
-// No NukaNuka record reaches past this: the header and 50 of the largest records.
-
 bool WriteAll(File& file, const void* bytes, long count) { return file.Write(bytes, count) == count; }
-
-// The collection in memory, up to `limit` bytes: ok, or the cause.
-Status Load(FileSystem& files, const std::string& path, FileOffset limit,
-            std::vector<std::uint8_t>& bytes) {
-  std::unique_ptr<File> file;
-  if (Status opened = files.Open(path, OpenMode::kRead, &file); !opened.ok()) return opened;
-  std::uint8_t chunk[64 * 1024];
-  while (static_cast<FileOffset>(bytes.size()) < limit) {
-    const long wanted = static_cast<long>(std::min<FileOffset>(sizeof chunk, limit - static_cast<FileOffset>(bytes.size())));
-    const long got = file->Read(chunk, wanted);
-    if (got < 0) return file->error();
-    if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  return {};
-}
-
-template <class Header>
-RunResult LoadCollection(FileSystem& files, const std::string& path, FileOffset limit,
-                         const Header& header, std::vector<std::uint8_t>& bytes) {
-  if (Status loaded = Load(files, path, limit, bytes); !loaded.ok())
-    return FileFailure(RunOutcome::kCannotOpenCollection, path, loaded);
-  if (bytes.size() < header.size() || !std::equal(header.begin(), header.end(), bytes.begin()))
-    return {RunOutcome::kCannotUpgrade, 0, path, "", {}};
-  return {RunOutcome::kDone, 0, "", ""};
-}
 
 bool WriteProblem(File& file, const ZolmarProblem& problem) {
   std::uint8_t slot[kZolmarStatusSize + kZolmarCells];
@@ -93,11 +65,11 @@ RunResult ReadCollectionProblems<ZolmarProblem>(
   if (NothingAtPath(context.files, collectionPath))
     return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
   CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeZolmarFile(context, settingsPath, collectionPath); !upgraded.ok())
+  if (RunResult upgraded = UpgradeUnderLock(context, ZolmarFormat(), settingsPath, collectionPath, lock);
+      !upgraded.ok())
     return upgraded;
   std::vector<std::uint8_t> bytes;
-  RunResult result = LoadCollection(context.files, collectionPath, kZolmarMaxFileSize,
-                                    kZolmarHeader, bytes);
+  RunResult result = LoadCollection(context.files, ZolmarFormat(), collectionPath, bytes);
   if (!result.ok()) return result;
   MemoryFile collection(std::move(bytes));
   result.problems = ForEachZolmarProblem(collection, take);
@@ -111,12 +83,11 @@ RunResult ReadCollectionProblems<NukaNukaProblem>(
   if (NothingAtPath(context.files, collectionPath))
     return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
   CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
+  if (RunResult upgraded = UpgradeUnderLock(context, NukaNukaFormat(), settingsPath, collectionPath, lock);
       !upgraded.ok())
     return upgraded;
   std::vector<std::uint8_t> bytes;
-  RunResult result = LoadCollection(context.files, collectionPath, kNukaNukaMaxFileSize,
-                                    kNukaNukaHeader, bytes);
+  RunResult result = LoadCollection(context.files, NukaNukaFormat(), collectionPath, bytes);
   if (!result.ok()) return result;
   std::size_t at = kNukaNukaHeader.size();
   for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeaderSize <= bytes.size(); ++slot) {

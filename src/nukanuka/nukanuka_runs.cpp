@@ -31,10 +31,9 @@ RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
                          std::string collectionPath, std::string textPath) {
   const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(context, settingsPath);
   CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeNukaNukaFile(context, settingsPath, collectionPath);
+  if (RunResult upgraded = UpgradeUnderLock(context, NukaNukaFormat(), settingsPath, collectionPath, lock);
       !upgraded.ok())
     return upgraded;
-  lock.Take();
   return AppendCollectionText(context, NukaNukaFormat(), collectionPath, textPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);

@@ -90,8 +90,7 @@ PageOutputResult PrintPages(const RunContext& context, const KindFormat& kind,
                             std::string collectionPath, const PumpEvents& pump) {
   const unsigned flags = kind.readTextFlags(context, settingsPath);
   CollectionLock lock(context.files, collectionPath);
-  const RunResult upgraded = kind.upgrade(context, settingsPath, collectionPath);
-  lock.Take();
+  const RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock);
   PageOutputResult result;
   if (!upgraded.ok()) {
     result.run = upgraded;

@@ -16,23 +16,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The whole collection in memory, as far as any reader reads. ok, or the
-// cause of a failed open or read.
-Status Load(FileSystem& files, const std::string& path, FileOffset mostBytes, Bytes& bytes) {
-  std::unique_ptr<File> file;
-  if (Status opened = files.Open(path, OpenMode::kRead, &file); !opened.ok()) return opened;
-  std::uint8_t chunk[64 * 1024];
-  while (static_cast<FileOffset>(bytes.size()) < mostBytes) {
-    const long wanted =
-        static_cast<long>(std::min<FileOffset>(sizeof chunk, mostBytes - static_cast<FileOffset>(bytes.size())));
-    const long got = file->Read(chunk, wanted);
-    if (got < 0) return file->error();
-    if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  return {};
-}
-
 // Where a problem's cells lie in the collection's bytes.
 struct ProblemPlace {
   int slot;
@@ -119,9 +102,6 @@ CollectionReport Failure(std::string sentence) {
   return report;
 }
 
-bool BeginsWithHeader(const Bytes& bytes, std::span<const std::uint8_t> header) {
-  return bytes.size() >= header.size() && std::equal(header.begin(), header.end(), bytes.begin());
-}
 
 }  // namespace
 
@@ -141,15 +121,12 @@ CollectionReport SolveCollection(const RunContext& context, const KindFormat& fo
   CollectionLock lock(files, collectionPath);
   // A file that the upgrade refuses or cannot bring to the current layout is
   // reported with the upgrade's own cause ("X is not a ZOLMAR collection").
-  const RunResult upgraded = format.upgrade(context, settingsPath, collectionPath);
+  const RunResult upgraded = UpgradeUnderLock(context, format, settingsPath, collectionPath, lock);
   if (!upgraded.ok()) return Failure(DescribeRunResult(upgraded));
-  lock.Take();
   Bytes bytes;
-  if (Status loaded = Load(files, collectionPath, format.mostBytes, bytes); !loaded.ok())
-    return Failure(DescribeRunResult(FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, loaded)));
+  if (RunResult loaded = LoadCollection(files, format, collectionPath, bytes); !loaded.ok())
+    return Failure(DescribeRunResult(loaded));
   const std::span<const std::uint8_t> header = format.header;
-  if (!BeginsWithHeader(bytes, header))
-    return Failure(DescribeRunResult({RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}}));
 
   CollectionReport report;
   Examine(format, bytes, true, report);
@@ -176,11 +153,11 @@ CollectionReport SolveCollection(const RunContext& context, const KindFormat& fo
 CollectionReport CheckCollection(const RunContext& context, const KindFormat& format,
                                  const std::string& collectionPath) {
   Bytes bytes;
-  if (Status loaded = Load(context.files, collectionPath, format.mostBytes, bytes); !loaded.ok())
-    return Failure(DescribeRunResult(FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, loaded)));
-  if (!BeginsWithHeader(bytes, format.header))
+  const RunResult loaded = LoadCollection(context.files, format, collectionPath, bytes);
+  if (loaded.outcome == RunOutcome::kCannotUpgrade)
     return Failure("cannot check " + collectionPath +
                    ": not a collection in the current layout (solve or to-text upgrades it)");
+  if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
   Examine(format, bytes, false, report);
   return report;

@@ -39,12 +39,13 @@ ZolmarSlotState ExamineZolmarSlot(File& file, int n, ZolmarProblem& problem) {
 
 int ForEachZolmarProblem(File& file, const std::function<void(const ZolmarProblem&, int slot)>& take) {
   int problems = 0;
-  if (file.Seek(kZolmarHeader.size(), SeekOrigin::kStart) < 0) return 0;
+  if (file.Seek(kZolmarHeader.size(), SeekOrigin::kStart) < 0) return -1;
   for (int slot = 0; slot < kZolmarSlots; ++slot) {
     ZolmarProblem problem;
     const ZolmarSlotState state = ReadNextZolmarSlot(file, problem);
+    if (state == ZolmarSlotState::kReadError) return -1;
     if (state == ZolmarSlotState::kMissing) break;
-    if (state != ZolmarSlotState::kProblem) continue;
+    if (state == ZolmarSlotState::kEmpty) continue;
     take(problem, slot);
     ++problems;
   }

@@ -51,7 +51,8 @@ ZolmarSlotState ReadNextZolmarSlot(File& file, ZolmarProblem& problem);
 // Hands every problem of the version-2 collection `file` to `take` with its
 // slot, slot after slot from the first: a slot that ends the file early ends
 // it for every later slot too, as walking to each of them would find. Returns
-// how many problems it handed over.
+// how many problems it handed over, or -1 when reading failed (file.error()
+// says why).
 int ForEachZolmarProblem(File& file, const std::function<void(const ZolmarProblem&, int slot)>& take);
 
 // Reads slot n: true with `problem` filled when the slot holds a problem whose
@@ -59,7 +60,7 @@ int ForEachZolmarProblem(File& file, const std::function<void(const ZolmarProble
 bool ReadZolmarSlot(File& file, int n, ZolmarProblem& problem);
 
 // Replaces whatever is at `path` with a version-2 collection of 100 empty
-// slots. ok, or the cause; with `showMessages`, a failure also shows E01 or E02.
+// slots. ok, or the cause; with `reportFailures`, a failure also shows E01 or E02.
 Status CreateEmptyZolmarFile(const RunContext& context, const std::string& path,
                              bool reportFailures);
 

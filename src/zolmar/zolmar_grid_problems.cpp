@@ -21,15 +21,10 @@ RunResult ReadZolmarGridProblems(File& collection, const std::string& path,
   const auto failure = [&] {
     return RunResult{RunOutcome::kReadFailed, 0, path, collection.error().message(), {}};
   };
-  if (!SeekZolmarSlot(collection, 0)) return failure();
-  for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    ZolmarProblem problem;
-    const ZolmarSlotState state = ReadNextZolmarSlot(collection, problem);
-    if (state == ZolmarSlotState::kReadError) return failure();
-    if (state == ZolmarSlotState::kMissing) break;
-    if (state == ZolmarSlotState::kEmpty) continue;
+  const int read = ForEachZolmarProblem(collection, [&](const ZolmarProblem& problem, int slot) {
     problems.push_back({kKindZolmar, slot, 9, 9, {problem.cells.begin(), problem.cells.end()}, {}});
-  }
+  });
+  if (read < 0) return failure();
   return {};
 }
 

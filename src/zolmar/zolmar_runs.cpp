@@ -29,9 +29,9 @@ RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
                        std::string collectionPath, std::string textPath) {
   const ZolmarTextFlags flags = ReadZolmarTextFlags(context, settingsPath);
   CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeZolmarFile(context, settingsPath, collectionPath); !upgraded.ok())
+  if (RunResult upgraded = UpgradeUnderLock(context, ZolmarFormat(), settingsPath, collectionPath, lock);
+      !upgraded.ok())
     return upgraded;
-  lock.Take();
   return AppendCollectionText(context, ZolmarFormat(), collectionPath, textPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);

@@ -10,6 +10,7 @@
 #include "cli/command.h"
 #include "test_context.h"
 #include "test_files.h"
+#include "zolmar/zolmar_file.h"
 
 namespace zeb::test {
 namespace {
@@ -126,6 +127,23 @@ TEST(CommandLineCauseAfterTheUpgrade, WritesOnAFullDiskSayNoSpaceLeft) {
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.err, "zebconv: cannot write " + dir.File("c.zol") + ": No space left on device\n");
   EXPECT_EQ(ReadBytes(dir.File("c.zol")), collection);
+}
+
+// A collection that cannot be read is told as such, not listed as a
+// collection whose slots are missing.
+TEST(CommandLineRead, ListTellsAReadError) {
+  TempDir dir;
+  TestContext context;
+  Bytes collection(kZolmarHeader.begin(), kZolmarHeader.end());
+  for (int slot = 0; slot < kZolmarSlots; ++slot) collection.insert(collection.end(), {ZOL_STATUS_EMPTY, 0});
+  WriteBytes(dir.File("c.zol"), collection);
+  EXPECT_EQ(RunInProcess(context, {"list", dir.File("c.zol")}).exitCode, 0);
+  context.faults.Reset();
+  context.faults.Arm(FileOp::kRead, 1);
+  const Outcome outcome = RunInProcess(context, {"list", dir.File("c.zol")});
+  EXPECT_TRUE(context.faults.FaultFired());
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.err, "zebconv: cannot read " + dir.File("c.zol") + ": Input/output error\n");
 }
 
 }  // namespace
