@@ -1,6 +1,7 @@
 // zebconv import: the problems of texts in the public formats (or the own
 // layout) into one collection, and further ones beside it when they overflow.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "platform/printable_text.h"
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
@@ -169,17 +171,26 @@ class ImportCommand : public Command {
         if (!batch.back().result.ok()) break;
       }
       const std::vector<RunResult> results = CommitTogether(batch);
-      for (const RunResult& result : results) {
-        if (!result.ok()) {
-          if (collections > 0)
-            std::cerr << "zebconv: " << Installed(collection, collections) << " before the failure\n";
-          return WorkFailure(DescribeRunResult(result));
+      const auto failed = std::find_if(results.begin(), results.end(),
+                                       [](const RunResult& result) { return !result.ok(); });
+      if (failed != results.end()) {
+        // The batch was installed in parallel: collections after the failed
+        // one may have reached the disk too, and each is named.
+        const int before = collections + static_cast<int>(failed - results.begin());
+        if (before > 0)
+          std::cerr << "zebconv: " << PrintableText(Installed(collection, before)) << " before the failure\n";
+        for (auto later = failed + 1; later != results.end(); ++later) {
+          const int number = collections + static_cast<int>(later - results.begin()) + 1;
+          if (later->ok())
+            std::cerr << "zebconv: " << PrintableText(OverflowName(collection, number)) << " was installed as well\n";
         }
-        ++collections;
+        return WorkFailure(DescribeRunResult(*failed));
       }
+      collections += static_cast<int>(results.size());
     }
     if (chain.failed()) {
-      if (collections > 0) std::cerr << "zebconv: " << Installed(collection, collections) << " before the failure\n";
+      if (collections > 0)
+        std::cerr << "zebconv: " << PrintableText(Installed(collection, collections)) << " before the failure\n";
       return kExitFailed;
     }
     if (collections == 0) return WorkFailure("no problem imported; " + collection + " is unchanged");
