@@ -30,19 +30,13 @@ std::string Count(long n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-CheckResult SolveAndCheck(const ZolmarProblem& p, ZolmarProblem& solved) { return SolveAndCheckZolmar(p, solved); }
-CheckResult SolveAndCheck(const NukaNukaProblem& p, NukaNukaProblem& solved) {
-  return SolveAndCheckNukaNuka(p, solved);
-}
-
 // A format without room for a solution still takes the solved 9x9 grid: as
 // its digits, every cell given. A wall puzzle's walls have no such form.
-bool AsGivens(ZolmarProblem& problem) {
+void AsGivens(ZolmarProblem& problem) {
   for (std::uint8_t& cell : problem.cells)
     if (cell > 9) cell = cell % 10;
-  return true;
 }
-bool AsGivens(NukaNukaProblem&) { return false; }
+void AsGivens(NukaNukaProblem&) {}
 bool CanShowSolutions(const ZolmarProblem&) { return true; }
 bool CanShowSolutions(const NukaNukaProblem&) { return false; }
 

@@ -423,8 +423,6 @@ RunResult UpgradeThroughWorkFile(const RunContext& context, const KindFormat& ki
   if (BeginsWith(head, header)) return {};
 
   const RunResult notOfTheKind = Refusal(collectionPath, "is not a " + std::string(kind.label) + " collection");
-  FileInfo info;
-  if (files.Stat(collectionPath, &info).ok() && info.size > oldLayout.largestSize) return notOfTheKind;
   std::vector<std::uint8_t> bytes;
   if (old->Seek(0, SeekOrigin::kStart) < 0 || !ReadBytes(*old, oldLayout.largestSize + 1, bytes))
     return UpgradeFailure(collectionPath, old->error());

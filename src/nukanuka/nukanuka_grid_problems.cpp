@@ -19,7 +19,7 @@ RunResult ReadNukaNukaGridProblems(File& collection, const std::string& path,
   };
   if (!SeekNukaNukaSlot(collection, 0)) return failure();
   for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
-    std::uint8_t header[4];
+    std::uint8_t header[kNukaNukaRecordHeaderSize];
     const long got = collection.Read(header, sizeof header);
     if (got < 0) return failure();
     if (got < static_cast<long>(sizeof header)) break;

@@ -15,6 +15,11 @@ bool WriteAll(File& file, const void* bytes, long count) {
   return file.Write(bytes, count) == count;
 }
 
+// Whether a record of the old layout can be `width` x `height` cells.
+bool OldRecordFits(int width, int height) {
+  return width <= kNukaNukaMaxWidth && width * height <= kNukaNukaMaxWidth * kNukaNukaMaxWidth;
+}
+
 SlotCopy CopyOldSlot(File& old, File& work, int slot) {
   if (old.Seek(FileOffset{slot} * kOldNukaNukaSlotSize, SeekOrigin::kStart) < 0)
     return SlotCopy::kFailed;
@@ -27,7 +32,7 @@ SlotCopy CopyOldSlot(File& old, File& work, int slot) {
   const int height = header[3];
   // Such a slot cannot come from the old layout; an empty record keeps the
   // slots after it where they belong.
-  if (width > kNukaNukaMaxWidth || width * height > kNukaNukaMaxWidth * kNukaNukaMaxWidth) {
+  if (!OldRecordFits(width, height)) {
     const std::uint8_t emptyRecord[kNukaNukaRecordHeaderSize] = {};
     return WriteAll(work, emptyRecord, kNukaNukaRecordHeaderSize) ? SlotCopy::kCopied : SlotCopy::kFailed;
   }
@@ -56,9 +61,7 @@ bool CopyOldNukaNukaSlots(File& old, File& work) {
 }
 
 bool OldNukaNukaFirstRecordFits(std::span<const std::uint8_t> file) {
-  const int width = file[2];
-  const int height = file[3];
-  return width <= kNukaNukaMaxWidth && width * height <= kNukaNukaMaxWidth * kNukaNukaMaxWidth;
+  return OldRecordFits(file[2], file[3]);
 }
 
 RunResult UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,

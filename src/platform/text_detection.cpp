@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/shift_jis.h"
+
 namespace zeb {
 namespace {
 
@@ -9,14 +11,13 @@ bool IsTextByte(std::uint8_t byte) {
   return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\r' || byte == '\n';
 }
 
-bool IsShiftJisLead(std::uint8_t byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 bool IsShiftJisTrail(std::uint8_t byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
 bool IsShiftJisText(std::span<const std::uint8_t> bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const std::uint8_t byte = bytes[i];
     if (IsTextByte(byte) || (byte >= 0xA1 && byte <= 0xDF)) continue;
-    if (!IsShiftJisLead(byte)) return false;
+    if (!IsLeadByte(byte)) return false;
     if (i + 1 == bytes.size()) return true;  // cut by the end
     if (!IsShiftJisTrail(bytes[++i])) return false;
   }

@@ -23,6 +23,10 @@ SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solve
 // filled as by SolveNukaNuka when the verdict is unique, and left as the
 // problem otherwise.
 CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved);
+// The same under the name that code written once for both kinds calls.
+inline CheckResult SolveAndCheck(const NukaNukaProblem& problem, NukaNukaProblem& solved) {
+  return SolveAndCheckNukaNuka(problem, solved);
+}
 
 // The verdict alone.
 CheckResult CheckNukaNuka(const NukaNukaProblem& problem);

@@ -20,6 +20,10 @@ SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved);
 // solution; else unique. `solved` is filled as by SolveZolmar when the verdict
 // is unique, and left as the problem otherwise.
 CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& solved);
+// The same under the name that code written once for both kinds calls.
+inline CheckResult SolveAndCheck(const ZolmarProblem& problem, ZolmarProblem& solved) {
+  return SolveAndCheckZolmar(problem, solved);
+}
 
 // The verdict alone.
 CheckResult CheckZolmar(const ZolmarProblem& problem);

@@ -72,12 +72,6 @@ NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const Prob
   return problem;
 }
 
-CheckResult SolveAndCheck(const ZolmarProblem& problem, ZolmarProblem& solved) {
-  return SolveAndCheckZolmar(problem, solved);
-}
-CheckResult SolveAndCheck(const NukaNukaProblem& problem, NukaNukaProblem& solved) {
-  return SolveAndCheckNukaNuka(problem, solved);
-}
 
 // Checks, and with `solve` fills, every problem of the collection `bytes`.
 void Examine(const KindFormat& format, Bytes& bytes, bool solve, CollectionReport& report) {

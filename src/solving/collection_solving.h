@@ -32,7 +32,8 @@ struct CollectionReport {
 // filled, marks that agree are kept. A problem with no or several solutions,
 // or marks that break a rule or disagree, is left as it was. The collection
 // is installed anew only when some problem changed, and then whole; all other
-// bytes stay as they were. The collection is locked from the upgrade to the
+// bytes that any reader reaches stay as they were (bytes past the last
+// possible record, which no reader reads, are not kept). The collection is locked from the upgrade to the
 // install, so no other run's change to it is lost.
 CollectionReport SolveCollection(const RunContext& context, const KindFormat& format,
                                  const std::string& settingsPath,
