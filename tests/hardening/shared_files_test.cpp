@@ -183,7 +183,7 @@ TEST_F(SharedFiles, KilledAtAnyStepTheNextRunFindsWholeFiles) {
   ASSERT_EQ(ToText(counting, settings(), data("c.zol"), data("t.txt")), 0);
   int counts[std::size(kAllFileOps)];
   for (FileOp op : kAllFileOps) counts[static_cast<int>(op)] = counting.faults.OperationCount(op);
-  int kills = 0;
+  int cutBacks = 0;
   for (FileOp op : kAllFileOps) {
     for (int n = 1; n <= counts[static_cast<int>(op)]; ++n) {
       SCOPED_TRACE(testing::Message() << "killed at " << FileOpName(op) << " #" << n);
@@ -195,9 +195,10 @@ TEST_F(SharedFiles, KilledAtAnyStepTheNextRunFindsWholeFiles) {
       });
       const Ended end = Wait(killed);
       ASSERT_EQ(end.signal, SIGKILL);
-      ++kills;
       const Bytes collection = ReadBytes(data("c.zol"));
       EXPECT_TRUE(collection == old || collection == expected.collection);
+      // Bytes of the killed run's block left in the text are the next run's to undo, and to tell.
+      const bool leftABlock = ReadBytes(data("t.txt")).size() > oldText.size();
 
       TestContext context;
       const RunResult next = ZolmarToText(context, settings(), data("c.zol"), data("t.txt"));
@@ -206,12 +207,18 @@ TEST_F(SharedFiles, KilledAtAnyStepTheNextRunFindsWholeFiles) {
       EXPECT_EQ(ReadBytes(data("t.txt")), Concatenated({oldText, expected.block}));
       EXPECT_EQ(settingsDir.Entries(), std::vector<std::string>{});
       EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "t.txt"}));
-      for (const std::string& notice : next.notices)
-        EXPECT_EQ(notice, "an interrupted append to " + data("t.txt") + " was undone (cut back to " +
-                              std::to_string(oldText.size()) + " bytes)");
+      if (leftABlock) {
+        ++cutBacks;
+        EXPECT_EQ(next.notices, std::vector<std::string>{"an interrupted append to " + data("t.txt") +
+                                                         " was undone (cut back to " +
+                                                         std::to_string(oldText.size()) + " bytes)"});
+      } else {
+        EXPECT_EQ(next.notices, std::vector<std::string>{});
+      }
     }
   }
-  EXPECT_GT(kills, 5);
+  // Some kill must fall inside the append, or the undoing above went untried.
+  EXPECT_GT(cutBacks, 0);
 }
 
 // SIGINT, SIGTERM or SIGHUP while the block is written or synced: the text is
@@ -298,6 +305,7 @@ TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
   });
   // Time enough for the install to be made, had it not to wait.
   ::usleep(300 * 1000);
+  EXPECT_EQ(::waitpid(install.pid, &status, WNOHANG), 0) << "the install did not wait for the solve";
   ::kill(solve.pid, SIGCONT);
   EXPECT_EQ(Wait(solve).code, 0);
   EXPECT_EQ(Wait(install).code, 0);
