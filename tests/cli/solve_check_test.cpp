@@ -15,8 +15,8 @@ const std::string kUnique = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.8
 const std::string kUniqueSolved = "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 const std::string kSeveral(81, '.');
 
-// A version-2 ZOLMAR collection: the grids (digits, '.' blank, or a cell
-// value given as "[NN]"... kept simple: digits and '.') in the first slots.
+// A version-2 ZOLMAR collection with `problems` (81 cells each, 0 for a
+// blank) in its first slots.
 Bytes ZolmarCollection(const std::vector<Bytes>& problems) {
   Bytes file = {'z', 'o', 'l', 'm', 'a', 'r', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0};
   for (int slot = 0; slot < 100; ++slot) {
@@ -136,6 +136,7 @@ TEST_F(SolveCheck, TextInTextOutInInputOrder) {
             "2 problems solved, 0 already solved, 1 left as they were\n");
 
   const ProgramResult toFile = Run({"solve", "--text", "in.txt", "out.txt"});
+  EXPECT_EQ(toFile.exitCode, 1);  // the second problem is still left
   EXPECT_EQ(ReadText(dir.File("out.txt")), solve.out);
 
   const ProgramResult check = Run({"check", "--text", "in.txt"});
