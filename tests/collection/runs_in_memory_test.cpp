@@ -29,8 +29,6 @@ namespace {
 // File names and their bytes, in one directory.
 using Files = std::map<std::string, Bytes>;
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
 Bytes OldZolmarFile() {
   Bytes old;
   for (int record = 0; record < 3; ++record) {

@@ -83,8 +83,6 @@ struct SweptRun {
 
 void PrintTo(const SweptRun& run, std::ostream* out) { *out << run.name; }
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
 // The fourteen defaults as a created settings file holds them. A settings
 // read that fails yields the default, so with these values such a fault
 // cannot change what a run writes, and every outcome has one expected form.
@@ -127,17 +125,9 @@ const char kNukaNukaText[] = "1#.0\r\nF+0\xb1\r\n\r\n* heading\r\n00\r\n12\r\n";
 // Collections whose first problem has one solution and whose second has
 // several: solving writes one problem and leaves the other.
 Bytes SolvableZolmarCollection() {
-  const std::string grids[2] = {
-      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..",
-      std::string(81, '.')};
-  Bytes file(kZolmarHeader.begin(), kZolmarHeader.end());
-  for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    file.push_back(slot < 2 ? ZOL_STATUS_FROM_TEXT : ZOL_STATUS_EMPTY);
-    file.push_back(0);
-    if (slot >= 2) continue;
-    for (char c : grids[slot]) file.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
-  }
-  return file;
+  return ZolmarCollectionOf(
+      {ZolmarCells("..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."),
+       ZolmarCells(std::string(81, '.'))});
 }
 
 Bytes SolvableNukaNukaCollection() {

@@ -31,8 +31,6 @@
 namespace zeb::test {
 namespace {
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
 // The upgrade of one kind, as the runs call it, and what it should leave.
 struct Kind {
   const char* name;

@@ -77,8 +77,6 @@ int ToText(const std::string& settings, const std::string& collection, const std
   return ToText(context, settings, collection, text);
 }
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
 Bytes Concatenated(std::initializer_list<Bytes> parts) {
   Bytes all;
   for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -251,26 +249,13 @@ TEST_F(SharedFiles, InterruptedAppendIsCutBackWithOneLine) {
   }
 }
 
-
-// A collection with one problem in its first slot ('.' for a blank cell).
-Bytes ZolmarCollectionWith(const std::string& grid) {
-  Bytes file(kZolmarHeader.begin(), kZolmarHeader.end());
-  for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    file.push_back(slot == 0 ? ZOL_STATUS_FROM_TEXT : ZOL_STATUS_EMPTY);
-    file.push_back(0);
-    if (slot == 0)
-      for (char c : grid) file.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
-  }
-  return file;
-}
-
 // A solve holds the collection's lock from reading it to installing the
 // solved one. Another run that installs a collection meanwhile waits, and its
 // collection is kept; it is never overwritten by the solved old one. (The
 // solve is stopped after it has read the collection, before it installs.)
 TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
-  const Bytes puzzle = ZolmarCollectionWith(
-      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..");
+  const Bytes puzzle = ZolmarCollectionOf(
+      {ZolmarCells("..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..")});
   std::string grid;
   for (const char* row : {"123456789", "456789123", "789123456", "234567891", "567891234", "891234567",
                           "345678912", "678912345", "912345678"})
