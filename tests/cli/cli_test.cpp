@@ -277,6 +277,7 @@ TEST_F(CommandLine, OutputsAreRegularFilesOrLinksToThem) {
   EXPECT_EQ(fifo.exitCode, 1);
   EXPECT_EQ(fifo.err, "zebconv: fifo is not a regular file\n");
   const ProgramResult fifoCollection = Run({"to-collection", "--kind", "zolmar", "in.txt", "fifo"});
+  EXPECT_EQ(fifoCollection.exitCode, 1);
   EXPECT_EQ(fifoCollection.err, "zebconv: fifo is not a regular file\n");
   const ProgramResult fifoExport = Run({"export", "--to", "line", "set.zol", "fifo"});
   EXPECT_EQ(fifoExport.exitCode, 1);

@@ -15,28 +15,7 @@ const std::string kUnique = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.8
 const std::string kUniqueSolved = "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 const std::string kSeveral(81, '.');
 
-// A version-2 ZOLMAR collection: the grids (digits, '.' blank, or a cell
-// value given as "[NN]"... kept simple: digits and '.') in the first slots.
-Bytes ZolmarCollection(const std::vector<Bytes>& problems) {
-  Bytes file = {'z', 'o', 'l', 'm', 'a', 'r', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  for (int slot = 0; slot < 100; ++slot) {
-    if (slot >= static_cast<int>(problems.size())) {
-      file.insert(file.end(), {8, 0});
-      continue;
-    }
-    file.insert(file.end(), {7, 0});
-    file.insert(file.end(), problems[slot].begin(), problems[slot].end());
-  }
-  return file;
-}
-
-Bytes Cells(const std::string& grid) {
-  Bytes cells;
-  for (char c : grid) cells.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
-  return cells;
-}
-
-// The cells of slot `slot` of a collection made by ZolmarCollection.
+// The cells of slot `slot` of a collection made by ZolmarCollectionOf.
 Bytes ZolmarSlot(const Bytes& file, int slot) {
   const std::size_t at = 16 + 83 * slot + 2;
   return Bytes(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + 81));
@@ -62,7 +41,7 @@ class SolveCheck : public ::testing::Test {
 };
 
 TEST_F(SolveCheck, SolveWritesUniqueSolutionsAndLeavesTheRest) {
-  WriteBytes(dir.File("set.zol"), ZolmarCollection({Cells(kUnique), Cells(kSeveral)}));
+  WriteBytes(dir.File("set.zol"), ZolmarCollectionOf({ZolmarCells(kUnique), ZolmarCells(kSeveral)}));
   const ProgramResult result = Run({"solve", "set.zol"});
   EXPECT_EQ(result.exitCode, 1) << "a problem was left";
   EXPECT_EQ(result.out,
@@ -76,7 +55,7 @@ TEST_F(SolveCheck, SolveWritesUniqueSolutionsAndLeavesTheRest) {
     const int want = kUniqueSolved[i] - '0';
     EXPECT_EQ(cells[i], kUnique[i] == '.' ? 10 + want : want) << "cell " << i;
   }
-  EXPECT_EQ(ZolmarSlot(solved, 1), Cells(kSeveral));
+  EXPECT_EQ(ZolmarSlot(solved, 1), ZolmarCells(kSeveral));
 
   const ProgramResult again = Run({"solve", "set.zol"});
   EXPECT_EQ(again.out,
@@ -91,13 +70,13 @@ TEST_F(SolveCheck, SolveWritesUniqueSolutionsAndLeavesTheRest) {
 }
 
 TEST_F(SolveCheck, MarksThatBreakARuleOrDisagreeKeepTheProblemAsItWas) {
-  Bytes repeated = Cells(kUnique);
+  Bytes repeated = ZolmarCells(kUnique);
   repeated[0] = 13;  // a non-given 3 beside the given 3 of row 1
-  Bytes disagrees = Cells(kUnique);
+  Bytes disagrees = ZolmarCells(kUnique);
   disagrees[1] = 27;  // the solution has 8 there
-  Bytes agrees = Cells(kUnique);
+  Bytes agrees = ZolmarCells(kUnique);
   agrees[1] = 28;
-  const Bytes file = ZolmarCollection({repeated, disagrees});
+  const Bytes file = ZolmarCollectionOf({repeated, disagrees});
   WriteBytes(dir.File("marks.zol"), file);
   const ProgramResult solve = Run({"solve", "marks.zol"});
   EXPECT_EQ(solve.out,
@@ -106,7 +85,7 @@ TEST_F(SolveCheck, MarksThatBreakARuleOrDisagreeKeepTheProblemAsItWas) {
             "0 problems solved, 0 already solved, 2 left as they were\n");
   EXPECT_EQ(ReadBytes(dir.File("marks.zol")), file) << "nothing changed, nothing written";
 
-  WriteBytes(dir.File("agrees.zol"), ZolmarCollection({agrees}));
+  WriteBytes(dir.File("agrees.zol"), ZolmarCollectionOf({agrees}));
   EXPECT_EQ(Run({"solve", "agrees.zol"}).exitCode, 0);
   const Bytes cells = ZolmarSlot(ReadBytes(dir.File("agrees.zol")), 0);
   EXPECT_EQ(cells[1], 28) << "an agreeing mark keeps its kind";
@@ -136,6 +115,7 @@ TEST_F(SolveCheck, TextInTextOutInInputOrder) {
             "2 problems solved, 0 already solved, 1 left as they were\n");
 
   const ProgramResult toFile = Run({"solve", "--text", "in.txt", "out.txt"});
+  EXPECT_EQ(toFile.exitCode, 1);  // the second problem is still left
   EXPECT_EQ(ReadText(dir.File("out.txt")), solve.out);
 
   const ProgramResult check = Run({"check", "--text", "in.txt"});
@@ -156,7 +136,7 @@ TEST_F(SolveCheck, AFileThatIsNoCollectionIsNamedAndLeftAlone) {
 }
 
 TEST_F(SolveCheck, UsageErrorsExitTwo) {
-  WriteBytes(dir.File("set.zol"), ZolmarCollection({Cells(kUnique)}));
+  WriteBytes(dir.File("set.zol"), ZolmarCollectionOf({ZolmarCells(kUnique)}));
   const std::vector<std::vector<std::string>> cases = {
       {"solve"},
       {"check"},
@@ -173,7 +153,7 @@ TEST_F(SolveCheck, UsageErrorsExitTwo) {
     EXPECT_EQ(result.exitCode, 2) << result.err;
     EXPECT_NE(result.err.find("usage: zebconv " + words[0]), std::string::npos) << result.err;
   }
-  EXPECT_EQ(ReadBytes(dir.File("set.zol")), ZolmarCollection({Cells(kUnique)}));
+  EXPECT_EQ(ReadBytes(dir.File("set.zol")), ZolmarCollectionOf({ZolmarCells(kUnique)}));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "collection/run_result.h"
 #include "every_fault.h"
@@ -26,8 +28,6 @@ namespace {
 
 // File names and their bytes, in one directory.
 using Files = std::map<std::string, Bytes>;
-
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes OldZolmarFile() {
   Bytes old;
@@ -95,9 +95,17 @@ const RunCase kRunCases[] = {
 
 class RunsInMemory : public testing::TestWithParam<RunCase> {};
 
-// The result with `dir` taken out of its file name, to compare two places.
+// `text` with every path below `dir` made relative to it, to compare two places.
+std::string WithoutDir(std::string text, const std::string& dir) {
+  const std::string prefix = dir + "/";
+  for (std::size_t at; (at = text.find(prefix)) != std::string::npos;) text.erase(at, prefix.size());
+  return text;
+}
+
+// The result with `dir` taken out of its file name and its notices.
 RunResult Relative(RunResult result, const std::string& dir) {
   if (result.file.rfind(dir + "/", 0) == 0) result.file = result.file.substr(dir.size() + 1);
+  for (std::string& notice : result.notices) notice = WithoutDir(notice, dir);
   return result;
 }
 
@@ -106,6 +114,17 @@ void ExpectSameResult(const RunResult& a, const RunResult& b) {
   EXPECT_EQ(a.problems, b.problems);
   EXPECT_EQ(a.file, b.file);
   EXPECT_EQ(a.cause, b.cause);
+  EXPECT_EQ(a.notices, b.notices);
+}
+
+// What the user was shown, each message's text (paths below `dir` made
+// relative), title and style.
+using Shown = std::vector<std::tuple<std::string, std::string, unsigned>>;
+Shown ShownIn(const RecordingServices& services, const std::string& dir) {
+  Shown shown;
+  for (const RecordingServices::Message& message : services.messages)
+    shown.emplace_back(WithoutDir(message.text, dir), message.title, message.style);
+  return shown;
 }
 
 TEST_P(RunsInMemory, WriteWhatTheyWriteOnTheDisk) {
@@ -132,7 +151,7 @@ TEST_P(RunsInMemory, WriteWhatTheyWriteOnTheDisk) {
 
   ExpectSameResult(memoryResult, diskResult);
   EXPECT_EQ(memoryFiles, diskFiles);
-  EXPECT_EQ(services.messages.size(), onDisk.services.messages.size());
+  EXPECT_EQ(ShownIn(services, "/w"), ShownIn(onDisk.services, dir.path()));
   EXPECT_EQ(services.busyDepth, 0);
 }
 

@@ -18,9 +18,8 @@
 #include <set>
 #include <string>
 
+#include "cli/command.h"
 #include "every_fault.h"
-#include "formats/collection_problems.h"
-#include "formats/format_registry.h"
 #include "platform/file_system.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
@@ -79,12 +78,10 @@ struct SweptRun {
   Snapshot files;
   std::string target;  // the file the run exists to change
   bool reportsOutcome;
-  std::function<bool(const RunContext&, const Sandbox&)> run;
+  std::function<bool(RunContext&, const Sandbox&)> run;
 };
 
 void PrintTo(const SweptRun& run, std::ostream* out) { *out << run.name; }
-
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 // The fourteen defaults as a created settings file holds them. A settings
 // read that fails yields the default, so with these values such a fault
@@ -128,17 +125,9 @@ const char kNukaNukaText[] = "1#.0\r\nF+0\xb1\r\n\r\n* heading\r\n00\r\n12\r\n";
 // Collections whose first problem has one solution and whose second has
 // several: solving writes one problem and leaves the other.
 Bytes SolvableZolmarCollection() {
-  const std::string grids[2] = {
-      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..",
-      std::string(81, '.')};
-  Bytes file(kZolmarHeader.begin(), kZolmarHeader.end());
-  for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    file.push_back(slot < 2 ? ZOL_STATUS_FROM_TEXT : ZOL_STATUS_EMPTY);
-    file.push_back(0);
-    if (slot >= 2) continue;
-    for (char c : grids[slot]) file.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
-  }
-  return file;
+  return ZolmarCollectionOf(
+      {ZolmarCells("..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."),
+       ZolmarCells(std::string(81, '.'))});
 }
 
 Bytes SolvableNukaNukaCollection() {
@@ -150,34 +139,15 @@ Bytes SolvableNukaNukaCollection() {
   return file;
 }
 
-// What `zebconv import` does with one text: detect its format, then store its
-// problems in a new collection installed over the old one.
-template <class Problem>
-bool ImportText(const RunContext& context, const std::string& text, const std::string& collection) {
-  OpenedText<Problem> opened = OpenText<Problem>(text, "", ReadContext{text, "", {}, nullptr, &context});
-  if (!opened.reader) return false;
-  FormatReader<Problem>& reader = *opened.reader;
-  const ProblemSource<Problem> source{[&reader](Problem& p) { return reader.Next(p); },
-                                      [&reader] { return reader.failed(); }};
-  return StoreProblems<Problem>(context, collection, text, source).ok();
-}
-
-// What `zebconv export` does: every problem of the collection through a
-// format's writer into a new text installed over the old one.
-template <class Problem>
-bool ExportCollection(const RunContext& context, const std::string& settings,
-                      const std::string& collection, std::string_view format,
-                      const std::string& text) {
-  std::unique_ptr<PendingFile> out;
-  if (!PendingFile::Create(context.files, text, &out).ok()) return false;
-  WriteOptions options;
-  options.run = &context;
-  auto writer = FindFormat<Problem>(format)->makeWriter(out->file(), options);
-  bool ok = true;
-  const RunResult read = ReadCollectionProblems<Problem>(
-      context, settings, collection,
-      [&](const Problem& problem, int) { ok = writer->Write(problem) && ok; });
-  return read.ok() && writer->Finish() && ok && out->Commit().ok();
+// The command line run in this process, its output kept off the terminal;
+// whether it exited with success.
+bool Zebconv(RunContext& context, const std::vector<std::string>& words) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int exitCode = RunCommandLine(context, words);
+  testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  return exitCode == 0;
 }
 
 std::vector<SweptRun> Runs() {
@@ -246,27 +216,29 @@ std::vector<SweptRun> Runs() {
         {"data/t.txt", BytesOf("# two\n4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......\n"
                                "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..")}},
        "data/c.zol", true,
-       [](const RunContext& context, const Sandbox& box) {
-         return ImportText<ZolmarProblem>(context, box.Path("data/t.txt"), box.Path("data/c.zol"));
+       [](RunContext& context, const Sandbox& box) {
+         return Zebconv(context, {"import", "--settings", box.settings(), box.Path("data/t.txt"), box.Path("data/c.zol")});
        }},
       {"ImportNukaNukaBoard",
        {{"settings/zebconv.ini", settings}, {"data/c.nuk", nukanuka},
         {"data/t.txt", BytesOf("pzprv3\r\nnurikabe\r\n2\r\n3\r\n. 5 # \r\n+ . 1 \r\n")}},
        "data/c.nuk", true,
-       [](const RunContext& context, const Sandbox& box) {
-         return ImportText<NukaNukaProblem>(context, box.Path("data/t.txt"), box.Path("data/c.nuk"));
+       [](RunContext& context, const Sandbox& box) {
+         return Zebconv(context, {"import", "--settings", box.settings(), box.Path("data/t.txt"), box.Path("data/c.nuk")});
        }},
       {"ExportZolmarAsCsv",
        {{"settings/zebconv.ini", settings}, {"data/c.zol", OldZolmarFile()}, {"data/t.txt", oldText}},
        "data/t.txt", true,
-       [](const RunContext& context, const Sandbox& box) {
-         return ExportCollection<ZolmarProblem>(context, box.settings(), box.Path("data/c.zol"), "csv", box.Path("data/t.txt"));
+       [](RunContext& context, const Sandbox& box) {
+         return Zebconv(context, {"export", "--to", "csv", "--settings", box.settings(), box.Path("data/c.zol"),
+                                  box.Path("data/t.txt")});
        }},
       {"ExportNukaNukaAsRows",
        {{"settings/zebconv.ini", settings}, {"data/c.nuk", nukanuka}, {"data/t.txt", oldText}},
        "data/t.txt", true,
-       [](const RunContext& context, const Sandbox& box) {
-         return ExportCollection<NukaNukaProblem>(context, box.settings(), box.Path("data/c.nuk"), "rows", box.Path("data/t.txt"));
+       [](RunContext& context, const Sandbox& box) {
+         return Zebconv(context, {"export", "--to", "rows", "--settings", box.settings(), box.Path("data/c.nuk"),
+                                  box.Path("data/t.txt")});
        }},
       {"SolveZolmarCollection", {{"settings/zebconv.ini", settings}, {"data/c.zol", SolvableZolmarCollection()}},
        "data/c.zol", true,

@@ -31,16 +31,16 @@
 namespace zeb::test {
 namespace {
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-// The upgrade of one kind, as the runs call it.
+// The upgrade of one kind, as the runs call it, and what it should leave.
 struct Kind {
   const char* name;
   const char* extension;
   RunResult (*upgrade)(const RunContext& context, const std::string& settingsPath,
                        const std::string& collectionPath);
+  bool (*isVersion2)(FileSystem& files, const std::string& path);
 };
-const Kind kKinds[] = {{"ZOLMAR", ".zol", UpgradeZolmarFile}, {"NukaNuka", ".nuk", UpgradeNukaNukaFile}};
+const Kind kKinds[] = {{"ZOLMAR", ".zol", UpgradeZolmarFile, IsZolmarVersion2File},
+                       {"NukaNuka", ".nuk", UpgradeNukaNukaFile, IsNukaNukaVersion2File}};
 
 // An old NukaNuka file: one record of `width` x `height` cells per slot given.
 Bytes OldNukaNuka(std::vector<std::pair<int, int>> records, std::size_t slots = 50) {
@@ -151,6 +151,7 @@ TEST_F(OddFiles, OnlyWhatCanBeAnOldFileIsUpgraded) {
     if (c.upgraded) {
       EXPECT_TRUE(result.ok()) << DescribeRunResult(result);
       EXPECT_NE(ReadBytes(path), c.file);
+      EXPECT_TRUE(c.kind.isVersion2(context.faults, path));
     } else {
       EXPECT_EQ(DescribeRunResult(result), path + " is not a " + c.kind.name + " collection");
       EXPECT_EQ(ReadBytes(path), c.file);

@@ -77,8 +77,6 @@ int ToText(const std::string& settings, const std::string& collection, const std
   return ToText(context, settings, collection, text);
 }
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
 Bytes Concatenated(std::initializer_list<Bytes> parts) {
   Bytes all;
   for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -183,7 +181,7 @@ TEST_F(SharedFiles, KilledAtAnyStepTheNextRunFindsWholeFiles) {
   ASSERT_EQ(ToText(counting, settings(), data("c.zol"), data("t.txt")), 0);
   int counts[std::size(kAllFileOps)];
   for (FileOp op : kAllFileOps) counts[static_cast<int>(op)] = counting.faults.OperationCount(op);
-  int kills = 0;
+  int cutBacks = 0;
   for (FileOp op : kAllFileOps) {
     for (int n = 1; n <= counts[static_cast<int>(op)]; ++n) {
       SCOPED_TRACE(testing::Message() << "killed at " << FileOpName(op) << " #" << n);
@@ -195,9 +193,10 @@ TEST_F(SharedFiles, KilledAtAnyStepTheNextRunFindsWholeFiles) {
       });
       const Ended end = Wait(killed);
       ASSERT_EQ(end.signal, SIGKILL);
-      ++kills;
       const Bytes collection = ReadBytes(data("c.zol"));
       EXPECT_TRUE(collection == old || collection == expected.collection);
+      // Bytes of the killed run's block left in the text are the next run's to undo, and to tell.
+      const bool leftABlock = ReadBytes(data("t.txt")).size() > oldText.size();
 
       TestContext context;
       const RunResult next = ZolmarToText(context, settings(), data("c.zol"), data("t.txt"));
@@ -206,12 +205,18 @@ TEST_F(SharedFiles, KilledAtAnyStepTheNextRunFindsWholeFiles) {
       EXPECT_EQ(ReadBytes(data("t.txt")), Concatenated({oldText, expected.block}));
       EXPECT_EQ(settingsDir.Entries(), std::vector<std::string>{});
       EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "t.txt"}));
-      for (const std::string& notice : next.notices)
-        EXPECT_EQ(notice, "an interrupted append to " + data("t.txt") + " was undone (cut back to " +
-                              std::to_string(oldText.size()) + " bytes)");
+      if (leftABlock) {
+        ++cutBacks;
+        EXPECT_EQ(next.notices, std::vector<std::string>{"an interrupted append to " + data("t.txt") +
+                                                         " was undone (cut back to " +
+                                                         std::to_string(oldText.size()) + " bytes)"});
+      } else {
+        EXPECT_EQ(next.notices, std::vector<std::string>{});
+      }
     }
   }
-  EXPECT_GT(kills, 5);
+  // Some kill must fall inside the append, or the undoing above went untried.
+  EXPECT_GT(cutBacks, 0);
 }
 
 // SIGINT, SIGTERM or SIGHUP while the block is written or synced: the text is
@@ -244,26 +249,13 @@ TEST_F(SharedFiles, InterruptedAppendIsCutBackWithOneLine) {
   }
 }
 
-
-// A collection with one problem in its first slot ('.' for a blank cell).
-Bytes ZolmarCollectionWith(const std::string& grid) {
-  Bytes file(kZolmarHeader.begin(), kZolmarHeader.end());
-  for (int slot = 0; slot < kZolmarSlots; ++slot) {
-    file.push_back(slot == 0 ? ZOL_STATUS_FROM_TEXT : ZOL_STATUS_EMPTY);
-    file.push_back(0);
-    if (slot == 0)
-      for (char c : grid) file.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
-  }
-  return file;
-}
-
 // A solve holds the collection's lock from reading it to installing the
 // solved one. Another run that installs a collection meanwhile waits, and its
 // collection is kept; it is never overwritten by the solved old one. (The
 // solve is stopped after it has read the collection, before it installs.)
 TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
-  const Bytes puzzle = ZolmarCollectionWith(
-      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..");
+  const Bytes puzzle = ZolmarCollectionOf(
+      {ZolmarCells("..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..")});
   std::string grid;
   for (const char* row : {"123456789", "456789123", "789123456", "234567891", "567891234", "891234567",
                           "345678912", "678912345", "912345678"})
@@ -298,6 +290,7 @@ TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
   });
   // Time enough for the install to be made, had it not to wait.
   ::usleep(300 * 1000);
+  EXPECT_EQ(::waitpid(install.pid, &status, WNOHANG), 0) << "the install did not wait for the solve";
   ::kill(solve.pid, SIGCONT);
   EXPECT_EQ(Wait(solve).code, 0);
   EXPECT_EQ(Wait(install).code, 0);

@@ -62,19 +62,19 @@ TEST(AppendJournalTest, AJournalOfOursCutsTheTextBack) {
   EXPECT_EQ(RecoverAppend(text.fd, journal).found, JournalFound::kNone);
 }
 
-// Journals that do not apply to the text leave it as it is.
+// Journals that do not apply to the text are stale: they go, and leave the
+// text as it is.
 TEST(AppendJournalTest, WhatDoesNotApplyLeavesTheText) {
   struct Case {
     const char* name;
     std::string journal;  // contents; "%ID" stands for the text's device and inode
-    JournalFound found;
   };
   const Case cases[] = {
-      {"cut short before its line end", "zebconv append journal\n%ID 10", JournalFound::kStale},
-      {"empty", "", JournalFound::kStale},
-      {"another file's", "zebconv append journal\n1 2 10\n", JournalFound::kStale},
-      {"longer than the text", "zebconv append journal\n%ID 100000\n", JournalFound::kStale},
-      {"not a journal", "hello\n", JournalFound::kStale},
+      {"cut short before its line end", "zebconv append journal\n%ID 10"},
+      {"empty", ""},
+      {"another file's", "zebconv append journal\n1 2 10\n"},
+      {"longer than the text", "zebconv append journal\n%ID 100000\n"},
+      {"not a journal", "hello\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +88,7 @@ TEST(AppendJournalTest, WhatDoesNotApplyLeavesTheText) {
       contents.replace(at, 3, std::to_string(info.st_dev) + " " + std::to_string(info.st_ino));
     const std::string journal = AppendJournalPath(text.path);
     test::WriteText(journal, contents);
-    EXPECT_EQ(RecoverAppend(text.fd, journal).found, c.found);
+    EXPECT_EQ(RecoverAppend(text.fd, journal).found, JournalFound::kStale);
     EXPECT_EQ(test::ReadText(text.path), before);
     EXPECT_FALSE(test::Exists(journal));
   }

@@ -8,6 +8,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_problem.h"
+
 namespace zeb::test {
 
 TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
@@ -59,6 +62,25 @@ void WriteText(const std::string& path, const std::string& text) {
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+Bytes BytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+Bytes ZolmarCells(std::string_view grid) {
+  Bytes cells;
+  for (char c : grid) cells.push_back(c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
+  return cells;
+}
+
+Bytes ZolmarCollectionOf(const std::vector<Bytes>& cells) {
+  Bytes file(kZolmarHeader.begin(), kZolmarHeader.end());
+  for (std::size_t slot = 0; slot < static_cast<std::size_t>(kZolmarSlots); ++slot) {
+    const std::uint16_t status = slot < cells.size() ? ZOL_STATUS_FROM_TEXT : ZOL_STATUS_EMPTY;
+    file.push_back(static_cast<std::uint8_t>(status & 0xff));
+    file.push_back(static_cast<std::uint8_t>(status >> 8));
+    if (slot < cells.size()) file.insert(file.end(), cells[slot].begin(), cells[slot].end());
+  }
+  return file;
+}
 
 std::string RealDataDir() { return ZEBCONV_REAL_DATA_DIR; }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeb::test {
@@ -40,6 +41,15 @@ std::string ReadText(const std::string& path);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 void WriteText(const std::string& path, const std::string& text);
 bool Exists(const std::string& path);
+
+// The bytes of `text`, as a file holds them.
+Bytes BytesOf(std::string_view text);
+
+// The 81 cells of a ZOLMAR grid given as its digits row by row, '.' for a blank.
+Bytes ZolmarCells(std::string_view grid);
+// A version-2 ZOLMAR collection with one problem of `cells` (81 each) in each
+// of its first slots, as the text reader stores them; the other slots empty.
+Bytes ZolmarCollectionOf(const std::vector<Bytes>& cells);
 
 // The directory of the real puzzle texts (tests/data/real: public puzzle texts, see PROVENANCE.md there).
 std::string RealDataDir();
