@@ -53,7 +53,6 @@ class LineFormatReader : public FormatReader<Problem> {
     }
     return false;
   }
-  bool lineCut() const { return scanner_.cut(); }
 
   void Report(long line, std::string cause) const {
     if (context_.report) context_.report({context_.fileName, line, std::move(cause)});

@@ -63,7 +63,7 @@ class BoxedReader : public LineFormatReader<ZolmarProblem> {
         Report(lineNumber(), "a row of " + std::to_string(count) + " cells, 9 wanted");
       if (!gatherer_.Add(lineNumber(), cells, kind == LineKind::kBadRow)) continue;
       const ZolmarDigits& grid = gatherer_.puzzle();
-      if (held_ && IsCompleteGrid(grid) && AddZolmarSolution(*held_, grid)) return Emit(problem);
+      if (held_ && AddZolmarSolution(*held_, grid)) return Emit(problem);
       if (held_) {
         Emit(problem);
         held_ = ZolmarProblemOf(grid);

@@ -95,8 +95,7 @@ class CsvReader : public LineFormatReader<ZolmarProblem> {
         fields[solution_].empty())
       return true;
     ZolmarDigits solution;
-    if (!ParseZolmarCells(fields[solution_], solution) || !IsCompleteGrid(solution) ||
-        !AddZolmarSolution(problem, solution)) {
+    if (!ParseZolmarCells(fields[solution_], solution) || !AddZolmarSolution(problem, solution)) {
       Report(lineNumber(), "the solution is no complete grid that agrees with the puzzle");
       return false;
     }

@@ -37,10 +37,6 @@ bool AddZolmarSolution(ZolmarProblem& problem, const ZolmarDigits& solution) {
   return true;
 }
 
-bool IsCompleteGrid(const ZolmarDigits& digits) {
-  return std::none_of(digits.begin(), digits.end(), [](std::uint8_t d) { return d == 0; });
-}
-
 std::string ZolmarGivens(const ZolmarProblem& problem, char blank) {
   std::string text(kZolmarCells, blank);
   for (int i = 0; i < kZolmarCells; ++i) {

@@ -22,11 +22,10 @@ int ZolmarCellOf(char c);
 ZolmarProblem ZolmarProblemOf(const ZolmarDigits& givens);
 
 // Stores `solution` (81 digits 1-9) in the blank cells of `problem`. false,
-// with `problem` unchanged, when it does not agree with the givens.
+// with `problem` unchanged, when it is no complete grid or does not agree
+// with the givens.
 bool AddZolmarSolution(ZolmarProblem& problem, const ZolmarDigits& solution);
 
-// True when `digits` has no blank.
-bool IsCompleteGrid(const ZolmarDigits& digits);
 
 // The 81 cells as characters: the given digits, `blank` elsewhere.
 std::string ZolmarGivens(const ZolmarProblem& problem, char blank);

@@ -34,8 +34,9 @@ class LineReader : public LineFormatReader<ZolmarProblem> {
         problem = ZolmarProblemOf(digits);
         return true;
       }
-      Report(lineNumber(), n > kZolmarCells ? "a line of more than 81 cells"
-                                            : "a line of " + std::to_string(n) + " cells, 81 wanted");
+      Report(lineNumber(), n > kZolmarCells    ? "a line of more than 81 cells"
+                           : n == kZolmarCells ? "a line of 81 cells followed by a comma"
+                                               : "a line of " + std::to_string(n) + " cells, 81 wanted");
     }
     return false;
   }
