@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "solve/grid_neighbours.h"
 #include "solve/wall_grid_solver.h"
 
 namespace zeb {
@@ -32,11 +33,7 @@ class MarkedGrid {
 
   template <typename F>
   void ForNeighbours(int cell, F&& f) const {
-    const int x = cell % p_.width, y = cell / p_.width;
-    if (x > 0) f(cell - 1);
-    if (x + 1 < p_.width) f(cell + 1);
-    if (y > 0) f(cell - p_.width);
-    if (y + 1 < p_.height) f(cell + p_.width);
+    ForGridNeighbours(p_.width, p_.height, cell, f);
   }
 
   // The group of cells joined to `start` through cells that `inGroup` takes,

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "solve/grid_neighbours.h"
+
 namespace zeb {
 namespace {
 
@@ -46,11 +48,7 @@ class WallGridEncoding {
   }
   template <typename F>
   void ForNeighbours(int cell, F&& f) const {
-    const int x = cell % grid_.width, y = cell / grid_.width;
-    if (x > 0) f(cell - 1);
-    if (x + 1 < grid_.width) f(cell + 1);
-    if (y > 0) f(cell - grid_.width);
-    if (y + 1 < grid_.height) f(cell + grid_.width);
+    ForGridNeighbours(grid_.width, grid_.height, cell, f);
   }
   int LabelVar(int cell, int island) const {
     for (const Label& label : labels_[cell])
