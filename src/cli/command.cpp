@@ -1,5 +1,7 @@
 #include "cli/command.h"
 
+#include "formats/format.h"
+
 #include <iostream>
 
 #include "platform/printable_text.h"
@@ -14,6 +16,16 @@ constexpr const char* kVersion = "1.0.0";
 int Command::UsageFailure(std::string_view message) const {
   std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << synopsis() << "\n";
   return kExitUsage;
+}
+
+std::string ReadTextWriteOptions(const CommandOptions& options, WriteOptions& write) {
+  const std::optional<std::string> encoding = options.Value("encoding");
+  const std::optional<std::string> lineEnd = options.Value("line-end");
+  if (encoding && *encoding != "utf-8" && *encoding != "sjis") return "--encoding is utf-8 or sjis";
+  if (lineEnd && *lineEnd != "lf" && *lineEnd != "crlf") return "--line-end is lf or crlf";
+  if (encoding == "sjis") write.encoding = TextEncoding::kShiftJis;
+  if (lineEnd == "crlf") write.lineEnd = LineEnding::kCrLf;
+  return {};
 }
 
 int WorkFailure(std::string_view message) {

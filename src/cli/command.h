@@ -37,6 +37,11 @@ class Command {
 // "zebconv: MESSAGE" on stderr; returns kExitFailed.
 int WorkFailure(std::string_view message);
 
+// --encoding and --line-end of a command that writes a text in a public
+// format, stored in `write`. The usage error, or empty.
+struct WriteOptions;
+std::string ReadTextWriteOptions(const CommandOptions& options, WriteOptions& write);
+
 // Every command, in the order the help lists them.
 const std::vector<std::unique_ptr<Command>>& AllCommands();
 

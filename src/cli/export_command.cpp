@@ -41,14 +41,7 @@ class ExportCommand : public Command {
 
   int Execute(RunContext& context, const CommandOptions& options,
               const std::vector<std::string>&) const override {
-    std::string to;
-    std::optional<std::string> encoding;
-    std::optional<std::string> lineEnd;
-    for (const auto& [option, value] : options.valued) {
-      if (option == "to") to = value;
-      if (option == "encoding") encoding = value;
-      if (option == "line-end") lineEnd = value;
-    }
+    const std::string to = options.Value("to").value_or("");
     if (to.empty()) return UsageFailure("needs --to FORMAT");
     if (options.positional.size() < 2) return UsageFailure("needs at least one collection and an output");
     const std::vector<std::string> collections(options.positional.begin(), options.positional.end() - 1);
@@ -64,10 +57,8 @@ class ExportCommand : public Command {
     }
 
     WriteOptions write;
-    if (encoding && *encoding != "utf-8" && *encoding != "sjis") return UsageFailure("--encoding is utf-8 or sjis");
-    if (lineEnd && *lineEnd != "lf" && *lineEnd != "crlf") return UsageFailure("--line-end is lf or crlf");
-    if (encoding == "sjis") write.encoding = TextEncoding::kShiftJis;
-    if (lineEnd == "crlf") write.lineEnd = LineEnding::kCrLf;
+    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty())
+      return UsageFailure(error);
     write.settingsPath = ResolveSettingsPath(context.files, options);
     write.run = &context;
 
@@ -82,7 +73,7 @@ class ExportCommand : public Command {
       for (const auto& [option, value] : options.valued)
         if (option == "slot" || option == "dpi") return UsageFailure("--" + option + " is for --to svg and png");
       if (options.HasFlag("solutions")) return UsageFailure("--solutions is for --to svg and png");
-      if (to == kOwnFormatName && (encoding || lineEnd))
+      if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
         return UsageFailure("zeb text is always Shift-JIS with CR LF");
       return Export<Problem>(context, to, collections, output, write);
     });

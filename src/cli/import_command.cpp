@@ -125,9 +125,7 @@ class ImportCommand : public Command {
     const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
     if (!kind)
       return UsageFailure(CannotTellKind(collection).message);
-    std::string from;
-    for (const auto& [option, value] : options.valued)
-      if (option == "from") from = value;
+    const std::string from = options.Value("from").value_or("");
     return VisitProblemType(*kind, [&](auto problem) {
       return Import<decltype(problem)>(context, options, from);
     });

@@ -40,13 +40,6 @@ void AsGivens(NukaNukaProblem&) {}
 bool CanShowSolutions(const ZolmarProblem&) { return true; }
 bool CanShowSolutions(const NukaNukaProblem&) { return false; }
 
-std::string ValueOf(const CommandOptions& options, std::string_view name) {
-  std::string value;
-  for (const auto& [option, given] : options.valued)
-    if (option == name) value = given;
-  return value;
-}
-
 // What the problems of one run came to, for the last line.
 struct Tally {
   long solved = 0;   // solve: filled in; check: unique
@@ -149,7 +142,7 @@ class SolvingCommand : public Command {
       return UsageFailure(work_ == Work::kSolve ? "--text needs an input and an output" : "--text needs one input");
     if (!options.sets.empty()) return UsageFailure("--text takes no --set");
     const std::string& input = options.positional.front();
-    const std::string from = ValueOf(options, "from");
+    const std::string from = options.Value("from").value_or("");
     const std::string settings = ResolveSettingsPath(context.files, options);
     std::optional<PuzzleKind> kind = options.kind;
     if (!kind) kind = KindOfFormatName(from);
@@ -220,20 +213,17 @@ class SolvingCommand : public Command {
   int SolveText(const RunContext& run, const CommandOptions& options, const std::string& input,
                 OpenedText<Problem>& text, const std::string& settings) const {
     const std::string& output = options.positional.back();
-    std::string to = ValueOf(options, "to");
+    std::string to = options.Value("to").value_or("");
     if (to.empty()) to = std::string(text.format->name);
     const Format<Problem>* format = FindFormat<Problem>(to);
     if (!format) return UsageFailure("unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
     if (!format->carriesSolutions && !CanShowSolutions(Problem{}))
       return UsageFailure("the format " + to + " has no room for walls and dots; choose one with --to");
     WriteOptions write;
-    const std::string encoding = ValueOf(options, "encoding"), lineEnd = ValueOf(options, "line-end");
-    if (!encoding.empty() && encoding != "utf-8" && encoding != "sjis") return UsageFailure("--encoding is utf-8 or sjis");
-    if (!lineEnd.empty() && lineEnd != "lf" && lineEnd != "crlf") return UsageFailure("--line-end is lf or crlf");
-    if (to == kOwnFormatName && (!encoding.empty() || !lineEnd.empty()))
+    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty())
+      return UsageFailure(error);
+    if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
       return UsageFailure("zeb text is always Shift-JIS with CR LF");
-    if (encoding == "sjis") write.encoding = TextEncoding::kShiftJis;
-    if (lineEnd == "crlf") write.lineEnd = LineEnding::kCrLf;
     write.settingsPath = settings;
     write.run = &run;
     if (output != "-" && IsSameFile(run.files, input, output)) return WorkFailure("will not write " + input + " over itself");

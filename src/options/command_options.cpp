@@ -39,6 +39,13 @@ bool CommandOptions::HasFlag(std::string_view name) const {
   return std::find(flags.begin(), flags.end(), name) != flags.end();
 }
 
+std::optional<std::string> CommandOptions::Value(std::string_view name) const {
+  std::optional<std::string> value;
+  for (const auto& [option, given] : valued)
+    if (option == name) value = given;
+  return value;
+}
+
 ParseResult ParseCommandOptions(const std::vector<std::string>& words,
                                 const std::vector<std::string>& valuedOptions,
                                 const std::vector<std::string>& flagOptions) {

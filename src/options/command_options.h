@@ -30,6 +30,9 @@ struct CommandOptions {
   std::vector<std::string> flags;
 
   bool HasFlag(std::string_view name) const;
+  // The value of the valued option `name`, the last one given; nullopt when
+  // it was not given.
+  std::optional<std::string> Value(std::string_view name) const;
 };
 
 // Parses `words`. `valuedOptions` names the extra options (without "--") that

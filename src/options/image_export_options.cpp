@@ -36,12 +36,9 @@ std::optional<UsageError> ParseImageExport(FileSystem& files, const CommandOptio
   if (!kind) return CannotTellKind(request.collectionPath);
   request.format = &FormatOf(*kind);
   const int slots = FormatOf(*kind).slotCount;
-  std::optional<std::string> slotText, dpiText;
-  for (const auto& [name, value] : options.valued) {
-    if (name == "to") request.extension = value;
-    if (name == "slot") slotText = value;
-    if (name == "dpi") dpiText = value;
-  }
+  request.extension = options.Value("to").value_or("");
+  const std::optional<std::string> slotText = options.Value("slot");
+  const std::optional<std::string> dpiText = options.Value("dpi");
   if (request.extension.empty()) return UsageError{"needs --to svg or --to png"};
   if (!IsImageTarget(request.extension))
     return UsageError{"--to must be svg or png here, not '" + request.extension + "'"};
