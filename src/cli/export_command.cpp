@@ -67,7 +67,7 @@ class ExportCommand : public Command {
       if (FindFormat<Problem>(to) == nullptr) {
         for (const ExportTarget& target : ExportTargets())
           if (target.name == to)
-            return target.run({*kind, collections, output, write.settingsPath, &options, &context});
+            return target.run({&options, &context});
         return UsageFailure("unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
       }
       for (const auto& [option, value] : options.valued)

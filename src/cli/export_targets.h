@@ -8,15 +8,11 @@
 
 #include "options/command_options.h"
 #include "settings/run_context.h"
-#include "collection/puzzle_kind.h"
 
 namespace zeb {
 
+// A target reads what it needs from the command's options itself.
 struct ExportRequest {
-  PuzzleKind kind = kKindNeither;
-  std::vector<std::string> collections;  // in the order given
-  std::string output;                    // "-" for standard output
-  std::string settingsPath;
   const CommandOptions* options = nullptr;  // every option as given
   const RunContext* run = nullptr;          // the command's context
 };
