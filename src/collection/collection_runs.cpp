@@ -24,19 +24,11 @@ namespace {
 
 constexpr std::size_t kTextBlockBufferSize = 256 * 1024;
 
-bool WriteAll(File& file, const void* bytes, long count) { return file.Write(bytes, count) == count; }
 
 bool BeginsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> header) {
   return bytes.size() >= header.size() && std::equal(header.begin(), header.end(), bytes.begin());
 }
 
-// The cause of a failure in which one of two handles failed: the one that
-// holds an error. Each run stops at its first failure, so at most one does.
-Status CauseIn(const File& first, const File& second, const std::string& path) {
-  if (!first.error().ok()) return first.error();
-  if (!second.error().ok()) return second.error();
-  return Status::Error(EIO, path);
-}
 
 // The text file, kept as it is; created only when there is nothing at its path.
 Status OpenTextForAppending(FileSystem& files, const std::string& path,

@@ -17,9 +17,8 @@ Status Report(const RunContext& context, bool reportFailures, CreateFailure fail
   return cause;
 }
 
-bool WriteAll(File& file, std::span<const std::uint8_t> bytes) {
-  const auto size = static_cast<long>(bytes.size());
-  return file.Write(bytes.data(), size) == size;
+bool WriteBytes(File& file, std::span<const std::uint8_t> bytes) {
+  return WriteAll(file, bytes.data(), static_cast<long>(bytes.size()));
 }
 
 }  // namespace
@@ -37,10 +36,10 @@ Status CreateEmptyCollection(const RunContext& context, const std::string& path,
   if (!created.ok()) return Report(context, reportFailures, CreateFailure::kCreate, created);
   if (Status locked = file->Lock(); !locked.ok())
     return Report(context, reportFailures, CreateFailure::kCreate, locked);
-  if (!WriteAll(*file, empty.header))
+  if (!WriteBytes(*file, empty.header))
     return Report(context, reportFailures, CreateFailure::kHeader, file->error());
   for (int slot = 0; slot < empty.slots; ++slot) {
-    if (!WriteAll(*file, empty.emptySlot))
+    if (!WriteBytes(*file, empty.emptySlot))
       return Report(context, reportFailures, empty.slotFailure, file->error());
   }
   return {};

@@ -12,7 +12,6 @@
 namespace zeb {
 namespace {
 
-bool WriteAll(File& file, const void* bytes, long count) { return file.Write(bytes, count) == count; }
 
 bool WriteProblem(File& file, const ZolmarProblem& problem) {
   std::uint8_t slot[kZolmarStatusSize + kZolmarCells];

@@ -11,10 +11,6 @@ namespace {
 // How the copy of one old slot ended.
 enum class SlotCopy { kCopied, kOldDataEnded, kFailed };
 
-bool WriteAll(File& file, const void* bytes, long count) {
-  return file.Write(bytes, count) == count;
-}
-
 // Whether a record of the old layout can be `width` x `height` cells.
 bool OldRecordFits(int width, int height) {
   return width <= kNukaNukaMaxWidth && width * height <= kNukaNukaMaxWidth * kNukaNukaMaxWidth;

@@ -7,8 +7,10 @@
 // back. A handle whose call failed keeps the cause in error() until its next
 // failure, so the caller that sees the -1 or the short count can name it.
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/status.h"
@@ -83,6 +85,22 @@ class File {
  private:
   Status error_;
 };
+
+// Writes all `count` bytes of `bytes`: false when the write failed or fell
+// short (file.error() says why).
+inline bool WriteAll(File& file, const void* bytes, long count) { return file.Write(bytes, count) == count; }
+inline bool WriteAll(File& file, std::string_view text) {
+  return WriteAll(file, text.data(), static_cast<long>(text.size()));
+}
+
+// The cause of a copy from one handle to another that failed: the cause held
+// by the one that failed (`first` asked first), or EIO on `path` when neither
+// holds one (a file that ended early).
+inline Status CauseIn(const File& first, const File& second, const std::string& path) {
+  if (!first.error().ok()) return first.error();
+  if (!second.error().ok()) return second.error();
+  return Status::Error(EIO, path);
+}
 
 // A file held in memory, for the preview's sample collection and for the runs,
 // which read a whole collection before they write. Writes past the end extend

@@ -304,11 +304,6 @@ int LeadingNumber(std::string_view value) {
   return static_cast<int>(number);
 }
 
-bool WriteAll(File& out, std::string_view text) {
-  const long size = static_cast<long>(text.size());
-  return out.Write(text.data(), size) == size;
-}
-
 // Copies the bytes [from, to) of `in` to `out`.
 bool CopyRange(File& in, FileOffset from, FileOffset to, File& out) {
   if (from >= to) return true;
@@ -349,14 +344,6 @@ bool WriteUpdated(File& in, const Location& at, std::string_view section, std::s
   return WriteAll(out, "[" + std::string(section) + "]" + std::string(eol)) && WriteAll(out, entry);
 }
 
-// The cause of a failed rewrite from `in` to `out`: the handle that failed,
-// or EIO for a file that ended early without an error.
-Status CauseOfRewrite(const File& in, const File& out, const std::string& path) {
-  if (!out.error().ok()) return out.error();
-  if (!in.error().ok()) return in.error();
-  return Status::Error(EIO, path);
-}
-
 bool AlreadyHolds(const Location& at, std::string_view value) {
   return at.keyFound && at.keyLine.textEnd - at.keyLine.valueStart == static_cast<FileOffset>(value.size()) &&
          std::string_view(at.keyLine.valueHead).substr(0, value.size()) == value;
@@ -389,7 +376,7 @@ Status WritePrivateProfileString(FileSystem& files, std::string_view section,
   std::unique_ptr<PendingFile> pending;
   if (Status created = PendingFile::Create(files, path, &pending); !created.ok()) return created;
   if (!WriteUpdated(in, at, section, key, value, pending->file()))
-    return CauseOfRewrite(in, pending->file(), path);
+    return CauseIn(pending->file(), in, path);
   return pending->Commit();
 }
 
