@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/paths.h"
+#include "platform/posix_file_system.h"
 
 namespace zeb {
 namespace {
@@ -36,17 +37,6 @@ bool Parse(const std::string& text, Record& record) {
   return std::sscanf(text.c_str() + magic, "%" SCNu64 " %" SCNu64 " %" SCNd64 "%c", &record.device,
                      &record.inode, &record.length, &end) == 4 &&
          end == '\n' && record.length >= 0;
-}
-
-bool SyncDirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // Not every file system can sync a directory; the entry is then as durable as it gets.
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-  ::close(fd);
-  return ok;
 }
 
 bool WriteAll(int fd, const std::string& text) {

@@ -4,14 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/paths.h"
+
 namespace zeb {
 namespace {
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 class MemoryHandle : public File {
  public:

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/file_lock.h"
+#include "platform/paths.h"
 #include "platform/posix_file.h"
 #include "platform/unique_file.h"
 
@@ -40,21 +41,6 @@ int OpenDescriptor(const std::string& path, int flags) {
     return -1;
   }
   return fd;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Makes a rename inside `path`'s directory durable. Best effort: the rename
-// itself has already succeeded, and not every file system can sync a directory.
-void SyncDirectoryOf(const std::string& path) {
-  const int fd = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 FileType TypeOf(mode_t mode) {
@@ -125,7 +111,7 @@ void PosixFileSystem::Discard(const std::string& path) {
 
 Status PosixFileSystem::Rename(const std::string& from, const std::string& to, bool durable) {
   if (::rename(from.c_str(), to.c_str()) != 0) return Status::Error(errno, to);
-  if (durable) SyncDirectoryOf(to);
+  if (durable) (void)SyncDirectoryOf(to);  // best effort: the rename itself is made
   return {};
 }
 
@@ -173,6 +159,15 @@ bool PosixFileSystem::Writable(const std::string& path) {
   // Only a refusal of permission counts; another failure of the check itself
   // leaves the write to find out.
   return ::access(path.c_str(), W_OK) == 0 || (errno != EACCES && errno != EROFS);
+}
+
+bool SyncDirectoryOf(const std::string& path) {
+  const int fd = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Not every file system can sync a directory; the entry is then as durable as it gets.
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace zeb

@@ -5,6 +5,11 @@
 
 namespace zeb {
 
+// Makes the entries of `path`'s directory (a rename, a removal) durable.
+// false with errno set when the directory cannot be synced; a file system
+// that cannot sync a directory at all counts as done.
+bool SyncDirectoryOf(const std::string& path);
+
 class PosixFileSystem : public FileSystem {
  public:
   Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/file_lock.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -76,7 +77,7 @@ std::optional<UniqueFile> CreateUniqueFile(const std::string& prefix) {
 
 void RemoveStaleFiles(const std::string& prefix) {
   const auto slash = prefix.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : prefix.substr(0, slash);
+  const std::string directory = DirectoryOf(prefix);
   const std::string start = slash == std::string::npos ? prefix : prefix.substr(slash + 1);
   DIR* listing = ::opendir(directory.c_str());
   if (!listing) return;
