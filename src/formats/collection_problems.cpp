@@ -46,6 +46,14 @@ bool WriteEmptySlots(File& file, const NukaNukaProblem&, int count) {
 const KindFormat& FormatFor(const ZolmarProblem&) { return ZolmarFormat(); }
 const KindFormat& FormatFor(const NukaNukaProblem&) { return NukaNukaFormat(); }
 
+// A collection's problems, one at a time: the kind's own walk over them.
+int ForEachProblem(File& collection, const std::function<void(const ZolmarProblem&, int)>& take) {
+  return ForEachZolmarProblem(collection, take);
+}
+int ForEachProblem(File& collection, const std::function<void(const NukaNukaProblem&, int)>& take) {
+  return ForEachNukaNukaProblem(collection, take);
+}
+
 }  // namespace
 
 template <>
@@ -57,54 +65,30 @@ int CollectionCapacity<NukaNukaProblem>() {
   return kNukaNukaSlots;
 }
 
-template <>
-RunResult ReadCollectionProblems<ZolmarProblem>(
-    const RunContext& context, const std::string& settingsPath, const std::string& collectionPath,
-    const std::function<void(const ZolmarProblem&, int)>& take) {
+template <class Problem>
+RunResult ReadCollectionProblems(const RunContext& context, const std::string& settingsPath,
+                                 const std::string& collectionPath,
+                                 const std::function<void(const Problem&, int)>& take) {
   if (NothingAtPath(context.files, collectionPath))
-    return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
+    return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory", {}};
+  const KindFormat& kind = FormatFor(Problem{});
   CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeUnderLock(context, ZolmarFormat(), settingsPath, collectionPath, lock);
-      !upgraded.ok())
+  if (RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock); !upgraded.ok())
     return upgraded;
   std::vector<std::uint8_t> bytes;
-  RunResult result = LoadCollection(context.files, ZolmarFormat(), collectionPath, bytes);
+  RunResult result = LoadCollection(context.files, kind, collectionPath, bytes);
   if (!result.ok()) return result;
   MemoryFile collection(std::move(bytes));
-  result.problems = ForEachZolmarProblem(collection, take);
+  result.problems = ForEachProblem(collection, take);  // in memory: never fails
   return result;
 }
 
-template <>
-RunResult ReadCollectionProblems<NukaNukaProblem>(
-    const RunContext& context, const std::string& settingsPath, const std::string& collectionPath,
-    const std::function<void(const NukaNukaProblem&, int)>& take) {
-  if (NothingAtPath(context.files, collectionPath))
-    return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory"};
-  CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeUnderLock(context, NukaNukaFormat(), settingsPath, collectionPath, lock);
-      !upgraded.ok())
-    return upgraded;
-  std::vector<std::uint8_t> bytes;
-  RunResult result = LoadCollection(context.files, NukaNukaFormat(), collectionPath, bytes);
-  if (!result.ok()) return result;
-  std::size_t at = kNukaNukaHeader.size();
-  for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeaderSize <= bytes.size(); ++slot) {
-    NukaNukaProblem problem;
-    problem.presence = static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-    problem.width = bytes[at + 2];
-    problem.height = bytes[at + 3];
-    const std::size_t count = std::size_t{problem.width} * problem.height;
-    at += kNukaNukaRecordHeaderSize;
-    if (at + count > bytes.size()) break;  // a record cut short is absent, and so is all after it
-    problem.cells.assign(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + count));
-    at += count;
-    if (problem.presence == 0 || count == 0 || problem.width > kNukaNukaMaxWidth) continue;
-    take(problem, slot);
-    ++result.problems;
-  }
-  return result;
-}
+template RunResult ReadCollectionProblems<ZolmarProblem>(
+    const RunContext&, const std::string&, const std::string&,
+    const std::function<void(const ZolmarProblem&, int)>&);
+template RunResult ReadCollectionProblems<NukaNukaProblem>(
+    const RunContext&, const std::string&, const std::string&,
+    const std::function<void(const NukaNukaProblem&, int)>&);
 
 template <class Problem>
 RunResult StoreProblems(const RunContext& context, const std::string& collectionPath,

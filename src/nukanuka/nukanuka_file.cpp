@@ -43,6 +43,30 @@ bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem) {
   return true;
 }
 
+int ForEachNukaNukaProblem(File& file, const std::function<void(const NukaNukaProblem&, int slot)>& take) {
+  if (file.Seek(kFirstRecordOffset, SeekOrigin::kStart) < 0) return -1;
+  int problems = 0;
+  for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
+    std::uint8_t header[kNukaNukaRecordHeaderSize];
+    const long got = file.Read(header, kNukaNukaRecordHeaderSize);
+    if (got < 0) return -1;
+    if (got < kNukaNukaRecordHeaderSize) break;
+    NukaNukaProblem problem;
+    problem.presence = static_cast<std::uint16_t>(header[0] | header[1] << 8);
+    problem.width = header[2];
+    problem.height = header[3];
+    const long count = long{problem.width} * problem.height;
+    problem.cells.resize(static_cast<std::size_t>(count));
+    const long read = count ? file.Read(problem.cells.data(), count) : 0;
+    if (read < 0) return -1;
+    if (read < count) break;
+    if (problem.presence == 0 || count == 0 || problem.width > kNukaNukaMaxWidth) continue;
+    take(problem, slot);
+    ++problems;
+  }
+  return problems;
+}
+
 Status CreateEmptyNukaNukaFile(const RunContext& context, const std::string& path,
                                bool reportFailures) {
   static constexpr std::uint8_t kEmptyRecord[kNukaNukaRecordHeaderSize] = {};

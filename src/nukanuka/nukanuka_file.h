@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,14 @@ bool SeekNukaNukaSlot(File& file, int n);
 // Reads the 4-byte record header of slot n: true with `problem`'s presence,
 // width and height filled (cells left empty) when it could be read whole.
 bool ReadNukaNukaRecordHeader(File& file, int n, NukaNukaProblem& problem);
+
+// Hands every problem of the version-2 collection `file` to `take` with its
+// slot, record after record from the first. A record without cells, wider
+// than a row may be, or whose presence word is 0 holds no problem; a record
+// cut short by the end of the file ends the collection there. Returns how
+// many problems it handed over, or -1 when reading failed (file.error() says
+// why).
+int ForEachNukaNukaProblem(File& file, const std::function<void(const NukaNukaProblem&, int slot)>& take);
 
 // Replaces whatever is at `path` with a version-2 collection of 50 empty
 // records. ok, or the cause; with `reportFailures`, a failure also shows E01,

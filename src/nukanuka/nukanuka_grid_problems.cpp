@@ -17,22 +17,10 @@ RunResult ReadNukaNukaGridProblems(File& collection, const std::string& path,
   const auto failure = [&] {
     return RunResult{RunOutcome::kReadFailed, 0, path, collection.error().message(), {}};
   };
-  if (!SeekNukaNukaSlot(collection, 0)) return failure();
-  for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
-    std::uint8_t header[kNukaNukaRecordHeaderSize];
-    const long got = collection.Read(header, sizeof header);
-    if (got < 0) return failure();
-    if (got < static_cast<long>(sizeof header)) break;
-    const int presence = header[0] | header[1] << 8;
-    GridProblem problem{kKindNukaNuka, slot, header[2], header[3], {}, {}};
-    const long count = static_cast<long>(problem.width) * problem.height;
-    problem.cells.resize(count);
-    const long read = count ? collection.Read(problem.cells.data(), count) : 0;
-    if (read < 0) return failure();
-    if (read < count) break;
-    if (presence == 0 || count == 0 || problem.width > kNukaNukaMaxWidth) continue;
-    problems.push_back(std::move(problem));
-  }
+  const int read = ForEachNukaNukaProblem(collection, [&](const NukaNukaProblem& problem, int slot) {
+    problems.push_back({kKindNukaNuka, slot, problem.width, problem.height, problem.cells, {}});
+  });
+  if (read < 0) return failure();
   return {};
 }
 
