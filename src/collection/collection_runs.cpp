@@ -317,13 +317,14 @@ RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind
 }
 
 RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& kind,
-                                  const std::string& collectionPath, const std::string& textPath,
-                                  const TextReader& readText) {
+                                  const std::string& settingsPath, const std::string& collectionPath,
+                                  const std::string& textPath) {
+  const int inputOption = ReadSetting(context, kind.textInOption, settingsPath);
   std::unique_ptr<File> text;
   if (Status opened = context.files.Open(textPath, OpenMode::kRead, &text); !opened.ok())
     return FileFailure(RunOutcome::kCannotOpenText, textPath, opened);
   return InstallCollection(context, kind, collectionPath, textPath, [&](File& collection) {
-    TextReadResult read = readText(collection, *text);
+    TextReadResult read = kind.readText(collection, *text, inputOption);
     if (read.end == TextReadEnd::kTextReadFailed && read.cause.ok()) read.cause = text->error();
     return read;
   });

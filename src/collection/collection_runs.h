@@ -124,14 +124,14 @@ RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind
                                const std::string& collectionPath, const std::string& textPath,
                                const BlockWriter& writeBlock);
 
-// The to-collection run: the header and what `readText` stores go into a new
-// file beside the collection, installed over it only when at least one problem
-// was stored and nothing failed. Otherwise the collection stays untouched. A
-// collection that is no writable regular file is refused.
-using TextReader = std::function<TextReadResult(File& collection, File& text)>;
+// The to-collection run: the header and what the kind's text reader stores
+// (with the input option of the settings file at `settingsPath`) go into a
+// new file beside the collection, installed over it only when at least one
+// problem was stored and nothing failed. Otherwise the collection stays
+// untouched. A collection that is no writable regular file is refused.
 RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& kind,
-                                  const std::string& collectionPath, const std::string& textPath,
-                                  const TextReader& readText);
+                                  const std::string& settingsPath, const std::string& collectionPath,
+                                  const std::string& textPath);
 
 // What BuildCollectionFromText does once the text is open, for any source of
 // problems: the header and what `fill` stores go into a new file beside the

@@ -6,9 +6,7 @@
 #include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_format.h"
-#include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_writer.h"
-#include "settings/settings.h"
 #include "text/text_sink.h"
 
 namespace zeb {
@@ -42,11 +40,7 @@ RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
 
 RunResult TextToNukaNuka(const RunContext& context, std::string settingsPath,
                          std::string collectionPath, std::string textPath) {
-  const int keisenOption = ReadSetting(context, setting::kNukaNukaInKeisen, settingsPath);
-  return BuildCollectionFromText(context, NukaNukaFormat(), collectionPath, textPath,
-                                 [keisenOption](File& collection, File& text) {
-                                   return ReadNukaNukaText(collection, text, keisenOption);
-                                 });
+  return BuildCollectionFromText(context, NukaNukaFormat(), settingsPath, collectionPath, textPath);
 }
 
 }  // namespace zeb

@@ -8,7 +8,6 @@
 #include "text/text_sink.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_format.h"
-#include "zolmar/zolmar_reader.h"
 #include "zolmar/zolmar_writer.h"
 
 namespace zeb {
@@ -40,11 +39,7 @@ RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
 
 RunResult TextToZolmar(const RunContext& context, std::string settingsPath,
                        std::string collectionPath, std::string textPath) {
-  const int zeroOption = ReadSetting(context, setting::kZolmarInZero, settingsPath);
-  return BuildCollectionFromText(context, ZolmarFormat(), collectionPath, textPath,
-                                 [zeroOption](File& collection, File& text) {
-                                   return ReadZolmarText(collection, text, zeroOption);
-                                 });
+  return BuildCollectionFromText(context, ZolmarFormat(), settingsPath, collectionPath, textPath);
 }
 
 }  // namespace zeb
