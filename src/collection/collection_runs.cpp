@@ -124,13 +124,15 @@ RunResult BuildUpgradedFile(FileSystem& files, const std::vector<std::uint8_t>& 
   return {};
 }
 
-// The text's journal found by a run that holds the text's lock.
+// The text's journal found by a run that holds the text's lock; an append
+// it undid is told in `notices`.
 std::optional<RunResult> UndoInterruptedAppend(File& text, const std::string& textPath,
-                                               const std::string& journalPath, RunResult& done) {
+                                               const std::string& journalPath,
+                                               std::vector<std::string>& notices) {
   const JournalRecovery recovery = RecoverAppend(text.descriptor(), journalPath);
   switch (recovery.found) {
     case JournalFound::kUndone:
-      done.notices.push_back(UndoneAppendNotice(textPath, recovery.length));
+      notices.push_back(UndoneAppendNotice(textPath, recovery.length));
       break;
     case JournalFound::kForeign:
       return Refusal(textPath, "cannot be appended to: " + journalPath + " is in the way");
@@ -149,41 +151,35 @@ std::string InterruptedMessage(const std::string& textPath) {
   return "zebconv: interrupted; " + PrintableText(textPath) + " is as it was\n";
 }
 
-// The block of `writeBlock` after CR LF at the end of `text`, which is at
-// `oldLength`. ok with the problems written, or the failure; the caller cuts
-// the text back then.
+// CR LF and the block of `writeBlock` at the end of `text`: the problems
+// written, or the failure (the caller cuts the text back then).
 RunResult WriteBlock(File& text, const std::string& textPath, MemoryFile& collection,
-                     const BlockWriter& writeBlock, const RunResult& done) {
-  RunResult result = done;
+                     const BlockWriter& writeBlock) {
   TextBlock block(text);
   char crLf[2];
   WriteCrLf(&block, crLf);
-  result.problems = writeBlock(collection, block);
-  Status synced = block.Flush() ? text.Sync() : block.error();
-  if (!synced.ok()) {
-    result = FileFailure(RunOutcome::kWriteFailed, textPath, synced);
-    result.notices = done.notices;
-  }
-  return result;
+  const int problems = writeBlock(collection, block);
+  const Status synced = block.Flush() ? text.Sync() : block.error();
+  if (!synced.ok()) return FileFailure(RunOutcome::kWriteFailed, textPath, synced);
+  return {RunOutcome::kDone, problems, "", "", {}};
 }
 
 // Writes CR LF and the block at the end of the locked text, whole or not at
-// all (see AppendCollectionText). A text without a descriptor (in memory)
-// cannot outlive a kill of this program, so it keeps no journal.
+// all (see AppendCollectionText); an interrupted append it undoes first is
+// told in `notices`. A text without a descriptor (in memory) cannot outlive a
+// kill of this program, so it keeps no journal.
 RunResult AppendBlock(FileSystem& files, File& text, const std::string& textPath,
-                      MemoryFile& collection, const BlockWriter& writeBlock, RunResult done) {
+                      MemoryFile& collection, const BlockWriter& writeBlock,
+                      std::vector<std::string>& notices) {
   const int fd = text.descriptor();
   const std::string journalPath = AppendJournalPath(Resolved(files, textPath));
   if (fd >= 0) {
-    if (auto failure = UndoInterruptedAppend(text, textPath, journalPath, done)) {
-      failure->notices = done.notices;
-      return *failure;
-    }
+    if (auto failure = UndoInterruptedAppend(text, textPath, journalPath, notices)) return *failure;
   }
   const FileOffset oldLength = text.Seek(0, SeekOrigin::kEnd);
   if (oldLength < 0) return FileFailure(RunOutcome::kWriteFailed, textPath, text.error());
   if (fd < 0) {
-    RunResult result = WriteBlock(text, textPath, collection, writeBlock, done);
+    RunResult result = WriteBlock(text, textPath, collection, writeBlock);
     if (!result.ok()) (void)text.Truncate(oldLength);
     return result;
   }
@@ -192,17 +188,14 @@ RunResult AppendBlock(FileSystem& files, File& text, const std::string& textPath
   RunResult result;
   {
     InterruptedAppendGuard guard(fd, oldLength, journalPath, InterruptedMessage(textPath));
-    result = WriteBlock(text, textPath, collection, writeBlock, done);
+    result = WriteBlock(text, textPath, collection, writeBlock);
     // The text file gains the whole block or nothing.
     if (!result.ok() && !(text.Truncate(oldLength).ok() && text.Sync().ok()))
       return result;  // the journal stays for the next run
   }
   if (!RemoveAppendJournal(journalPath, false) && result.ok()) {
     // The block is whole, but the next run would undo it: say so now.
-    RunResult failure =
-        FileFailure(RunOutcome::kWriteFailed, journalPath, Status::Error(errno, journalPath));
-    failure.notices = done.notices;
-    return failure;
+    return FileFailure(RunOutcome::kWriteFailed, journalPath, Status::Error(errno, journalPath));
   }
   return result;
 }
@@ -313,7 +306,10 @@ RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind
   if (auto refused = RefusedOutput(files, textPath)) return *refused;
   if (Status locked = text->Lock(); !locked.ok())
     return FileFailure(RunOutcome::kWriteFailed, textPath, locked);
-  return AppendBlock(files, *text, textPath, collection, writeBlock, {});
+  std::vector<std::string> notices;
+  RunResult result = AppendBlock(files, *text, textPath, collection, writeBlock, notices);
+  result.notices = std::move(notices);  // what the run mended is told whatever came of it
+  return result;
 }
 
 RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& kind,
