@@ -42,11 +42,14 @@ std::string DescribeRunResult(const RunResult& result) {
   std::string sentence = FailureVerb(result.outcome);
   sentence += ' ';
   sentence += result.file;
-  std::string cause = result.cause;
-  if (cause.empty() && result.outcome == RunOutcome::kCannotUpgrade)
-    cause = "not a collection in the current layout";
-  if (!cause.empty()) sentence += ": " + cause;
+  if (const std::string cause = RunCause(result); !cause.empty()) sentence += ": " + cause;
   return sentence;
+}
+
+std::string RunCause(const RunResult& result) {
+  if (result.cause.empty() && result.outcome == RunOutcome::kCannotUpgrade)
+    return "not a collection in the current layout";
+  return result.cause;
 }
 
 std::string UndoneAppendNotice(const std::string& text, long long length) {

@@ -51,4 +51,9 @@ std::optional<UndoneAppend> ParseUndoneAppendNotice(std::string_view notice);
 // directory", "COLLECTION is not a ZOLMAR collection".
 std::string DescribeRunResult(const RunResult& result);
 
+// Why the run failed, as the command line and the window name it: its cause,
+// or for a collection left in the old layout without one, "not a collection
+// in the current layout".
+std::string RunCause(const RunResult& result);
+
 }  // namespace zeb

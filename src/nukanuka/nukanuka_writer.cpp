@@ -194,10 +194,8 @@ std::optional<TextBlockSize> MeasureNukaNukaSlot(File& collectionFile, int slot,
   if (problem.width > kNukaNukaMaxWidth) return std::nullopt;
   if (problem.width > 0 && problem.height > 0) {
     std::array<char, kNukaNukaMaxWidth> row;
-    const bool firstRowReadable =
-        SeekNukaNukaSlot(collectionFile, slot) &&
-        collectionFile.Seek(kNukaNukaRecordHeaderSize, SeekOrigin::kCurrent) >= 0 &&
-        collectionFile.Read(row.data(), problem.width) == problem.width;
+    // The record header was just read: the first row follows.
+    const bool firstRowReadable = collectionFile.Read(row.data(), problem.width) == problem.width;
     if (!firstRowReadable) return std::nullopt;
   }
   return NukaNukaTextBlockSize(flags, problem.width, problem.height);

@@ -99,10 +99,8 @@ std::string JapaneseCause(std::string_view cause) {
 }
 
 std::string RunFailureMessage(const RunResult& result) {
-  std::string cause = result.cause;
-  if (cause.empty() && result.outcome == RunOutcome::kCannotUpgrade)
-    cause = "not a collection in the current layout";
-  return InParentheses("ファイル( ", result.file, RunFailureVerb(result.outcome)) + CauseLine(cause);
+  return InParentheses("ファイル( ", result.file, RunFailureVerb(result.outcome)) +
+         CauseLine(RunCause(result));
 }
 
 std::string NoticeMessage(std::string_view notice) {
