@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "nukanuka/nukanuka_grid_problems.h"
 #include "solve/grid_neighbours.h"
 #include "solve/wall_grid_solver.h"
 
@@ -13,9 +14,9 @@ enum class Mark { kBlank, kNumber, kDot, kWall, kBad };
 
 Mark MarkOf(std::uint8_t v) {
   if (v == NUK_CELL_EMPTY || v == NUK_CELL_EMPTY2) return Mark::kBlank;
-  if (v <= 99) return Mark::kNumber;
-  if (v == NUK_CELL_DOT || v == NUK_CELL_DOT2) return Mark::kDot;
-  if (v == NUK_CELL_WALL || v == NUK_CELL_WALL2) return Mark::kWall;
+  if (IsNukaNukaClue(v)) return Mark::kNumber;
+  if (IsNukaNukaDot(v)) return Mark::kDot;
+  if (IsNukaNukaWall(v)) return Mark::kWall;
   return Mark::kBad;
 }
 

@@ -1,14 +1,15 @@
 #include "solve/zolmar_solver.h"
 
 #include "solve/digit_grid_solver.h"
+#include "zolmar/zolmar_grid_problems.h"
 
 namespace zeb {
 namespace {
 
-bool IsGiven(std::uint8_t v) { return v >= 1 && v <= 9; }
-bool IsMark(std::uint8_t v) { return (v >= 11 && v <= 19) || (v >= 21 && v <= 29); }
+bool IsGiven(std::uint8_t v) { return IsGivenZolmarDigit(v); }
+bool IsMark(std::uint8_t v) { return ZolmarDigit(v) != 0 && !IsGivenZolmarDigit(v); }
 // The digit a cell shows, given or mark; 0 for a blank.
-int ShownDigit(std::uint8_t v) { return IsGiven(v) ? v : IsMark(v) ? v % 10 : 0; }
+int ShownDigit(std::uint8_t v) { return ZolmarDigit(v); }
 
 DigitGrid Givens(const ZolmarProblem& problem) {
   DigitGrid givens{};
