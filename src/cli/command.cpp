@@ -1,9 +1,9 @@
 #include "cli/command.h"
 
-#include "formats/format.h"
-
+#include <cstdio>
 #include <iostream>
 
+#include "formats/format.h"
 #include "platform/printable_text.h"
 
 namespace zeb {
@@ -27,6 +27,14 @@ std::string ReadTextWriteOptions(const CommandOptions& options, WriteOptions& wr
   if (lineEnd == "crlf") write.lineEnd = LineEnding::kCrLf;
   return {};
 }
+
+std::string SlotNumber(int slot) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", slot + 1);
+  return number;
+}
+
+std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
 int WorkFailure(std::string_view message) {
   std::cerr << "zebconv: " << PrintableText(message) << "\n";

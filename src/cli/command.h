@@ -37,6 +37,12 @@ class Command {
 // "zebconv: MESSAGE" on stderr; returns kExitFailed.
 int WorkFailure(std::string_view message);
 
+// A slot as the commands print it: "001" for the first.
+std::string SlotNumber(int slot);
+
+// "1 problem", "2 problems".
+std::string Problems(long n);
+
 // --encoding and --line-end of a command that writes a text in a public
 // format, stored in `write`. The usage error, or empty.
 struct WriteOptions;

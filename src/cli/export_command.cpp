@@ -17,9 +17,6 @@
 namespace zeb {
 namespace {
 
-
-std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
-
 class ExportCommand : public Command {
  public:
   std::string_view name() const override { return "export"; }

@@ -43,8 +43,6 @@ std::vector<RunResult> CommitTogether(std::vector<PreparedCollection>& batch) {
   return results;
 }
 
-std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
-
 // The problems of every input, in order, one at a time.
 template <class Problem>
 class InputChain {

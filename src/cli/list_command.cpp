@@ -11,12 +11,6 @@
 namespace zeb {
 namespace {
 
-std::string SlotNumber(int slot) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%03d", slot + 1);
-  return number;
-}
-
 class ListCommand : public Command {
  public:
   std::string_view name() const override { return "list"; }

@@ -20,16 +20,6 @@ namespace {
 
 enum class Work { kSolve, kCheck };
 
-std::string SlotNumber(int slot) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%03d", slot + 1);
-  return number;
-}
-
-std::string Count(long n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 // A format without room for a solution still takes the solved 9x9 grid: as
 // its digits, every cell given. A wall puzzle's walls have no such form.
 void AsGivens(ZolmarProblem& problem) {
@@ -127,10 +117,10 @@ class SolvingCommand : public Command {
 
   void Total(const Tally& tally, std::ostream& out) const {
     if (work_ == Work::kCheck) {
-      out << Count(tally.solved, "problem", "problems") << " unique, " << tally.left << " not\n";
+      out << Problems(tally.solved) << " unique, " << tally.left << " not\n";
       return;
     }
-    out << Count(tally.solved, "problem", "problems") << " solved, " << tally.already << " already solved, "
+    out << Problems(tally.solved) << " solved, " << tally.already << " already solved, "
         << tally.left << " left as they were\n";
   }
 
