@@ -40,6 +40,15 @@ std::vector<std::uint8_t> Solve(const GridProblem& problem) {
 
 }  // namespace
 
+CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& solved) {
+  solved.clear();
+  return VisitProblemType(problem.kind, [&](auto found) {
+    const CheckResult check = SolveAndCheck(CluesOf(problem, found), found);
+    if (check.ok()) solved.assign(found.cells.begin(), found.cells.end());
+    return check;
+  });
+}
+
 void FindSolutions(std::vector<GridProblem>& problems) {
   for (GridProblem& problem : problems) {
     problem.solution = HoldsSolution(problem, problem.cells) ? problem.cells : Solve(problem);

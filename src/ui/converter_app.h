@@ -33,6 +33,7 @@ class CConverterApp {
   int Run();
 
   CMainDialog* mainWindow() const { return mainWindow_.get(); }
+  RunContext& context() { return context_; }
 
  private:
   QApplication application_;

@@ -1,5 +1,6 @@
-// zebconv-gui: the main window; "zebconv-gui print ..." prints without one, and
-// "zebconv-gui export ..." writes the images that need Qt's painter.
+// zebconv-gui: the main window; "zebconv-gui print ..." prints without one,
+// "zebconv-gui export ..." writes the images that need Qt's painter, and
+// "zebconv-gui view COLLECTION" opens the collection window alone.
 
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include "ui/converter_app.h"
 #include "ui/export_command.h"
 #include "ui/print_command.h"
+#include "viewer/main_window_link.h"
+#include "viewer/view_command.h"
 
 int main(int argc, char** argv) {
   // The commands that run without a window, on the terminal.
@@ -26,12 +29,16 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The collection window alone, with an application of its own.
+  if (argc >= 2 && std::strcmp(argv[1], "view") == 0) return zeb::viewer::RunViewCommand(argc, argv);
+
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   if (argc > 1) {
-    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ...]\n",
+    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ... | view ...]\n",
                  zeb::PrintableText(argv[1]).c_str());
     return 2;
   }
   if (!app.InitInstance()) return 0;
+  zeb::viewer::AttachCollectionWindows(*app.mainWindow(), app.context());
   return app.Run();
 }

@@ -1,0 +1,61 @@
+#include "viewer/view_command.h"
+
+#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "kinds/kinds.h"
+#include "options/command_options.h"
+#include "platform/posix_file_system.h"
+#include "platform/printable_text.h"
+#include "ui/qt_user_services.h"
+#include "viewer/collection_window.h"
+
+namespace zeb::viewer {
+namespace {
+
+constexpr const char* kViewSynopsis = "view [--kind K] [--settings FILE] COLLECTION";
+
+int UsageFailure(const std::string& message) {
+  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << kViewSynopsis << "\n";
+  return 2;
+}
+
+}  // namespace
+
+int RunViewCommand(int argc, char** argv) {
+  // Qt's own options (-platform, ...) go before the command's words.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  const std::vector<std::string> words(argv + 2, argv + argc);
+  const ParseResult parsed = ParseCommandOptions(words, {}, {});
+  if (parsed.error) return UsageFailure(parsed.error->message);
+  const CommandOptions& options = *parsed.options;
+  if (options.positional.size() != 1) return UsageFailure("needs one collection file");
+  const std::string& path = options.positional[0];
+  const std::optional<PuzzleKind> kind = ResolveKind(options, path);
+  if (!kind) return UsageFailure(CannotTellKind(path).message);
+
+  PosixFileSystem files;
+  // Told on the terminal, where the command was given, before any window.
+  std::unique_ptr<File> collection;
+  if (Status opened = files.Open(path, OpenMode::kRead, &collection); !opened.ok()) {
+    std::cerr << "zebconv: cannot open " << PrintableText(path) << ": " << opened.message() << "\n";
+    return 1;
+  }
+  collection.reset();
+
+  QApplication application(qtArgc, qtArgv);
+  QtUserServices services;
+  RunContext context{files, services, {}, {}};
+  const std::string settingsPath = ResolveSettingsPath(files, options);
+  CollectionWindow* window = OpenCollectionWindow(context, FormatOf(*kind), settingsPath, path);
+  if (!window) {
+    std::cerr << "zebconv: cannot show " << PrintableText(path) << "\n";
+    return 1;
+  }
+  return application.exec();
+}
+
+}  // namespace zeb::viewer
