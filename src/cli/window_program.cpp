@@ -51,10 +51,14 @@ class PrintCommand : public Command {
 class ViewCommand : public Command {
  public:
   std::string_view name() const override { return "view"; }
-  std::string_view synopsis() const override { return "view [--kind K] [--settings FILE] COLLECTION"; }
-  std::string_view summary() const override {
-    return "open the collection window on COLLECTION: every problem drawn with its verdict";
+  std::string_view synopsis() const override {
+    return "view [--kind K] [--settings FILE] [--snapshot OUT.png] COLLECTION";
   }
+  std::string_view summary() const override {
+    return "open the collection window on COLLECTION: every problem drawn with its verdict;\n"
+           "      with --snapshot the window is drawn into OUT.png once every verdict is found";
+  }
+  std::vector<std::string> valuedOptions() const override { return {"snapshot"}; }
 
   // The kind is told here, so that a usage error needs no window program.
   int Execute(RunContext&, const CommandOptions& options,

@@ -1,6 +1,7 @@
 #include "viewer/collection_model.h"
 
 #include <QMimeData>
+#include <QPixmap>
 
 #include "draw/grid_problem.h"
 #include "viewer/board_picture.h"
@@ -21,6 +22,10 @@ QString SizeText(const GridProblem& problem) {
 
 CollectionModel::CollectionModel(QObject* parent) : QAbstractListModel(parent) {
   connect(&run_, &VerdictRun::VerdictFound, this, &CollectionModel::TakeVerdict);
+  // A cancelled run leaves its problems unchecked, and their slots say so.
+  connect(&run_, &VerdictRun::Finished, this, [this] {
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
+  });
 }
 
 CollectionModel::Key CollectionModel::KeyOf(const GridProblem& problem) {
@@ -92,8 +97,7 @@ QString CollectionModel::SlotText(int slot) const {
   if (!problem) return SlotNumber(slot) + QLatin1Char(' ') + kEmptyWord;
   QString text = SlotNumber(slot);
   if (const QString size = SizeText(*problem); !size.isEmpty()) text += QLatin1Char(' ') + size;
-  const CheckResult* verdict = Verdict(slot);
-  return text + QLatin1Char(' ') + (verdict ? VerdictWord(*verdict) : kPendingWord);
+  return text + QLatin1Char(' ') + WordOf(slot);
 }
 
 QString CollectionModel::AccessibleText(int slot) const {
@@ -102,12 +106,29 @@ QString CollectionModel::AccessibleText(int slot) const {
   if (!problem) return text + QLatin1Char(' ') + kEmptyWord;
   if (const QString size = SizeText(*problem); !size.isEmpty()) text += QLatin1Char(' ') + size;
   const CheckResult* verdict = Verdict(slot);
-  return text + QLatin1Char(' ') + (verdict ? VerdictSentence(*verdict) : kPendingWord);
+  return text + QLatin1Char(' ') + (verdict ? VerdictSentence(*verdict) : WordOf(slot));
 }
 
-const QImage& CollectionModel::Thumbnail(const GridProblem& problem) const {
+// A blank of a thumbnail's size, so that an empty slot's text stands where
+// every other slot's does.
+const QIcon& CollectionModel::EmptyThumbnail() {
+  static const QIcon blank = [] {
+    QPixmap pixmap(kThumbnailSide, kThumbnailSide);
+    pixmap.fill(Qt::transparent);
+    return QIcon(pixmap);
+  }();
+  return blank;
+}
+
+QString CollectionModel::WordOf(int slot) const {
+  if (const CheckResult* verdict = Verdict(slot)) return VerdictWord(*verdict);
+  return run_.running() ? kPendingWord : kUncheckedWord;
+}
+
+const QIcon& CollectionModel::Thumbnail(const GridProblem& problem) const {
   auto [it, inserted] = thumbnails_.try_emplace(KeyOf(problem));
-  if (inserted) it->second = GridImage(problem, QSize(kThumbnailSide, kThumbnailSide), false);
+  if (inserted)
+    it->second = QIcon(QPixmap::fromImage(GridImage(problem, QSize(kThumbnailSide, kThumbnailSide), false)));
   return it->second;
 }
 
@@ -122,17 +143,14 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       return AccessibleText(slot);
     case Qt::DecorationRole:
-      if (!problem) return {};
+      if (!problem) return EmptyThumbnail();
       return Thumbnail(*problem);
     case kSlotRole:
       return slot;
     case kHoldsProblemRole:
       return problem != nullptr;
-    case kVerdictWordRole: {
-      if (!problem) return kEmptyWord;
-      const CheckResult* verdict = Verdict(slot);
-      return verdict ? VerdictWord(*verdict) : kPendingWord;
-    }
+    case kVerdictWordRole:
+      return problem ? WordOf(slot) : kEmptyWord;
     default:
       return {};
   }

@@ -7,6 +7,7 @@
 // which hand the installed collection back to SetSlots.
 
 #include <QAbstractListModel>
+#include <QIcon>
 #include <QImage>
 #include <map>
 #include <optional>
@@ -75,11 +76,14 @@ class CollectionModel : public QAbstractListModel {
   void StartVerdicts(bool all);
   void TakeVerdict(int slot, const CheckResult& verdict, const std::vector<std::uint8_t>& solved);
   QString SlotText(int slot) const;
-  const QImage& Thumbnail(const GridProblem& problem) const;
+  // The verdict's word of a slot that holds a problem.
+  QString WordOf(int slot) const;
+  const QIcon& Thumbnail(const GridProblem& problem) const;
+  static const QIcon& EmptyThumbnail();
 
   CollectionSlots collection_;
   std::map<Key, Known> known_;
-  mutable std::map<Key, QImage> thumbnails_;
+  mutable std::map<Key, QIcon> thumbnails_;
   VerdictRun run_;
 };
 

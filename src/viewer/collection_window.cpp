@@ -49,7 +49,6 @@ CollectionWindow::CollectionWindow(RunContext& context, const KindFormat& format
   slotList_->setViewMode(QListView::IconMode);
   slotList_->setIconSize(QSize(CollectionModel::kThumbnailSide, CollectionModel::kThumbnailSide));
   slotList_->setGridSize(kSlotCell);
-  slotList_->setUniformItemSizes(true);
   slotList_->setResizeMode(QListView::Adjust);
   slotList_->setMovement(QListView::Static);
   slotList_->setWordWrap(true);
@@ -141,7 +140,11 @@ void CollectionWindow::BuildActions() {
   actions_[QStringLiteral("undo")] = undoAction;
   QAction* redoAction = undo.createRedoAction(this, QStringLiteral("やり直し(&R)"));
   redoAction->setObjectName(QStringLiteral("redo"));
-  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+  // Ctrl+Y, and the desktop's own redo keys where they differ.
+  QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+  for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Redo))
+    if (!redoKeys.contains(keys)) redoKeys << keys;
+  redoAction->setShortcuts(redoKeys);
   addAction(redoAction);
   actions_[QStringLiteral("redo")] = redoAction;
 
@@ -168,8 +171,11 @@ void CollectionWindow::BuildActions() {
   solution->setCheckable(true);
   connect(AddAction(QStringLiteral("zoomIn"), QStringLiteral("拡大(&I)"), QKeySequence::ZoomIn),
           &QAction::triggered, board_, &BoardView::ZoomIn);
-  actions_[QStringLiteral("zoomIn")]->setShortcuts(
-      {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+  // Ctrl+plus also where plus is shifted, on Ctrl+=.
+  QList<QKeySequence> zoomKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+    if (!zoomKeys.contains(keys)) zoomKeys << keys;
+  actions_[QStringLiteral("zoomIn")]->setShortcuts(zoomKeys);
   connect(AddAction(QStringLiteral("zoomOut"), QStringLiteral("縮小(&O)"), QKeySequence::ZoomOut),
           &QAction::triggered, board_, &BoardView::ZoomOut);
   connect(AddAction(QStringLiteral("zoomFit"), QStringLiteral("全体を表示(&F)"), QKeySequence(Qt::CTRL | Qt::Key_0)),

@@ -12,6 +12,8 @@ VerdictRun::VerdictRun(QObject* parent) : QObject(parent) {
 }
 
 VerdictRun::~VerdictRun() {
+  // Whoever listens may be going too: an ending run tells nobody.
+  blockSignals(true);
   Cancel();
   pool_.waitForDone();
 }

@@ -16,9 +16,11 @@ QString VerdictWord(const CheckResult& verdict);
 // The verdict with the rule and its place: "規則違反: 2行3列に2×2の壁".
 QString VerdictSentence(const CheckResult& verdict);
 
-// What a slot shows: its verdict, 空き for an empty slot, 判定中 while the
-// checker runs.
+// What a slot shows besides a verdict: 空き for an empty slot, 判定中 while
+// the checker runs.
 inline const QString kEmptyWord = QStringLiteral("空き");
 inline const QString kPendingWord = QStringLiteral("判定中");
+// A problem whose check was cancelled before it was reached.
+inline const QString kUncheckedWord = QStringLiteral("未判定");
 
 }  // namespace zeb::viewer

@@ -15,11 +15,24 @@
 namespace zeb::viewer {
 namespace {
 
-constexpr const char* kViewSynopsis = "view [--kind K] [--settings FILE] COLLECTION";
+constexpr const char* kViewSynopsis = "view [--kind K] [--settings FILE] [--snapshot OUT.png] COLLECTION";
 
 int UsageFailure(const std::string& message) {
   std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << kViewSynopsis << "\n";
   return 2;
+}
+
+// Draws the window into the PNG file at `path` once every verdict is found.
+int Snapshot(CollectionWindow& window, const std::string& path) {
+  window.resize(900, 600);
+  window.editor().model().verdicts().Wait();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  if (!window.grab().save(QString::fromStdString(path), "PNG")) {
+    std::cerr << "zebconv: cannot write " << PrintableText(path) << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -29,7 +42,7 @@ int RunViewCommand(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   const std::vector<std::string> words(argv + 2, argv + argc);
-  const ParseResult parsed = ParseCommandOptions(words, {}, {});
+  const ParseResult parsed = ParseCommandOptions(words, {"snapshot"}, {});
   if (parsed.error) return UsageFailure(parsed.error->message);
   const CommandOptions& options = *parsed.options;
   if (options.positional.size() != 1) return UsageFailure("needs one collection file");
@@ -46,6 +59,9 @@ int RunViewCommand(int argc, char** argv) {
   }
   collection.reset();
 
+  const std::optional<std::string> snapshot = options.Value("snapshot");
+  // A snapshot needs no screen.
+  if (snapshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(qtArgc, qtArgv);
   QtUserServices services;
   RunContext context{files, services, {}, {}};
@@ -55,6 +71,7 @@ int RunViewCommand(int argc, char** argv) {
     std::cerr << "zebconv: cannot show " << PrintableText(path) << "\n";
     return 1;
   }
+  if (snapshot) return Snapshot(*window, *snapshot);
   return application.exec();
 }
 
