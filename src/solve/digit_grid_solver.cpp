@@ -5,10 +5,10 @@
 // must fall in its three boxes as a permutation; a table over the band's nine
 // row-box pieces applies that in one step (it covers box-line reductions), and
 // the columns link the bands. Singles of every kind are placed before any
-// guess; a guess takes a cell with two candidates in the band with the most
-// open cells (measured: a tenth fewer nodes on the known 17-given problems
-// than the first such cell, half on the costliest of random ones), else a
-// cell with the fewest candidates. A band's nine
+// guess; a guess takes a cell with two candidates that sees the most open
+// cells (measured: a third fewer nodes on the known 17-given problems than
+// the first such cell, and half on the costliest of random minimal ones),
+// else a cell with the fewest candidates. A band's nine
 // planes lie side by side, so that a placed cell leaves all of them in a few
 // vector steps.
 
@@ -243,12 +243,13 @@ void Extract(const Grid& g, DigitGrid& solution) {
         solution[27 * b + std::countr_zero(x)] = static_cast<std::uint8_t>(d + 1);
 }
 
-// The unsolved cell to branch on: one with two candidates when there is one,
-// in the band with the most open cells, else one with the fewest. Returns
-// its band and position.
+// The unsolved cell to branch on: of the cells with two candidates, one that
+// sees the most open cells in its row, column and box, else one with the
+// fewest candidates. Returns its band and position.
 void ChooseCell(const Grid& g, int& band, int& pos) {
+  const Word open[3] = {~g.solved[0] & kBandFull, ~g.solved[1] & kBandFull, ~g.solved[2] & kBandFull};
   int best = 10;
-  int mostOpen = -1;
+  int mostSeen = -1;
   for (int b = 0; b < 3; ++b) {
     Word one = 0, two = 0, three = 0;
     for (int d = 0; d < 9; ++d) {
@@ -257,20 +258,22 @@ void ChooseCell(const Grid& g, int& band, int& pos) {
       two |= one & x;
       one |= x;
     }
-    const Word pairs = two & ~three & ~g.solved[b];
-    if (pairs) {
-      const int open = 27 - std::popcount(g.solved[b]);
-      if (best > 2 || open > mostOpen) {
+    const Word pairs = two & ~three & open[b];
+    for (Word q = pairs; q; q &= q - 1) {
+      const int p = std::countr_zero(q);
+      const Word column = kTables.columnOf[p];
+      const int seen = std::popcount(open[b] & (kTables.peersInBand[p] | column)) +
+                       std::popcount((open[kNextBand[b]] & column) | (open[kLastBand[b]] & column) << 1);
+      if (seen > mostSeen) {
         best = 2;
-        mostOpen = open;
+        mostSeen = seen;
         band = b;
-        pos = std::countr_zero(pairs);
+        pos = p;
       }
-      continue;
     }
     if (best == 2) continue;
-    for (Word open = ~g.solved[b] & kBandFull; open; open &= open - 1) {
-      const int p = std::countr_zero(open);
+    for (Word o = open[b]; o; o &= o - 1) {
+      const int p = std::countr_zero(o);
       int count = 0;
       for (int d = 0; d < 9; ++d) count += g.cand[b][d] >> p & 1;
       if (count < best) {
@@ -298,7 +301,18 @@ struct Searching {
   bool Done() const { return count >= limit || search.stopped; }
 };
 
-void Search(Grid& g, Searching& s) {
+// The search is compiled twice, for the x86-64 that every machine runs and
+// for one with AVX2, BMI and POPCNT (chosen once, when the program starts):
+// counting the open cells that a cell sees and moving the planes cost about
+// a twentieth less there. `flatten` pulls every step into the copy, so that
+// all of it runs on the wider instructions.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZEB_SEARCH_TARGETS __attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
+#else
+#define ZEB_SEARCH_TARGETS __attribute__((flatten))
+#endif
+
+ZEB_SEARCH_TARGETS void Search(Grid& g, Searching& s) {
   s.CountNode();
   if (!Propagate(g)) return;
   if (Complete(g)) {
