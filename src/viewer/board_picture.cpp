@@ -31,7 +31,7 @@ QImage GridImage(const GridProblem& problem, QSize room, bool solution, qreal de
   const double pixelsPerCell = std::max(0.5, std::min(pixels.width() / across, pixels.height() / down));
   // Drawn at the images' cell size, whose rules and type are in proportion,
   // and scaled to the room.
-  const double cell = draw::GridFormatOf(problem).imageCellSize;
+  const double cell = draw::GridDescriptionOf(problem).imageCellSize;
   const draw::Picture picture = GridPicture(problem, cell, solution);
   const double pixelsPerMillimetre = pixelsPerCell / cell;
   QImage image(std::max(1, int(picture.width * pixelsPerMillimetre)), std::max(1, int(picture.height * pixelsPerMillimetre)),

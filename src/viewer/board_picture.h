@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "collection/grid_format.h"
+#include "collection/grid_description.h"
 #include "draw/picture.h"
 
 namespace zeb::viewer {

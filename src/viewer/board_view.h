@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <optional>
 
-#include "collection/grid_format.h"
+#include "collection/grid_description.h"
 
 namespace zeb::viewer {
 

@@ -22,7 +22,7 @@ std::string SlotName(int slot) {
 
 }  // namespace
 
-CollectionEditor::CollectionEditor(RunContext& context, const KindFormat& format,
+CollectionEditor::CollectionEditor(RunContext& context, const KindDescription& format,
                                    std::string settingsPath, std::string path, QObject* parent)
     : QObject(parent),
       context_(context),

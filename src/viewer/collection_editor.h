@@ -24,7 +24,7 @@ class CollectionEditor : public QObject {
   Q_OBJECT
 
  public:
-  CollectionEditor(RunContext& context, const KindFormat& format, std::string settingsPath,
+  CollectionEditor(RunContext& context, const KindDescription& format, std::string settingsPath,
                    std::string path, QObject* parent = nullptr);
 
   // Reads the collection; false once the user has been told why not.

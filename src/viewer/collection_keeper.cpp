@@ -4,7 +4,7 @@
 
 namespace zeb::viewer {
 
-CollectionKeeper::CollectionKeeper(const RunContext& context, const KindFormat& format,
+CollectionKeeper::CollectionKeeper(const RunContext& context, const KindDescription& format,
                                    std::string settingsPath, std::string path)
     : context_(context), format_(format), settingsPath_(std::move(settingsPath)), path_(std::move(path)) {}
 

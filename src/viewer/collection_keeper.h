@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "settings/run_context.h"
 #include "viewer/collection_store.h"
 
@@ -15,10 +15,10 @@ namespace zeb::viewer {
 
 class CollectionKeeper {
  public:
-  CollectionKeeper(const RunContext& context, const KindFormat& format, std::string settingsPath,
+  CollectionKeeper(const RunContext& context, const KindDescription& format, std::string settingsPath,
                    std::string path);
 
-  const KindFormat& format() const { return format_; }
+  const KindDescription& format() const { return format_; }
   const std::string& path() const { return path_; }
   const std::string& settingsPath() const { return settingsPath_; }
   const RunContext& context() const { return context_; }
@@ -33,7 +33,7 @@ class CollectionKeeper {
 
  private:
   const RunContext& context_;
-  const KindFormat& format_;
+  const KindDescription& format_;
   std::string settingsPath_;
   std::string path_;
   CollectionSlots collection_;

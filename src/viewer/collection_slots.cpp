@@ -55,7 +55,7 @@ Bytes RecordOf(const NukaNukaProblem& problem) {
   return record;
 }
 
-Bytes EmptyRecord(const KindFormat& format) {
+Bytes EmptyRecord(const KindDescription& format) {
   return VisitProblemType(format.kind, [](auto kind) { return EmptyRecordOf(kind); });
 }
 
@@ -72,7 +72,7 @@ Bytes RecordOf(const GridProblem& problem, const std::vector<std::uint8_t>& cell
   });
 }
 
-CollectionSlots::CollectionSlots(const KindFormat& format, Bytes bytes)
+CollectionSlots::CollectionSlots(const KindDescription& format, Bytes bytes)
     : format_(&format), bytes_(std::move(bytes)) {
   Index();
 }

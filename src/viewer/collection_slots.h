@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "collection/grid_format.h"
-#include "collection/kind_format.h"
+#include "collection/grid_description.h"
+#include "collection/kind_description.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "zolmar/zolmar_problem.h"
 
@@ -23,9 +23,9 @@ class CollectionSlots {
  public:
   CollectionSlots() = default;
   // `bytes` begins with the kind's header (LoadCollection makes sure of it).
-  CollectionSlots(const KindFormat& format, Bytes bytes);
+  CollectionSlots(const KindDescription& format, Bytes bytes);
 
-  const KindFormat* format() const { return format_; }
+  const KindDescription* format() const { return format_; }
   const Bytes& bytes() const { return bytes_; }
   int slotCount() const;
   // How many collection the file holds whole: the rest are cut off by its end.
@@ -53,7 +53,7 @@ class CollectionSlots {
   };
   void Index();
 
-  const KindFormat* format_ = nullptr;
+  const KindDescription* format_ = nullptr;
   Bytes bytes_;
   std::vector<Record> records_;
   std::vector<GridProblem> problems_;
@@ -66,7 +66,7 @@ class CollectionSlots {
 Bytes RecordOf(const ZolmarProblem& problem);
 Bytes RecordOf(const NukaNukaProblem& problem);
 // The record of an empty slot of the kind.
-Bytes EmptyRecord(const KindFormat& format);
+Bytes EmptyRecord(const KindDescription& format);
 // The record of a drawn problem, with `cells` in place of its own.
 Bytes RecordOf(const GridProblem& problem, const std::vector<std::uint8_t>& cells);
 

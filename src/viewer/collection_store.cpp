@@ -7,7 +7,7 @@
 
 namespace zeb::viewer {
 
-OpenedCollection OpenCollection(const RunContext& context, const KindFormat& format,
+OpenedCollection OpenCollection(const RunContext& context, const KindDescription& format,
                                 const std::string& settingsPath, const std::string& path) {
   OpenedCollection opened;
   if (NothingAtPath(context.files, path)) {
@@ -24,7 +24,7 @@ OpenedCollection OpenCollection(const RunContext& context, const KindFormat& for
   return opened;
 }
 
-InstallResult InstallCollectionBytes(const RunContext& context, const KindFormat& format,
+InstallResult InstallCollectionBytes(const RunContext& context, const KindDescription& format,
                                      const std::string& path, const Bytes& expected,
                                      const Bytes& bytes) {
   InstallResult result;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "collection/run_result.h"
 #include "settings/run_context.h"
 #include "viewer/collection_slots.h"
@@ -20,7 +20,7 @@ struct OpenedCollection {
 
 // Upgrades an old-layout collection first, as every run that reads one does
 // (a missing file is refused, never created), then reads it whole.
-OpenedCollection OpenCollection(const RunContext& context, const KindFormat& format,
+OpenedCollection OpenCollection(const RunContext& context, const KindDescription& format,
                                 const std::string& settingsPath, const std::string& path);
 
 // How an install went.
@@ -39,7 +39,7 @@ struct InstallResult {
 // Installs `bytes` as the collection at `path`, under its lock, when the file
 // still holds `expected` (what the window read or last installed); otherwise
 // nothing is written and the caller reloads.
-InstallResult InstallCollectionBytes(const RunContext& context, const KindFormat& format,
+InstallResult InstallCollectionBytes(const RunContext& context, const KindDescription& format,
                                      const std::string& path, const Bytes& expected,
                                      const Bytes& bytes);
 

@@ -33,7 +33,7 @@ constexpr QSize kSlotCell(CollectionModel::kThumbnailSide + 24, CollectionModel:
 
 }  // namespace
 
-CollectionWindow::CollectionWindow(RunContext& context, const KindFormat& format,
+CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& format,
                                    std::string settingsPath, std::string path, QWidget* parent)
     : QMainWindow(parent),
       editor_(std::make_unique<CollectionEditor>(context, format, std::move(settingsPath), path)) {
@@ -325,7 +325,7 @@ void CollectionWindow::SolveAll() { editor_->Solve(editor_->ProblemSlots()); }
 
 void CollectionWindow::CheckAgain() { editor_->model().CheckAgain(); }
 
-CollectionWindow* OpenCollectionWindow(RunContext& context, const KindFormat& format,
+CollectionWindow* OpenCollectionWindow(RunContext& context, const KindDescription& format,
                                        const std::string& settingsPath, const std::string& path,
                                        QWidget* parent) {
   auto* window = new CollectionWindow(context, format, settingsPath, path, parent);

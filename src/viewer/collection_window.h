@@ -30,7 +30,7 @@ class CollectionWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  CollectionWindow(RunContext& context, const KindFormat& format, std::string settingsPath,
+  CollectionWindow(RunContext& context, const KindDescription& format, std::string settingsPath,
                    std::string path, QWidget* parent = nullptr);
   ~CollectionWindow() override;
 
@@ -83,7 +83,7 @@ class CollectionWindow : public QMainWindow {
 // Opens a collection window for the collection at `path` of the kind
 // `format`, deleted when closed; nullptr once the user has been told why the
 // collection cannot be shown.
-CollectionWindow* OpenCollectionWindow(RunContext& context, const KindFormat& format,
+CollectionWindow* OpenCollectionWindow(RunContext& context, const KindDescription& format,
                                        const std::string& settingsPath, const std::string& path,
                                        QWidget* parent = nullptr);
 

@@ -43,7 +43,7 @@ void AttachCollectionWindows(CMainDialog& mainWindow, RunContext& context) {
       window->activateWindow();
       if (action == CollectionAction::kCheck) window->CheckAgain();
     } else {
-      window = OpenCollectionWindow(context, FormatOf(kind), mainWindow.settingsPath(), path, &mainWindow);
+      window = OpenCollectionWindow(context, DescriptionOf(kind), mainWindow.settingsPath(), path, &mainWindow);
     }
     if (window) StartCollectionAction(*window, action);
   });

@@ -37,7 +37,7 @@ constexpr const char* kPastedPath = "/clipboard.txt";
 
 }  // namespace
 
-std::string_view CopyFormatName(const KindFormat& format) {
+std::string_view CopyFormatName(const KindDescription& format) {
   return VisitProblemType(format.kind, [](auto kind) { return CopyFormatOf(kind); });
 }
 
@@ -58,7 +58,7 @@ std::string CopiedText(const RunContext& context, const std::string& settingsPat
   });
 }
 
-PastedProblem ReadPastedProblem(const RunContext& context, const KindFormat& format,
+PastedProblem ReadPastedProblem(const RunContext& context, const KindDescription& format,
                                 const std::string& settingsPath, const std::string& text) {
   PastedProblem pasted;
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "collection/grid_format.h"
-#include "collection/kind_format.h"
+#include "collection/grid_description.h"
+#include "collection/kind_description.h"
 #include "settings/run_context.h"
 #include "viewer/collection_slots.h"
 
 namespace zeb::viewer {
 
 // The format a copied problem of the kind is written in: "line", "url".
-std::string_view CopyFormatName(const KindFormat& format);
+std::string_view CopyFormatName(const KindDescription& format);
 
 // The problem as one text in CopyFormatName, UTF-8 with LF; "" when the
 // format cannot hold it.
@@ -30,7 +30,7 @@ struct PastedProblem {
 };
 
 // Reads the first problem of `text` in whichever format of the kind reads it.
-PastedProblem ReadPastedProblem(const RunContext& context, const KindFormat& format,
+PastedProblem ReadPastedProblem(const RunContext& context, const KindDescription& format,
                                 const std::string& settingsPath, const std::string& text);
 
 }  // namespace zeb::viewer

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "collection/grid_format.h"
+#include "collection/grid_description.h"
 #include "solve/solve_check.h"
 
 namespace zeb::viewer {

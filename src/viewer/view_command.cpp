@@ -66,7 +66,7 @@ int RunViewCommand(int argc, char** argv) {
   QtUserServices services;
   RunContext context{files, services, {}, {}};
   const std::string settingsPath = ResolveSettingsPath(files, options);
-  CollectionWindow* window = OpenCollectionWindow(context, FormatOf(*kind), settingsPath, path);
+  CollectionWindow* window = OpenCollectionWindow(context, DescriptionOf(*kind), settingsPath, path);
   if (!window) {
     std::cerr << "zebconv: cannot show " << PrintableText(path) << "\n";
     return 1;

@@ -48,7 +48,7 @@ class CollectionSlotsTest : public QObject {
     QFETCH(int, second);
     std::vector<Bytes> records = Records({NukaNukaRecord(2, 3, 5), NukaNukaRecord(4, 1, 200), NukaNukaRecord(1, 1, 3)});
     const Bytes tail{9, 9, 9};
-    const CollectionSlots held(FormatOf(kKindNukaNuka), Join(NukaNukaHeader(), records, tail));
+    const CollectionSlots held(DescriptionOf(kKindNukaNuka), Join(NukaNukaHeader(), records, tail));
     const auto swapped = held.Swapped(first, second);
     QVERIFY(swapped);
     std::swap(records[static_cast<std::size_t>(first)], records[static_cast<std::size_t>(second)]);
@@ -57,7 +57,7 @@ class CollectionSlotsTest : public QObject {
 
   void emptyAndReplaceTouchOneRecord() {
     std::vector<Bytes> records = Records({NukaNukaRecord(2, 2, 1), NukaNukaRecord(3, 3, 100)});
-    const CollectionSlots held(FormatOf(kKindNukaNuka), Join(NukaNukaHeader(), records));
+    const CollectionSlots held(DescriptionOf(kKindNukaNuka), Join(NukaNukaHeader(), records));
     QVERIFY(held.Problem(0) && held.Problem(1) && !held.Problem(2));
     auto emptied = held.Emptied(0);
     QVERIFY(emptied);
@@ -75,7 +75,7 @@ class CollectionSlotsTest : public QObject {
   void cellsKeepTheRecordsHeader() {
     Bytes bytes = ZolmarCollection({kUniqueGrid});
     bytes[kZolmarHeader.size()] = 3;
-    const CollectionSlots held(FormatOf(kKindZolmar), bytes);
+    const CollectionSlots held(DescriptionOf(kKindZolmar), bytes);
     std::vector<std::uint8_t> cells(kZolmarCells, 11);
     const auto solved = held.WithCells(0, cells);
     QVERIFY(solved);
@@ -90,7 +90,7 @@ class CollectionSlotsTest : public QObject {
   void aFileCutShortRefusesTheSlotsItLacks() {
     Bytes bytes = ZolmarCollection({kUniqueGrid, kUniqueGrid});
     bytes.resize(kZolmarHeader.size() + 83 + 40);
-    const CollectionSlots held(FormatOf(kKindZolmar), bytes);
+    const CollectionSlots held(DescriptionOf(kKindZolmar), bytes);
     QCOMPARE(held.wholeSlots(), 1);
     QVERIFY(held.Emptied(0));
     QVERIFY(!held.Emptied(1));
@@ -105,10 +105,10 @@ class CollectionSlotsTest : public QObject {
     const Bytes read = ZolmarCollection({kUniqueGrid});
     const Bytes mine = ZolmarCollection({});
     box.memory.SetContents(path, read);
-    auto installed = viewer::InstallCollectionBytes(box.context, FormatOf(kKindZolmar), path, read, mine);
+    auto installed = viewer::InstallCollectionBytes(box.context, DescriptionOf(kKindZolmar), path, read, mine);
     QVERIFY(installed.ok());
     QVERIFY(box.memory.Contents(path) == mine);
-    installed = viewer::InstallCollectionBytes(box.context, FormatOf(kKindZolmar), path, read, read);
+    installed = viewer::InstallCollectionBytes(box.context, DescriptionOf(kKindZolmar), path, read, read);
     QCOMPARE(int(installed.end), int(viewer::InstallEnd::kChangedOnDisk));
     QVERIFY(box.memory.Contents(path) == mine);
   }

@@ -11,7 +11,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 
-#include "solving/collection_solving.h"
+#include "solve_runs/collection_solving.h"
 #include "viewer/verdict_words.h"
 #include "viewer_fixture.h"
 
@@ -56,7 +56,7 @@ class CollectionWindowTest : public ViewerFixture {
     QAccessibleInterface* item = list->child(slot);
     QVERIFY(item);
     QCOMPARE(item->text(QAccessible::Name), read);
-    const CollectionReport checked = CheckCollection(box_->context, FormatOf(kKindZolmar), kZolPath);
+    const CollectionReport checked = CheckCollection(box_->context, DescriptionOf(kKindZolmar), kZolPath);
     for (const ProblemReport& problem : checked.problems) {
       if (problem.slot == slot) QCOMPARE(viewer::VerdictWord(problem.check), word);
     }

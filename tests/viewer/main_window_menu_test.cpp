@@ -43,11 +43,8 @@ class MainWindowMenuTest : public MainWindowFixture {
     QVERIFY(OpenWindow());
     viewer::AttachCollectionWindows(*window_, box_->recording.context);
   }
-  void cleanup() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (qobject_cast<viewer::CollectionWindow*>(widget)) delete widget;
-    CloseWindow();
-  }
+  // The collection windows go with the main window that owns them.
+  void cleanup() { CloseWindow(); }
 
   void menuOpensWithTheListedCommands_data() {
     QTest::addColumn<QString>("how");

@@ -89,7 +89,7 @@ class ViewerFixture : public QObject {
   bool OpenOn(const std::string& path, Bytes bytes) {
     box_ = std::make_unique<MemoryContext>();
     box_->memory.SetContents(path, std::move(bytes));
-    const KindFormat& format = path.ends_with(".nuk") ? FormatOf(kKindNukaNuka) : FormatOf(kKindZolmar);
+    const KindDescription& format = path.ends_with(".nuk") ? DescriptionOf(kKindNukaNuka) : DescriptionOf(kKindZolmar);
     window_ = std::make_unique<viewer::CollectionWindow>(box_->context, format, "/c/zebconv.ini", path);
     if (!window_->Open()) return false;
     window_->show();
