@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "options/command_options.h"
 #include "platform/posix_file_system.h"
 #include "platform/printable_text.h"
+#include "ui/gui_application.h"
 #include "ui/qt_user_services.h"
 #include "viewer/collection_window.h"
 
@@ -62,7 +64,9 @@ int RunViewCommand(int argc, char** argv) {
   const std::optional<std::string> snapshot = options.Value("snapshot");
   // A snapshot needs no screen.
   if (snapshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::optional<NoDisplayGuard> noDisplay(std::in_place);
   QApplication application(qtArgc, qtArgv);
+  noDisplay.reset();
   QtUserServices services;
   RunContext context{files, services, {}, {}};
   const std::string settingsPath = ResolveSettingsPath(files, options);
