@@ -12,13 +12,10 @@
 #include "platform/output_target.h"
 
 namespace zeb::draw {
-namespace {
 
-// Writes `bytes` under a name of our own beside `path` and renames them into
-// place, so that no reader ever sees half an image. (Not synced: an image is
-// made again from its collection at any time, and a sync per file made an
-// export of a hundred images take seconds.) The cause of a failure, or empty.
-std::string WriteWhole(FileSystem& files, const std::string& path, const std::string& bytes) {
+// Not synced: an image is made again from its collection at any time, and a
+// sync per file made an export of a hundred images take seconds.
+std::string WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes) {
   if (const OutputRefusal refusal = CheckOutputTarget(files, path); refusal != OutputRefusal::kNone)
     return DescribeOutputRefusal(refusal, path);
   std::unique_ptr<PendingFile> file;
@@ -31,8 +28,6 @@ std::string WriteWhole(FileSystem& files, const std::string& path, const std::st
     return "cannot write " + path + ": " + committed.message();
   return {};
 }
-
-}  // namespace
 
 std::string ImageFileName(const std::string& collectionName, int slot, bool solution,
                           const std::string& extension) {
@@ -79,7 +74,7 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
         result.error = "cannot make the image " + path;
         return result;
       }
-      result.error = WriteWhole(context.files, path, *bytes);
+      result.error = WriteImageFile(context.files, path, *bytes);
       if (!result.error.empty()) return result;
       result.written.push_back(path);
     }

@@ -37,6 +37,12 @@ struct ImageExportResult {
 ImageExportResult ExportImages(const RunContext& context, const ImageExport& request,
                                const PictureEncoder& encode);
 
+// Writes the image file `path` whole: under a name of our own beside it, then
+// renamed into place, so that no reader ever sees half an image. An output
+// that is no regular file (a FIFO, a device) or is read-only is refused. The
+// cause of a failure, or empty.
+std::string WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes);
+
 // "NAME-001.svg", "NAME-001-solution.svg".
 std::string ImageFileName(const std::string& collectionName, int slot, bool solution,
                           const std::string& extension);

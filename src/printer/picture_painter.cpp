@@ -1,8 +1,10 @@
 #include "printer/picture_painter.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPen>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -96,17 +98,47 @@ void PaintPicture(QPainter& painter, const Picture& picture, double k) {
   painter.restore();
 }
 
-QImage PictureImage(const Picture& picture, int dpi) {
-  const double k = dpi / 25.4;
-  QImage image(std::max(1, static_cast<int>(std::ceil(picture.width * k))),
-               std::max(1, static_cast<int>(std::ceil(picture.height * k))), QImage::Format_RGB32);
-  image.setDotsPerMeterX(static_cast<int>(std::lround(k * 1000)));
-  image.setDotsPerMeterY(static_cast<int>(std::lround(k * 1000)));
+namespace {
+
+// The picture on a white image of `dotsPerMillimetre`, at least one pixel each way.
+QImage ImageAt(const Picture& picture, double dotsPerMillimetre, int width, int height) {
+  QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  image.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMillimetre * 1000)));
+  image.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMillimetre * 1000)));
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintPicture(painter, picture, k);
+  PaintPicture(painter, picture, dotsPerMillimetre);
   painter.end();
   return image;
+}
+
+}  // namespace
+
+QImage PictureImage(const Picture& picture, int dpi) {
+  const double k = dpi / 25.4;
+  return ImageAt(picture, k, static_cast<int>(std::ceil(picture.width * k)),
+                 static_cast<int>(std::ceil(picture.height * k)));
+}
+
+QImage PictureImageFitting(const Picture& picture, int size) {
+  const double longer = std::max(picture.width, picture.height);
+  const double k = longer > 0 ? size / longer : 1;
+  // The longer side exactly `size`; the shorter one rounded, never above it.
+  const auto side = [&](double mm) {
+    return mm == longer ? size : std::min(size, static_cast<int>(std::lround(mm * k)));
+  };
+  return ImageAt(picture, k, side(picture.width), side(picture.height));
+}
+
+std::optional<std::string> GreyPng(const QImage& image) {
+  // The drawing has no colour: one grey channel makes the file a quarter as
+  // large and quicker to compress.
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!grey.save(&buffer, "PNG")) return std::nullopt;
+  return bytes.toStdString();
 }
 
 }  // namespace zeb::draw

@@ -1,5 +1,6 @@
-// zebconv-gui: the main window; "zebconv-gui print ..." prints without one, and
-// "zebconv-gui export ..." writes the images that need Qt's painter.
+// zebconv-gui: the main window. Without one, "zebconv-gui print ..." prints,
+// "zebconv-gui export ..." writes the images that need Qt's painter and
+// "zebconv-gui thumbnail ..." a collection's picture for file managers.
 
 #include <cstdio>
 #include <cstring>
@@ -10,13 +11,16 @@
 #include "ui/converter_app.h"
 #include "ui/export_command.h"
 #include "ui/print_command.h"
+#include "ui/thumbnail_command.h"
 
 int main(int argc, char** argv) {
   // The commands that run without a window, on the terminal.
   const struct {
     const char* name;
     int (*run)(zeb::RunContext& context, int argc, char** argv);
-  } kCommands[] = {{"print", zeb::RunPrintCommand}, {"export", zeb::RunImageExportCommand}};
+  } kCommands[] = {{"print", zeb::RunPrintCommand},
+                   {"export", zeb::RunImageExportCommand},
+                   {"thumbnail", zeb::RunThumbnailCommand}};
   for (const auto& command : kCommands) {
     if (argc >= 2 && std::strcmp(argv[1], command.name) == 0) {
       zeb::PosixFileSystem files;
