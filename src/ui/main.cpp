@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/posix_file_system.h"
 #include "platform/printable_text.h"
@@ -31,11 +32,18 @@ int main(int argc, char** argv) {
   }
 
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
-  if (argc > 1) {
-    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ...]\n",
-                 zeb::PrintableText(argv[1]).c_str());
+  // One file to open, as the desktop entry's %f hands it over; "--" lets a
+  // file name start with a dash.
+  int first = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--") == 0) first = 2;
+  const bool dashed = first == 1 && argc > 1 && argv[1][0] == '-';
+  if (argc - first > 1 || dashed) {
+    std::fprintf(stderr,
+                 "zebconv-gui: unknown argument '%s'\n"
+                 "usage: zebconv-gui [FILE | print ... | export ... | thumbnail ...]\n",
+                 zeb::PrintableText(argv[dashed ? 1 : first + 1]).c_str());
     return 2;
   }
-  if (!app.InitInstance()) return 0;
+  if (!app.InitInstance(argc > first ? argv[first] : std::string())) return 0;
   return app.Run();
 }

@@ -476,6 +476,18 @@ bool CMainDialog::DropFile(PaneId id, const std::string& path) {
   return true;
 }
 
+bool CMainDialog::OpenFile(const std::string& path) {
+  if (DropFile(PaneId::kData, path) || DropFile(PaneId::kText, path)) return true;
+  const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
+  if (info.isDir()) {
+    data_.list->setFocus();
+    EnterDirectory(data_, NormalizeDirectoryRecord(QFile::encodeName(info.absoluteFilePath()).toStdString()));
+    return true;
+  }
+  ShowError(MissingSourceMessage(NameForMessage(path)), data_.field);
+  return false;
+}
+
 // ---------------------------------------------------------------------------
 // The commands
 
