@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "draw/collection_problems.h"
+#include "draw/collection_grids.h"
 #include "draw/image_export.h"
 #include "draw/problem_drawing.h"
 #include "kinds/kinds.h"
@@ -24,12 +24,12 @@ int Failure(const std::string& message) {
 
 // --kind, else the extension, else the kind whose header the file has: a file
 // manager knows a collection by its contents too, whatever its name.
-const KindFormat* KindOfThumbnail(FileSystem& files, const ThumbnailRequest& request,
-                                  const CommandOptions& options) {
+const KindDescription* KindOfThumbnail(FileSystem& files, const ThumbnailRequest& request,
+                                       const CommandOptions& options) {
   if (const std::optional<PuzzleKind> kind = ResolveKind(options, request.collectionPath))
-    return &FormatOf(*kind);
-  for (const KindFormat* format : AllKinds()) {
-    if (format->isVersion2File(files, request.collectionPath)) return format;
+    return &DescriptionOf(*kind);
+  for (const KindDescription* kind : AllKinds()) {
+    if (kind->isVersion2File(files, request.collectionPath)) return kind;
   }
   return nullptr;
 }
@@ -49,10 +49,10 @@ int RunThumbnailCommand(RunContext& context, int argc, char** argv) {
     return 2;
   }
   const ThumbnailRequest& request = std::get<ThumbnailRequest>(parsed);
-  const KindFormat* format = KindOfThumbnail(context.files, request, *parse.options);
-  if (!format) return Failure(request.collectionPath + " is not a collection");
-  const draw::CollectionProblems read =
-      draw::ReadCurrentCollectionProblems(context.files, *format, request.collectionPath);
+  const KindDescription* kind = KindOfThumbnail(context.files, request, *parse.options);
+  if (!kind) return Failure(request.collectionPath + " is not a collection");
+  const draw::CollectionGrids read =
+      draw::ReadCurrentCollectionGrids(context.files, *kind, request.collectionPath);
   if (!read.run.ok()) return Failure(DescribeRunResult(read.run));
   if (read.problems.empty()) return Failure(request.collectionPath + " holds no problem");
 
