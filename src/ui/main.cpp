@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/posix_file_system.h"
 #include "platform/printable_text.h"
 #include "platform/user_services.h"
+#include "ui/gui_application.h"
 #include "ui/converter_app.h"
 #include "ui/export_command.h"
 #include "ui/print_command.h"
@@ -31,7 +33,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::optional<zeb::NoDisplayGuard> noDisplay(std::in_place);
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
+  noDisplay.reset();
   // One file to open, as the desktop entry's %f hands it over; "--" lets a
   // file name start with a dash.
   int first = 1;

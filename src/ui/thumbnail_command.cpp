@@ -10,6 +10,7 @@
 #include "draw/problem_drawing.h"
 #include "kinds/kinds.h"
 #include "options/thumbnail_request.h"
+#include "platform/output_target.h"
 #include "platform/printable_text.h"
 #include "printer/picture_painter.h"
 #include "ui/gui_application.h"
@@ -49,6 +50,10 @@ int RunThumbnailCommand(RunContext& context, int argc, char** argv) {
     return 2;
   }
   const ThumbnailRequest& request = std::get<ThumbnailRequest>(parsed);
+  if (const std::string clash =
+          OutputIsAnInput(context.files, request.outputPath, {request.collectionPath});
+      !clash.empty())
+    return Failure(clash);
   const KindDescription* kind = KindOfThumbnail(context.files, request, *parse.options);
   if (!kind) return Failure(request.collectionPath + " is not a collection");
   const draw::CollectionGrids read =
@@ -60,7 +65,8 @@ int RunThumbnailCommand(RunContext& context, int argc, char** argv) {
   const std::optional<std::string> png =
       draw::GreyPng(draw::PictureImageFitting(draw::GridPicture(read.problems.front()), request.size));
   if (!png) return Failure("cannot make the image " + request.outputPath);
-  if (const std::string error = draw::WriteImageFile(context.files, request.outputPath, *png);
+  if (const std::string error =
+          draw::WriteImageFile(context.files, request.outputPath, *png, OutputName::kTyped);
       !error.empty())
     return Failure(error);
   return 0;

@@ -317,6 +317,13 @@ TEST_F(ThumbnailTest, NothingToDrawIsAFailureAndNoFileChanges) {
     EXPECT_EQ(ReadBytes(dir.File(c.file)), before);
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.png")));
   }
+  // A picture written over its own collection would destroy it.
+  WriteBytes(dir.File("one.zol"), ZolmarCollectionOf(1));
+  const Bytes collection = ReadBytes(dir.File("one.zol"));
+  const ProgramResult itself = Thumbnail({"one.zol", "./one.zol"});
+  EXPECT_EQ(itself.exitCode, 1);
+  EXPECT_NE(itself.err.find("will not write"), std::string::npos) << itself.err;
+  EXPECT_EQ(ReadBytes(dir.File("one.zol")), collection);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "run_program.h"
 #include "test_files.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr const char* kZolmarType = "application/x-zolmar-collection";
 constexpr const char* kNukaNukaType = "application/x-nukanuka-collection";
+// The line of an entry that declares both.
+constexpr std::string_view kBothTypes =
+    "\nMimeType=application/x-zolmar-collection;application/x-nukanuka-collection;\n";
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
@@ -83,16 +87,14 @@ TEST_F(DesktopFilesTest, TheMenuEntryOpensBothTypesWithTheFile) {
   entry.beginGroup(QStringLiteral("Desktop Entry"));
   EXPECT_EQ(entry.value("Exec").toString().toStdString(), "zebconv-gui %f");
   const std::string types = ReadFile(ZEBCONV_PACKAGING_DIR "/zebconv.desktop");
-  EXPECT_NE(types.find(std::string("MimeType=") + kZolmarType + ";" + kNukaNukaType + ";\n"),
-            std::string::npos);
+  EXPECT_NE(types.find(kBothTypes), std::string::npos);
 }
 
 // The thumbnailer entry's command line, its %s, %i and %o filled in as a file
 // manager fills them, run with the programs on PATH.
 TEST_F(DesktopFilesTest, TheThumbnailerEntryMakesAPicture) {
   const std::string entry = ReadFile(ZEBCONV_PACKAGING_DIR "/zebconv.thumbnailer");
-  EXPECT_NE(entry.find(std::string("MimeType=") + kZolmarType + ";" + kNukaNukaType + ";\n"),
-            std::string::npos);
+  EXPECT_NE(entry.find(kBothTypes), std::string::npos);
   const size_t exec = entry.find("\nExec=");
   ASSERT_NE(exec, std::string::npos);
   std::istringstream line(entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6));
