@@ -34,9 +34,14 @@ int RunImageExportCommand(RunContext& context, int argc, char** argv) {
   const int dpi = choice.dpi;
   const bool png = choice.request.extension == "png";
   const draw::ImageExportResult result =
-      draw::ExportImages(context, choice.request, [dpi, png](const draw::Picture& picture) {
-        return png ? EncodePng(picture, dpi) : std::optional<std::string>(draw::PictureToSvg(picture));
-      });
+      draw::ExportImages(
+          context, choice.request,
+          [dpi, png](const draw::Picture& picture) {
+            return png ? EncodePng(picture, dpi) : std::optional<std::string>(draw::PictureToSvg(picture));
+          },
+          [dpi, png](const draw::Picture& picture) {
+            return png ? draw::PictureImageTooLarge(picture, dpi) : std::string();
+          });
   if (!result.error.empty()) {
     std::cerr << "zebconv: " << PrintableText(result.error) << "\n";
     return 1;
