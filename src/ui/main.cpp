@@ -1,10 +1,12 @@
-// zebconv-gui: the main window; "zebconv-gui print ..." prints without one,
-// "zebconv-gui export ..." writes the images that need Qt's painter, and
+// zebconv-gui: the main window. Without one, "zebconv-gui print ..." prints,
+// "zebconv-gui export ..." writes the images that need Qt's painter and
+// "zebconv-gui thumbnail ..." a collection's picture for file managers;
 // "zebconv-gui view COLLECTION" opens the collection window alone.
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "platform/posix_file_system.h"
 #include "platform/printable_text.h"
@@ -13,6 +15,7 @@
 #include "ui/converter_app.h"
 #include "ui/export_command.h"
 #include "ui/print_command.h"
+#include "ui/thumbnail_command.h"
 #include "viewer/main_window_link.h"
 #include "viewer/view_command.h"
 
@@ -21,7 +24,9 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     int (*run)(zeb::RunContext& context, int argc, char** argv);
-  } kCommands[] = {{"print", zeb::RunPrintCommand}, {"export", zeb::RunImageExportCommand}};
+  } kCommands[] = {{"print", zeb::RunPrintCommand},
+                   {"export", zeb::RunImageExportCommand},
+                   {"thumbnail", zeb::RunThumbnailCommand}};
   for (const auto& command : kCommands) {
     if (argc >= 2 && std::strcmp(argv[1], command.name) == 0) {
       zeb::PosixFileSystem files;
@@ -37,12 +42,19 @@ int main(int argc, char** argv) {
   std::optional<zeb::NoDisplayGuard> noDisplay(std::in_place);
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   noDisplay.reset();
-  if (argc > 1) {
-    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ... | view ...]\n",
-                 zeb::PrintableText(argv[1]).c_str());
+  // One file to open, as the desktop entry's %f hands it over; "--" lets a
+  // file name start with a dash.
+  int first = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--") == 0) first = 2;
+  const bool dashed = first == 1 && argc > 1 && argv[1][0] == '-';
+  if (argc - first > 1 || dashed) {
+    std::fprintf(stderr,
+                 "zebconv-gui: unknown argument '%s'\n"
+                 "usage: zebconv-gui [FILE | print ... | export ... | thumbnail ... | view ...]\n",
+                 zeb::PrintableText(argv[dashed ? 1 : first + 1]).c_str());
     return 2;
   }
-  if (!app.InitInstance()) return 0;
+  if (!app.InitInstance(argc > first ? argv[first] : std::string())) return 0;
   zeb::viewer::AttachCollectionWindows(*app.mainWindow(), app.context());
   return app.Run();
 }
