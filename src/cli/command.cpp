@@ -72,7 +72,7 @@ int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
   for (const auto& command : AllCommands()) {
     if (command->name() != first) continue;
     const std::vector<std::string> rest(words.begin() + 1, words.end());
-    const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions(), command->flagOptions());
+    const ParseResult parsed = ParseCommandOptions(context.files, rest, command->valuedOptions(), command->flagOptions());
     if (parsed.error) {
       std::cerr << "zebconv: " << PrintableText(parsed.error->message) << "\nusage: zebconv "
                 << command->synopsis() << "\n";

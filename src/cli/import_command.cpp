@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -24,10 +23,9 @@ namespace {
 // COLLECTION itself for n = 1, then NAME-002.EXT, NAME-003.EXT, ... beside it.
 std::string OverflowName(const std::string& collection, int n) {
   if (n == 1) return collection;
-  const std::filesystem::path path(collection);
   char number[16];
   std::snprintf(number, sizeof number, "-%03d", n);
-  return (path.parent_path() / (path.stem().string() + number + path.extension().string())).string();
+  return WithBaseName(collection, std::string(Stem(collection)) + number + std::string(Extension(collection)));
 }
 
 constexpr std::size_t kInstallBatch = 128;

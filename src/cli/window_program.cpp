@@ -6,11 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <variant>
 
 #include "cli/command.h"
 #include "options/print_request.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -18,10 +19,9 @@ namespace {
 constexpr const char* kWindowProgram = "zebconv-gui";
 
 std::string WindowProgramPath() {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return kWindowProgram;
-  return (self.parent_path() / kWindowProgram).string();
+  const std::optional<std::string> self = RunningProgramPath();
+  if (!self) return kWindowProgram;
+  return WithBaseName(*self, kWindowProgram);
 }
 
 class PrintCommand : public Command {

@@ -1,10 +1,10 @@
 #include "draw/collection_grids.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "collection/collection_runs.h"
 #include "platform/file_system.h"
+#include "platform/paths.h"
 
 namespace zeb::draw {
 
@@ -43,7 +43,7 @@ CollectionGrids ReadCollectionGrids(const RunContext& context, const KindDescrip
 }
 
 std::string CollectionName(const std::string& collectionPath) {
-  return std::filesystem::path(collectionPath).stem().string();
+  return std::string(Stem(collectionPath));
 }
 
 }  // namespace zeb::draw

@@ -1,15 +1,14 @@
 #include "draw/image_export.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "draw/collection_grids.h"
 #include "draw/problem_drawing.h"
 #include "draw/solutions.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
+#include "platform/paths.h"
 
 namespace zeb::draw {
 namespace {
@@ -59,10 +58,8 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
                    " holds no problem";
     return result;
   }
-  std::error_code error;
-  std::filesystem::create_directories(request.directory, error);
-  if (error) {
-    result.error = "cannot create " + request.directory + ": " + error.message();
+  if (Status created = context.files.CreateDirectories(request.directory); !created.ok()) {
+    result.error = "cannot create " + request.directory + ": " + created.message();
     return result;
   }
   if (request.solutions) FindSolutions(problems);
@@ -71,9 +68,7 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
     for (bool solution : {false, true}) {
       if (solution && !request.solutions) break;
       const std::string path =
-          (std::filesystem::path(request.directory) /
-           ImageFileName(name, problem.slot, solution, request.extension))
-              .string();
+          JoinPath(request.directory, ImageFileName(name, problem.slot, solution, request.extension));
       const std::optional<std::string> bytes = encode(ProblemImage(problem, name, solution));
       if (!bytes) {
         result.error = "cannot make the image " + path;

@@ -31,7 +31,7 @@ std::optional<std::string> EncodePng(const draw::Picture& picture, int dpi) {
 int RunImageExportCommand(RunContext& context, int argc, char** argv) {
   const std::vector<std::string> words(argv, argv + argc);
   const ParseResult parse =
-      ParseCommandOptions(words, ImageExportValuedOptions(), ImageExportFlagOptions());
+      ParseCommandOptions(context.files, words, ImageExportValuedOptions(), ImageExportFlagOptions());
   ImageExportChoice choice;
   std::optional<UsageError> error = parse.error;
   if (!error) error = ParseImageExport(context.files, *parse.options, choice);

@@ -41,7 +41,7 @@ struct ParsedCommand {
 // to the context's: the command, or the usage error.
 std::optional<ParsedCommand> ParseWords(RunContext& context, const std::vector<std::string>& words,
                                         std::string& usageError) {
-  const ParseResult parse = ParseCommandOptions(words, PrintValuedOptions(), PrintFlagOptions());
+  const ParseResult parse = ParseCommandOptions(context.files, words, PrintValuedOptions(), PrintFlagOptions());
   if (parse.error) {
     usageError = parse.error->message;
     return std::nullopt;
