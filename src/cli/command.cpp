@@ -1,10 +1,8 @@
 #include "cli/command.h"
 
 #include <cstdio>
-#include <iostream>
 
 #include "formats/format.h"
-#include "platform/printable_text.h"
 
 namespace zeb {
 namespace {
@@ -13,8 +11,9 @@ constexpr const char* kVersion = "1.0.0";
 
 }  // namespace
 
-int Command::UsageFailure(std::string_view message) const {
-  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << synopsis() << "\n";
+int Command::UsageFailure(CommandStreams& streams, std::string_view message) const {
+  streams.Err() << "zebconv: " << message;
+  streams.Err() << "usage: zebconv " << synopsis();
   return kExitUsage;
 }
 
@@ -36,8 +35,8 @@ std::string SlotNumber(int slot) {
 
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
-int WorkFailure(std::string_view message) {
-  std::cerr << "zebconv: " << PrintableText(message) << "\n";
+int WorkFailure(CommandStreams& streams, std::string_view message) {
+  streams.Err() << "zebconv: " << message;
   return kExitFailed;
 }
 
@@ -60,13 +59,14 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
 }
 
 int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
+  CommandStreams streams(context.files.StandardOutput(), context.files.StandardError());
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "help") {
-    std::cout << UsageText();
+    streams.OutLines(UsageText());
     return kExitDone;
   }
   if (first == "--version") {
-    std::cout << "zebconv " << kVersion << "\n";
+    streams.Out() << "zebconv " << kVersion;
     return kExitDone;
   }
   for (const auto& command : AllCommands()) {
@@ -74,13 +74,14 @@ int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     const ParseResult parsed = ParseCommandOptions(context.files, rest, command->valuedOptions(), command->flagOptions());
     if (parsed.error) {
-      std::cerr << "zebconv: " << PrintableText(parsed.error->message) << "\nusage: zebconv "
-                << command->synopsis() << "\n";
+      streams.Err() << "zebconv: " << parsed.error->message;
+      streams.Err() << "usage: zebconv " << command->synopsis();
       return kExitUsage;
     }
-    return command->Execute(context, *parsed.options, rest);
+    return command->Execute(context, streams, *parsed.options, rest);
   }
-  std::cerr << "zebconv: unknown command '" << PrintableText(first) << "'\n" << UsageText();
+  streams.Err() << "zebconv: unknown command '" << first << "'";
+  streams.ErrLines(UsageText());
   return kExitUsage;
 }
 
