@@ -9,6 +9,15 @@ namespace {
 
 constexpr const char* kVersion = "1.0.0";
 
+// What a command printed on standard output reached it: a command whose lines
+// are lost (a full disk, /dev/full, a closed pipe) did not do its work, and
+// says so however it ended.
+int WithStandardOutputChecked(CommandStreams& streams, int code) {
+  if (streams.FlushOut()) return code;
+  streams.Err() << "zebconv: cannot write to the standard output";
+  return code == kExitDone ? kExitFailed : code;
+}
+
 }  // namespace
 
 int Command::UsageFailure(CommandStreams& streams, std::string_view message) const {
@@ -58,8 +67,10 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
   return *commands;
 }
 
-int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
-  CommandStreams streams(context.files.StandardOutput(), context.files.StandardError());
+namespace {
+
+// Help, version, or one command.
+int RunWords(RunContext& context, CommandStreams& streams, const std::vector<std::string>& words) {
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "help") {
     streams.OutLines(UsageText());
@@ -83,6 +94,13 @@ int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
   streams.Err() << "zebconv: unknown command '" << first << "'";
   streams.ErrLines(UsageText());
   return kExitUsage;
+}
+
+}  // namespace
+
+int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
+  CommandStreams streams(context.files.StandardOutput(), context.files.StandardError());
+  return WithStandardOutputChecked(streams, RunWords(context, streams, words));
 }
 
 std::string UsageText() {

@@ -57,6 +57,9 @@ class ExportCommand : public Command {
       return UsageFailure(streams, error);
     write.settingsPath = ResolveSettingsPath(context.files, options);
     write.run = &context;
+    if (output != "-")
+      if (const std::string clash = OutputIsAnInput(context.files, output, {write.settingsPath}); !clash.empty())
+        return WorkFailure(streams, clash);
 
     return VisitProblemType(*kind, [&](auto problem) {
       using Problem = decltype(problem);

@@ -2,9 +2,11 @@
 // "zebconv-gui export ..." writes the images that need Qt's painter.
 
 #include <cstring>
+#include <optional>
 
 #include "platform/posix_file_system.h"
 #include "platform/user_services.h"
+#include "ui/gui_application.h"
 #include "ui/converter_app.h"
 #include "ui/export_command.h"
 #include "ui/print_command.h"
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::optional<zeb::NoDisplayGuard> noDisplay(std::in_place);
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
+  noDisplay.reset();
   if (argc > 1) {
     zeb::PosixFileSystem files;
     zeb::CommandStreams streams(files.StandardOutput(), files.StandardError());

@@ -10,6 +10,7 @@
 #include "kinds/kinds.h"
 #include "options/command_options.h"
 #include "options/print_request.h"
+#include "platform/output_target.h"
 #include "printer/grid_print_job.h"
 #include "printer/print_job.h"
 #include "settings/settings.h"
@@ -89,6 +90,11 @@ int RunPrintCommand(RunContext& context, CommandStreams& streams, int argc, char
       !opened.ok())
     return WorkFailure(streams, "cannot open " + command->request.collectionPath + ": " + opened.message());
   collection.reset();
+  if (command->request.pdf)
+    if (const std::string clash = OutputIsAnInput(context.files, *command->request.pdf,
+                                                  {command->request.collectionPath, command->settingsPath});
+        !clash.empty())
+      return WorkFailure(streams, clash);
 
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
   std::string error;
