@@ -62,6 +62,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());
+    list->push_back(MakeThumbnailCommand());
     return list;
   }();
   return *commands;
@@ -82,8 +83,10 @@ int RunWords(RunContext& context, CommandStreams& streams, const std::vector<std
   }
   for (const auto& command : AllCommands()) {
     if (command->name() != first) continue;
-    const std::vector<std::string> rest(words.begin() + 1, words.end());
-    const ParseResult parsed = ParseCommandOptions(context.files, rest, command->valuedOptions(), command->flagOptions());
+    const std::vector<std::string> rest =
+        ExpandShortOptions({words.begin() + 1, words.end()}, command->shortOptions());
+    const ParseResult parsed =
+        ParseCommandOptions(context.files, rest, command->valuedOptions(), command->flagOptions());
     if (parsed.error) {
       streams.Err() << "zebconv: " << parsed.error->message;
       streams.Err() << "usage: zebconv " << command->synopsis();
