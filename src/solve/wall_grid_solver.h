@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "solve/search_stop.h"
+
 namespace zeb {
 
 struct WallGrid {
@@ -24,9 +26,12 @@ struct WallGridSolutions {
   int satCalls = 0;
   int islandCuts = 0;
   int wallCuts = 0;
+  bool stopped = false;  // the stop asked for ended the search: count is only a lower bound
 };
 
 // Finds up to `limit` solutions of `grid`.
 WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit);
+// The same, ending early when `stop` (when not null) is reached.
+WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit, const SearchStop* stop);
 
 }  // namespace zeb
