@@ -1,6 +1,7 @@
 // zebconv solve and zebconv check: the solvers over collections, or over a
 // text in any format, one problem at a time.
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
+#include "solve_runs/work_crew.h"
 
 namespace zeb {
 namespace {
@@ -30,6 +32,35 @@ void AsGivens(ZolmarProblem& problem) {
 void AsGivens(NukaNukaProblem&) {}
 bool CanShowSolutions(const ZolmarProblem&) { return true; }
 bool CanShowSolutions(const NukaNukaProblem&) { return false; }
+// Problems handed to a job at a time: many of the quick 9x9 ones, so that
+// handing them over costs nothing beside solving them; one wall puzzle,
+// which can be large and slow.
+std::size_t BatchOf(const ZolmarProblem&) { return 256; }
+std::size_t BatchOf(const NukaNukaProblem&) { return 1; }
+
+// --jobs N: how many problems are solved at once; the machine's cores
+// without it. The output is the same for any number.
+std::optional<int> JobsOf(const CommandOptions& options, std::string& error) {
+  const std::optional<std::string> given = options.Value("jobs");
+  if (!given) return DefaultJobs();
+  int jobs = 0;
+  const char* end = given->data() + given->size();
+  const auto [at, fault] = std::from_chars(given->data(), end, jobs);
+  if (fault != std::errc() || at != end || jobs < 1 || jobs > 1024) {
+    error = "--jobs takes a number from 1 to 1024, not '" + *given + "'";
+    return std::nullopt;
+  }
+  return jobs;
+}
+
+// One problem of a text on its way through: read, solved by a job, written
+// in its turn with what the reader said before it.
+template <class Problem>
+struct TextItem {
+  Problem problem, solved;
+  CheckResult check;
+  std::string before;  // the reader's lines about what came before this problem
+};
 
 // What the problems of one run came to, for the last line.
 struct Tally {
@@ -46,9 +77,9 @@ class SolvingCommand : public Command {
   std::string_view name() const override { return work_ == Work::kSolve ? "solve" : "check"; }
   std::string_view synopsis() const override {
     return work_ == Work::kSolve
-               ? "solve [--kind K] [--settings FILE] COLLECTION... | solve --text [--kind K] [--from F] "
-                 "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] INPUT OUTPUT"
-               : "check [--kind K] COLLECTION... | check --text [--kind K] [--from F] INPUT";
+               ? "solve [--kind K] [--settings FILE] [--jobs N] COLLECTION... | solve --text [--kind K] [--from F] "
+                 "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] [--jobs N] INPUT OUTPUT"
+               : "check [--kind K] [--jobs N] COLLECTION... | check --text [--kind K] [--from F] [--jobs N] INPUT";
   }
   std::string_view summary() const override {
     return work_ == Work::kSolve
@@ -56,8 +87,8 @@ class SolvingCommand : public Command {
                : "tell for each problem: unique, no solution, several solutions, or the rule its marks break";
   }
   std::vector<std::string> valuedOptions() const override {
-    if (work_ == Work::kCheck) return {"from"};
-    return {"from", "to", "encoding", "line-end"};
+    if (work_ == Work::kCheck) return {"from", "jobs"};
+    return {"from", "to", "encoding", "line-end", "jobs"};
   }
   std::vector<std::string> flagOptions() const override { return {"text"}; }
 
@@ -65,7 +96,8 @@ class SolvingCommand : public Command {
               const std::vector<std::string>&) const override {
     const bool text = options.HasFlag("text");
     if (text) return ExecuteText(context, options);
-    if (!options.valued.empty()) return UsageFailure("--" + options.valued.front().first + " goes with --text");
+    for (const auto& [name, value] : options.valued)
+      if (name != "jobs") return UsageFailure("--" + name + " goes with --text");
     if (options.positional.empty()) return UsageFailure("needs at least one collection file");
     if (work_ == Work::kCheck && (options.settingsPath || !options.sets.empty()))
       return UsageFailure("check takes no --settings or --set");
@@ -73,11 +105,16 @@ class SolvingCommand : public Command {
     for (const std::string& collection : options.positional)
       if (!ResolveKind(options, collection)) return UsageFailure(CannotTellKind(collection).message);
 
+    std::string jobsError;
+    const std::optional<int> jobs = JobsOf(options, jobsError);
+    if (!jobs) return UsageFailure(jobsError);
+
     const std::string settings =
         work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
     Tally tally;
+    WorkCrew crew(*jobs);
     for (const std::string& collection : options.positional)
-      Collection(context, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally);
+      Collection(context, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally, crew);
     Total(tally, std::cout);
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write to the standard output");
@@ -86,10 +123,10 @@ class SolvingCommand : public Command {
 
  private:
   void Collection(const RunContext& context, const KindDescription& kind, const std::string& settings,
-                  const std::string& path, Tally& tally) const {
+                  const std::string& path, Tally& tally, WorkCrew& crew) const {
     const CollectionReport report = work_ == Work::kSolve
-                                        ? SolveCollection(context, kind, settings, path)
-                                        : CheckCollection(context, kind, path);
+                                        ? SolveCollection(context, kind, settings, path, crew)
+                                        : CheckCollection(context, kind, path, crew);
     if (!report.ok) {
       WorkFailure(report.failure);
       tally.failed = true;
@@ -176,23 +213,51 @@ class SolvingCommand : public Command {
            const std::string& from, const std::string& settings) const {
     if (!from.empty() && !FindFormat<Problem>(from))
       return UsageFailure("unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+    std::string jobsError;
+    const std::optional<int> jobs = JobsOf(options, jobsError);
+    if (!jobs) return UsageFailure(jobsError);
+    // The reader's lines wait for the problem that follows them, so that
+    // standard error tells things in the order of the text whatever the jobs.
+    std::string said;
     const ReadContext context{input, settings,
-                              [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; },
+                              [&said](const Diagnostic& d) { said += DescribeDiagnostic(d) + "\n"; },
                               nullptr, &run};
     OpenedText<Problem> text = OpenText<Problem>(input, from, context);
+    Tell(said);
     if (!text.reader) return WorkFailure(text.error);
-    return work_ == Work::kSolve ? SolveText(run, options, input, text, settings)
-                                 : CheckText(input, text);
+    WorkCrew crew(*jobs);
+    const auto next = [&](TextItem<Problem>& item) {
+      if (!text.reader->Next(item.problem)) return false;
+      item.before = std::move(said);
+      said.clear();
+      return true;
+    };
+    const int exit = work_ == Work::kSolve ? SolveText(run, options, input, text, settings, crew, next)
+                                           : CheckText(input, text, crew, next);
+    Tell(said);
+    return exit;
+  }
+
+  // Lines for standard error, in one write.
+  static void Tell(std::string& lines) {
+    if (lines.empty()) return;
+    std::cerr << lines;
+    lines.clear();
   }
 
   template <class Problem>
-  int CheckText(const std::string& input, OpenedText<Problem>& text) const {
+  static void SolveItem(TextItem<Problem>& item) {
+    item.check = SolveAndCheck(item.problem, item.solved);
+  }
+
+  template <class Problem, class Next>
+  int CheckText(const std::string& input, OpenedText<Problem>& text, WorkCrew& crew, const Next& next) const {
     Tally tally;
-    Problem problem, solved;
-    for (long n = 1; text.reader->Next(problem); ++n) {
-      const CheckResult check = SolveAndCheck(problem, solved);
-      std::cout << input << " " << n << ": " << Verdict(check, false, tally) << "\n";
-    }
+    long n = 0;
+    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>, [&](TextItem<Problem>& item) {
+      Tell(item.before);
+      std::cout << input << " " << ++n << ": " << Verdict(item.check, false, tally) << "\n";
+    });
     if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());
     Total(tally, std::cout);
     std::cout.flush();
@@ -200,9 +265,9 @@ class SolvingCommand : public Command {
     return tally.left ? kExitFailed : kExitDone;
   }
 
-  template <class Problem>
+  template <class Problem, class Next>
   int SolveText(const RunContext& run, const CommandOptions& options, const std::string& input,
-                OpenedText<Problem>& text, const std::string& settings) const {
+                OpenedText<Problem>& text, const std::string& settings, WorkCrew& crew, const Next& next) const {
     const std::string& output = options.positional.back();
     std::string to = options.Value("to").value_or("");
     if (to.empty()) to = std::string(text.format->name);
@@ -230,20 +295,24 @@ class SolvingCommand : public Command {
     std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
     Tally tally;
     bool written = true;
-    Problem problem, solved;
-    for (long n = 1; text.reader->Next(problem); ++n) {
-      const CheckResult check = SolveAndCheck(problem, solved);
-      Problem& result = check.ok() ? solved : problem;
+    long n = 0;
+    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>, [&](TextItem<Problem>& item) {
+      ++n;
+      std::string& told = item.before;
+      const CheckResult& check = item.check;
+      Problem& result = check.ok() ? item.solved : item.problem;
       if (check.ok() && !format->carriesSolutions) AsGivens(result);
-      if (!check.ok()) std::cerr << input << " " << n << ": left as it was: " << check.message << "\n";
-      Verdict(check, solved.cells != problem.cells, tally);
+      if (!check.ok()) told += input + " " + std::to_string(n) + ": left as it was: " + check.message + "\n";
+      Verdict(check, item.solved.cells != item.problem.cells, tally);
       if (const std::string why = writer->Unwritable(result); !why.empty()) {
-        std::cerr << input << " " << n << ": cannot be written as " << to << ": " << why << "\n";
+        told += input + " " + std::to_string(n) + ": cannot be written as " + to + ": " + why + "\n";
         tally.failed = true;
-        continue;
+        Tell(told);
+        return;
       }
+      Tell(told);
       written = writer->Write(result) && written;
-    }
+    });
     if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());
     if (!writer->Finish() || !written)
       return WorkFailure("cannot write " + output + ": " + WriteCause(out->file()).message());
