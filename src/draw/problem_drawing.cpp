@@ -166,13 +166,13 @@ Picture ProblemImage(const GridProblem& problem, const std::string& collectionNa
   return picture;
 }
 
-Picture GridPicture(const GridProblem& problem) {
+Picture GridPicture(const GridProblem& problem, bool solution) {
   const double cell = GridDescriptionOf(problem).imageCellSize;
   const double border = cell / 4;
   Picture picture;
   picture.width = 2 * border + problem.width * cell;
   picture.height = 2 * border + problem.height * cell;
-  DrawGrid(picture, problem, border, border, cell, false);
+  DrawGrid(picture, problem, border, border, cell, solution);
   return picture;
 }
 

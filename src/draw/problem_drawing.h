@@ -42,7 +42,9 @@ void DrawProblem(Picture& picture, const GridProblem& problem, const std::string
 Picture ProblemImage(const GridProblem& problem, const std::string& collectionName, bool solution);
 
 // The grid of a problem alone, without header, with a narrow white border:
-// what a file manager shows of its collection.
-Picture GridPicture(const GridProblem& problem);
+// what a file manager shows of its collection, and the collection window of
+// each problem. With `solution`, its solution's cells (the stored ones when
+// none is known).
+Picture GridPicture(const GridProblem& problem, bool solution = false);
 
 }  // namespace zeb::draw

@@ -8,18 +8,13 @@
 #include "printer/print_document.h"
 
 namespace zeb {
-namespace {
 
-// The sheet as the PDF's page, without margins of its own: the pictures keep
-// theirs.
-QPageLayout SheetLayout(draw::PageSize sheet) {
+QPageLayout GridSheetLayout(draw::PageSize sheet) {
   const bool wide = sheet.width > sheet.height;
   const QSizeF upright(wide ? sheet.height : sheet.width, wide ? sheet.width : sheet.height);
   return QPageLayout(QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
                      wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
-
-}  // namespace
 
 PrintJobReport RunGridPrintJob(const RunContext& context, const KindDescription& kind,
                                const std::string& settingsPath,
@@ -36,7 +31,7 @@ PrintJobReport RunGridPrintJob(const RunContext& context, const KindDescription&
       draw::BuildGridDocument(read.problems, draw::CollectionName(collectionPath), options);
 
   PrintDocument document(context.files, destination);
-  if (!StartPrintJob(document, SheetLayout(drawn.sheet), report)) return report;
+  if (!StartPrintJob(document, GridSheetLayout(drawn.sheet), report)) return report;
   PdfSurface& surface = document.surface();
   const double dotsPerMillimetre = surface.resolution() / 25.4;
   for (size_t i = 0; i < drawn.sheets.size(); ++i) {

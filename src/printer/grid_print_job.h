@@ -2,6 +2,7 @@
 // A print job in the drawn layout: every problem as a drawn grid, a few to a
 // page, on the paper that the options name.
 
+#include <QPageLayout>
 #include <string>
 
 #include "collection/kind_description.h"
@@ -9,6 +10,10 @@
 #include "printer/print_job.h"
 
 namespace zeb {
+
+// A sheet of the drawn layout as a printed page, without margins of its own:
+// the pictures keep theirs.
+QPageLayout GridSheetLayout(draw::PageSize sheet);
 
 // Reads the collection, lays out its pages and prints them on `destination`.
 // Nothing is delivered unless the collection was read and every page painted.

@@ -21,8 +21,8 @@ QFont PrintFontOfPixels(int pixels) {
 
 QFont PrintFont(int dpi) { return PrintFontOfPixels(static_cast<int>(kPrintFontPoints * dpi / 72.0)); }
 
-PdfSurface::PdfSurface(QPdfWriter& writer)
-    : writer_(writer), font_(PrintFont(writer.resolution())), firstPixelSize_(font_.pixelSize()) {
+PdfSurface::PdfSurface(QPagedPaintDevice& device)
+    : writer_(device), font_(PrintFont(device.logicalDpiY())), firstPixelSize_(font_.pixelSize()) {
   TakeMetrics();
 }
 
@@ -42,7 +42,7 @@ void PdfSurface::TakeMetrics() {
   charWidth_ = metrics.horizontalAdvance(QLatin1Char('0'));
 }
 
-int PdfSurface::resolution() const { return writer_.resolution(); }
+int PdfSurface::resolution() const { return writer_.logicalDpiY(); }
 
 int PdfSurface::PageWidth() const { return writer_.width(); }
 int PdfSurface::PageHeight() const { return writer_.height(); }
@@ -52,7 +52,8 @@ void PdfSurface::DrawText(int x, int y, std::string_view sjis) {
 }
 
 bool PdfSurface::StartDocument(const std::string& name) {
-  writer_.setTitle(QString::fromStdString(SjisToUtf8(name)));
+  // The PDF's title; a preview's pages have none.
+  if (auto* pdf = dynamic_cast<QPdfWriter*>(&writer_)) pdf->setTitle(QString::fromStdString(SjisToUtf8(name)));
   if (!painter_.begin(&writer_)) return false;
   painter_.setFont(font_);
   painter_.setPen(Qt::black);

@@ -10,7 +10,7 @@
 
 #include "surface/drawing_surface.h"
 
-class QPdfWriter;
+class QPagedPaintDevice;
 
 namespace zeb {
 
@@ -29,9 +29,10 @@ QFont PrintFontOfPixels(int pixels);
 
 class PdfSurface : public DrawingSurface {
  public:
-  // `writer` must outlive the surface; its resolution and page layout are set
-  // before, and stay as they are.
-  explicit PdfSurface(QPdfWriter& writer);
+  // `device` (the job's PDF writer, or the printer of a print preview) must
+  // outlive the surface; its resolution and page layout are set before, and
+  // stay as they are.
+  explicit PdfSurface(QPagedPaintDevice& device);
 
   int LineAdvance() const override { return lineAdvance_; }
   int AverageCharWidth() const override { return charWidth_; }
@@ -53,7 +54,7 @@ class PdfSurface : public DrawingSurface {
  private:
   void TakeMetrics();
 
-  QPdfWriter& writer_;
+  QPagedPaintDevice& writer_;
   QFont font_;
   int firstPixelSize_;
   QPainter painter_;

@@ -180,6 +180,12 @@ void CollectionWindow::BuildActions() {
           &QAction::triggered, board_, &BoardView::ZoomOut);
   connect(AddAction(QStringLiteral("zoomFit"), QStringLiteral("全体を表示(&F)"), QKeySequence(Qt::CTRL | Qt::Key_0)),
           &QAction::triggered, board_, &BoardView::ZoomToFit);
+  connect(AddAction(QStringLiteral("print"), QStringLiteral("印刷(&P)..."), QKeySequence::Print),
+          &QAction::triggered, this, &CollectionWindow::Print);
+  connect(AddAction(QStringLiteral("saveImages"), QStringLiteral("画像として保存(&I)..."), {}), &QAction::triggered,
+          this, &CollectionWindow::SaveImages);
+  connect(AddAction(QStringLiteral("exportFormat"), QStringLiteral("形式を選んで書き出す(&E)..."), {}),
+          &QAction::triggered, this, &CollectionWindow::ExportFormat);
   connect(AddAction(QStringLiteral("close"), QStringLiteral("閉じる(&X)"), QKeySequence::Close),
           &QAction::triggered, this, &QWidget::close);
 }
@@ -195,7 +201,7 @@ void CollectionWindow::BuildMenus() {
     }
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-  add(file, {"close"});
+  add(file, {"print", "saveImages", "exportFormat", "", "close"});
   QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
   add(edit, {"undo", "redo", "", "copy", "paste", "delete", "", "moveUp", "moveDown"});
   QMenu* problems = menuBar()->addMenu(QStringLiteral("問題(&P)"));
@@ -206,12 +212,13 @@ void CollectionWindow::BuildMenus() {
   QToolBar* tools = addToolBar(QStringLiteral("道具"));
   tools->setObjectName(QStringLiteral("tools"));
   tools->setAccessibleName(QStringLiteral("道具"));
-  for (const char* name : {"undo", "redo", "copy", "paste", "delete", "solveSelected", "checkAgain"})
+  for (const char* name : {"undo", "redo", "copy", "paste", "delete", "solveSelected", "checkAgain", "print"})
     tools->addAction(actions_.at(QString::fromLatin1(name)));
 
   contextMenu_ = new QMenu(this);
   contextMenu_->setObjectName(QStringLiteral("slotMenu"));
-  add(contextMenu_, {"copy", "paste", "delete", "", "moveUp", "moveDown", "", "solveSelected", "showSolution"});
+  add(contextMenu_, {"copy", "paste", "delete", "", "moveUp", "moveDown", "", "solveSelected", "showSolution", "",
+                     "saveImages"});
 }
 
 void CollectionWindow::BuildStatusBar() {

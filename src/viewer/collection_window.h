@@ -15,6 +15,8 @@
 #include "settings/run_context.h"
 #include "viewer/board_view.h"
 #include "viewer/collection_editor.h"
+#include "viewer/image_choice_dialog.h"
+#include "viewer/print_choice_dialog.h"
 
 class QAction;
 class QCheckBox;
@@ -55,6 +57,13 @@ class CollectionWindow : public QMainWindow {
   void SolveSelected();
   void SolveAll();
   void CheckAgain();
+  // Through their dialogs (run modally), and with a choice made.
+  void Print();
+  bool PrintWith(const PrintChoice& choice);
+  void SaveImages();
+  bool SaveImagesWith(const ImageChoice& choice);
+  void ExportFormat();
+  bool ExportWith(const std::string& format, const std::string& output);
 
  protected:
   bool event(QEvent* event) override;
@@ -68,6 +77,8 @@ class CollectionWindow : public QMainWindow {
   void ShowSlot();
   void ShowProgress(int found, int total);
   void ShowContextMenu(const QPoint& at);
+  // A message box of the window: a failure (with a beep) or a notice.
+  void Tell(const std::string& sjis, bool failure);
 
   std::unique_ptr<CollectionEditor> editor_;
   QListView* slotList_ = nullptr;

@@ -28,8 +28,13 @@ void StartCollectionAction(CollectionWindow& window, CollectionAction action) {
       window.SolveAll();
       return;
     case CollectionAction::kPrint:
+      window.Print();
+      return;
     case CollectionAction::kSaveImages:
+      window.SaveImages();
+      return;
     case CollectionAction::kExport:
+      window.ExportFormat();
       return;
   }
 }
