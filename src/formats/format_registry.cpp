@@ -77,14 +77,14 @@ std::string Plural(int n) { return std::to_string(n) + (n == 1 ? " problem" : " 
 template <>
 const std::vector<Format<ZolmarProblem>>& Formats<ZolmarProblem>() {
   static const std::vector<Format<ZolmarProblem>> formats = {
+      {"csv", "comma-separated, with or without a header; the Puzzle column (else the first of 81 cells), the Solution column (else the next)", true,
+       MakeZolmarCsvReader, MakeZolmarCsvWriter, nullptr},
       {"line", "one puzzle per line: 81 cells (. or 0 blank), text after them ignored", false,
        MakeZolmarLineReader, MakeZolmarLineWriter, nullptr},
       {"rows", "9 lines of 9 cells, optionally spaced; other lines separate puzzles", false,
        MakeZolmarRowsReader, MakeZolmarRowsWriter, nullptr},
       {"boxed", "rows with | between the boxes, ruled lines between the bands; a second grid is the solution",
        true, MakeZolmarBoxedReader, MakeZolmarBoxedWriter, nullptr},
-      {"csv", "comma-separated with a header line; the Puzzle column, an optional Solution column", true,
-       MakeZolmarCsvReader, MakeZolmarCsvWriter, nullptr},
       {"opensudoku", "XML <opensudoku> with one <game data=\"81 digits\"/> per puzzle", false,
        MakeZolmarOpenSudokuReader, MakeZolmarOpenSudokuWriter, nullptr},
       {"url", "one link per line: https://puzz.link/p?sudoku/9/9/BODY", false, MakeZolmarUrlReader,

@@ -1,0 +1,24 @@
+#include "formats/zolmar_solution_pairing.h"
+
+namespace zeb {
+
+bool ZolmarSolutionPairing::Take(const ZolmarDigits& grid, bool named, ZolmarProblem& out, std::string& cause) {
+  cause.clear();
+  if (held_ && AddZolmarSolution(*held_, grid)) return Flush(out);
+  if (named) {
+    cause = held_ ? "the solution does not agree with the puzzle before it" : "a solution without a puzzle";
+    return Flush(out);
+  }
+  const bool ready = Flush(out);
+  held_ = ZolmarProblemOf(grid);
+  return ready;
+}
+
+bool ZolmarSolutionPairing::Flush(ZolmarProblem& out) {
+  if (!held_) return false;
+  out = *held_;
+  held_.reset();
+  return true;
+}
+
+}  // namespace zeb
