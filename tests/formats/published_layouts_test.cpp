@@ -188,3 +188,47 @@ TEST(PublishedLayouts, TheLineFormatIgnoresWhatFollowsTheCells) {
 
 }  // namespace
 }  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// The 5x5 puzzle "g5k2o1k3g": 5 at (1,2), 2 at (2,3), 1 at (4,3), 3 at (5,4).
+NukaNukaProblem LinkedPuzzle() {
+  std::vector<std::uint8_t> cells(25, 0);
+  cells[1] = 5;
+  cells[7] = 2;
+  cells[17] = 1;
+  cells[23] = 3;
+  return NukaNuka(5, 5, cells);
+}
+
+TEST(PublishedLayouts, EverySpellingOfALink) {
+  const std::string board = ". 5 . . . /. . 2 . . /. . . . . /. . 1 . . /. . . 3 . /";
+  std::string escaped;
+  for (char c : board) escaped += c == ' ' ? std::string("%20") : std::string(1, c);
+  const std::vector<std::string> links = {
+      "https://puzz.link/p?nurikabe/5/5/g5k2o1k3g",
+      "http://pzv.jp/p.html?nurikabe/5/5/g5k2o1k3g",
+      "https://example.org/play/index.html?p=nurikabe/5/5/g5k2o1k3g",
+      "nurikabe/v:/5/5/g5k2o1k3g",
+      "https://puzz.link/p?nurikabe/v:/5/5/g5k2o1k3g&state=1a2b#top",
+      "https://puzz.link/p?nurikabe/5/5/g5k2o1k3g/",
+      "https://puzz.link/p?pzprv3/nurikabe/5/5/" + escaped,
+      "https://puzz.link/p?pzprv3/nurikabe/5/5/" + board,
+  };
+  for (const std::string& link : links) {
+    SCOPED_TRACE(link);
+    const Detected<NukaNukaProblem> detected = Detect<NukaNukaProblem>(link + "\n");
+    EXPECT_EQ(detected.format, "url") << detected.message;
+    const TextReading<NukaNukaProblem> read = ReadText<NukaNukaProblem>("url", link + "\n");
+    EXPECT_TRUE(read.diagnostics.empty()) << read.diagnostics.front();
+    EXPECT_EQ(read.problems, std::vector<NukaNukaProblem>{LinkedPuzzle()});
+  }
+  const TextReading<ZolmarProblem> digits =
+      ReadText<ZolmarProblem>("url", "https://x.example/p.html?p=sudoku/v:/9/9/1zzzz/&state=x\n");
+  ASSERT_EQ(digits.problems.size(), 1u) << digits.diagnostics.front();
+  EXPECT_EQ(digits.problems[0], Zolmar("1"));
+}
+
+}  // namespace
+}  // namespace zeb::test
