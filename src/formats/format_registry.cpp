@@ -22,11 +22,27 @@ namespace {
 // What a format read, summed up so that two formats' readings can be compared
 // in constant memory.
 struct Reading {
-  bool fits = false;
+  bool fits = false;     // read whole: problems, and no line refused
+  bool mostly = false;   // read most of it: more problems than refused lines
   int problems = 0;
+  long refused = 0;      // the diagnostics it gave
   std::uint64_t digest = 1469598103934665603ull;
   std::string firstDiagnostic;
+
+  bool SameAs(const Reading& other) const {
+    return digest == other.digest && problems == other.problems && refused == other.refused;
+  }
+  // Reads more and refuses no more, or reads twice as much: no doubt which
+  // of the two readings the author meant.
+  bool ClearlyBetterThan(const Reading& other) const {
+    return (problems > other.problems && refused <= other.refused) ||
+           (problems >= 2 * other.problems && refused <= problems / 4);
+  }
 };
+
+// A reading that refuses this many lines, and more than it reads, is given
+// up: the text is not in its format.
+constexpr long kRefusalsBeforeGivingUp = 64;
 
 void Mix(std::uint64_t& digest, std::uint8_t byte) {
   digest = (digest ^ byte) * 1099511628211ull;
@@ -53,20 +69,22 @@ Reading ReadWith(const Format<Problem>& format, const std::string& path, const R
   }
   std::unique_ptr<File> text;
   if (!files.Open(path, OpenMode::kRead, &text).ok()) return reading;
-  bool complained = false;
+  bool givenUp = false;
   ReadContext quiet = context;
-  quiet.stop = &complained;
+  quiet.stop = &givenUp;
   quiet.report = [&](const Diagnostic& diagnostic) {
-    if (!complained) reading.firstDiagnostic = DescribeDiagnostic(diagnostic);
-    complained = true;
+    if (reading.refused++ == 0) reading.firstDiagnostic = DescribeDiagnostic(diagnostic);
+    givenUp = reading.refused >= kRefusalsBeforeGivingUp && reading.refused > reading.problems;
   };
   std::unique_ptr<FormatReader<Problem>> reader = format.makeReader(std::move(text), quiet);
   Problem problem;
-  while (!complained && reader->Next(problem)) {
+  while (!givenUp && reader->Next(problem)) {
     ++reading.problems;
     MixProblem(reading.digest, problem);
   }
-  reading.fits = !complained && !reader->failed() && reading.problems > 0;
+  const bool read = !givenUp && !reader->failed() && reading.problems > 0;
+  reading.fits = read && reading.refused == 0;
+  reading.mostly = read && reading.problems > reading.refused;
   return reading;
 }
 
@@ -129,6 +147,27 @@ std::string FormatNames() {
   return names;
 }
 
+namespace {
+
+// Of the formats that read most of the text, the one whose reading is the
+// same as every other's or clearly better than it; nullptr when two read it
+// differently and neither is clearly better.
+template <class Problem>
+const Format<Problem>* BestOfPartial(const std::vector<std::pair<const Format<Problem>*, Reading>>& partial,
+                                     Reading& best) {
+  const Format<Problem>* chosen = nullptr;
+  for (const auto& [format, reading] : partial)
+    if (!chosen || reading.problems > best.problems) {
+      chosen = format;
+      best = reading;
+    }
+  for (const auto& [format, reading] : partial)
+    if (format != chosen && !reading.SameAs(best) && !best.ClearlyBetterThan(reading)) return nullptr;
+  return chosen;
+}
+
+}  // namespace
+
 template <class Problem>
 Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context, bool publicOnly) {
   Detection<Problem> detection;
@@ -138,14 +177,19 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
   bool differ = false;
   const Format<Problem>* own = nullptr;  // the own layout, when the text is as its writer makes it
   Reading ownReading;
+  std::vector<std::pair<const Format<Problem>*, Reading>> partial;  // those that read most of it
   for (const Format<Problem>& format : Formats<Problem>()) {
     if (publicOnly && format.name == kOwnFormatName) continue;
     const Reading reading = ReadWith(format, path, context);
     if (reading.problems > 0 || reading.fits) {
       if (!candidates.empty()) candidates += "; ";
       candidates += std::string(format.name) + " reads " + Plural(reading.problems);
-      if (!reading.firstDiagnostic.empty()) candidates += ", then " + reading.firstDiagnostic;
+      if (!reading.firstDiagnostic.empty()) {
+        candidates += ", then " + reading.firstDiagnostic;
+        if (reading.refused > 1) candidates += " and " + std::to_string(reading.refused - 1) + " more";
+      }
     }
+    if (reading.mostly && !reading.fits) partial.emplace_back(&format, reading);
     if (!reading.fits) continue;
     if (format.name == kOwnFormatName) {
       own = &format;
@@ -154,7 +198,7 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
     if (!chosen) {
       chosen = &format;
       chosenReading = reading;
-    } else if (reading.digest != chosenReading.digest || reading.problems != chosenReading.problems) {
+    } else if (!reading.SameAs(chosenReading)) {
       differ = true;
     }
   }
@@ -170,7 +214,18 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
     detection.problems = ownReading.problems;
     return detection;
   }
-  if (chosen) {
+  // No format reads it whole: one that reads most of it, its refusals told
+  // line by line as it reads.
+  Reading best;
+  if (!chosen && !partial.empty()) {
+    if (const Format<Problem>* format = BestOfPartial(partial, best)) {
+      detection.format = format;
+      detection.problems = best.problems;
+      detection.refused = best.refused;
+      return detection;
+    }
+  }
+  if (chosen || partial.size() > 1) {
     detection.message = "cannot tell the format of " + context.fileName +
                         ": several formats read it differently (" + candidates + "); use --from FORMAT";
   } else if (!candidates.empty()) {
