@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "cli/output_file.h"
+#include "cli/standard_input.h"
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
@@ -134,12 +135,15 @@ class SolvingCommand : public Command {
     const std::string& input = options.positional.front();
     const std::string from = options.Value("from").value_or("");
     const std::string settings = ResolveSettingsPath(context.files, options);
+    std::unique_ptr<InputText> text;
+    if (Status prepared = InputText::Prepare(context.files, input, &text); !prepared.ok())
+      return WorkFailure("cannot read the standard input: " + prepared.message());
     std::optional<PuzzleKind> kind = options.kind;
     if (!kind) kind = KindOfFormatName(from);
-    if (!kind) kind = DetectKind(context, input, settings);
+    if (!kind) kind = DetectKind(context, *text, settings);
     if (!kind) return WorkFailure("cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Text<decltype(problem)>(context, options, input, from, settings);
+      return Text<decltype(problem)>(context, options, *text, from, settings);
     });
   }
 
@@ -158,12 +162,12 @@ class SolvingCommand : public Command {
   }
 
   // The first kind, in the order of `zebconv formats`, of which a format reads the text.
-  static std::optional<PuzzleKind> DetectKind(const RunContext& run, const std::string& input,
+  static std::optional<PuzzleKind> DetectKind(const RunContext& run, const InputText& input,
                                               const std::string& settings) {
-    const ReadContext context{input, settings, {}, nullptr, &run};
+    const ReadContext context{input.name(), settings, {}, nullptr, &run};
     for (const KindFormat* kind : AllKinds()) {
       const bool detected = VisitProblemType(kind->kind, [&](auto problem) {
-        return DetectFormat<decltype(problem)>(input, context).format != nullptr;
+        return DetectFormat<decltype(problem)>(input.path(), context).format != nullptr;
       });
       if (detected) return kind->kind;
     }
@@ -171,14 +175,15 @@ class SolvingCommand : public Command {
   }
 
   template <class Problem>
-  int Text(const RunContext& run, const CommandOptions& options, const std::string& input,
+  int Text(const RunContext& run, const CommandOptions& options, const InputText& source,
            const std::string& from, const std::string& settings) const {
     if (!from.empty() && !FindFormat<Problem>(from))
       return UsageFailure("unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+    const std::string& input = source.name();
     const ReadContext context{input, settings,
                               [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; },
                               nullptr, &run};
-    OpenedText<Problem> text = OpenText<Problem>(input, from, context);
+    OpenedText<Problem> text = OpenText<Problem>(source.path(), from, context);
     if (!text.reader) return WorkFailure(text.error);
     return work_ == Work::kSolve ? SolveText(run, options, input, text, settings)
                                  : CheckText(input, text);
@@ -216,7 +221,8 @@ class SolvingCommand : public Command {
       return UsageFailure("zeb text is always Shift-JIS with CR LF");
     write.settingsPath = settings;
     write.run = &run;
-    if (output != "-" && IsSameFile(run.files, input, output)) return WorkFailure("will not write " + input + " over itself");
+    if (output != "-" && input != kStandardStream && IsSameFile(run.files, input, output))
+      return WorkFailure("will not write " + input + " over itself");
 
     std::unique_ptr<OutputFile> out;
     if (Status opened = OutputFile::Open(run.files, output, &out); !opened.ok())
