@@ -17,6 +17,7 @@
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
+#include "platform/output_target.h"
 #include "platform/paths.h"
 
 namespace zeb {
@@ -138,6 +139,8 @@ class ImportCommand : public Command {
     const std::string& collection = options.positional.back();
     const std::vector<std::string> inputs(options.positional.begin(), options.positional.end() - 1);
     const std::string settings = ResolveSettingsPath(run.files, options);
+    if (const std::string clash = OutputIsAnInput(run.files, collection, {settings}); !clash.empty())
+      return WorkFailure(clash);
 
     // Every input is opened and its format known before any collection is touched.
     if (std::count(inputs.begin(), inputs.end(), kStandardStream) > 1)
@@ -171,6 +174,8 @@ class ImportCommand : public Command {
         const std::string target = OverflowName(collection, collections + static_cast<int>(batch.size()) + 1);
         for (const std::string& input : inputs)
           if (IsSameFile(run.files, input, target)) return WorkFailure("will not import " + input + " into itself");
+        if (const std::string clash = OutputIsAnInput(run.files, target, {settings}); !clash.empty())
+          return WorkFailure(clash);
         batch.push_back(PrepareProblems<Problem>(run, target, chain.current(), source));
         if (!batch.back().result.ok()) break;
       }
