@@ -13,6 +13,7 @@
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
 #include "platform/paths.h"
+#include "solve/answer_check.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
@@ -38,6 +39,7 @@ struct Tally {
   long already = 0;  // solve: complete already
   long left = 0;     // neither
   bool failed = false;  // a file could not be read or written
+  bool answers = false;  // check --answer: each problem judged as a player's answer
 };
 
 class SolvingCommand : public Command {
@@ -49,18 +51,22 @@ class SolvingCommand : public Command {
     return work_ == Work::kSolve
                ? "solve [--kind K] [--settings FILE] COLLECTION... | solve --text [--kind K] [--from F] "
                  "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] INPUT OUTPUT"
-               : "check [--kind K] COLLECTION... | check --text [--kind K] [--from F] INPUT";
+               : "check [--answer] [--kind K] COLLECTION... | check --text [--answer] [--kind K] [--from F] INPUT";
   }
   std::string_view summary() const override {
     return work_ == Work::kSolve
                ? "write each problem's one solution into it (text: OUTPUT, - for standard output)"
-               : "tell for each problem: unique, no solution, several solutions, or the rule its marks break";
+               : "tell for each problem: unique, no solution, several solutions, or the rule its marks break; "
+                 "with --answer: complete, not finished, or the first rule it breaks";
   }
   std::vector<std::string> valuedOptions() const override {
     if (work_ == Work::kCheck) return {"from"};
     return {"from", "to", "encoding", "line-end"};
   }
-  std::vector<std::string> flagOptions() const override { return {"text"}; }
+  std::vector<std::string> flagOptions() const override {
+    if (work_ == Work::kCheck) return {"text", "answer"};
+    return {"text"};
+  }
 
   int Execute(RunContext& context, const CommandOptions& options,
               const std::vector<std::string>&) const override {
@@ -77,6 +83,7 @@ class SolvingCommand : public Command {
     const std::string settings =
         work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
     Tally tally;
+    tally.answers = options.HasFlag("answer");
     for (const std::string& collection : options.positional)
       Collection(context, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally);
     Total(tally, std::cout);
@@ -90,7 +97,8 @@ class SolvingCommand : public Command {
                   const std::string& path, Tally& tally) const {
     const CollectionReport report = work_ == Work::kSolve
                                         ? SolveCollection(context, kind, settings, path)
-                                        : CheckCollection(context, kind, path);
+                                        : CheckCollection(context, kind, path,
+                                                          tally.answers ? CheckWay::kAnswer : CheckWay::kUniqueness);
     if (!report.ok) {
       WorkFailure(report.failure);
       tally.failed = true;
@@ -119,7 +127,7 @@ class SolvingCommand : public Command {
 
   void Total(const Tally& tally, std::ostream& out) const {
     if (work_ == Work::kCheck) {
-      out << Problems(tally.solved) << " unique, " << tally.left << " not\n";
+      out << Problems(tally.solved) << (tally.answers ? " complete, " : " unique, ") << tally.left << " not\n";
       return;
     }
     out << Problems(tally.solved) << " solved, " << tally.already << " already solved, "
@@ -187,15 +195,16 @@ class SolvingCommand : public Command {
     OpenedText<Problem> text = OpenText<Problem>(source.path(), from, context);
     if (!text.reader) return WorkFailure(text.error);
     return work_ == Work::kSolve ? SolveText(run, options, input, text, settings)
-                                 : CheckText(input, text);
+                                 : CheckText(input, text, options.HasFlag("answer"));
   }
 
   template <class Problem>
-  int CheckText(const std::string& input, OpenedText<Problem>& text) const {
+  int CheckText(const std::string& input, OpenedText<Problem>& text, bool answers) const {
     Tally tally;
+    tally.answers = answers;
     Problem problem, solved;
     for (long n = 1; text.reader->Next(problem); ++n) {
-      const CheckResult check = SolveAndCheck(problem, solved);
+      const CheckResult check = answers ? JudgeAnswer(problem) : SolveAndCheck(problem, solved);
       std::cout << input << " " << n << ": " << Verdict(check, false, tally) << "\n";
     }
     if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());

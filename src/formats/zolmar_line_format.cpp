@@ -1,11 +1,8 @@
 #include "formats/zolmar_line_format.h"
 
-#include <optional>
-
 #include "formats/line_format_reader.h"
 #include "formats/text_output.h"
 #include "formats/zolmar_grid.h"
-#include "formats/zolmar_solution_pairing.h"
 
 namespace zeb {
 namespace {
@@ -42,11 +39,6 @@ class LineReader : public LineFormatReader<ZolmarProblem> {
   using LineFormatReader::LineFormatReader;
 
   bool Next(ZolmarProblem& problem) override {
-    if (pending_) {
-      problem = *pending_;
-      pending_.reset();
-      return true;
-    }
     std::string_view line;
     while (NextLine(line)) {
       std::string cause;
@@ -67,17 +59,13 @@ class LineReader : public LineFormatReader<ZolmarProblem> {
           Report(lineNumber(), "the solution is no complete grid that agrees with the puzzle");
           continue;
         }
-        if (pairing_.Flush(problem)) {
-          pending_ = own;
-        } else {
-          problem = own;
-        }
+        problem = own;
         return true;
       }
-      if (pairing_.Take(digits, false, problem, cause)) return true;
+      problem = ZolmarProblemOf(digits);
+      return true;
     }
-    if (failed()) return false;
-    return pairing_.Flush(problem);
+    return false;
   }
 
  private:
@@ -99,9 +87,6 @@ class LineReader : public LineFormatReader<ZolmarProblem> {
     cause = n > kZolmarCells ? "a line of more than 81 cells" : "a line of " + std::to_string(n) + " cells, 81 wanted";
     return std::string_view::npos;
   }
-
-  ZolmarSolutionPairing pairing_;
-  std::optional<ZolmarProblem> pending_;
 };
 
 class LineWriter : public LineFormatWriter<ZolmarProblem> {

@@ -1,5 +1,7 @@
 #include "formats/zolmar_rows_format.h"
 
+#include <optional>
+
 #include "formats/block_sections.h"
 #include "formats/line_format_reader.h"
 #include "formats/text_output.h"
@@ -53,6 +55,8 @@ class RowsReader : public LineFormatReader<ZolmarProblem> {
         const int rows = gatherer_.rows();
         if (IsBlankLine(line) && (rows == 3 || rows == 6)) continue;
         gatherer_.Break();
+        // Only blank lines may stand between a puzzle and its solution.
+        if (!IsBlankLine(line) && pairing_.Flush(problem)) return true;
         continue;
       }
       if (kind == RowKind::kBadRow)
@@ -82,11 +86,18 @@ class RowsWriter : public LineFormatWriter<ZolmarProblem> {
   void PutProblem(const ZolmarProblem& problem) override {
     if (written_++ > 0) out_.Line("");
     const std::string cells = ZolmarGivens(problem, '.');
+    // A full grid right after a puzzle that it solves reads as that solution;
+    // a line of words between keeps it a puzzle of its own.
+    ZolmarDigits digits{};
+    ParseZolmarCells(cells, digits);
+    if (previous_ && SolvesZolmarPuzzle(*previous_, digits)) out_.Line("next puzzle:");
+    previous_ = ZolmarProblemOf(digits);
     for (int row = 0; row < 9; ++row) out_.Line(std::string_view(cells).substr(9 * row, 9));
   }
 
  private:
   int written_ = 0;
+  std::optional<ZolmarProblem> previous_;  // the givens of the last problem written
 };
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 namespace zeb {
 
+// Whether `grid` reads as the solution of `puzzle`: the puzzle has blanks,
+// and the grid is complete and keeps its givens.
+bool SolvesZolmarPuzzle(const ZolmarProblem& puzzle, const ZolmarDigits& grid);
+
 class ZolmarSolutionPairing {
  public:
   // Takes the next grid. `named`: the text calls it the solution of the
@@ -18,7 +22,7 @@ class ZolmarSolutionPairing {
   // `cause` tells when it does not solve that puzzle. true when a problem is
   // ready in `out`.
   bool Take(const ZolmarDigits& grid, bool named, ZolmarProblem& out, std::string& cause);
-  // The puzzle still held, if any.
+  // The puzzle still held, if any: what follows is no solution of it.
   bool Flush(ZolmarProblem& out);
 
  private:

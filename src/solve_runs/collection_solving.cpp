@@ -7,6 +7,7 @@
 #include "kinds/kinds.h"
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_operations.h"
+#include "solve/answer_check.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "zolmar/zolmar_file.h"
@@ -73,13 +74,16 @@ NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const Prob
 }
 
 
-// Checks, and with `solve` fills, every problem of the collection `bytes`.
-void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report) {
+// Checks, and with `solve` fills, every problem of the collection `bytes`;
+// or judges each as an answer.
+void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report,
+             CheckWay way = CheckWay::kUniqueness) {
   VisitProblemType(kind.kind, [&](auto problemType) {
     for (const ProblemPlace& place : PlacesOf(problemType, bytes)) {
       const auto problem = ProblemAt(problemType, bytes, place);
       decltype(problemType) solved;
-      ProblemReport found{place.slot, SolveAndCheck(problem, solved), false};
+      ProblemReport found{place.slot,
+                          way == CheckWay::kAnswer ? JudgeAnswer(problem) : SolveAndCheck(problem, solved), false};
       if (solve && found.check.ok() && solved.cells != problem.cells) {
         std::copy(solved.cells.begin(), solved.cells.end(), bytes.begin() + static_cast<long>(place.cells));
         found.changed = true;
@@ -145,7 +149,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
 }
 
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath) {
+                                 const std::string& collectionPath, CheckWay way) {
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
@@ -153,7 +157,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  Examine(kind, bytes, false, report);
+  Examine(kind, bytes, false, report, way);
   return report;
 }
 

@@ -39,9 +39,15 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
                                  const std::string& settingsPath,
                                  const std::string& collectionPath);
 
+// What a check asks of each problem.
+enum class CheckWay {
+  kUniqueness,  // its one solution, and whether its marks agree with it
+  kAnswer,      // whether it is a finished answer that keeps every rule (answer_check.h)
+};
+
 // The verdict on every problem. An old-layout collection is refused rather
 // than upgraded: checking writes nothing.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath);
+                                 const std::string& collectionPath, CheckWay way = CheckWay::kUniqueness);
 
 }  // namespace zeb

@@ -147,8 +147,11 @@ TEST(PublishedLayouts, DigitPuzzles) {
       {"groups with blank lines between the bands", Groups(kPuzzle), "rows", {kPuzzle}},
       {".sdk with # headers", "#Aan author\n#Dsome words\n#L3\n" + Rows(kPuzzle), "rows", {kPuzzle}},
       {"a grid followed by its solution", Rows(kPuzzle) + "\n" + Rows(kSolution), "rows", {solved}},
-      {"a puzzle line followed by its solution line", kPuzzle + "\n" + kSolution + "\n" + kPuzzle + "\n", "line",
-       {solved, kPuzzle}},
+      // A line is one problem, whatever the next line holds.
+      {"a puzzle line followed by its solution line", kPuzzle + "\n" + kSolution + "\n", "line",
+       {kPuzzle, kSolution}},
+      {"a line of words between a puzzle and a full grid", Rows(kPuzzle) + "next puzzle:\n" + Rows(kSolution),
+       "rows", {kPuzzle, kSolution}},
       {"[begin] blocks",
        "[begin]\npuzzle = sudoku\n[problem]\n" + Spaced(Dashes(kPuzzle)) + "[solution]\n" + Spaced(kSolution) +
            "[end]\n",
