@@ -45,7 +45,7 @@ std::string ImageFileName(const std::string& collectionName, int slot, bool solu
 }
 
 ImageExportResult ExportImages(const RunContext& context, const ImageExport& request,
-                               const PictureEncoder& encode) {
+                               const PictureEncoder& encode, const PictureCheck& check) {
   ImageExportResult result;
   CollectionGrids read =
       ReadCollectionGrids(context, *request.kind, request.settingsPath, request.collectionPath);
@@ -82,13 +82,21 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
       if (!result.error.empty()) return result;
     }
   }
+  if (request.solutions) FindSolutions(problems);
+  if (check) {
+    for (const Image& image : images) {
+      const std::string why = check(ProblemImage(problems[image.problem], name, image.solution));
+      if (why.empty()) continue;
+      result.error = "cannot make the image " + image.path + ": it " + why;
+      return result;
+    }
+  }
   std::error_code error;
   std::filesystem::create_directories(request.directory, error);
   if (error) {
     result.error = "cannot create " + request.directory + ": " + error.message();
     return result;
   }
-  if (request.solutions) FindSolutions(problems);
   for (const Image& image : images) {
     const std::optional<std::string> bytes =
         encode(ProblemImage(problems[image.problem], name, image.solution));

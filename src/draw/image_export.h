@@ -25,6 +25,9 @@ struct ImageExport {
 
 // A picture as the bytes of an image file; nullopt when it cannot be made.
 using PictureEncoder = std::function<std::optional<std::string>(const Picture&)>;
+// Why a picture cannot be made an image file ("would be 30000 x 30000
+// pixels, ..."), or empty; asked of every image before any is written.
+using PictureCheck = std::function<std::string(const Picture&)>;
 
 struct ImageExportResult {
   std::string error;  // empty: every image was written
@@ -33,9 +36,11 @@ struct ImageExportResult {
 
 // Writes DIR/NAME-001.EXT ... for the problems of the collection. Each file is
 // written under a temporary name and renamed into place whole; a failure stops
-// the export, and the images written before it stay.
+// the export, and the images written before it stay. An image that `check`
+// refuses, or a name that is one of the export's inputs, stops it before
+// anything is made.
 ImageExportResult ExportImages(const RunContext& context, const ImageExport& request,
-                               const PictureEncoder& encode);
+                               const PictureEncoder& encode, const PictureCheck& check = {});
 
 // "NAME-001.svg", "NAME-001-solution.svg".
 std::string ImageFileName(const std::string& collectionName, int slot, bool solution,

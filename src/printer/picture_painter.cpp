@@ -1,5 +1,7 @@
 #include "printer/picture_painter.h"
 
+#include <cstring>
+
 #include <QFont>
 #include <QPen>
 #include <QStaticText>
@@ -96,16 +98,52 @@ void PaintPicture(QPainter& painter, const Picture& picture, double k) {
   painter.restore();
 }
 
-QImage PictureImage(const Picture& picture, int dpi) {
+QSize PictureImageSize(const Picture& picture, int dpi) {
   const double k = dpi / 25.4;
-  QImage image(std::max(1, static_cast<int>(std::ceil(picture.width * k))),
-               std::max(1, static_cast<int>(std::ceil(picture.height * k))), QImage::Format_RGB32);
+  return {std::max(1, static_cast<int>(std::ceil(picture.width * k))),
+          std::max(1, static_cast<int>(std::ceil(picture.height * k)))};
+}
+
+std::string PictureImageTooLarge(const Picture& picture, int dpi) {
+  const QSize size = PictureImageSize(picture, dpi);
+  if (static_cast<long long>(size.width()) * size.height() <= kMostImagePixels) return {};
+  int most = dpi;
+  while (most > 1) {
+    const QSize smaller = PictureImageSize(picture, --most);
+    if (static_cast<long long>(smaller.width()) * smaller.height() <= kMostImagePixels) break;
+  }
+  return "would be " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+         " pixels, more than " + std::to_string(kMostImagePixels / 1'000'000) + " million; at most " +
+         std::to_string(most) + " dpi for it";
+}
+
+QImage PictureImage(const Picture& picture, int dpi) {
+  if (!PictureImageTooLarge(picture, dpi).empty()) return {};
+  const double k = dpi / 25.4;
+  const QSize size = PictureImageSize(picture, dpi);
+  QImage image(size, QImage::Format_Grayscale8);
+  if (image.isNull()) return {};
   image.setDotsPerMeterX(static_cast<int>(std::lround(k * 1000)));
   image.setDotsPerMeterY(static_cast<int>(std::lround(k * 1000)));
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  PaintPicture(painter, picture, k);
-  painter.end();
+  // Each band is the whole picture shifted by whole pixels. The painter
+  // clips what crosses the edge of its device, and shapes cut there come out
+  // a shade apart from uncut ones; so each band is painted with a margin
+  // above and below, and only its middle is kept.
+  constexpr int kBandRows = 256;
+  constexpr int kMargin = 32;
+  QImage band(size.width(), std::min(kBandRows, size.height()) + 2 * kMargin, QImage::Format_RGB32);
+  for (int top = 0; top < size.height(); top += kBandRows) {
+    band.fill(Qt::white);
+    QPainter painter(&band);
+    painter.translate(0, kMargin - top);
+    PaintPicture(painter, picture, k);
+    painter.end();
+    const QImage grey = band.convertToFormat(QImage::Format_Grayscale8);
+    const int rows = std::min(kBandRows, size.height() - top);
+    for (int row = 0; row < rows; ++row)
+      std::memcpy(image.scanLine(top + row), grey.constScanLine(kMargin + row),
+                  static_cast<std::size_t>(size.width()));
+  }
   return image;
 }
 

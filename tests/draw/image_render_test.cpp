@@ -191,6 +191,26 @@ TEST_F(ImageRenderTest, PngHasTheResolutionAsked) {
   }
 }
 
+// An image too large to hold at the resolution asked is refused before
+// anything is made, with its size and the resolution that would do; one that
+// fits is made, however tall.
+TEST_F(ImageRenderTest, APngTooLargeForMemoryIsRefusedWithTheDpiThatWouldDo) {
+  const std::string collection = dir.File("wide.nuk");
+  WriteBytes(collection, NukaNukaCollection({{1, 100, 100, 3}}));
+  const ProgramResult refused = Export({"--to", "png", "--dpi", "1200", collection, dir.File("png")});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("cannot make the image " + dir.File("png/wide-001.png") + ": it would be "),
+            std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("pixels, more than 400 million; at most "), std::string::npos) << refused.err;
+  EXPECT_FALSE(Exists(dir.File("png")));
+
+  WriteBytes(collection, NukaNukaCollection({{1, 2, 100, 3}}));
+  const ProgramResult tall = Export({"--to", "png", "--dpi", "300", collection, dir.File("png")});
+  ASSERT_EQ(tall.exitCode, 0) << tall.err;
+  EXPECT_GT(QImage(QString::fromStdString(dir.File("png/wide-001.png"))).height(), 6000);
+}
+
 }  // namespace
 }  // namespace zeb::test
 
