@@ -95,17 +95,21 @@ std::string Plural(int n) { return std::to_string(n) + (n == 1 ? " problem" : " 
 template <>
 const std::vector<Format<ZolmarProblem>>& Formats<ZolmarProblem>() {
   static const std::vector<Format<ZolmarProblem>> formats = {
-      {"csv", "comma-separated, with or without a header; the Puzzle column (else the first of 81 cells), the Solution column (else the next)", true,
+      {"csv", "comma-separated, with or without a header of any names; the Puzzle or Quizzes column (else the first of "
+       "81 cells) is the puzzle, the Solution column (else the next of 81 cells) its solution", true,
        MakeZolmarCsvReader, MakeZolmarCsvWriter, nullptr},
-      {"line", "one puzzle per line: 81 cells (. or 0 blank), text after them ignored", false,
+      {"line", "one puzzle per line: 81 cells (. 0 - blank), text after them ignored; also HASH CELLS RATING, and "
+       "CELLS,SOLUTION", false,
        MakeZolmarLineReader, MakeZolmarLineWriter, nullptr},
-      {"rows", "9 lines of 9 cells, optionally spaced; other lines separate puzzles", false,
+      {"rows", "9 lines of 9 cells, spaced or in groups of three, blank lines between bands; other lines separate puzzles; "
+       "a full grid after a puzzle (blank lines between) or in [solution] is its solution", false,
        MakeZolmarRowsReader, MakeZolmarRowsWriter, nullptr},
       {"boxed", "rows with | between the boxes, ruled lines between the bands; a second grid is the solution",
        true, MakeZolmarBoxedReader, MakeZolmarBoxedWriter, nullptr},
       {"opensudoku", "XML <opensudoku> with one <game data=\"81 digits\"/> per puzzle", false,
        MakeZolmarOpenSudokuReader, MakeZolmarOpenSudokuWriter, nullptr},
-      {"url", "one link per line: https://puzz.link/p?sudoku/9/9/BODY", false, MakeZolmarUrlReader,
+      {"url", "one link per line: https://puzz.link/p?sudoku/9/9/BODY (any host, ?p=, v:/, a trailing /; & and # parts "
+       "ignored)", false, MakeZolmarUrlReader,
        MakeZolmarUrlWriter, nullptr},
       {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
        MakeZolmarZebReader, MakeZolmarZebWriter, ZolmarTextFollowsOwnLayout},
@@ -118,11 +122,13 @@ const std::vector<Format<NukaNukaProblem>>& Formats<NukaNukaProblem>() {
   static const std::vector<Format<NukaNukaProblem>> formats = {
       {"pzprv3", "the editors' board file: pzprv3, nurikabe, rows, columns, the rows (also on one line with /)",
        true, MakeNukaNukaPzprv3Reader, MakeNukaNukaPzprv3Writer, nullptr},
-      {"url", "one link per line: https://puzz.link/p?nurikabe/COLS/ROWS/BODY", false, MakeNukaNukaUrlReader,
+      {"url", "one link per line: https://puzz.link/p?nurikabe/COLS/ROWS/BODY (any host, ?p=, v:/, a trailing /; & and # "
+       "parts ignored), or a pzprv3 board in a link", false, MakeNukaNukaUrlReader,
        MakeNukaNukaUrlWriter, nullptr},
       {"quoted", "one puzzle per line: \"NAME\",COLUMNS,ROWS,\"CLUES\",\"SOLUTION\"", true,
        MakeNukaNukaQuotedReader, MakeNukaNukaQuotedWriter, nullptr},
-      {"rows", "one row per line, a character or a spaced number per cell; a second grid is the solution",
+      {"rows", "one row per line, a character (A-Z a clue of 10-35, x X # a wall, a space a blank) or a spaced number per "
+       "cell; an optional COLS ROWS line; a second grid with walls, or [solution], is the solution",
        true, MakeNukaNukaRowsReader, MakeNukaNukaRowsWriter, nullptr},
       {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
        MakeNukaNukaZebReader, MakeNukaNukaZebWriter, NukaNukaTextFollowsOwnLayout},

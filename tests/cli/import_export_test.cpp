@@ -178,3 +178,27 @@ TEST_F(StandardInput, DashReadsTheStandardInput) {
 
 }  // namespace
 }  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// to-collection says on stderr when a public format reads the text
+// otherwise, and names the import that reads it so; its own texts get no such line.
+TEST_F(ImportExport, ToCollectionNamesImportWhereAPublicFormatReadsOtherwise) {
+  WriteText(dir.File("p.txt"), kGrid + "\n" + kGrid + "\n" + kGrid + "\n");
+  const ProgramResult result = Run({"to-collection", "p.txt", "set.zol"});
+  EXPECT_NE(result.err.find("zebconv: the public format line reads p.txt otherwise (3 problems for the "
+                            "collection); to read it so: zebconv import --from line p.txt set.zol\n"),
+            std::string::npos)
+      << result.err;
+
+  ASSERT_EQ(Run({"import", "p.txt", "three.zol"}).exitCode, 0);
+  ASSERT_EQ(Run({"to-text", "three.zol", "own.txt"}).exitCode, 0);
+  const ProgramResult own = Run({"to-collection", "own.txt", "again.zol"});
+  EXPECT_EQ(own.exitCode, 0) << own.err;
+  EXPECT_EQ(own.err.find("public format"), std::string::npos) << own.err;
+  EXPECT_EQ(ReadBytes(dir.File("again.zol")), ReadBytes(dir.File("three.zol")));
+}
+
+}  // namespace
+}  // namespace zeb::test
