@@ -1,7 +1,5 @@
 #include "ui/export_command.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,15 +14,7 @@ namespace zeb {
 namespace {
 
 std::optional<std::string> EncodePng(const draw::Picture& picture, int dpi) {
-  // The drawing has no colour: one grey channel makes the file a quarter as
-  // large and quicker to compress.
-  const QImage image = draw::PictureImage(picture, dpi);
-  if (image.isNull()) return std::nullopt;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return std::nullopt;
-  return bytes.toStdString();
+  return draw::GreyPng(draw::PictureImage(picture, dpi));
 }
 
 }  // namespace
