@@ -74,22 +74,39 @@ NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const Prob
 }
 
 
-// Checks, and with `solve` fills, every problem of the collection `bytes`;
-// or judges each as an answer.
-void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report,
+// Checks, and with `solve` fills, every problem of the collection `bytes`,
+// the problems shared out over `crew`; or judges each as an answer.
+void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report, WorkCrew& crew,
              CheckWay way = CheckWay::kUniqueness) {
-  VisitProblemType(kind.kind, [&](auto problemType) {
-    for (const ProblemPlace& place : PlacesOf(problemType, bytes)) {
-      const auto problem = ProblemAt(problemType, bytes, place);
-      decltype(problemType) solved;
-      ProblemReport found{place.slot,
-                          way == CheckWay::kAnswer ? JudgeAnswer(problem) : SolveAndCheck(problem, solved), false};
-      if (solve && found.check.ok() && solved.cells != problem.cells) {
-        std::copy(solved.cells.begin(), solved.cells.end(), bytes.begin() + static_cast<long>(place.cells));
-        found.changed = true;
-      }
-      report.problems.push_back(std::move(found));
-    }
+  VisitProblemType(kind.kind, [&](auto type) {
+    using Problem = decltype(type);
+    struct Item {
+      ProblemPlace place{};
+      Problem problem, solved;
+      CheckResult check;
+    };
+    const std::vector<ProblemPlace> places = PlacesOf(type, bytes);
+    std::size_t read = 0;
+    InOrder<Item>(
+        crew, 1,
+        [&](Item& item) {
+          if (read == places.size()) return false;
+          item.place = places[read++];
+          item.problem = ProblemAt(type, bytes, item.place);
+          return true;
+        },
+        [way](Item& item) {
+          item.check = way == CheckWay::kAnswer ? JudgeAnswer(item.problem) : SolveAndCheck(item.problem, item.solved);
+        },
+        [&](Item& item) {
+          ProblemReport found{item.place.slot, std::move(item.check), false};
+          if (solve && found.check.ok() && item.solved.cells != item.problem.cells) {
+            std::copy(item.solved.cells.begin(), item.solved.cells.end(),
+                      bytes.begin() + static_cast<long>(item.place.cells));
+            found.changed = true;
+          }
+          report.problems.push_back(std::move(found));
+        });
   });
 }
 
@@ -111,6 +128,13 @@ int CollectionReport::changed() const {
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath) {
+  WorkCrew alone(1);
+  return SolveCollection(context, kind, settingsPath, collectionPath, alone);
+}
+
+CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath, WorkCrew& crew) {
   FileSystem& files = context.files;
   if (NothingAtPath(files, collectionPath))
     return Failure("cannot open " + collectionPath + ": No such file or directory");
@@ -127,7 +151,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
   const std::span<const std::uint8_t> header = kind.header;
 
   CollectionReport report;
-  Examine(kind, bytes, true, report);
+  Examine(kind, bytes, true, report, crew);
   const int changed = report.changed();
   if (changed == 0) return report;
   const RunResult installed = InstallCollection(
@@ -149,7 +173,13 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
 }
 
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath, CheckWay way) {
+                                 const std::string& collectionPath) {
+  WorkCrew alone(1);
+  return CheckCollection(context, kind, collectionPath, alone);
+}
+
+CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& collectionPath, WorkCrew& crew, CheckWay way) {
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
@@ -157,7 +187,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  Examine(kind, bytes, false, report, way);
+  Examine(kind, bytes, false, report, crew, way);
   return report;
 }
 

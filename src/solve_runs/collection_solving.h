@@ -9,6 +9,7 @@
 #include "collection/kind_description.h"
 #include "settings/run_context.h"
 #include "solve/solve_check.h"
+#include "solve_runs/work_crew.h"
 
 namespace zeb {
 
@@ -38,6 +39,10 @@ struct CollectionReport {
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath);
+// The same with the problems solved by `crew`; the report is the same.
+CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath, WorkCrew& crew);
 
 // What a check asks of each problem.
 enum class CheckWay {
@@ -48,6 +53,10 @@ enum class CheckWay {
 // The verdict on every problem. An old-layout collection is refused rather
 // than upgraded: checking writes nothing.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath, CheckWay way = CheckWay::kUniqueness);
+                                 const std::string& collectionPath);
+// The same with the problems judged by `crew`, each in the given way.
+CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& collectionPath, WorkCrew& crew,
+                                 CheckWay way = CheckWay::kUniqueness);
 
 }  // namespace zeb
