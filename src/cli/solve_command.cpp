@@ -1,17 +1,22 @@
 // zebconv solve and zebconv check: the solvers over collections, or over a
 // text in any format, one problem at a time.
 
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 
 #include "cli/command.h"
 #include "cli/output_file.h"
+#include "cli/solve_progress.h"
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
+#include "platform/memory_limit.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
@@ -31,6 +36,31 @@ void AsGivens(NukaNukaProblem&) {}
 bool CanShowSolutions(const ZolmarProblem&) { return true; }
 bool CanShowSolutions(const NukaNukaProblem&) { return false; }
 
+// "--time-limit S": the seconds each problem may be searched, 60 without it,
+// 0 for no limit; nullopt for anything but a number.
+std::optional<std::chrono::seconds> TimeLimit(const CommandOptions& options) {
+  const std::optional<std::string> text = options.Value("time-limit");
+  if (!text) return std::chrono::seconds(60);
+  long seconds = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
+  if (text->empty() || error != std::errc() || end != text->data() + text->size() || seconds < 0 ||
+      seconds > 1'000'000'000)
+    return std::nullopt;
+  return std::chrono::seconds(seconds);
+}
+
+// What watches every search of one run: its time limit, Ctrl-C (which stops
+// the run with every file as it was) and the progress line.
+struct RunWatch {
+  explicit RunWatch(std::chrono::seconds limit) : limit(limit) {}
+  SolveBounds Bounds() const { return {limit, &signals.flag()}; }
+
+  std::chrono::seconds limit;
+  DataMemoryLimit memory{kSolvingMemory};
+  StopSignalGuard signals;
+  SolveProgress progress;
+};
+
 // What the problems of one run came to, for the last line.
 struct Tally {
   long solved = 0;   // solve: filled in; check: unique
@@ -46,26 +76,33 @@ class SolvingCommand : public Command {
   std::string_view name() const override { return work_ == Work::kSolve ? "solve" : "check"; }
   std::string_view synopsis() const override {
     return work_ == Work::kSolve
-               ? "solve [--kind K] [--settings FILE] COLLECTION... | solve --text [--kind K] [--from F] "
-                 "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] INPUT OUTPUT"
-               : "check [--kind K] COLLECTION... | check --text [--kind K] [--from F] INPUT";
+               ? "solve [--kind K] [--settings FILE] [--time-limit S] COLLECTION... | solve --text [--kind K] "
+                 "[--from F] [--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] [--time-limit S] INPUT OUTPUT"
+               : "check [--kind K] [--time-limit S] COLLECTION... | check --text [--kind K] [--from F] "
+                 "[--time-limit S] INPUT";
   }
   std::string_view summary() const override {
     return work_ == Work::kSolve
-               ? "write each problem's one solution into it (text: OUTPUT, - for standard output)"
-               : "tell for each problem: unique, no solution, several solutions, or the rule its marks break";
+               ? "write each problem's one solution into it (text: OUTPUT, - for standard output); each\n"
+                 "      problem is searched for at most --time-limit seconds (60; 0 for no limit)"
+               : "tell for each problem: unique, no solution, several solutions, the rule its marks break,\n"
+                 "      or undecided after --time-limit seconds (60; 0 for no limit)";
   }
   std::vector<std::string> valuedOptions() const override {
-    if (work_ == Work::kCheck) return {"from"};
-    return {"from", "to", "encoding", "line-end"};
+    if (work_ == Work::kCheck) return {"from", "time-limit"};
+    return {"from", "to", "encoding", "line-end", "time-limit"};
   }
   std::vector<std::string> flagOptions() const override { return {"text"}; }
 
   int Execute(RunContext& context, const CommandOptions& options,
               const std::vector<std::string>&) const override {
+    std::optional<std::chrono::seconds> limit = TimeLimit(options);
+    if (!limit) return UsageFailure("--time-limit is a number of seconds (0 for none)");
+    RunWatch watch(*limit);
     const bool text = options.HasFlag("text");
-    if (text) return ExecuteText(context, options);
-    if (!options.valued.empty()) return UsageFailure("--" + options.valued.front().first + " goes with --text");
+    if (text) return ExecuteText(context, options, watch);
+    for (const auto& [option, value] : options.valued)
+      if (option != "time-limit") return UsageFailure("--" + option + " goes with --text");
     if (options.positional.empty()) return UsageFailure("needs at least one collection file");
     if (work_ == Work::kCheck && (options.settingsPath || !options.sets.empty()))
       return UsageFailure("check takes no --settings or --set");
@@ -77,7 +114,7 @@ class SolvingCommand : public Command {
         work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
     Tally tally;
     for (const std::string& collection : options.positional)
-      Collection(context, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally);
+      Collection(context, DescriptionOf(*ResolveKind(options, collection)), settings, collection, watch, tally);
     Total(tally, std::cout);
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write to the standard output");
@@ -86,10 +123,18 @@ class SolvingCommand : public Command {
 
  private:
   void Collection(const RunContext& context, const KindDescription& kind, const std::string& settings,
-                  const std::string& path, Tally& tally) const {
+                  const std::string& path, RunWatch& watch, Tally& tally) const {
+    if (watch.signals.raised()) {
+      tally.failed = true;
+      return;
+    }
+    const SolveWatch searching{watch.Bounds(), [&](int slot, long number, long total) {
+                                 watch.progress.Searching(number, total, path + " " + SlotNumber(slot));
+                               }};
     const CollectionReport report = work_ == Work::kSolve
-                                        ? SolveCollection(context, kind, settings, path)
-                                        : CheckCollection(context, kind, path);
+                                        ? SolveCollection(context, kind, settings, path, searching)
+                                        : CheckCollection(context, kind, path, searching);
+    watch.progress.Clear();
     if (!report.ok) {
       WorkFailure(report.failure);
       tally.failed = true;
@@ -127,7 +172,7 @@ class SolvingCommand : public Command {
 
   // --- the text side ---
 
-  int ExecuteText(const RunContext& context, const CommandOptions& options) const {
+  int ExecuteText(const RunContext& context, const CommandOptions& options, RunWatch& watch) const {
     const std::size_t names = work_ == Work::kSolve ? 2 : 1;
     if (options.positional.size() != names)
       return UsageFailure(work_ == Work::kSolve ? "--text needs an input and an output" : "--text needs one input");
@@ -140,7 +185,7 @@ class SolvingCommand : public Command {
     if (!kind) kind = DetectKind(context, input, settings);
     if (!kind) return WorkFailure("cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Text<decltype(problem)>(context, options, input, from, settings);
+      return Text<decltype(problem)>(context, options, input, from, settings, watch);
     });
   }
 
@@ -173,7 +218,7 @@ class SolvingCommand : public Command {
 
   template <class Problem>
   int Text(const RunContext& run, const CommandOptions& options, const std::string& input,
-           const std::string& from, const std::string& settings) const {
+           const std::string& from, const std::string& settings, RunWatch& watch) const {
     if (!from.empty() && !FindFormat<Problem>(from))
       return UsageFailure("unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
     const ReadContext context{input, settings,
@@ -181,18 +226,23 @@ class SolvingCommand : public Command {
                               nullptr, &run};
     OpenedText<Problem> text = OpenText<Problem>(input, from, context);
     if (!text.reader) return WorkFailure(text.error);
-    return work_ == Work::kSolve ? SolveText(run, options, input, text, settings)
-                                 : CheckText(input, text);
+    return work_ == Work::kSolve ? SolveText(run, options, input, text, settings, watch)
+                                 : CheckText(input, text, watch);
   }
 
   template <class Problem>
-  int CheckText(const std::string& input, OpenedText<Problem>& text) const {
+  int CheckText(const std::string& input, OpenedText<Problem>& text, RunWatch& watch) const {
     Tally tally;
     Problem problem, solved;
-    for (long n = 1; text.reader->Next(problem); ++n) {
-      const CheckResult check = SolveAndCheck(problem, solved);
+    for (long n = 1; !watch.signals.raised() && text.reader->Next(problem); ++n) {
+      watch.progress.Searching(n, 0, input);
+      const CheckResult check = SolveAndCheck(problem, solved, watch.Bounds());
+      if (watch.signals.raised()) break;
+      watch.progress.Clear();
       std::cout << input << " " << n << ": " << Verdict(check, false, tally) << "\n";
     }
+    watch.progress.Clear();
+    if (watch.signals.raised()) return WorkFailure("interrupted");
     if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());
     Total(tally, std::cout);
     std::cout.flush();
@@ -202,7 +252,7 @@ class SolvingCommand : public Command {
 
   template <class Problem>
   int SolveText(const RunContext& run, const CommandOptions& options, const std::string& input,
-                OpenedText<Problem>& text, const std::string& settings) const {
+                OpenedText<Problem>& text, const std::string& settings, RunWatch& watch) const {
     const std::string& output = options.positional.back();
     std::string to = options.Value("to").value_or("");
     if (to.empty()) to = std::string(text.format->name);
@@ -231,8 +281,11 @@ class SolvingCommand : public Command {
     Tally tally;
     bool written = true;
     Problem problem, solved;
-    for (long n = 1; text.reader->Next(problem); ++n) {
-      const CheckResult check = SolveAndCheck(problem, solved);
+    for (long n = 1; !watch.signals.raised() && text.reader->Next(problem); ++n) {
+      watch.progress.Searching(n, 0, input);
+      const CheckResult check = SolveAndCheck(problem, solved, watch.Bounds());
+      if (watch.signals.raised()) break;
+      watch.progress.Clear();
       Problem& result = check.ok() ? solved : problem;
       if (check.ok() && !format->carriesSolutions) AsGivens(result);
       if (!check.ok()) std::cerr << input << " " << n << ": left as it was: " << check.message << "\n";
@@ -244,6 +297,10 @@ class SolvingCommand : public Command {
       }
       written = writer->Write(result) && written;
     }
+    watch.progress.Clear();
+    // The output is not installed: whatever was at its name stays.
+    if (watch.signals.raised())
+      return WorkFailure("interrupted; " + (output == "-" ? std::string("the output is cut short") : output + " is as it was"));
     if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());
     if (!writer->Finish() || !written)
       return WorkFailure("cannot write " + output + ": " + WriteCause(out->file()).message());

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 
 #include "solve/grid_neighbours.h"
 
@@ -26,6 +27,26 @@ struct Label {
   int var;     // true: the cell belongs to that island
 };
 
+// Tells the SAT solver to give up once the stop is reached; it asks often,
+// so the clock is read only every so many times.
+class StopAsked : public CaDiCaL::Terminator {
+ public:
+  explicit StopAsked(const SearchStop& stop) : stop_(stop) {}
+  bool terminate() override {
+    if (!reached_ && ++asked_ % 64 == 0) reached_ = stop_.Reached();
+    return reached_;
+  }
+  bool reached() {
+    reached_ = reached_ || stop_.Reached();
+    return reached_;
+  }
+
+ private:
+  const SearchStop& stop_;
+  unsigned asked_ = 0;
+  bool reached_ = false;
+};
+
 class WallGridEncoding {
  public:
   explicit WallGridEncoding(const WallGrid& grid)
@@ -33,7 +54,7 @@ class WallGridEncoding {
     sat_.set("quiet", 1);  // the library would talk on standard output
   }
 
-  WallGridSolutions Solve(int limit);
+  WallGridSolutions Solve(int limit, const SearchStop* stop);
 
  private:
   int Wall(int cell) const { return cell + 1; }
@@ -315,11 +336,23 @@ bool WallGridEncoding::CutModel(std::vector<std::uint8_t>& walls) {
   return islands || wallGroups;
 }
 
-WallGridSolutions WallGridEncoding::Solve(int limit) {
+WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
   WallGridSolutions result;
   if (cells_ == 0 || !Encode()) return result;
+  std::optional<StopAsked> asked;
+  if (stop) {
+    asked.emplace(*stop);
+    sat_.connect_terminator(&*asked);
+  }
   std::vector<std::uint8_t> walls;
-  while (result.count < limit && sat_.solve() == 10) {
+  while (result.count < limit) {
+    if (asked && asked->reached()) {
+      result.stopped = true;
+      break;
+    }
+    const int answer = sat_.solve();
+    if (answer == 0 && asked) result.stopped = asked->reached();
+    if (answer != 10) break;
     if (CutModel(walls)) continue;
     (result.count == 0 ? result.first : result.second) = walls;
     ++result.count;
@@ -328,14 +361,17 @@ WallGridSolutions WallGridEncoding::Solve(int limit) {
       if (!grid_.clues[cell]) other.push_back(walls[cell] ? -Wall(cell) : Wall(cell));
     Clause(other);
   }
+  if (asked) sat_.disconnect_terminator();
   return result;
 }
 
 }  // namespace
 
-WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit) {
+WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit) { return SolveWallGrid(grid, limit, nullptr); }
+
+WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit, const SearchStop* stop) {
   WallGridEncoding encoding(grid);
-  return encoding.Solve(limit);
+  return encoding.Solve(limit, stop);
 }
 
 }  // namespace zeb

@@ -73,19 +73,35 @@ NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const Prob
 }
 
 
+bool Interrupted(const SolveWatch& watch) { return watch.bounds.cancel && watch.bounds.cancel->load(); }
+
+CollectionReport InterruptedReport(const std::string& collectionPath) {
+  CollectionReport report;
+  report.ok = false;
+  report.failure = "interrupted; " + collectionPath + " is as it was";
+  return report;
+}
+
 // Checks, and with `solve` fills, every problem of the collection `bytes`.
-void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report) {
-  VisitProblemType(kind.kind, [&](auto problemType) {
-    for (const ProblemPlace& place : PlacesOf(problemType, bytes)) {
+// false when the watch's cancel flag ended it.
+bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, const SolveWatch& watch,
+             CollectionReport& report) {
+  return VisitProblemType(kind.kind, [&](auto problemType) {
+    const std::vector<ProblemPlace> places = PlacesOf(problemType, bytes);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const ProblemPlace& place = places[i];
+      if (Interrupted(watch)) return false;
+      if (watch.searching) watch.searching(place.slot, static_cast<long>(i + 1), static_cast<long>(places.size()));
       const auto problem = ProblemAt(problemType, bytes, place);
       decltype(problemType) solved;
-      ProblemReport found{place.slot, SolveAndCheck(problem, solved), false};
+      ProblemReport found{place.slot, SolveAndCheck(problem, solved, watch.bounds), false};
       if (solve && found.check.ok() && solved.cells != problem.cells) {
         std::copy(solved.cells.begin(), solved.cells.end(), bytes.begin() + static_cast<long>(place.cells));
         found.changed = true;
       }
       report.problems.push_back(std::move(found));
     }
+    return !Interrupted(watch);
   });
 }
 
@@ -106,7 +122,7 @@ int CollectionReport::changed() const {
 
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
-                                 const std::string& collectionPath) {
+                                 const std::string& collectionPath, const SolveWatch& watch) {
   FileSystem& files = context.files;
   if (NothingAtPath(files, collectionPath))
     return Failure("cannot open " + collectionPath + ": No such file or directory");
@@ -123,7 +139,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
   const std::span<const std::uint8_t> header = kind.header;
 
   CollectionReport report;
-  Examine(kind, bytes, true, report);
+  if (!Examine(kind, bytes, true, watch, report)) return InterruptedReport(collectionPath);
   const int changed = report.changed();
   if (changed == 0) return report;
   const RunResult installed = InstallCollection(
@@ -145,7 +161,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
 }
 
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath) {
+                                 const std::string& collectionPath, const SolveWatch& watch) {
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
@@ -153,7 +169,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  Examine(kind, bytes, false, report);
+  if (!Examine(kind, bytes, false, watch, report)) return InterruptedReport(collectionPath);
   return report;
 }
 

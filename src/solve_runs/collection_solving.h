@@ -3,6 +3,7 @@
 // the solutions into the collection, installed whole or not at all like
 // every other write of a collection; checking changes nothing.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ struct ProblemReport {
   int slot = 0;          // from 0
   CheckResult check;     // its verdict
   bool changed = false;  // solving filled cells of it
+};
+
+// How the problems of a run are searched: each within `bounds`, and
+// `searching` (when set) told of each before it is: its slot, its number
+// from 1 and how many the collection holds. Once `bounds.cancel` is raised
+// no further problem is searched and nothing is written.
+struct SolveWatch {
+  SolveBounds bounds;
+  std::function<void(int slot, long number, long total)> searching;
 };
 
 struct CollectionReport {
@@ -35,13 +45,16 @@ struct CollectionReport {
 // bytes that any reader reaches stay as they were (bytes past the last
 // possible record, which no reader reads, are not kept). The collection is locked from the upgrade to the
 // install, so no other run's change to it is lost.
+// A problem left undecided is left as it was. Interrupted (the watch's
+// cancel flag), the run installs nothing and fails: "interrupted; PATH is as
+// it was".
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
-                                 const std::string& collectionPath);
+                                 const std::string& collectionPath, const SolveWatch& watch = {});
 
 // The verdict on every problem. An old-layout collection is refused rather
 // than upgraded: checking writes nothing.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath);
+                                 const std::string& collectionPath, const SolveWatch& watch = {});
 
 }  // namespace zeb
