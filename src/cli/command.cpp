@@ -1,10 +1,8 @@
 #include "cli/command.h"
 
 #include <cstdio>
-#include <iostream>
 
 #include "formats/format.h"
-#include "platform/printable_text.h"
 
 namespace zeb {
 namespace {
@@ -14,17 +12,17 @@ constexpr const char* kVersion = "1.0.0";
 // What a command printed on standard output reached it: a command whose lines
 // are lost (a full disk, /dev/full, a closed pipe) did not do its work, and
 // says so however it ended.
-int WithStandardOutputChecked(int code) {
-  std::cout.flush();
-  if (std::cout) return code;
-  std::cerr << "zebconv: cannot write to the standard output\n";
+int WithStandardOutputChecked(CommandStreams& streams, int code) {
+  if (streams.FlushOut()) return code;
+  streams.Err() << "zebconv: cannot write to the standard output";
   return code == kExitDone ? kExitFailed : code;
 }
 
 }  // namespace
 
-int Command::UsageFailure(std::string_view message) const {
-  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << synopsis() << "\n";
+int Command::UsageFailure(CommandStreams& streams, std::string_view message) const {
+  streams.Err() << "zebconv: " << message;
+  streams.Err() << "usage: zebconv " << synopsis();
   return kExitUsage;
 }
 
@@ -46,8 +44,8 @@ std::string SlotNumber(int slot) {
 
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
-int WorkFailure(std::string_view message) {
-  std::cerr << "zebconv: " << PrintableText(message) << "\n";
+int WorkFailure(CommandStreams& streams, std::string_view message) {
+  streams.Err() << "zebconv: " << message;
   return kExitFailed;
 }
 
@@ -64,6 +62,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());
+    list->push_back(MakeThumbnailCommand());
     return list;
   }();
   return *commands;
@@ -72,35 +71,39 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
 namespace {
 
 // Help, version, or one command.
-int RunWords(RunContext& context, const std::vector<std::string>& words) {
+int RunWords(RunContext& context, CommandStreams& streams, const std::vector<std::string>& words) {
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "help") {
-    std::cout << UsageText();
+    streams.OutLines(UsageText());
     return kExitDone;
   }
   if (first == "--version") {
-    std::cout << "zebconv " << kVersion << "\n";
+    streams.Out() << "zebconv " << kVersion;
     return kExitDone;
   }
   for (const auto& command : AllCommands()) {
     if (command->name() != first) continue;
-    const std::vector<std::string> rest(words.begin() + 1, words.end());
-    const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions(), command->flagOptions());
+    const std::vector<std::string> rest =
+        ExpandShortOptions({words.begin() + 1, words.end()}, command->shortOptions());
+    const ParseResult parsed =
+        ParseCommandOptions(context.files, rest, command->valuedOptions(), command->flagOptions());
     if (parsed.error) {
-      std::cerr << "zebconv: " << PrintableText(parsed.error->message) << "\nusage: zebconv "
-                << command->synopsis() << "\n";
+      streams.Err() << "zebconv: " << parsed.error->message;
+      streams.Err() << "usage: zebconv " << command->synopsis();
       return kExitUsage;
     }
-    return command->Execute(context, *parsed.options, rest);
+    return command->Execute(context, streams, *parsed.options, rest);
   }
-  std::cerr << "zebconv: unknown command '" << PrintableText(first) << "'\n" << UsageText();
+  streams.Err() << "zebconv: unknown command '" << first << "'";
+  streams.ErrLines(UsageText());
   return kExitUsage;
 }
 
 }  // namespace
 
 int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
-  return WithStandardOutputChecked(RunWords(context, words));
+  CommandStreams streams(context.files.StandardOutput(), context.files.StandardError());
+  return WithStandardOutputChecked(streams, RunWords(context, streams, words));
 }
 
 std::string UsageText() {

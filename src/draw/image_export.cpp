@@ -1,31 +1,25 @@
 #include "draw/image_export.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "draw/collection_grids.h"
 #include "draw/problem_drawing.h"
 #include "draw/solutions.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
+#include "platform/paths.h"
 
 namespace zeb::draw {
-namespace {
 
-// Writes `bytes` under a name of our own beside `path` and renames them into
-// place, so that no reader ever sees half an image. (Not synced: an image is
-// made again from its collection at any time, and a sync per file made an
-// export of a hundred images take seconds.) The names are the program's own:
-// a link under one is replaced, never written through. The cause of a
-// failure, or empty.
-std::string WriteWhole(FileSystem& files, const std::string& path, const std::string& bytes) {
-  if (const OutputRefusal refusal = CheckOutputTarget(files, path, OutputName::kDerived);
-      refusal != OutputRefusal::kNone)
+// Not synced: an image is made again from its collection at any time, and a
+// sync per file made an export of a hundred images take seconds.
+std::string WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes,
+                           OutputName name) {
+  if (const OutputRefusal refusal = CheckOutputTarget(files, path, name); refusal != OutputRefusal::kNone)
     return DescribeOutputRefusal(refusal, path);
   std::unique_ptr<PendingFile> file;
-  if (Status created = PendingFile::Create(files, path, &file, OutputName::kDerived); !created.ok())
+  if (Status created = PendingFile::Create(files, path, &file, name); !created.ok())
     return "cannot create " + path + ": " + created.message();
   const long size = static_cast<long>(bytes.size());
   if (file->file().Write(bytes.data(), size) != size)
@@ -34,8 +28,6 @@ std::string WriteWhole(FileSystem& files, const std::string& path, const std::st
     return "cannot write " + path + ": " + committed.message();
   return {};
 }
-
-}  // namespace
 
 std::string ImageFileName(const std::string& collectionName, int slot, bool solution,
                           const std::string& extension) {
@@ -72,10 +64,8 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
   for (std::size_t i = 0; i < problems.size(); ++i) {
     for (bool solution : {false, true}) {
       if (solution && !request.solutions) break;
-      images.push_back({i, solution,
-                        (std::filesystem::path(request.directory) /
-                         ImageFileName(name, problems[i].slot, solution, request.extension))
-                            .string()});
+      images.push_back(
+          {i, solution, JoinPath(request.directory, ImageFileName(name, problems[i].slot, solution, request.extension))});
       // Every name is checked before anything is made, so that a refusal changes nothing.
       result.error = OutputIsAnInput(context.files, images.back().path,
                                      {request.collectionPath, request.settingsPath});
@@ -91,10 +81,8 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
       return result;
     }
   }
-  std::error_code error;
-  std::filesystem::create_directories(request.directory, error);
-  if (error) {
-    result.error = "cannot create " + request.directory + ": " + error.message();
+  if (Status created = context.files.CreateDirectories(request.directory); !created.ok()) {
+    result.error = "cannot create " + request.directory + ": " + created.message();
     return result;
   }
   for (const Image& image : images) {
@@ -104,7 +92,9 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
       result.error = "cannot make the image " + image.path;
       return result;
     }
-    result.error = WriteWhole(context.files, image.path, *bytes);
+    // The names are the program's own: a link under one is replaced, never
+    // written through.
+    result.error = WriteImageFile(context.files, image.path, *bytes, OutputName::kDerived);
     if (!result.error.empty()) return result;
     result.written.push_back(image.path);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/picture.h"
+#include "platform/output_target.h"
 #include "collection/kind_description.h"
 #include "settings/run_context.h"
 
@@ -41,6 +42,14 @@ struct ImageExportResult {
 // anything is made.
 ImageExportResult ExportImages(const RunContext& context, const ImageExport& request,
                                const PictureEncoder& encode, const PictureCheck& check = {});
+
+// Writes the image file `path` whole: under a name of our own beside it, then
+// renamed into place, so that no reader ever sees half an image. An output
+// that is no regular file (a FIFO, a device) or is read-only is refused; a
+// link is written through for a typed name and replaced for a derived one
+// (CheckOutputTarget). The cause of a failure, or empty.
+std::string WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes,
+                           OutputName name);
 
 // "NAME-001.svg", "NAME-001-solution.svg".
 std::string ImageFileName(const std::string& collectionName, int slot, bool solution,

@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include <QBuffer>
 #include <QFont>
 #include <QPen>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -145,6 +147,34 @@ QImage PictureImage(const Picture& picture, int dpi) {
                   static_cast<std::size_t>(size.width()));
   }
   return image;
+}
+
+QImage PictureImageFitting(const Picture& picture, int size) {
+  const double longer = std::max(picture.width, picture.height);
+  const double k = longer > 0 ? size / longer : 1;
+  // The longer side exactly `size`; the shorter one rounded, never above it.
+  const auto side = [&](double mm) {
+    return std::max(1, mm == longer ? size : std::min(size, static_cast<int>(std::lround(mm * k))));
+  };
+  // A thumbnail is small: painted whole, not in bands.
+  QImage image(side(picture.width), side(picture.height), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintPicture(painter, picture, k);
+  painter.end();
+  return image;
+}
+
+std::optional<std::string> GreyPng(const QImage& image) {
+  if (image.isNull()) return std::nullopt;
+  // The drawing has no colour: one grey channel makes the file a quarter as
+  // large and quicker to compress.
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!grey.save(&buffer, "PNG")) return std::nullopt;
+  return bytes.toStdString();
 }
 
 }  // namespace zeb::draw

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <optional>
 #include <string>
 
 #include "draw/picture.h"
@@ -29,5 +30,13 @@ std::string PictureImageTooLarge(const Picture& picture, int dpi);
 // is painted in bands, so that memory beyond the image itself stays small.
 // A null image when it would be larger than kMostImagePixels.
 QImage PictureImage(const Picture& picture, int dpi);
+
+// The picture as an image whose longer side is `size` pixels, on a white
+// ground: a thumbnail.
+QImage PictureImageFitting(const Picture& picture, int size);
+
+// The image as the bytes of a grey PNG file; nullopt for a null image or when
+// it cannot be encoded.
+std::optional<std::string> GreyPng(const QImage& image);
 
 }  // namespace zeb::draw

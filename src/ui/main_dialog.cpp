@@ -176,10 +176,13 @@ void CMainDialog::ConnectControls() {
   text_.typeList->installEventFilter(this);
 
   connect(toData_, &QAbstractButton::clicked, this, &CMainDialog::OnConvertToData);
-  connect(recognize_, &QAbstractButton::clicked, this, &CMainDialog::OnRecognizeCheck);
+  // The check boxes act on a change of state, however it came: a click, the
+  // space bar, or an assistive tool's toggle. The window's own changes of
+  // their state are made with their signals blocked.
+  connect(recognize_, &QAbstractButton::toggled, this, &CMainDialog::OnRecognizeCheck);
   connect(toText_, &QAbstractButton::clicked, this, &CMainDialog::OnConvertToText);
   connect(outputImage_, &QAbstractButton::clicked, this, &CMainDialog::OnOutputImage);
-  connect(sameDirectory_, &QAbstractButton::clicked, this, &CMainDialog::OnSameDirectoryCheck);
+  connect(sameDirectory_, &QAbstractButton::toggled, this, &CMainDialog::OnSameDirectoryCheck);
   connect(exit_, &QAbstractButton::clicked, this, &CMainDialog::OnExit);
   connect(print_, &QAbstractButton::clicked, this, &CMainDialog::OnPrint);
   connect(help_, &QAbstractButton::clicked, this, &CMainDialog::OnHelp);
@@ -271,7 +274,10 @@ bool CMainDialog::OnInitDialog() {
   EnsureSettingsFile(context_.files, settingsPath_);
   FillDataTypeList(*data_.typeList);
   FillTextTypeList(*text_.typeList);
-  sameDirectory_->setChecked(ReadSetting(context_, setting::kSystemSame, settingsPath_) != 0);
+  {
+    const QSignalBlocker blocker(sameDirectory_);
+    sameDirectory_->setChecked(ReadSetting(context_, setting::kSystemSame, settingsPath_) != 0);
+  }
   const std::string start = SiblingPath(settingsPath_, "");
   for (Pane* pane : {&data_, &text_}) {
     pane->directory = start;
@@ -327,7 +333,7 @@ void CMainDialog::ListPane(Pane& pane) {
   std::string pattern;
   GetSelectedFileType(*pane.typeList, &pattern);
   pane.directory = NormalizeDirectoryRecord(pane.directory);
-  FillDirectoryList(*pane.list, ListDirectory(pane.directory, pattern));
+  FillDirectoryList(*pane.list, ListDirectory(context_.files, pane.directory, pattern));
   ShowDirectory(pane);
 }
 
@@ -466,6 +472,18 @@ bool CMainDialog::DropFile(PaneId id, const std::string& path) {
   return true;
 }
 
+bool CMainDialog::OpenFile(const std::string& path) {
+  if (DropFile(PaneId::kData, path) || DropFile(PaneId::kText, path)) return true;
+  const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
+  if (info.isDir()) {
+    data_.list->setFocus();
+    EnterDirectory(data_, NormalizeDirectoryRecord(QFile::encodeName(info.absoluteFilePath()).toStdString()));
+    return true;
+  }
+  ShowError(MissingSourceMessage(NameForMessage(path)), data_.field);
+  return false;
+}
+
 // ---------------------------------------------------------------------------
 // The commands
 
@@ -496,7 +514,7 @@ bool CMainDialog::CheckCollectionSource(CollectionSource& source) {
     return false;
   }
   const std::string& directory = data_.directory;
-  const auto found = FindFileIgnoringCase(directory, source.name);
+  const auto found = FindFileIgnoringCase(context_.files, directory, source.name);
   if (!found) {
     ShowError(MissingSourceMessage(NameForMessage(directory + "/" + source.name)), data_.field);
     return false;
@@ -512,7 +530,7 @@ void CMainDialog::OnConvertToText() {
   }
   CollectionSource source;
   if (!CheckCollectionSource(source)) return;
-  const std::string target = PathIgnoringCase(text_.directory, TextNameFor(source.name));
+  const std::string target = PathIgnoringCase(context_.files, text_.directory, TextNameFor(source.name));
   if (IsSameFile(context_.files, source.path, target)) {
     ShowError(SameFileMessage(target), data_.field);
     return;
@@ -545,12 +563,12 @@ void CMainDialog::OnConvertToData() {
     return;
   }
   const std::string& directory = text_.directory;
-  const auto source = FindFileIgnoringCase(directory, name);
+  const auto source = FindFileIgnoringCase(context_.files, directory, name);
   if (!source) {
     ShowError(MissingSourceMessage(NameForMessage(directory + "/" + name)), text_.field);
     return;
   }
-  const std::string target = PathIgnoringCase(data_.directory, CollectionNameFor(name, extension));
+  const std::string target = PathIgnoringCase(context_.files, data_.directory, CollectionNameFor(name, extension));
   if (IsSameFile(context_.files, *source, target)) {
     ShowError(SameFileMessage(target), text_.field);
     return;
