@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "cli/command.h"
@@ -19,6 +20,7 @@
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
+#include "solve_runs/work_crew.h"
 
 namespace zeb {
 namespace {
@@ -34,6 +36,11 @@ void AsGivens(ZolmarProblem& problem) {
 void AsGivens(NukaNukaProblem&) {}
 bool CanShowSolutions(const ZolmarProblem&) { return true; }
 bool CanShowSolutions(const NukaNukaProblem&) { return false; }
+// Problems handed to a job at a time: many of the quick 9x9 ones, so that
+// handing them over costs nothing beside solving them; one wall puzzle,
+// which can be large and slow.
+std::size_t BatchOf(const ZolmarProblem&) { return 256; }
+std::size_t BatchOf(const NukaNukaProblem&) { return 1; }
 
 // "--time-limit S": the seconds each problem may be searched, 60 without it,
 // 0 for no limit; nullopt for anything but a number.
@@ -60,6 +67,30 @@ struct RunWatch {
   SolveProgress progress;
 };
 
+// --jobs N: how many problems are solved at once; the machine's cores
+// without it. The output is the same for any number.
+std::optional<int> JobsOf(const CommandOptions& options, std::string& error) {
+  const std::optional<std::string> given = options.Value("jobs");
+  if (!given) return DefaultJobs();
+  int jobs = 0;
+  const char* end = given->data() + given->size();
+  const auto [at, fault] = std::from_chars(given->data(), end, jobs);
+  if (fault != std::errc() || at != end || jobs < 1 || jobs > 1024) {
+    error = "--jobs takes a number from 1 to 1024, not '" + *given + "'";
+    return std::nullopt;
+  }
+  return jobs;
+}
+
+// One problem of a text on its way through: read, solved by a job, written
+// in its turn after what the reader said before it.
+template <class Problem>
+struct TextItem {
+  Problem problem, solved;
+  CheckResult check;
+  std::vector<std::string> before;  // the reader's lines about what came before this problem
+};
+
 // What the problems of one run came to, for the last line.
 struct Tally {
   long solved = 0;   // solve: filled in; check: unique
@@ -75,10 +106,11 @@ class SolvingCommand : public Command {
   std::string_view name() const override { return work_ == Work::kSolve ? "solve" : "check"; }
   std::string_view synopsis() const override {
     return work_ == Work::kSolve
-               ? "solve [--kind K] [--settings FILE] [--time-limit S] COLLECTION... | solve --text [--kind K] "
-                 "[--from F] [--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] [--time-limit S] INPUT OUTPUT"
-               : "check [--kind K] [--time-limit S] COLLECTION... | check --text [--kind K] [--from F] "
-                 "[--time-limit S] INPUT";
+               ? "solve [--kind K] [--settings FILE] [--jobs N] [--time-limit S] COLLECTION... | solve --text "
+                 "[--kind K] [--from F] [--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] [--jobs N] "
+                 "[--time-limit S] INPUT OUTPUT"
+               : "check [--kind K] [--jobs N] [--time-limit S] COLLECTION... | check --text [--kind K] [--from F] "
+                 "[--jobs N] [--time-limit S] INPUT";
   }
   std::string_view summary() const override {
     return work_ == Work::kSolve
@@ -88,8 +120,8 @@ class SolvingCommand : public Command {
                  "      or undecided after --time-limit seconds (60; 0 for no limit)";
   }
   std::vector<std::string> valuedOptions() const override {
-    if (work_ == Work::kCheck) return {"from", "time-limit"};
-    return {"from", "to", "encoding", "line-end", "time-limit"};
+    if (work_ == Work::kCheck) return {"from", "jobs", "time-limit"};
+    return {"from", "to", "encoding", "line-end", "jobs", "time-limit"};
   }
   std::vector<std::string> flagOptions() const override { return {"text"}; }
 
@@ -100,8 +132,8 @@ class SolvingCommand : public Command {
     RunWatch watch(*limit);
     const bool text = options.HasFlag("text");
     if (text) return ExecuteText(context, streams, options, watch);
-    for (const auto& [option, value] : options.valued)
-      if (option != "time-limit") return UsageFailure(streams, "--" + option + " goes with --text");
+    for (const auto& [name, value] : options.valued)
+      if (name != "jobs" && name != "time-limit") return UsageFailure(streams, "--" + name + " goes with --text");
     if (options.positional.empty()) return UsageFailure(streams, "needs at least one collection file");
     if (work_ == Work::kCheck && (options.settingsPath || !options.sets.empty()))
       return UsageFailure(streams, "check takes no --settings or --set");
@@ -109,12 +141,17 @@ class SolvingCommand : public Command {
     for (const std::string& collection : options.positional)
       if (!ResolveKind(options, collection)) return UsageFailure(streams, CannotTellKind(collection).message);
 
+    std::string jobsError;
+    const std::optional<int> jobs = JobsOf(options, jobsError);
+    if (!jobs) return UsageFailure(streams, jobsError);
+
     const std::string settings =
         work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
     Tally tally;
+    WorkCrew crew(*jobs);
     for (const std::string& collection : options.positional)
-      Collection(context, streams, DescriptionOf(*ResolveKind(options, collection)), settings, collection, watch,
-                 tally);
+      Collection(context, streams, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally,
+                 crew, watch);
     streams.Out() << Total(tally);
     if (!streams.FlushOut()) return WorkFailure(streams, "cannot write to the standard output");
     return tally.failed || tally.left ? kExitFailed : kExitDone;
@@ -123,7 +160,7 @@ class SolvingCommand : public Command {
  private:
   void Collection(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
                   const std::string& settings,
-                  const std::string& path, RunWatch& watch, Tally& tally) const {
+                  const std::string& path, Tally& tally, WorkCrew& crew, RunWatch& watch) const {
     if (watch.signals.raised()) {
       tally.failed = true;
       return;
@@ -132,8 +169,8 @@ class SolvingCommand : public Command {
                                  watch.progress.Searching(number, total, path + " " + SlotNumber(slot));
                                }};
     const CollectionReport report = work_ == Work::kSolve
-                                        ? SolveCollection(context, kind, settings, path, searching)
-                                        : CheckCollection(context, kind, path, searching);
+                                        ? SolveCollection(context, kind, settings, path, crew, searching)
+                                        : CheckCollection(context, kind, path, crew, searching);
     watch.progress.Clear();
     if (!report.ok) {
       WorkFailure(streams, report.failure);
@@ -219,27 +256,56 @@ class SolvingCommand : public Command {
            const std::string& from, const std::string& settings, RunWatch& watch) const {
     if (!from.empty() && !FindFormat<Problem>(from))
       return UsageFailure(streams, "unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+    std::string jobsError;
+    const std::optional<int> jobs = JobsOf(options, jobsError);
+    if (!jobs) return UsageFailure(streams, jobsError);
+    // The reader's lines wait for the problem that follows them, so that
+    // standard error tells things in the order of the text whatever the jobs.
+    std::vector<std::string> said;
     const ReadContext context{input, settings,
-                              [&streams](const Diagnostic& d) { streams.Err() << DescribeDiagnostic(d); },
+                              [&said](const Diagnostic& d) { said.push_back(DescribeDiagnostic(d)); },
                               nullptr, &run};
     OpenedText<Problem> text = OpenText<Problem>(input, from, context);
+    Tell(streams, said);
     if (!text.reader) return WorkFailure(streams, text.error);
-    return work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings, watch)
-                                 : CheckText(streams, input, text, watch);
+    WorkCrew crew(*jobs);
+    long read = 0;
+    const std::function<bool(TextItem<Problem>&)> next = [&](TextItem<Problem>& item) {
+      if (watch.signals.raised() || !text.reader->Next(item.problem)) return false;
+      watch.progress.Searching(++read, 0, input);
+      item.before.swap(said);
+      said.clear();
+      return true;
+    };
+    const int exit = work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings, crew, next, watch)
+                                           : CheckText(streams, input, text, crew, next, watch);
+    Tell(streams, said);
+    return exit;
+  }
+
+  static void Tell(CommandStreams& streams, std::vector<std::string>& lines) {
+    for (const std::string& line : lines) streams.Err() << line;
+    lines.clear();
+  }
+
+  // The work of a job on one problem, within the run's bounds.
+  template <class Problem>
+  static std::function<void(TextItem<Problem>&)> SolveItem(const SolveBounds& bounds) {
+    return [bounds](TextItem<Problem>& item) { item.check = SolveAndCheck(item.problem, item.solved, bounds); };
   }
 
   template <class Problem>
-  int CheckText(CommandStreams& streams, const std::string& input, OpenedText<Problem>& text,
-                RunWatch& watch) const {
+  int CheckText(CommandStreams& streams, const std::string& input, OpenedText<Problem>& text, WorkCrew& crew,
+                const std::function<bool(TextItem<Problem>&)>& next, RunWatch& watch) const {
     Tally tally;
-    Problem problem, solved;
-    for (long n = 1; !watch.signals.raised() && text.reader->Next(problem); ++n) {
-      watch.progress.Searching(n, 0, input);
-      const CheckResult check = SolveAndCheck(problem, solved, watch.Bounds());
-      if (watch.signals.raised()) break;
-      watch.progress.Clear();
-      streams.Out() << input << " " << n << ": " << Verdict(check, false, tally);
-    }
+    long n = 0;
+    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>(watch.Bounds()),
+                               [&](TextItem<Problem>& item) {
+                                 if (watch.signals.raised()) return;
+                                 watch.progress.Clear();
+                                 Tell(streams, item.before);
+                                 streams.Out() << input << " " << ++n << ": " << Verdict(item.check, false, tally);
+                               });
     watch.progress.Clear();
     if (watch.signals.raised()) return WorkFailure(streams, "interrupted");
     if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
@@ -250,8 +316,8 @@ class SolvingCommand : public Command {
 
   template <class Problem>
   int SolveText(const RunContext& run, CommandStreams& streams, const CommandOptions& options,
-                const std::string& input,
-                OpenedText<Problem>& text, const std::string& settings, RunWatch& watch) const {
+                const std::string& input, OpenedText<Problem>& text, const std::string& settings, WorkCrew& crew,
+                const std::function<bool(TextItem<Problem>&)>& next, RunWatch& watch) const {
     const std::string& output = options.positional.back();
     std::string to = options.Value("to").value_or("");
     if (to.empty()) to = std::string(text.format->name);
@@ -279,23 +345,25 @@ class SolvingCommand : public Command {
     std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
     Tally tally;
     bool written = true;
-    Problem problem, solved;
-    for (long n = 1; !watch.signals.raised() && text.reader->Next(problem); ++n) {
-      watch.progress.Searching(n, 0, input);
-      const CheckResult check = SolveAndCheck(problem, solved, watch.Bounds());
-      if (watch.signals.raised()) break;
+    long n = 0;
+    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>(watch.Bounds()),
+                               [&](TextItem<Problem>& item) {
+      if (watch.signals.raised()) return;
       watch.progress.Clear();
-      Problem& result = check.ok() ? solved : problem;
+      ++n;
+      Tell(streams, item.before);
+      const CheckResult& check = item.check;
+      Problem& result = check.ok() ? item.solved : item.problem;
       if (check.ok() && !format->carriesSolutions) AsGivens(result);
       if (!check.ok()) streams.Err() << input << " " << n << ": left as it was: " << check.message;
-      Verdict(check, solved.cells != problem.cells, tally);
+      Verdict(check, item.solved.cells != item.problem.cells, tally);
       if (const std::string why = writer->Unwritable(result); !why.empty()) {
         streams.Err() << input << " " << n << ": cannot be written as " << to << ": " << why;
         tally.failed = true;
-        continue;
+        return;
       }
       written = writer->Write(result) && written;
-    }
+    });
     watch.progress.Clear();
     // The output is not installed: whatever was at its name stays.
     if (watch.signals.raised())

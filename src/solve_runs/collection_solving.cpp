@@ -82,27 +82,42 @@ CollectionReport InterruptedReport(const std::string& collectionPath) {
   return report;
 }
 
-// Checks, and with `solve` fills, every problem of the collection `bytes`.
-// false when the watch's cancel flag ended it.
-bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, const SolveWatch& watch,
-             CollectionReport& report) {
-  return VisitProblemType(kind.kind, [&](auto problemType) {
-    const std::vector<ProblemPlace> places = PlacesOf(problemType, bytes);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      const ProblemPlace& place = places[i];
-      if (Interrupted(watch)) return false;
-      if (watch.searching) watch.searching(place.slot, static_cast<long>(i + 1), static_cast<long>(places.size()));
-      const auto problem = ProblemAt(problemType, bytes, place);
-      decltype(problemType) solved;
-      ProblemReport found{place.slot, SolveAndCheck(problem, solved, watch.bounds), false};
-      if (solve && found.check.ok() && solved.cells != problem.cells) {
-        std::copy(solved.cells.begin(), solved.cells.end(), bytes.begin() + static_cast<long>(place.cells));
-        found.changed = true;
-      }
-      report.problems.push_back(std::move(found));
-    }
-    return !Interrupted(watch);
+// Checks, and with `solve` fills, every problem of the collection `bytes`,
+// the problems shared out over `crew`, each within `watch`. false when the
+// watch's cancel flag ended it.
+bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report, WorkCrew& crew,
+             const SolveWatch& watch) {
+  VisitProblemType(kind.kind, [&](auto type) {
+    using Problem = decltype(type);
+    struct Item {
+      ProblemPlace place{};
+      Problem problem, solved;
+      CheckResult check;
+    };
+    const std::vector<ProblemPlace> places = PlacesOf(type, bytes);
+    std::size_t read = 0;
+    InOrder<Item>(
+        crew, 1,
+        [&](Item& item) {
+          if (read == places.size() || Interrupted(watch)) return false;
+          if (watch.searching)
+            watch.searching(places[read].slot, static_cast<long>(read + 1), static_cast<long>(places.size()));
+          item.place = places[read++];
+          item.problem = ProblemAt(type, bytes, item.place);
+          return true;
+        },
+        [&watch](Item& item) { item.check = SolveAndCheck(item.problem, item.solved, watch.bounds); },
+        [&](Item& item) {
+          ProblemReport found{item.place.slot, std::move(item.check), false};
+          if (solve && found.check.ok() && item.solved.cells != item.problem.cells) {
+            std::copy(item.solved.cells.begin(), item.solved.cells.end(),
+                      bytes.begin() + static_cast<long>(item.place.cells));
+            found.changed = true;
+          }
+          report.problems.push_back(std::move(found));
+        });
   });
+  return !Interrupted(watch);
 }
 
 CollectionReport Failure(std::string sentence) {
@@ -122,7 +137,14 @@ int CollectionReport::changed() const {
 
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
-                                 const std::string& collectionPath, const SolveWatch& watch) {
+                                 const std::string& collectionPath) {
+  WorkCrew alone(1);
+  return SolveCollection(context, kind, settingsPath, collectionPath, alone);
+}
+
+CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath, WorkCrew& crew, const SolveWatch& watch) {
   FileSystem& files = context.files;
   if (NothingAtPath(files, collectionPath))
     return Failure("cannot open " + collectionPath + ": No such file or directory");
@@ -139,7 +161,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
   const std::span<const std::uint8_t> header = kind.header;
 
   CollectionReport report;
-  if (!Examine(kind, bytes, true, watch, report)) return InterruptedReport(collectionPath);
+  if (!Examine(kind, bytes, true, report, crew, watch)) return InterruptedReport(collectionPath);
   const int changed = report.changed();
   if (changed == 0) return report;
   const RunResult installed = InstallCollection(
@@ -161,7 +183,13 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
 }
 
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath, const SolveWatch& watch) {
+                                 const std::string& collectionPath) {
+  WorkCrew alone(1);
+  return CheckCollection(context, kind, collectionPath, alone);
+}
+
+CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& collectionPath, WorkCrew& crew, const SolveWatch& watch) {
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
@@ -169,7 +197,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  if (!Examine(kind, bytes, false, watch, report)) return InterruptedReport(collectionPath);
+  if (!Examine(kind, bytes, false, report, crew, watch)) return InterruptedReport(collectionPath);
   return report;
 }
 

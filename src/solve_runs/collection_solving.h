@@ -10,6 +10,7 @@
 #include "collection/kind_description.h"
 #include "settings/run_context.h"
 #include "solve/solve_check.h"
+#include "solve_runs/work_crew.h"
 
 namespace zeb {
 
@@ -21,9 +22,10 @@ struct ProblemReport {
 };
 
 // How the problems of a run are searched: each within `bounds`, and
-// `searching` (when set) told of each before it is: its slot, its number
-// from 1 and how many the collection holds. Once `bounds.cancel` is raised
-// no further problem is searched and nothing is written.
+// `searching` (when set) told of each as it is handed to the search: its
+// slot, its number from 1 and how many the collection holds. Once
+// `bounds.cancel` is raised no further problem is searched and nothing is
+// written.
 struct SolveWatch {
   SolveBounds bounds;
   std::function<void(int slot, long number, long total)> searching;
@@ -45,16 +47,24 @@ struct CollectionReport {
 // bytes that any reader reaches stay as they were (bytes past the last
 // possible record, which no reader reads, are not kept). The collection is locked from the upgrade to the
 // install, so no other run's change to it is lost.
-// A problem left undecided is left as it was. Interrupted (the watch's
-// cancel flag), the run installs nothing and fails: "interrupted; PATH is as
-// it was".
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
-                                 const std::string& collectionPath, const SolveWatch& watch = {});
+                                 const std::string& collectionPath);
+// The same with the problems solved by `crew` within `watch`; the report is
+// the same. A problem left undecided is left as it was. Interrupted (the
+// watch's cancel flag), the run installs nothing and fails: "interrupted;
+// PATH is as it was".
+CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath, WorkCrew& crew,
+                                 const SolveWatch& watch = {});
 
 // The verdict on every problem. An old-layout collection is refused rather
 // than upgraded: checking writes nothing.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath, const SolveWatch& watch = {});
+                                 const std::string& collectionPath);
+CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& collectionPath, WorkCrew& crew,
+                                 const SolveWatch& watch = {});
 
 }  // namespace zeb
