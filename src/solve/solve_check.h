@@ -18,6 +18,9 @@ enum class CheckVerdict {
   kBadCell,           // a cell holds a value that means nothing
   kUndecided,         // the search ended before it knew: its time ran out, it was
                       // interrupted, or it needed more memory than there was
+  // Of a player's answer, judged by the rules alone:
+  kComplete,     // every cell decided, every rule kept
+  kNotFinished,  // no rule broken, but cells still undecided
 };
 
 // What bounds the search of one problem: a time of its own, and a flag that
@@ -34,7 +37,7 @@ struct CheckResult {
   CheckVerdict verdict = CheckVerdict::kUnique;
   std::string message;  // "unique", "no solution", "digit 7 twice in column 2", ...
 
-  bool ok() const { return verdict == CheckVerdict::kUnique; }
+  bool ok() const { return verdict == CheckVerdict::kUnique || verdict == CheckVerdict::kComplete; }
 };
 
 CheckResult MakeCheck(CheckVerdict verdict, std::string message);

@@ -7,6 +7,7 @@
 #include "kinds/kinds.h"
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_operations.h"
+#include "solve/answer_check.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "zolmar/zolmar_file.h"
@@ -83,10 +84,10 @@ CollectionReport InterruptedReport(const std::string& collectionPath) {
 }
 
 // Checks, and with `solve` fills, every problem of the collection `bytes`,
-// the problems shared out over `crew`, each within `watch`. false when the
-// watch's cancel flag ended it.
+// the problems shared out over `crew`, each within `watch`; or judges each
+// as an answer. false when the watch's cancel flag ended it.
 bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report, WorkCrew& crew,
-             const SolveWatch& watch) {
+             const SolveWatch& watch, CheckWay way = CheckWay::kUniqueness) {
   VisitProblemType(kind.kind, [&](auto type) {
     using Problem = decltype(type);
     struct Item {
@@ -106,7 +107,10 @@ bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
           item.problem = ProblemAt(type, bytes, item.place);
           return true;
         },
-        [&watch](Item& item) { item.check = SolveAndCheck(item.problem, item.solved, watch.bounds); },
+        [&watch, way](Item& item) {
+          item.check = way == CheckWay::kAnswer ? JudgeAnswer(item.problem)
+                                                : SolveAndCheck(item.problem, item.solved, watch.bounds);
+        },
         [&](Item& item) {
           ProblemReport found{item.place.slot, std::move(item.check), false};
           if (solve && found.check.ok() && item.solved.cells != item.problem.cells) {
@@ -189,7 +193,8 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
 }
 
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath, WorkCrew& crew, const SolveWatch& watch) {
+                                 const std::string& collectionPath, WorkCrew& crew, CheckWay way,
+                                 const SolveWatch& watch) {
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
@@ -197,7 +202,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  if (!Examine(kind, bytes, false, report, crew, watch)) return InterruptedReport(collectionPath);
+  if (!Examine(kind, bytes, false, report, crew, watch, way)) return InterruptedReport(collectionPath);
   return report;
 }
 
