@@ -39,6 +39,7 @@
 #include "ui/help_window.h"
 #include "ui/image/image_dialog.h"
 #include "ui/main_template.h"
+#include "ui/message_text.h"
 #include "ui/option_summary.h"
 #include "ui/public_format_question.h"
 #include "ui/type_lists.h"
@@ -584,12 +585,20 @@ void CMainDialog::OnConvertToData() {
     ShowError(SameFileMessage(target), text_.field);
     return;
   }
+  // A text taken in a public format names its collection by its last
+  // extension, which may be of any length, so the pane lists the result.
+  const std::string imported =
+      PathIgnoringCase(context_.files, data_.directory, ImportedCollectionNameFor(name, extension));
   std::optional<RunResult> result;
+  std::string written = target;
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
     // A text that a public format reads otherwise may be taken in that format.
     const auto confirm = [this](const std::string& question) { return Confirm(question); };
-    result = ConvertInPublicFormatOnRequest(context_, SelectedKind(), settingsPath_, target, *source,
-                                            NameForMessage(*source), confirm);
+    if (!IsSameFile(context_.files, *source, imported)) {
+      result = ConvertInPublicFormatOnRequest(context_, SelectedKind(), settingsPath_, imported, *source,
+                                              NameForMessage(*source), confirm);
+      if (result) written = imported;
+    }
     // The collection's path comes before the text's.
     if (!result) {
       result = DescriptionOf(SelectedKind()).toCollection(context_, settingsPath_, target, *source);
@@ -597,7 +606,7 @@ void CMainDialog::OnConvertToData() {
   }
   RefreshDataPane();
   RefreshTextPane();
-  if (result) ShowRunResult(*result, data_, target);
+  if (result) ShowRunResult(*result, data_, written);
 }
 
 void CMainDialog::ShowRunResult(const RunResult& result, Pane& targetPane,
@@ -681,9 +690,9 @@ void CMainDialog::OnHelp() {
   if (document.isEmpty()) {
     UserServices& services = context_.services;
     services.Beep();
-    services.ShowMessage(Utf8ToSjis(std::string("ヘルプファイル( ") + kHelpFileName +
-                                    " )が見つかりません。"),
-                         Utf8ToSjis("ヘルプ"), kMessageStopOk, MessageOwner::kMainWindow);
+    services.ShowMessage(
+        MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプファイル( %1 )が見つかりません。"), {kHelpFileName}),
+        MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプ")), kMessageStopOk, MessageOwner::kMainWindow);
     return;
   }
   helpWindow_ = OpenHelpWindow(this, document);

@@ -64,6 +64,13 @@ QString VerdictWord(const CheckResult& verdict) {
       return QStringLiteral("解と不一致");
     case CheckVerdict::kBadCell:
       return QStringLiteral("不正な値");
+    case CheckVerdict::kUndecided:
+      return QStringLiteral("判定できず");
+    // A player's answer; a problem's check gives neither.
+    case CheckVerdict::kComplete:
+      return QStringLiteral("完成");
+    case CheckVerdict::kNotFinished:
+      return QStringLiteral("未完成");
   }
   return {};
 }

@@ -12,6 +12,13 @@ namespace {
 
 const std::string kGrid = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
+// An XML document of `games` games on a single line.
+std::string OneLineDocument(int games) {
+  std::string document = "<?xml version=\"1.0\"?><opensudoku>";
+  for (int i = 0; i < games; ++i) document += "<game data=\"" + kGrid + "\"/>";
+  return document + "</opensudoku>";
+}
+
 struct Case {
   const char* name;
   bool zolmar;
@@ -34,7 +41,7 @@ TEST(MalformedInput, EachBadPuzzleIsReportedAndTheRestRead) {
        {"t.txt:2: a line of 80 cells, 81 wanted"}, 2},
       {"an 82-cell line", true, "line", kGrid + "1\n", {"t.txt:1: a line of more than 81 cells"}, 0},
       {"a csv record read as a line", true, "line", kGrid + "," + kGrid + "\n",
-       {"t.txt:1: a line of 81 cells followed by a comma"}, 0},
+       {"t.txt:1: the solution is no complete grid that agrees with the puzzle"}, 0},
       {"a clue of 100", false, "pzprv3", "pzprv3\nnurikabe\n1\n2\n100 . \npzprv3\nnurikabe\n1\n1\n5 \n",
        {"t.txt:5: a clue of 100 cannot be stored (1 to 99)"}, 1},
       {"a ? clue", false, "pzprv3", "pzprv3/nurikabe/1/2/? 3 /\n",
@@ -59,6 +66,15 @@ TEST(MalformedInput, EachBadPuzzleIsReportedAndTheRestRead) {
        {"t.txt:2: the solution is no complete grid that agrees with the puzzle"}, 0},
       {"xml that breaks off", true, "opensudoku", "<opensudoku>\n<game data=\"" + kGrid + "\"/>\n<game\n",
        {"t.txt:3: not a well-formed XML document: unclosed token"}, 1},
+      // A document of one line is read whole, however long the line.
+      {"xml on one line", true, "opensudoku", OneLineDocument(2000), {}, 2000},
+      {"xml with a byte order mark, CR line ends and a bad game", true, "opensudoku",
+       "\xEF\xBB\xBF<opensudoku>\r<game data=\"" + kGrid + "\"/>\r<game data=\"12\"/>\r</opensudoku>\r",
+       {"t.txt:3: a <game> without data of 81 cells"}, 1},
+      // The parser would hold all of one attribute.
+      {"xml with an attribute of 6 MiB", true, "opensudoku",
+       "<opensudoku><game data=\"" + kGrid + "\"/><game data=\"" + std::string(6 << 20, '1') + "\"/></opensudoku>",
+       {"t.txt:1: a piece of markup longer than 4 MiB"}, 1},
       {"binary garbage", true, "line", std::string("77\x00\x01\xff\x80\n\x1b[2J\n", 12) + kGrid + "\n",
        {"t.txt:1: a line of 2 cells, 81 wanted"}, 1},
       {"an empty file", true, "line", "", {}, 0},
