@@ -1,5 +1,7 @@
 #include "formats/zolmar_line_format.h"
 
+#include <array>
+
 #include "formats/line_format_reader.h"
 #include "formats/text_output.h"
 #include "formats/zolmar_grid.h"
@@ -7,13 +9,18 @@
 namespace zeb {
 namespace {
 
-// The bytes that can begin a puzzle line, as a table, so that the many other
-// lines of a large text are passed over at the cost of one look-up.
-constexpr std::array<bool, 256> kCellBytes = [] {
-  std::array<bool, 256> table{};
-  for (char c : std::string_view("123456789.0-*_x")) table[static_cast<unsigned char>(c)] = true;
+// What ZolmarCellOf says of each byte, looked up once: the bytes that can
+// begin a puzzle line are its cells, so the many other lines of a large text
+// are passed over at the cost of one look-up, and a puzzle line costs one
+// look-up a cell.
+const std::array<signed char, 256>& CellValues() {
+  static const std::array<signed char, 256> table = [] {
+    std::array<signed char, 256> values{};
+    for (int c = 0; c < 256; ++c) values[c] = static_cast<signed char>(ZolmarCellOf(static_cast<char>(c)));
+    return values;
+  }();
   return table;
-}();
+}
 
 class LineReader : public LineFormatReader<ZolmarProblem> {
  public:
@@ -21,13 +28,15 @@ class LineReader : public LineFormatReader<ZolmarProblem> {
 
   bool Next(ZolmarProblem& problem) override {
     std::string_view line;
+    const std::array<signed char, 256>& cells = CellValues();
+    const auto cell = [&](char c) { return cells[static_cast<unsigned char>(c)]; };
     while (NextLine(line)) {
       // Lines that begin with no cell are headings or comments.
-      if (line.empty() || !kCellBytes[static_cast<unsigned char>(line[0])]) continue;
+      if (line.empty() || cell(line[0]) < 0) continue;
       ZolmarDigits digits;
       std::size_t n = 0;
-      while (n < line.size() && n <= kZolmarCells && kCellBytes[static_cast<unsigned char>(line[n])]) {
-        if (n < kZolmarCells) digits[n] = static_cast<std::uint8_t>(ZolmarCellOf(line[n]));
+      while (n < line.size() && n <= kZolmarCells && cell(line[n]) >= 0) {
+        if (n < kZolmarCells) digits[n] = static_cast<std::uint8_t>(cell(line[n]));
         ++n;
       }
       if (n == kZolmarCells && (n == line.size() || line[n] != ',')) {
