@@ -2,6 +2,7 @@
 
 
 #include "cli/command.h"
+#include "formats/public_reading.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
@@ -58,8 +59,24 @@ class ConvertCommand : public Command {
     const RunResult result = run(context, settings, collection, text);
     // What the run mended is worth a line of its own, whatever came of the run.
     for (const std::string& notice : result.notices) streams.Err() << "zebconv: " << notice;
+    if (!toText) HintAtPublicFormat(context, streams, *kind, settings, text, collection);
     if (!result.ok()) return WorkFailure(streams, DescribeRunResult(result));
     return kExitDone;
+  }
+
+  // A text that a public format reads otherwise than the own reader did was
+  // likely written in that format: the import command reads it so. The run
+  // stays as it was; this is a line on stderr.
+  static void HintAtPublicFormat(const RunContext& context, CommandStreams& streams, PuzzleKind kind,
+                                 const std::string& settings, const std::string& text,
+                                 const std::string& collection) {
+    const std::optional<PublicReading> reading = VisitProblemType(kind, [&](auto problem) {
+      return PublicReadingOf<decltype(problem)>(context, text, settings);
+    });
+    if (!reading) return;
+    streams.Err() << "zebconv: the public format " << reading->format << " reads " << text << " otherwise ("
+                  << Problems(reading->problems) << " for the collection); to read it so: zebconv import --from "
+                  << reading->format << " " << text << " " << collection;
   }
 
  private:
