@@ -111,6 +111,7 @@ struct Line {
   RowReading characters;
   bool spaceBlanks = false;  // the character reading takes spaces for blanks
   bool allBlank = false;     // only spaces: a row of blanks, or a separator
+  bool evenlySpaced = false;  // cells parted by single blanks, none before the first: numbers, not positions
 };
 
 // The line as a possible row; false when it is no row (a heading).
@@ -127,6 +128,8 @@ bool ParseLine(std::string_view line, Line& parsed) {
     return true;
   }
   parsed.spaced = ReadSpaced(trimmed);
+  parsed.evenlySpaced = parsed.spaced.valid && trimmed.front() != ' ' && trimmed.front() != '\t' &&
+                        trimmed.find("  ") == std::string_view::npos;
   // A space-blank row keeps its trailing spaces: they are cells too.
   parsed.characters = line.find('\t') == std::string_view::npos ? ReadCharacters(line, parsed.spaceBlanks)
                                                                  : RowReading{};
@@ -196,7 +199,7 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
       if (section_ == BlockSection::kBegin || section_ == BlockSection::kOther) continue;
       Line parsed;
       parsed.number = lineNumber();
-      if (IsBlankLine(line) && (line.empty() || block_.empty())) {
+      if (line.empty()) {
         EndBlock();
         continue;
       }
@@ -224,17 +227,13 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
   }
 
   void EndBlock() {
-    // Lines of spaces at either end belong to no grid.
-    while (!block_.empty() && block_.back().allBlank) block_.pop_back();
-    std::size_t first = 0;
-    while (first < block_.size() && block_[first].allBlank) ++first;
-    if (first < block_.size()) {
+    if (!block_.empty()) {
       if (tooTall_) {
-        Report(block_[first].number,
-               NukaNukaSizeProblem(std::max(block_[first].spaced.count, block_[first].characters.count),
-                                   kNukaNukaMaxHeight + 1));
+        const Line& head = block_.front();
+        Report(head.number,
+               NukaNukaSizeProblem(std::max(head.spaced.count, head.characters.count), kNukaNukaMaxHeight + 1));
       } else {
-        AssembleBlock(first, block_.size());
+        AssembleBlock(0, block_.size());
       }
     }
     block_.clear();
@@ -249,27 +248,70 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
     return std::nullopt;
   }
 
-  // The lines [first, last) as one grid, after an optional size line, or,
-  // where only that reads, as grids split at their lines of spaces.
-  void AssembleBlock(std::size_t first, std::size_t last) {
-    if (IsSizeLine(first, last)) ++first;
-    if (const std::optional<Reading> reading = GridReading(first, last)) {
-      Take(Assemble(first, last, *reading));
-      return;
+  // Whether the lines [first, last) are rows of one width, one character a
+  // cell, some with spaces for blanks: a grid whose rows of blanks are lines
+  // of spaces.
+  bool IsSpaceGrid(std::size_t first, std::size_t last) const {
+    bool spaceBlanks = false;
+    for (std::size_t i = first; i < last; ++i) {
+      const Line& line = block_[i];
+      if (!line.characters.valid || line.characters.count != block_[first].characters.count) return false;
+      spaceBlanks = spaceBlanks || (line.spaceBlanks && !line.allBlank);
     }
+    return spaceBlanks;
+  }
+
+  // The runs of lines between lines of spaces in [first, last).
+  std::vector<std::pair<std::size_t, std::size_t>> Runs(std::size_t first, std::size_t last) const {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t from = first; from < last;) {
+      while (from < last && block_[from].allBlank) ++from;
       std::size_t to = from;
       while (to < last && !block_[to].allBlank) ++to;
-      if (to == last && from == first) {
-        // No reading fits: the one of the first row tells what is wrong.
-        const Reading reading = block_[first].spaced.valid ? Reading::kSpaced : Reading::kCharacters;
-        Take(Assemble(first, last, reading));
-        return;
-      }
-      if (to > from) AssembleBlock(from, to);
+      if (to > from) runs.emplace_back(from, to);
       from = to;
-      while (from < last && block_[from].allBlank) ++from;
     }
+    return runs;
+  }
+
+  // Whether the run reads as a grid of its own without taking spaces for cells.
+  bool IsGridOfItsOwn(std::size_t first, std::size_t last) const {
+    if (IsSizeLine(first, last)) ++first;
+    const std::optional<Reading> reading = GridReading(first, last);
+    if (!reading) return false;
+    for (std::size_t i = first; i < last; ++i)
+      if (*reading == Reading::kSpaced ? !block_[i].evenlySpaced : block_[i].spaceBlanks) return false;
+    return true;
+  }
+
+  // The lines [first, last), which may hold lines of spaces: those part
+  // grids, unless the rows read as one grid with spaces for blanks, where a
+  // line of spaces as wide as the rows is a row of blanks.
+  void AssembleBlock(std::size_t first, std::size_t last) {
+    const std::vector<std::pair<std::size_t, std::size_t>> runs = Runs(first, last);
+    if (runs.empty()) return;
+    const std::size_t inner = runs.front().first;
+    const std::size_t outer = runs.back().second;
+    const bool apart = std::all_of(runs.begin(), runs.end(),
+                                   [this](const auto& run) { return IsGridOfItsOwn(run.first, run.second); });
+    if (runs.size() == 1 && (apart || (first == inner && last == outer))) return AssembleGrid(inner, outer);
+    if (!apart) {
+      if (IsSpaceGrid(first, last)) return Take(Assemble(first, last, Reading::kCharacters));
+      long width = 0;
+      if (runs.size() > 1 && ReadsAs(block_, inner, outer, Reading::kCharacters, width))
+        return Take(Assemble(inner, outer, Reading::kCharacters));
+    }
+    for (const auto& [from, to] : runs) AssembleGrid(from, to);
+  }
+
+  // The lines [first, last), none of them spaces alone, as one grid after an
+  // optional size line; told when no reading fits.
+  void AssembleGrid(std::size_t first, std::size_t last) {
+    if (IsSizeLine(first, last)) ++first;
+    const std::optional<Reading> reading = GridReading(first, last);
+    // Where no reading fits, the one of the first row tells what is wrong.
+    Take(Assemble(first, last,
+                  reading ? *reading : block_[first].spaced.valid ? Reading::kSpaced : Reading::kCharacters));
   }
 
   void Take(std::optional<Grid> grid) {

@@ -202,3 +202,30 @@ TEST_F(ImportExport, ToCollectionNamesImportWhereAPublicFormatReadsOtherwise) {
 
 }  // namespace
 }  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// to-text onto "-" prints the text that to-text writes into a new file,
+// options and --set included.
+TEST_F(ImportExport, ToTextOntoDashPrintsTheText) {
+  WriteText(dir.File("p.txt"), kGrid + "\n" + kGrid + "\n");
+  ASSERT_EQ(Run({"import", "p.txt", "set.zol"}).exitCode, 0);
+  for (const std::vector<std::string>& set : {std::vector<std::string>{}, {"--set", "Keisen=1"}}) {
+    std::vector<std::string> toFile = {"to-text"};
+    toFile.insert(toFile.end(), set.begin(), set.end());
+    std::vector<std::string> toDash = toFile;
+    toFile.insert(toFile.end(), {"set.zol", "new.txt"});
+    toDash.insert(toDash.end(), {"set.zol", "-"});
+    std::filesystem::remove(dir.File("new.txt"));
+    ASSERT_EQ(Run(toFile).exitCode, 0);
+    const ProgramResult printed = Run(toDash);
+    EXPECT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(printed.out, ReadText(dir.File("new.txt")));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("-")));
+  EXPECT_EQ(Run({"to-text", "missing.zol", "-"}).exitCode, 1);
+}
+
+}  // namespace
+}  // namespace zeb::test

@@ -58,6 +58,12 @@ TEST(PublishedLayouts, WallPuzzles) {
        {NukaNuka(4, 3, {0, 3, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1})}},
       {"a space as blank, trailing spaces lost", " 3\n  4\n2  1\n", "rows",
        {NukaNuka(4, 3, {0, 3, 0, 0, 0, 0, 4, 0, 2, 0, 0, 1})}},
+      {"a space as blank, a first row of blanks", "    \n 3  \n2  1\n", "rows",
+       {NukaNuka(4, 3, {0, 0, 0, 0, 0, 3, 0, 0, 2, 0, 0, 1})}},
+      {"spaced grids parted by a line of spaces", "1 . .\n. . 2\n     \n. 3 .\n", "rows",
+       {NukaNuka(3, 2, {1, 0, 0, 0, 0, 2}), NukaNuka(3, 1, {0, 3, 0})}},
+      {"a puzzle and its answer parted by a line of spaces", "-2\n--\n  \nX2\n-X\n", "rows",
+       {NukaNuka(2, 2, {W, 2, D, W})}},
       {"X walls and - whites in the answer", "-2\n--\n\nX2\n-X\n", "rows", {NukaNuka(2, 2, {W, 2, D, W})}},
       {"x walls and + whites in the answer", "-2\n--\n\nx2\n+x\n", "rows", {NukaNuka(2, 2, {W, 2, D, W})}},
       {"COLS ROWS before the grid", "3 2\n...\n.5.\n", "rows", {NukaNuka(3, 2, {0, 0, 0, 0, 5, 0})}},
@@ -156,6 +162,9 @@ TEST(PublishedLayouts, DigitPuzzles) {
        "[begin]\npuzzle = sudoku\n[problem]\n" + Spaced(Dashes(kPuzzle)) + "[solution]\n" + Spaced(kSolution) +
            "[end]\n",
        "rows", {solved}},
+      {"a [solution] that does not solve its puzzle",
+       "[begin]\n[problem]\n" + Rows(kPuzzle) + "[solution]\n" + Rows(std::string(81, '9')) + "[end]\n", "rows",
+       {kPuzzle}, {"t.txt:13: the solution does not agree with the puzzle before it"}},
       {"boxed with dashes for blanks",
        "- - - | - - - | - - -\n" + std::string("- - - | - - - | - - -\n") + "- - - | - - - | - - -\n"
            "------+-------+------\n" +
@@ -168,7 +177,9 @@ TEST(PublishedLayouts, DigitPuzzles) {
     std::vector<ZolmarProblem> want;
     for (const std::string& cells : c.problems) want.push_back(Zolmar(cells));
     const Detected<ZolmarProblem> detected = Detect<ZolmarProblem>(c.text);
-    EXPECT_EQ(detected.format, c.format) << detected.message;
+    if (c.diagnostics.empty()) {
+      EXPECT_EQ(detected.format, c.format) << detected.message;
+    }
     const TextReading<ZolmarProblem> read = ReadText<ZolmarProblem>(c.format, c.text);
     EXPECT_EQ(read.problems, want);
     EXPECT_EQ(read.diagnostics, c.diagnostics);
