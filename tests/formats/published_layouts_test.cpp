@@ -206,16 +206,6 @@ TEST(PublishedLayouts, TheLineFormatIgnoresWhatFollowsTheCells) {
 namespace zeb::test {
 namespace {
 
-// The 5x5 puzzle "g5k2o1k3g": 5 at (1,2), 2 at (2,3), 1 at (4,3), 3 at (5,4).
-NukaNukaProblem LinkedPuzzle() {
-  std::vector<std::uint8_t> cells(25, 0);
-  cells[1] = 5;
-  cells[7] = 2;
-  cells[17] = 1;
-  cells[23] = 3;
-  return NukaNuka(5, 5, cells);
-}
-
 TEST(PublishedLayouts, EverySpellingOfALink) {
   const std::string board = ". 5 . . . /. . 2 . . /. . . . . /. . 1 . . /. . . 3 . /";
   std::string escaped;
@@ -236,7 +226,7 @@ TEST(PublishedLayouts, EverySpellingOfALink) {
     EXPECT_EQ(detected.format, "url") << detected.message;
     const TextReading<NukaNukaProblem> read = ReadText<NukaNukaProblem>("url", link + "\n");
     EXPECT_TRUE(read.diagnostics.empty()) << read.diagnostics.front();
-    EXPECT_EQ(read.problems, std::vector<NukaNukaProblem>{LinkedPuzzle()});
+    EXPECT_EQ(read.problems, std::vector<NukaNukaProblem>{FiveByFive()});
   }
   const TextReading<ZolmarProblem> digits =
       ReadText<ZolmarProblem>("url", "https://x.example/p.html?p=sudoku/v:/9/9/1zzzz/&state=x\n");
