@@ -64,6 +64,8 @@ TEST(PublishedLayouts, WallPuzzles) {
        {NukaNuka(3, 2, {1, 0, 0, 0, 0, 2}), NukaNuka(3, 1, {0, 3, 0})}},
       {"a puzzle and its answer parted by a line of spaces", "-2\n--\n  \nX2\n-X\n", "rows",
        {NukaNuka(2, 2, {W, 2, D, W})}},
+      {"a letter clue between walls in the answer", "-A-\n---\n\nxAx\nxxx\n", "rows",
+       {NukaNuka(3, 2, {W, 10, W, W, W, W})}},
       {"X walls and - whites in the answer", "-2\n--\n\nX2\n-X\n", "rows", {NukaNuka(2, 2, {W, 2, D, W})}},
       {"x walls and + whites in the answer", "-2\n--\n\nx2\n+x\n", "rows", {NukaNuka(2, 2, {W, 2, D, W})}},
       {"COLS ROWS before the grid", "3 2\n...\n.5.\n", "rows", {NukaNuka(3, 2, {0, 0, 0, 0, 5, 0})}},
