@@ -203,7 +203,7 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
         EndBlock();
         continue;
       }
-      if (!ParseLine(line, parsed)) {
+      if (!ParseLine(line, parsed) || PartsGrids(parsed)) {
         EndBlock();
         continue;
       }
@@ -220,6 +220,13 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
   }
 
  private:
+  // Whether a line of spaces ends the grid above it: it does unless it is as
+  // wide as the rows of a grid that takes spaces for blanks.
+  bool PartsGrids(const Line& line) const {
+    if (!line.allBlank || block_.empty()) return false;
+    return line.characters.count != block_.back().characters.count || IsGridOfItsOwn(0, block_.size());
+  }
+
   void EnterSection(BlockSection section) {
     EndBlock();
     if (section != BlockSection::kSolution && held_) Emit();

@@ -62,6 +62,8 @@ TEST(PublishedLayouts, WallPuzzles) {
        {NukaNuka(4, 3, {0, 0, 0, 0, 0, 3, 0, 0, 2, 0, 0, 1})}},
       {"spaced grids parted by a line of spaces", "1 . .\n. . 2\n     \n. 3 .\n", "rows",
        {NukaNuka(3, 2, {1, 0, 0, 0, 0, 2}), NukaNuka(3, 1, {0, 3, 0})}},
+      {"grids parted by lines of one space", "1.\n.2\n \n3\n \n \n4.\n", "rows",
+       {NukaNuka(2, 2, {1, 0, 0, 2}), NukaNuka(1, 1, {3}), NukaNuka(2, 1, {4, 0})}},
       {"a puzzle and its answer parted by a line of spaces", "-2\n--\n  \nX2\n-X\n", "rows",
        {NukaNuka(2, 2, {W, 2, D, W})}},
       {"a letter clue between walls in the answer", "-A-\n---\n\nxAx\nxxx\n", "rows",
