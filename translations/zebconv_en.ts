@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
     <name>Causes</name>
     <message>
         <source>読み取り専用のファイルシステムです</source>
@@ -125,6 +132,175 @@
     </message>
 </context>
 <context>
+    <name>CollectionEditor</name>
+    <message>
+        <source>%1を削除</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>%1を移動</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>%1に貼り付け</source>
+        <translation>Paste into %1</translation>
+    </message>
+    <message>
+        <source>解く</source>
+        <translation>Solve</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionModel</name>
+    <message>
+        <source>問題番号</source>
+        <translation>Problem </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionWindow</name>
+    <message>
+        <source> - 問題集</source>
+        <translation> - Collection</translation>
+    </message>
+    <message>
+        <source>問題の一覧</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>解答を表示(&amp;A)</source>
+        <translation>Show &amp;answer</translation>
+    </message>
+    <message>
+        <source>解答を表示</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>前へ移動(&amp;B)</source>
+        <translation>Move &amp;back</translation>
+    </message>
+    <message>
+        <source>後へ移動(&amp;N)</source>
+        <translation>Move o&amp;n</translation>
+    </message>
+    <message>
+        <source>選んだ問題を解く(&amp;S)</source>
+        <translation>&amp;Solve selected</translation>
+    </message>
+    <message>
+        <source>すべて解く(&amp;A)</source>
+        <translation>Solve &amp;all</translation>
+    </message>
+    <message>
+        <source>再検査(&amp;C)</source>
+        <translation>&amp;Check again</translation>
+    </message>
+    <message>
+        <source>判定を中止(&amp;T)</source>
+        <translation>S&amp;top checking</translation>
+    </message>
+    <message>
+        <source>拡大(&amp;I)</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>全体を表示(&amp;F)</source>
+        <translation>&amp;Fit to window</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>画像として保存(&amp;I)...</source>
+        <translation>Save as &amp;images...</translation>
+    </message>
+    <message>
+        <source>形式を選んで書き出す(&amp;E)...</source>
+        <translation>&amp;Export in a format...</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;X)</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>問題(&amp;P)</source>
+        <translation>&amp;Problems</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>判定の進み具合</source>
+        <translation>Checking progress</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>判定を中止</source>
+        <translation>Stop checking</translation>
+    </message>
+    <message>
+        <source>判定中 %1/%2</source>
+        <translation>Checking %1/%2</translation>
+    </message>
+    <message>
+        <source>%1問</source>
+        <translation>%1 problems</translation>
+    </message>
+    <message>
+        <source>%1ページを印刷しました</source>
+        <translation>Printed %1 pages</translation>
+    </message>
+    <message>
+        <source>形式を選んで書き出す</source>
+        <translation>Export in a format</translation>
+    </message>
+</context>
+<context>
     <name>CoreMessages</name>
     <message>
         <source>ﾌｧｲﾙの作成に失敗しました。</source>
@@ -167,6 +343,69 @@
     <message>
         <source>テキスト出力イメージ</source>
         <translation>Text Output Layout</translation>
+    </message>
+</context>
+<context>
+    <name>ImageChoiceDialog</name>
+    <message>
+        <source>すべての問題(&amp;A)</source>
+        <translation>&amp;All problems</translation>
+    </message>
+    <message>
+        <source>解答も保存(&amp;S)</source>
+        <translation>Also &amp;solutions</translation>
+    </message>
+    <message>
+        <source>画像として保存</source>
+        <translation>Save as images</translation>
+    </message>
+    <message>
+        <source>画像の形式</source>
+        <translation>Image format</translation>
+    </message>
+    <message>
+        <source>解像度</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>すべての問題</source>
+        <translation>All problems</translation>
+    </message>
+    <message>
+        <source>解答も保存</source>
+        <translation>Also solutions</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダ</source>
+        <translation>Folder to save in</translation>
+    </message>
+    <message>
+        <source>参照(&amp;R)...</source>
+        <translation>B&amp;rowse...</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>形式(&amp;F):</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>解像度(&amp;D):</source>
+        <translation>&amp;Resolution:</translation>
+    </message>
+    <message>
+        <source>フォルダ(&amp;O):</source>
+        <translation>F&amp;older:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -574,6 +813,78 @@ Please choose a printer or a PDF file to print to.</translation>
         <source>ヘルプ</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>問題番号%1</source>
+        <translation>problem %1</translation>
+    </message>
+    <message>
+        <source>ファイル( %1 )はほかのプログラムによって変更されていました。
+
+変更は書き込まず、ファイルを読み込み直しました。</source>
+        <translation>The file ( %1 ) had been changed by another program.
+
+The change was not written; the file has been read again.</translation>
+    </message>
+    <message>
+        <source>ファイル( %1 )は%2の前で途切れているため、変更できません。</source>
+        <translation>The file ( %1 ) ends before %2, so it cannot be changed.</translation>
+    </message>
+    <message>
+        <source>%1の問題を、貼り付ける問題( %2 )で置き換えますか?</source>
+        <translation>Replace the problem of %1 with the pasted problem ( %2 )?</translation>
+    </message>
+    <message>
+        <source>%1問を解きました。</source>
+        <translation>Solved %1 problems.</translation>
+    </message>
+    <message>
+        <source>
+
+%1問は解が一つに決まらないか規則に反するため、そのままです。</source>
+        <translation>
+
+%1 problems were left as they were: their solution is not unique or they break a rule.</translation>
+    </message>
+    <message>
+        <source>問題にマスがありません。</source>
+        <translation>The problem has no cells.</translation>
+    </message>
+    <message>
+        <source>問題の幅( %1 )が問題集に入る幅( %2 )を超えています。</source>
+        <translation>The problem is wider ( %1 ) than a collection holds ( %2 ).</translation>
+    </message>
+    <message>
+        <source>クリップボードに問題がありません。</source>
+        <translation>There is no problem on the clipboard.</translation>
+    </message>
+    <message>
+        <source>クリップボードの内容は%1の問題として読めません。</source>
+        <translation>What the clipboard holds cannot be read as a %1 problem.</translation>
+    </message>
+    <message>
+        <source>ファイル( %1 )に書き込めません。
+
+原因: %2。</source>
+        <translation>Cannot write the file ( %1 ).
+
+Cause: %2.</translation>
+    </message>
+    <message>
+        <source>%1個の画像をフォルダ( %2 )に保存しました。</source>
+        <translation>Saved %1 images in the folder ( %2 ).</translation>
+    </message>
+    <message>
+        <source>%1問を%2形式でファイル( %3 )に書き出しました。</source>
+        <translation>Wrote %1 problems as %2 to the file ( %3 ).</translation>
+    </message>
+    <message>
+        <source>
+
+%1問はこの形式で表せないため、書き出していません。</source>
+        <translation>
+
+%1 problems cannot be put down in this format and were left out.</translation>
+    </message>
 </context>
 <context>
     <name>PRINT</name>
@@ -588,6 +899,258 @@ Please choose a printer or a PDF file to print to.</translation>
     <message>
         <source>印 刷</source>
         <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>PaneMenus</name>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>解く(&amp;S)</source>
+        <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>検査(&amp;C)</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>盤面で印刷(&amp;P)...</source>
+        <translation>&amp;Print as boards...</translation>
+    </message>
+    <message>
+        <source>画像として保存(&amp;I)...</source>
+        <translation>Save as &amp;images...</translation>
+    </message>
+    <message>
+        <source>形式を選んで書き出す(&amp;E)...</source>
+        <translation>&amp;Export in a format...</translation>
+    </message>
+    <message>
+        <source>問題集</source>
+        <translation>Collection</translation>
+    </message>
+</context>
+<context>
+    <name>PrintChoiceDialog</name>
+    <message>
+        <source>印刷プレビュー</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>レイアウト</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>1ページの問題数</source>
+        <translation>Problems per page</translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>横向き(&amp;L)</source>
+        <translation>&amp;Landscape</translation>
+    </message>
+    <message>
+        <source>横向き</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>解答も印刷(&amp;A)</source>
+        <translation>Also &amp;answers</translation>
+    </message>
+    <message>
+        <source>解答も印刷</source>
+        <translation>Also answers</translation>
+    </message>
+    <message>
+        <source>小冊子(&amp;B)</source>
+        <translation>&amp;Booklet</translation>
+    </message>
+    <message>
+        <source>小冊子</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>印刷先</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>参照(&amp;R)...</source>
+        <translation>B&amp;rowse...</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>盤面</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>テキスト</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>PDFファイル</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>レイアウト(&amp;Y):</source>
+        <translation>La&amp;yout:</translation>
+    </message>
+    <message>
+        <source>1ページの問題数(&amp;N):</source>
+        <translation>Problems per page (&amp;N):</translation>
+    </message>
+    <message>
+        <source>用紙(&amp;S):</source>
+        <translation>Paper (&amp;S):</translation>
+    </message>
+    <message>
+        <source>印刷先(&amp;D):</source>
+        <translation>&amp;Destination:</translation>
+    </message>
+    <message>
+        <source>PDFファイル(&amp;F):</source>
+        <translation>PDF &amp;file:</translation>
+    </message>
+    <message>
+        <source>プレビュー(&amp;V)...</source>
+        <translation>Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>\2行目に数字\1が二つ</source>
+        <translation>digit \1 twice in row \2</translation>
+    </message>
+    <message>
+        <source>\2列目に数字\1が二つ</source>
+        <translation>digit \1 twice in column \2</translation>
+    </message>
+    <message>
+        <source>\2番目のブロックに数字\1が二つ</source>
+        <translation>digit \1 twice in box \2</translation>
+    </message>
+    <message>
+        <source>\2の値\1は意味を持たない</source>
+        <translation>cell value \1 has no meaning at \2</translation>
+    </message>
+    <message>
+        <source>\1に2×2の壁</source>
+        <translation>2×2 wall at \1</translation>
+    </message>
+    <message>
+        <source>\1: ひとつの島に数字が二つ</source>
+        <translation>two numbers in one island at \1</translation>
+    </message>
+    <message>
+        <source>\1: 島が数字より大きい</source>
+        <translation>island too big for its number at \1</translation>
+    </message>
+    <message>
+        <source>\1: 島が数字より小さい</source>
+        <translation>island too small for its number at \1</translation>
+    </message>
+    <message>
+        <source>\1: 数字のない島</source>
+        <translation>island without a number at \1</translation>
+    </message>
+    <message>
+        <source>壁がつながっていない</source>
+        <translation>walls not joined</translation>
+    </message>
+    <message>
+        <source>\2の数字\1が解と合わない</source>
+        <translation>digit \1 at \2 disagrees with the solution</translation>
+    </message>
+    <message>
+        <source>\1の壁が解と合わない</source>
+        <translation>wall at \1 disagrees with the solution</translation>
+    </message>
+    <message>
+        <source>\1の点が解と合わない</source>
+        <translation>dot at \1 disagrees with the solution</translation>
+    </message>
+    <message>
+        <source>マスがない</source>
+        <translation>no cells</translation>
+    </message>
+    <message>
+        <source>\1行\2列</source>
+        <translation>row \1, column \2</translation>
+    </message>
+</context>
+<context>
+    <name>Verdicts</name>
+    <message>
+        <source>唯一解</source>
+        <translation>Unique</translation>
+    </message>
+    <message>
+        <source>解なし</source>
+        <translation>No solution</translation>
+    </message>
+    <message>
+        <source>複数解</source>
+        <translation>Several solutions</translation>
+    </message>
+    <message>
+        <source>規則違反</source>
+        <translation>Rule broken</translation>
+    </message>
+    <message>
+        <source>解と不一致</source>
+        <translation>Disagrees</translation>
+    </message>
+    <message>
+        <source>不正な値</source>
+        <translation>Bad cell</translation>
+    </message>
+    <message>
+        <source>判定できず</source>
+        <translation>Undecided</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>未完成</source>
+        <translation>Not finished</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>判定中</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>未判定</source>
+        <translation>Not checked</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "ui/pane_menus.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -7,12 +8,12 @@ namespace zeb {
 
 const std::vector<PaneMenuItem>& CollectionMenuItems() {
   static const std::vector<PaneMenuItem> items = {
-      {QStringLiteral("view"), QStringLiteral("表示(&V)"), CollectionAction::kView},
-      {QStringLiteral("solve"), QStringLiteral("解く(&S)"), CollectionAction::kSolve},
-      {QStringLiteral("check"), QStringLiteral("検査(&C)"), CollectionAction::kCheck},
-      {QStringLiteral("gridPrint"), QStringLiteral("盤面で印刷(&P)..."), CollectionAction::kPrint},
-      {QStringLiteral("saveImages"), QStringLiteral("画像として保存(&I)..."), CollectionAction::kSaveImages},
-      {QStringLiteral("exportFormat"), QStringLiteral("形式を選んで書き出す(&E)..."), CollectionAction::kExport},
+      {QStringLiteral("view"), QT_TRANSLATE_NOOP("PaneMenus", "表示(&V)"), CollectionAction::kView},
+      {QStringLiteral("solve"), QT_TRANSLATE_NOOP("PaneMenus", "解く(&S)"), CollectionAction::kSolve},
+      {QStringLiteral("check"), QT_TRANSLATE_NOOP("PaneMenus", "検査(&C)"), CollectionAction::kCheck},
+      {QStringLiteral("gridPrint"), QT_TRANSLATE_NOOP("PaneMenus", "盤面で印刷(&P)..."), CollectionAction::kPrint},
+      {QStringLiteral("saveImages"), QT_TRANSLATE_NOOP("PaneMenus", "画像として保存(&I)..."), CollectionAction::kSaveImages},
+      {QStringLiteral("exportFormat"), QT_TRANSLATE_NOOP("PaneMenus", "形式を選んで書き出す(&E)..."), CollectionAction::kExport},
   };
   return items;
 }
@@ -20,9 +21,9 @@ const std::vector<PaneMenuItem>& CollectionMenuItems() {
 QMenu* BuildCollectionMenu(QWidget* parent, const std::function<void(CollectionAction)>& chosen) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("collectionMenu"));
-  menu->setAccessibleName(QStringLiteral("問題集"));
+  menu->setAccessibleName(QCoreApplication::translate("PaneMenus", "問題集"));
   for (const PaneMenuItem& item : CollectionMenuItems()) {
-    QAction* action = menu->addAction(item.text);
+    QAction* action = menu->addAction(QCoreApplication::translate("PaneMenus", item.text));
     action->setObjectName(item.name);
     const CollectionAction what = item.action;
     QObject::connect(action, &QAction::triggered, menu, [chosen, what] { chosen(what); });

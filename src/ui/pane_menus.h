@@ -25,7 +25,7 @@ using CollectionOpener =
 
 struct PaneMenuItem {
   QString name;  // the action's object name, for tests: "view", "solve", ...
-  QString text;  // with its access key: "表示(&V)"
+  const char* text;  // with its access key: "表示(&V)", marked for the translation ("PaneMenus")
   CollectionAction action;
 };
 

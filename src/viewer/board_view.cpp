@@ -1,5 +1,6 @@
 #include "viewer/board_view.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -46,7 +47,7 @@ BoardView::BoardView(QWidget* parent) : QScrollArea(parent), canvas_(new Canvas(
   setWidgetResizable(false);
   setAlignment(Qt::AlignCenter);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("盤面"));
+  setAccessibleName(QCoreApplication::translate("BoardView", "盤面"));
 }
 
 void BoardView::ShowProblem(std::optional<GridProblem> problem) {

@@ -1,5 +1,6 @@
 #include "viewer/collection_editor.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 #include "draw/solutions.h"
@@ -7,6 +8,7 @@
 #include "ui/command_messages.h"
 #include "ui/failure_messages.h"
 #include "ui/file_names.h"
+#include "ui/message_text.h"
 #include "viewer/board_picture.h"
 #include "viewer/slot_change.h"
 #include "viewer/slot_text.h"
@@ -14,10 +16,11 @@
 namespace zeb::viewer {
 namespace {
 
+// "問題番号001", Shift-JIS.
 std::string SlotName(int slot) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", slot + 1);
-  return std::string("問題番号") + number;
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "問題番号%1"), {number});
 }
 
 }  // namespace
@@ -48,21 +51,21 @@ void CollectionEditor::Tell(const std::string& sjis, unsigned style) {
                                 style, MessageOwner::kNone);
 }
 
-bool CollectionEditor::Ask(const std::string& utf8) {
-  return context_.services.ShowMessage(Utf8ToSjis(utf8), CommandMessageTitle(), kMessageQuestionYesNo,
+bool CollectionEditor::Ask(const std::string& sjis) {
+  return context_.services.ShowMessage(sjis, CommandMessageTitle(), kMessageQuestionYesNo,
                                        MessageOwner::kNone) == MessageAnswer::kYes;
 }
 
 void CollectionEditor::TellReloaded() {
-  Tell(Utf8ToSjis("ファイル( ") + NameForMessage(keeper_.path()) +
-           Utf8ToSjis(" )はほかのプログラムによって変更されていました。\n\n"
-                      "変更は書き込まず、ファイルを読み込み直しました。"),
+  Tell(MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )はほかのプログラムによって変更されていました。\n\n"
+                                                 "変更は書き込まず、ファイルを読み込み直しました。"),
+                   {NameForMessage(keeper_.path())}),
        kMessageInformationOk);
 }
 
 void CollectionEditor::TellUnreachable(int slot) {
-  Tell(Utf8ToSjis("ファイル( ") + NameForMessage(keeper_.path()) +
-           Utf8ToSjis(" )は" + SlotName(slot) + "の前で途切れているため、変更できません。"),
+  Tell(MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )は%2の前で途切れているため、変更できません。"),
+                   {NameForMessage(keeper_.path()), SlotName(slot)}),
        kMessageStopOk);
 }
 
@@ -113,14 +116,14 @@ void CollectionEditor::Apply(const Bytes& bytes, int slot) {
 
 bool CollectionEditor::EmptySlot(int slot) {
   if (!keeper_.collection().Problem(slot)) return false;
-  return Change(QStringLiteral("%1を削除").arg(QString::fromStdString(SlotName(slot))),
+  return Change(QCoreApplication::translate("CollectionEditor", "%1を削除").arg(slot + 1, 3, 10, QLatin1Char('0')),
                 keeper_.collection().Emptied(slot), slot);
 }
 
 bool CollectionEditor::Move(int from, int to) {
   const CollectionSlots& collection = keeper_.collection();
   if (from == to || to < 0 || to >= collection.slotCount() || !collection.Problem(from)) return false;
-  return Change(QStringLiteral("%1を移動").arg(QString::fromStdString(SlotName(from))),
+  return Change(QCoreApplication::translate("CollectionEditor", "%1を移動").arg(from + 1, 3, 10, QLatin1Char('0')),
                 collection.Swapped(from, to), to);
 }
 
@@ -128,13 +131,14 @@ bool CollectionEditor::Paste(int slot, const std::string& text) {
   const PastedProblem pasted =
       ReadPastedProblem(context_, keeper_.format(), keeper_.settingsPath(), text);
   if (!pasted.record) {
-    Tell(Utf8ToSjis(pasted.error), kMessageStopOk);
+    Tell(pasted.error, kMessageStopOk);
     return false;
   }
   if (keeper_.collection().Problem(slot) &&
-      !Ask(SlotName(slot) + "の問題を、貼り付ける問題( " + pasted.format + " )で置き換えますか?"))
+      !Ask(MessageText(QT_TRANSLATE_NOOP("Messages", "%1の問題を、貼り付ける問題( %2 )で置き換えますか?"),
+                       {SlotName(slot), pasted.format})))
     return false;
-  return Change(QStringLiteral("%1に貼り付け").arg(QString::fromStdString(SlotName(slot))),
+  return Change(QCoreApplication::translate("CollectionEditor", "%1に貼り付け").arg(slot + 1, 3, 10, QLatin1Char('0')),
                 keeper_.collection().WithRecord(slot, *pasted.record), slot);
 }
 
@@ -164,10 +168,12 @@ bool CollectionEditor::Solve(const std::vector<int>& chosen) {
     ++changed;
   }
   const int first = chosen.empty() ? 0 : chosen.front();
-  if (changed > 0 && !Change(QStringLiteral("解く"), solved, first)) return false;
-  std::string told = std::to_string(changed) + "問を解きました。";
-  if (left > 0) told += "\n\n" + std::to_string(left) + "問は解が一つに決まらないか規則に反するため、そのままです。";
-  Tell(Utf8ToSjis(told), kMessageInformationOk);
+  if (changed > 0 && !Change(QCoreApplication::translate("CollectionEditor", "解く"), solved, first)) return false;
+  std::string told = MessageText(QT_TRANSLATE_NOOP("Messages", "%1問を解きました。"), {std::to_string(changed)});
+  if (left > 0)
+    told += MessageText(QT_TRANSLATE_NOOP("Messages", "\n\n%1問は解が一つに決まらないか規則に反するため、そのままです。"),
+                        {std::to_string(left)});
+  Tell(told, kMessageInformationOk);
   return changed > 0;
 }
 

@@ -65,7 +65,7 @@ class CollectionEditor : public QObject {
   bool Install(const Bytes& bytes);
   void TellReloaded();
   void Tell(const std::string& sjis, unsigned style);
-  bool Ask(const std::string& utf8);
+  bool Ask(const std::string& sjis);
   void TellUnreachable(int slot);
 
   RunContext& context_;

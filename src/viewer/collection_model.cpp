@@ -1,5 +1,6 @@
 #include "viewer/collection_model.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QPixmap>
 
@@ -94,7 +95,7 @@ int CollectionModel::rowCount(const QModelIndex& parent) const {
 
 QString CollectionModel::SlotText(int slot) const {
   const GridProblem* problem = collection_.Problem(slot);
-  if (!problem) return SlotNumber(slot) + QLatin1Char(' ') + kEmptyWord;
+  if (!problem) return SlotNumber(slot) + QLatin1Char(' ') + EmptyWord();
   QString text = SlotNumber(slot);
   if (const QString size = SizeText(*problem); !size.isEmpty()) text += QLatin1Char(' ') + size;
   return text + QLatin1Char(' ') + WordOf(slot);
@@ -102,8 +103,8 @@ QString CollectionModel::SlotText(int slot) const {
 
 QString CollectionModel::AccessibleText(int slot) const {
   const GridProblem* problem = collection_.Problem(slot);
-  QString text = QStringLiteral("問題番号") + SlotNumber(slot);
-  if (!problem) return text + QLatin1Char(' ') + kEmptyWord;
+  QString text = QCoreApplication::translate("CollectionModel", "問題番号") + SlotNumber(slot);
+  if (!problem) return text + QLatin1Char(' ') + EmptyWord();
   if (const QString size = SizeText(*problem); !size.isEmpty()) text += QLatin1Char(' ') + size;
   const CheckResult* verdict = Verdict(slot);
   return text + QLatin1Char(' ') + (verdict ? VerdictSentence(*verdict) : WordOf(slot));
@@ -122,7 +123,7 @@ const QIcon& CollectionModel::EmptyThumbnail() {
 
 QString CollectionModel::WordOf(int slot) const {
   if (const CheckResult* verdict = Verdict(slot)) return VerdictWord(*verdict);
-  return run_.running() ? kPendingWord : kUncheckedWord;
+  return run_.running() ? PendingWord() : UncheckedWord();
 }
 
 const QIcon& CollectionModel::Thumbnail(const GridProblem& problem) const {
@@ -150,7 +151,7 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
     case kHoldsProblemRole:
       return problem != nullptr;
     case kVerdictWordRole:
-      return problem ? WordOf(slot) : kEmptyWord;
+      return problem ? WordOf(slot) : EmptyWord();
     default:
       return {};
   }

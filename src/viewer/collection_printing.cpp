@@ -1,5 +1,6 @@
 #include "viewer/collection_printing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 
@@ -66,7 +67,7 @@ QPrintPreviewDialog* OpenPrintPreview(QWidget* owner, const RunContext& context,
   auto* preview = new QPrintPreviewDialog(printer.get(), owner);
   preview->setObjectName(QStringLiteral("printPreview"));
   preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->setWindowTitle(QStringLiteral("印刷プレビュー"));
+  preview->setWindowTitle(QCoreApplication::translate("PrintChoiceDialog", "印刷プレビュー"));
   // The printer lives as long as the dialog that paints on it.
   QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
                    [printer, &context, &keeper, choice](QPrinter* on) { PaintChosenPages(*on, context, keeper, choice); });

@@ -1,5 +1,6 @@
 #include "viewer/collection_window.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -39,12 +40,12 @@ CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& f
       editor_(std::make_unique<CollectionEditor>(context, format, std::move(settingsPath), path)) {
   setObjectName(QStringLiteral("collectionWindow"));
   const QString name = DisplayName(std::string(BaseName(path)));
-  setWindowTitle(name + QStringLiteral(" - 問題集"));
+  setWindowTitle(name + QCoreApplication::translate("CollectionWindow", " - 問題集"));
   setAccessibleName(windowTitle());
 
   slotList_ = new QListView;
   slotList_->setObjectName(QStringLiteral("collection"));
-  slotList_->setAccessibleName(QStringLiteral("問題の一覧"));
+  slotList_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "問題の一覧"));
   slotList_->setModel(&editor_->model());
   slotList_->setViewMode(QListView::IconMode);
   slotList_->setIconSize(QSize(CollectionModel::kThumbnailSide, CollectionModel::kThumbnailSide));
@@ -61,9 +62,9 @@ CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& f
 
   board_ = new BoardView;
   board_->setObjectName(QStringLiteral("board"));
-  showSolution_ = new QCheckBox(QStringLiteral("解答を表示(&A)"));
+  showSolution_ = new QCheckBox(QCoreApplication::translate("CollectionWindow", "解答を表示(&A)"));
   showSolution_->setObjectName(QStringLiteral("showSolution"));
-  showSolution_->setAccessibleName(QStringLiteral("解答を表示"));
+  showSolution_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "解答を表示"));
   auto* right = new QWidget;
   auto* column = new QVBoxLayout(right);
   column->setContentsMargins(0, 0, 0, 0);
@@ -133,12 +134,12 @@ QAction* CollectionWindow::action(const QString& name) const {
 
 void CollectionWindow::BuildActions() {
   QUndoStack& undo = editor_->undoStack();
-  QAction* undoAction = undo.createUndoAction(this, QStringLiteral("元に戻す(&U)"));
+  QAction* undoAction = undo.createUndoAction(this, QCoreApplication::translate("CollectionWindow", "元に戻す(&U)"));
   undoAction->setObjectName(QStringLiteral("undo"));
   undoAction->setShortcut(QKeySequence::Undo);
   addAction(undoAction);
   actions_[QStringLiteral("undo")] = undoAction;
-  QAction* redoAction = undo.createRedoAction(this, QStringLiteral("やり直し(&R)"));
+  QAction* redoAction = undo.createRedoAction(this, QCoreApplication::translate("CollectionWindow", "やり直し(&R)"));
   redoAction->setObjectName(QStringLiteral("redo"));
   // Ctrl+Y, and the desktop's own redo keys where they differ.
   QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
@@ -148,45 +149,45 @@ void CollectionWindow::BuildActions() {
   addAction(redoAction);
   actions_[QStringLiteral("redo")] = redoAction;
 
-  connect(AddAction(QStringLiteral("copy"), QStringLiteral("コピー(&C)"), QKeySequence::Copy),
+  connect(AddAction(QStringLiteral("copy"), QCoreApplication::translate("CollectionWindow", "コピー(&C)"), QKeySequence::Copy),
           &QAction::triggered, this, &CollectionWindow::CopySlot);
-  connect(AddAction(QStringLiteral("paste"), QStringLiteral("貼り付け(&P)"), QKeySequence::Paste),
+  connect(AddAction(QStringLiteral("paste"), QCoreApplication::translate("CollectionWindow", "貼り付け(&P)"), QKeySequence::Paste),
           &QAction::triggered, this, &CollectionWindow::PasteSlot);
-  connect(AddAction(QStringLiteral("delete"), QStringLiteral("削除(&D)"), QKeySequence::Delete),
+  connect(AddAction(QStringLiteral("delete"), QCoreApplication::translate("CollectionWindow", "削除(&D)"), QKeySequence::Delete),
           &QAction::triggered, this, &CollectionWindow::DeleteSlot);
-  connect(AddAction(QStringLiteral("moveUp"), QStringLiteral("前へ移動(&B)"), QKeySequence(Qt::CTRL | Qt::Key_Up)),
+  connect(AddAction(QStringLiteral("moveUp"), QCoreApplication::translate("CollectionWindow", "前へ移動(&B)"), QKeySequence(Qt::CTRL | Qt::Key_Up)),
           &QAction::triggered, this, [this] { MoveSlot(-1); });
-  connect(AddAction(QStringLiteral("moveDown"), QStringLiteral("後へ移動(&N)"),
+  connect(AddAction(QStringLiteral("moveDown"), QCoreApplication::translate("CollectionWindow", "後へ移動(&N)"),
                     QKeySequence(Qt::CTRL | Qt::Key_Down)),
           &QAction::triggered, this, [this] { MoveSlot(1); });
-  connect(AddAction(QStringLiteral("solveSelected"), QStringLiteral("選んだ問題を解く(&S)"), {}),
+  connect(AddAction(QStringLiteral("solveSelected"), QCoreApplication::translate("CollectionWindow", "選んだ問題を解く(&S)"), {}),
           &QAction::triggered, this, &CollectionWindow::SolveSelected);
-  connect(AddAction(QStringLiteral("solveAll"), QStringLiteral("すべて解く(&A)"), {}), &QAction::triggered,
+  connect(AddAction(QStringLiteral("solveAll"), QCoreApplication::translate("CollectionWindow", "すべて解く(&A)"), {}), &QAction::triggered,
           this, &CollectionWindow::SolveAll);
-  connect(AddAction(QStringLiteral("checkAgain"), QStringLiteral("再検査(&C)"), QKeySequence(Qt::Key_F5)),
+  connect(AddAction(QStringLiteral("checkAgain"), QCoreApplication::translate("CollectionWindow", "再検査(&C)"), QKeySequence(Qt::Key_F5)),
           &QAction::triggered, this, &CollectionWindow::CheckAgain);
-  connect(AddAction(QStringLiteral("cancelVerdicts"), QStringLiteral("判定を中止(&T)"), {}), &QAction::triggered,
+  connect(AddAction(QStringLiteral("cancelVerdicts"), QCoreApplication::translate("CollectionWindow", "判定を中止(&T)"), {}), &QAction::triggered,
           &editor_->model().verdicts(), &VerdictRun::Cancel);
-  QAction* solution = AddAction(QStringLiteral("showSolution"), QStringLiteral("解答を表示(&A)"), {});
+  QAction* solution = AddAction(QStringLiteral("showSolution"), QCoreApplication::translate("CollectionWindow", "解答を表示(&A)"), {});
   solution->setCheckable(true);
-  connect(AddAction(QStringLiteral("zoomIn"), QStringLiteral("拡大(&I)"), QKeySequence::ZoomIn),
+  connect(AddAction(QStringLiteral("zoomIn"), QCoreApplication::translate("CollectionWindow", "拡大(&I)"), QKeySequence::ZoomIn),
           &QAction::triggered, board_, &BoardView::ZoomIn);
   // Ctrl+plus also where plus is shifted, on Ctrl+=.
   QList<QKeySequence> zoomKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
   for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
     if (!zoomKeys.contains(keys)) zoomKeys << keys;
   actions_[QStringLiteral("zoomIn")]->setShortcuts(zoomKeys);
-  connect(AddAction(QStringLiteral("zoomOut"), QStringLiteral("縮小(&O)"), QKeySequence::ZoomOut),
+  connect(AddAction(QStringLiteral("zoomOut"), QCoreApplication::translate("CollectionWindow", "縮小(&O)"), QKeySequence::ZoomOut),
           &QAction::triggered, board_, &BoardView::ZoomOut);
-  connect(AddAction(QStringLiteral("zoomFit"), QStringLiteral("全体を表示(&F)"), QKeySequence(Qt::CTRL | Qt::Key_0)),
+  connect(AddAction(QStringLiteral("zoomFit"), QCoreApplication::translate("CollectionWindow", "全体を表示(&F)"), QKeySequence(Qt::CTRL | Qt::Key_0)),
           &QAction::triggered, board_, &BoardView::ZoomToFit);
-  connect(AddAction(QStringLiteral("print"), QStringLiteral("印刷(&P)..."), QKeySequence::Print),
+  connect(AddAction(QStringLiteral("print"), QCoreApplication::translate("CollectionWindow", "印刷(&P)..."), QKeySequence::Print),
           &QAction::triggered, this, &CollectionWindow::Print);
-  connect(AddAction(QStringLiteral("saveImages"), QStringLiteral("画像として保存(&I)..."), {}), &QAction::triggered,
+  connect(AddAction(QStringLiteral("saveImages"), QCoreApplication::translate("CollectionWindow", "画像として保存(&I)..."), {}), &QAction::triggered,
           this, &CollectionWindow::SaveImages);
-  connect(AddAction(QStringLiteral("exportFormat"), QStringLiteral("形式を選んで書き出す(&E)..."), {}),
+  connect(AddAction(QStringLiteral("exportFormat"), QCoreApplication::translate("CollectionWindow", "形式を選んで書き出す(&E)..."), {}),
           &QAction::triggered, this, &CollectionWindow::ExportFormat);
-  connect(AddAction(QStringLiteral("close"), QStringLiteral("閉じる(&X)"), QKeySequence::Close),
+  connect(AddAction(QStringLiteral("close"), QCoreApplication::translate("CollectionWindow", "閉じる(&X)"), QKeySequence::Close),
           &QAction::triggered, this, &QWidget::close);
 }
 
@@ -200,18 +201,18 @@ void CollectionWindow::BuildMenus() {
       }
     }
   };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  QMenu* file = menuBar()->addMenu(QCoreApplication::translate("CollectionWindow", "ファイル(&F)"));
   add(file, {"print", "saveImages", "exportFormat", "", "close"});
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  QMenu* edit = menuBar()->addMenu(QCoreApplication::translate("CollectionWindow", "編集(&E)"));
   add(edit, {"undo", "redo", "", "copy", "paste", "delete", "", "moveUp", "moveDown"});
-  QMenu* problems = menuBar()->addMenu(QStringLiteral("問題(&P)"));
+  QMenu* problems = menuBar()->addMenu(QCoreApplication::translate("CollectionWindow", "問題(&P)"));
   add(problems, {"solveSelected", "solveAll", "", "checkAgain", "cancelVerdicts"});
-  QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  QMenu* view = menuBar()->addMenu(QCoreApplication::translate("CollectionWindow", "表示(&V)"));
   add(view, {"showSolution", "", "zoomIn", "zoomOut", "zoomFit"});
 
-  QToolBar* tools = addToolBar(QStringLiteral("道具"));
+  QToolBar* tools = addToolBar(QCoreApplication::translate("CollectionWindow", "道具"));
   tools->setObjectName(QStringLiteral("tools"));
-  tools->setAccessibleName(QStringLiteral("道具"));
+  tools->setAccessibleName(QCoreApplication::translate("CollectionWindow", "道具"));
   for (const char* name : {"undo", "redo", "copy", "paste", "delete", "solveSelected", "checkAgain", "print"})
     tools->addAction(actions_.at(QString::fromLatin1(name)));
 
@@ -224,14 +225,14 @@ void CollectionWindow::BuildMenus() {
 void CollectionWindow::BuildStatusBar() {
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("statusText"));
-  status_->setAccessibleName(QStringLiteral("状態"));
+  status_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "状態"));
   progress_ = new QProgressBar;
   progress_->setObjectName(QStringLiteral("verdictProgress"));
-  progress_->setAccessibleName(QStringLiteral("判定の進み具合"));
+  progress_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "判定の進み具合"));
   progress_->setMaximumWidth(200);
-  cancel_ = new QPushButton(QStringLiteral("中止"));
+  cancel_ = new QPushButton(QCoreApplication::translate("CollectionWindow", "中止"));
   cancel_->setObjectName(QStringLiteral("cancelVerdicts"));
-  cancel_->setAccessibleName(QStringLiteral("判定を中止"));
+  cancel_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "判定を中止"));
   connect(cancel_, &QPushButton::clicked, &editor_->model().verdicts(), &VerdictRun::Cancel);
   statusBar()->addWidget(status_, 1);
   statusBar()->addPermanentWidget(progress_);
@@ -247,10 +248,10 @@ void CollectionWindow::ShowProgress(int found, int total) {
   if (running) {
     progress_->setRange(0, total);
     progress_->setValue(found);
-    status_->setText(QStringLiteral("判定中 %1/%2").arg(found).arg(total));
+    status_->setText(QCoreApplication::translate("CollectionWindow", "判定中 %1/%2").arg(found).arg(total));
   } else {
     const int problems = editor_->keeper().collection().problemCount();
-    status_->setText(QStringLiteral("%1問").arg(problems));
+    status_->setText(QCoreApplication::translate("CollectionWindow", "%1問").arg(problems));
   }
 }
 

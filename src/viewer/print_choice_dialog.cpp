@@ -1,5 +1,6 @@
 #include "viewer/print_choice_dialog.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,55 +35,55 @@ QCheckBox* Check(const QString& name, const QString& text, const QString& access
 
 PrintChoiceDialog::PrintChoiceDialog(const std::string& suggestedPdf, QWidget* parent)
     : QDialog(parent),
-      layout_(Choices(QStringLiteral("layout"), QStringLiteral("レイアウト"))),
-      perPage_(Choices(QStringLiteral("perPage"), QStringLiteral("1ページの問題数"))),
-      paper_(Choices(QStringLiteral("paper"), QStringLiteral("用紙"))),
-      landscape_(Check(QStringLiteral("landscape"), QStringLiteral("横向き(&L)"), QStringLiteral("横向き"))),
-      solutions_(Check(QStringLiteral("solutions"), QStringLiteral("解答も印刷(&A)"), QStringLiteral("解答も印刷"))),
-      booklet_(Check(QStringLiteral("booklet"), QStringLiteral("小冊子(&B)"), QStringLiteral("小冊子"))),
-      destination_(Choices(QStringLiteral("destination"), QStringLiteral("印刷先"))),
+      layout_(Choices(QStringLiteral("layout"), QCoreApplication::translate("PrintChoiceDialog", "レイアウト"))),
+      perPage_(Choices(QStringLiteral("perPage"), QCoreApplication::translate("PrintChoiceDialog", "1ページの問題数"))),
+      paper_(Choices(QStringLiteral("paper"), QCoreApplication::translate("PrintChoiceDialog", "用紙"))),
+      landscape_(Check(QStringLiteral("landscape"), QCoreApplication::translate("PrintChoiceDialog", "横向き(&L)"), QCoreApplication::translate("PrintChoiceDialog", "横向き"))),
+      solutions_(Check(QStringLiteral("solutions"), QCoreApplication::translate("PrintChoiceDialog", "解答も印刷(&A)"), QCoreApplication::translate("PrintChoiceDialog", "解答も印刷"))),
+      booklet_(Check(QStringLiteral("booklet"), QCoreApplication::translate("PrintChoiceDialog", "小冊子(&B)"), QCoreApplication::translate("PrintChoiceDialog", "小冊子"))),
+      destination_(Choices(QStringLiteral("destination"), QCoreApplication::translate("PrintChoiceDialog", "印刷先"))),
       pdfPath_(new QLineEdit(QFile::decodeName(QByteArray::fromStdString(suggestedPdf)))),
-      browse_(new QPushButton(QStringLiteral("参照(&R)..."))) {
-  setWindowTitle(QStringLiteral("印刷"));
+      browse_(new QPushButton(QCoreApplication::translate("PrintChoiceDialog", "参照(&R)..."))) {
+  setWindowTitle(QCoreApplication::translate("PrintChoiceDialog", "印刷"));
   setAccessibleName(windowTitle());
-  layout_->addItem(QStringLiteral("盤面"), true);
-  layout_->addItem(QStringLiteral("テキスト"), false);
-  perPage_->addItem(QStringLiteral("自動"), 0);
+  layout_->addItem(QCoreApplication::translate("PrintChoiceDialog", "盤面"), true);
+  layout_->addItem(QCoreApplication::translate("PrintChoiceDialog", "テキスト"), false);
+  perPage_->addItem(QCoreApplication::translate("PrintChoiceDialog", "自動"), 0);
   for (const int n : draw::kPerPageChoices) perPage_->addItem(QString::number(n), n);
   for (const draw::Paper paper : {draw::Paper::kA4, draw::Paper::kLetter, draw::Paper::kA5})
     paper_->addItem(QString::fromLatin1(draw::PaperName(paper)).toUpper(), static_cast<int>(paper));
   for (const QString& printer : QPrinterInfo::availablePrinterNames()) destination_->addItem(printer, printer);
-  destination_->addItem(QStringLiteral("PDFファイル"), QString());
+  destination_->addItem(QCoreApplication::translate("PrintChoiceDialog", "PDFファイル"), QString());
   const QString preferred = QPrinterInfo::defaultPrinterName();
   if (const int at = destination_->findData(preferred); !preferred.isEmpty() && at >= 0)
     destination_->setCurrentIndex(at);
   else
     destination_->setCurrentIndex(destination_->count() - 1);
   pdfPath_->setObjectName(QStringLiteral("pdfPath"));
-  pdfPath_->setAccessibleName(QStringLiteral("PDFファイル"));
+  pdfPath_->setAccessibleName(QCoreApplication::translate("PrintChoiceDialog", "PDFファイル"));
   browse_->setObjectName(QStringLiteral("browse"));
-  browse_->setAccessibleName(QStringLiteral("参照"));
+  browse_->setAccessibleName(QCoreApplication::translate("PrintChoiceDialog", "参照"));
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("レイアウト(&Y):"), layout_);
-  form->addRow(QStringLiteral("1ページの問題数(&N):"), perPage_);
-  form->addRow(QStringLiteral("用紙(&S):"), paper_);
+  form->addRow(QCoreApplication::translate("PrintChoiceDialog", "レイアウト(&Y):"), layout_);
+  form->addRow(QCoreApplication::translate("PrintChoiceDialog", "1ページの問題数(&N):"), perPage_);
+  form->addRow(QCoreApplication::translate("PrintChoiceDialog", "用紙(&S):"), paper_);
   form->addRow(QString(), landscape_);
   form->addRow(QString(), solutions_);
   form->addRow(QString(), booklet_);
-  form->addRow(QStringLiteral("印刷先(&D):"), destination_);
+  form->addRow(QCoreApplication::translate("PrintChoiceDialog", "印刷先(&D):"), destination_);
   auto* pdfRow = new QHBoxLayout;
   pdfRow->addWidget(pdfPath_, 1);
   pdfRow->addWidget(browse_);
-  form->addRow(QStringLiteral("PDFファイル(&F):"), pdfRow);
+  form->addRow(QCoreApplication::translate("PrintChoiceDialog", "PDFファイル(&F):"), pdfRow);
 
   auto* buttons = new QDialogButtonBox;
-  QPushButton* preview = buttons->addButton(QStringLiteral("プレビュー(&V)..."), QDialogButtonBox::ActionRole);
+  QPushButton* preview = buttons->addButton(QCoreApplication::translate("PrintChoiceDialog", "プレビュー(&V)..."), QDialogButtonBox::ActionRole);
   preview->setObjectName(QStringLiteral("preview"));
-  QPushButton* print = buttons->addButton(QStringLiteral("印刷(&P)"), QDialogButtonBox::AcceptRole);
+  QPushButton* print = buttons->addButton(QCoreApplication::translate("PrintChoiceDialog", "印刷(&P)"), QDialogButtonBox::AcceptRole);
   print->setObjectName(QStringLiteral("print"));
   print->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  QPushButton* cancel = buttons->addButton(QCoreApplication::translate("PrintChoiceDialog", "キャンセル"), QDialogButtonBox::RejectRole);
   cancel->setObjectName(QStringLiteral("cancel"));
   connect(preview, &QPushButton::clicked, this, &PrintChoiceDialog::PreviewRequested);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -113,7 +114,7 @@ void PrintChoiceDialog::Follow() {
 }
 
 void PrintChoiceDialog::Browse() {
-  const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("PDFファイル"), pdfPath_->text(),
+  const QString chosen = QFileDialog::getSaveFileName(this, QCoreApplication::translate("PrintChoiceDialog", "PDFファイル"), pdfPath_->text(),
                                                       QStringLiteral("PDF (*.pdf)"));
   if (!chosen.isEmpty()) pdfPath_->setText(chosen);
 }

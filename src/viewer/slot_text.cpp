@@ -1,8 +1,11 @@
 #include "viewer/slot_text.h"
 
+#include <QCoreApplication>
+
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/memory_file_system.h"
+#include "ui/message_text.h"
 
 namespace zeb::viewer {
 namespace {
@@ -25,10 +28,11 @@ NukaNukaProblem ProblemOf(const GridProblem& problem, NukaNukaProblem) {
 // Whether the problem fits a slot of its kind.
 std::string Misfit(const ZolmarProblem&) { return ""; }
 std::string Misfit(const NukaNukaProblem& problem) {
-  if (problem.width == 0 || problem.height == 0) return "問題にマスがありません。";
+  if (problem.width == 0 || problem.height == 0)
+    return MessageText(QT_TRANSLATE_NOOP("Messages", "問題にマスがありません。"));
   if (problem.width > kNukaNukaMaxWidth)
-    return "問題の幅( " + std::to_string(problem.width) + " )が集の上限( " +
-           std::to_string(kNukaNukaMaxWidth) + " )を超えています。";
+    return MessageText(QT_TRANSLATE_NOOP("Messages", "問題の幅( %1 )が問題集に入る幅( %2 )を超えています。"),
+                       {std::to_string(problem.width), std::to_string(kNukaNukaMaxWidth)});
   return "";
 }
 
@@ -62,7 +66,7 @@ PastedProblem ReadPastedProblem(const RunContext& context, const KindDescription
                                 const std::string& settingsPath, const std::string& text) {
   PastedProblem pasted;
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-    pasted.error = "クリップボードに問題がありません。";
+    pasted.error = MessageText(QT_TRANSLATE_NOOP("Messages", "クリップボードに問題がありません。"));
     return pasted;
   }
   // The formats read files; the text is one, in memory, for them.
@@ -75,7 +79,8 @@ PastedProblem ReadPastedProblem(const RunContext& context, const KindDescription
     OpenedText<Problem> opened = OpenText<Problem>(kPastedPath, "", read);
     Problem problem;
     if (!opened.reader || !opened.reader->Next(problem)) {
-      pasted.error = "クリップボードの内容は" + std::string(format.label) + "の問題として読めません。";
+      pasted.error = MessageText(QT_TRANSLATE_NOOP("Messages", "クリップボードの内容は%1の問題として読めません。"),
+                                 {format.label});
       return;
     }
     pasted.format = std::string(opened.format->name);

@@ -24,8 +24,8 @@ std::string CopiedText(const RunContext& context, const std::string& settingsPat
 struct PastedProblem {
   std::optional<Bytes> record;  // the slot record of the first problem read
   std::string format;           // the format it was read in
-  // Without a record, why not, in Japanese (UTF-8): nothing to read, no format
-  // of the kind reads it, or the problem does not fit a slot.
+  // Without a record, why not, as the window tells it (Shift-JIS): nothing to
+  // read, no format of the kind reads it, or the problem does not fit a slot.
   std::string error;
 };
 

@@ -1,5 +1,6 @@
 #include "viewer/verdict_words.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 
@@ -14,26 +15,26 @@ struct Phrase {
 };
 
 constexpr std::array kPhrases = {
-    Phrase{R"(^digit (\d+) twice in row (\d+)$)", R"(\2行目に数字\1が二つ)"},
-    Phrase{R"(^digit (\d+) twice in column (\d+)$)", R"(\2列目に数字\1が二つ)"},
-    Phrase{R"(^digit (\d+) twice in box (\d+)$)", R"(\2番目のブロックに数字\1が二つ)"},
-    Phrase{R"(^cell value (\d+) has no meaning at (.+)$)", R"(\2の値\1は意味を持たない)"},
-    Phrase{R"(^2×2 wall at (.+)$)", R"(\1に2×2の壁)"},
-    Phrase{R"(^two numbers in one island at (.+)$)", R"(\1: ひとつの島に数字が二つ)"},
-    Phrase{R"(^island too big for its number at (.+)$)", R"(\1: 島が数字より大きい)"},
-    Phrase{R"(^island too small for its number at (.+)$)", R"(\1: 島が数字より小さい)"},
-    Phrase{R"(^island without a number at (.+)$)", R"(\1: 数字のない島)"},
-    Phrase{R"(^walls not joined$)", R"(壁がつながっていない)"},
-    Phrase{R"(^digit (\d+) at (.+) disagrees with the solution$)", R"(\2の数字\1が解と合わない)"},
-    Phrase{R"(^wall at (.+) disagrees with the solution$)", R"(\1の壁が解と合わない)"},
-    Phrase{R"(^dot at (.+) disagrees with the solution$)", R"(\1の点が解と合わない)"},
-    Phrase{R"(^no cells$)", R"(マスがない)"},
+    Phrase{R"(^digit (\d+) twice in row (\d+)$)", QT_TRANSLATE_NOOP("Rules", "\\2行目に数字\\1が二つ")},
+    Phrase{R"(^digit (\d+) twice in column (\d+)$)", QT_TRANSLATE_NOOP("Rules", "\\2列目に数字\\1が二つ")},
+    Phrase{R"(^digit (\d+) twice in box (\d+)$)", QT_TRANSLATE_NOOP("Rules", "\\2番目のブロックに数字\\1が二つ")},
+    Phrase{R"(^cell value (\d+) has no meaning at (.+)$)", QT_TRANSLATE_NOOP("Rules", "\\2の値\\1は意味を持たない")},
+    Phrase{R"(^2×2 wall at (.+)$)", QT_TRANSLATE_NOOP("Rules", "\\1に2×2の壁")},
+    Phrase{R"(^two numbers in one island at (.+)$)", QT_TRANSLATE_NOOP("Rules", "\\1: ひとつの島に数字が二つ")},
+    Phrase{R"(^island too big for its number at (.+)$)", QT_TRANSLATE_NOOP("Rules", "\\1: 島が数字より大きい")},
+    Phrase{R"(^island too small for its number at (.+)$)", QT_TRANSLATE_NOOP("Rules", "\\1: 島が数字より小さい")},
+    Phrase{R"(^island without a number at (.+)$)", QT_TRANSLATE_NOOP("Rules", "\\1: 数字のない島")},
+    Phrase{R"(^walls not joined$)", QT_TRANSLATE_NOOP("Rules", "壁がつながっていない")},
+    Phrase{R"(^digit (\d+) at (.+) disagrees with the solution$)", QT_TRANSLATE_NOOP("Rules", "\\2の数字\\1が解と合わない")},
+    Phrase{R"(^wall at (.+) disagrees with the solution$)", QT_TRANSLATE_NOOP("Rules", "\\1の壁が解と合わない")},
+    Phrase{R"(^dot at (.+) disagrees with the solution$)", QT_TRANSLATE_NOOP("Rules", "\\1の点が解と合わない")},
+    Phrase{R"(^no cells$)", QT_TRANSLATE_NOOP("Rules", "マスがない")},
 };
 
 // "row 3, column 4" → "3行4列".
 QString JapanesePlaces(QString text) {
   static const QRegularExpression place(QStringLiteral(R"(row (\d+), column (\d+))"));
-  return text.replace(place, QStringLiteral(R"(\1行\2列)"));
+  return text.replace(place, QCoreApplication::translate("Rules", "\\1行\\2列"));
 }
 
 QString JapaneseRule(const std::string& message) {
@@ -42,7 +43,7 @@ QString JapaneseRule(const std::string& message) {
     const QRegularExpression pattern(QString::fromUtf8(phrase.english));
     if (pattern.match(text).hasMatch()) {
       QString translated = text;
-      return translated.replace(pattern, QString::fromUtf8(phrase.japanese));
+      return translated.replace(pattern, QCoreApplication::translate("Rules", phrase.japanese));
     }
   }
   return text;  // a sentence not known here is shown as the checker says it
@@ -53,24 +54,24 @@ QString JapaneseRule(const std::string& message) {
 QString VerdictWord(const CheckResult& verdict) {
   switch (verdict.verdict) {
     case CheckVerdict::kUnique:
-      return QStringLiteral("唯一解");
+      return QCoreApplication::translate("Verdicts", "唯一解");
     case CheckVerdict::kNoSolution:
-      return QStringLiteral("解なし");
+      return QCoreApplication::translate("Verdicts", "解なし");
     case CheckVerdict::kSeveralSolutions:
-      return QStringLiteral("複数解");
+      return QCoreApplication::translate("Verdicts", "複数解");
     case CheckVerdict::kRuleBroken:
-      return QStringLiteral("規則違反");
+      return QCoreApplication::translate("Verdicts", "規則違反");
     case CheckVerdict::kMarkDisagrees:
-      return QStringLiteral("解と不一致");
+      return QCoreApplication::translate("Verdicts", "解と不一致");
     case CheckVerdict::kBadCell:
-      return QStringLiteral("不正な値");
+      return QCoreApplication::translate("Verdicts", "不正な値");
     case CheckVerdict::kUndecided:
-      return QStringLiteral("判定できず");
+      return QCoreApplication::translate("Verdicts", "判定できず");
     // A player's answer; a problem's check gives neither.
     case CheckVerdict::kComplete:
-      return QStringLiteral("完成");
+      return QCoreApplication::translate("Verdicts", "完成");
     case CheckVerdict::kNotFinished:
-      return QStringLiteral("未完成");
+      return QCoreApplication::translate("Verdicts", "未完成");
   }
   return {};
 }
@@ -85,5 +86,9 @@ QString VerdictSentence(const CheckResult& verdict) {
       return VerdictWord(verdict);
   }
 }
+
+QString EmptyWord() { return QCoreApplication::translate("Verdicts", "空き"); }
+QString PendingWord() { return QCoreApplication::translate("Verdicts", "判定中"); }
+QString UncheckedWord() { return QCoreApplication::translate("Verdicts", "未判定"); }
 
 }  // namespace zeb::viewer

@@ -17,10 +17,10 @@ QString VerdictWord(const CheckResult& verdict);
 QString VerdictSentence(const CheckResult& verdict);
 
 // What a slot shows besides a verdict: 空き for an empty slot, 判定中 while
-// the checker runs.
-inline const QString kEmptyWord = QStringLiteral("空き");
-inline const QString kPendingWord = QStringLiteral("判定中");
-// A problem whose check was cancelled before it was reached.
-inline const QString kUncheckedWord = QStringLiteral("未判定");
+// the checker runs, 未判定 for a problem whose check was cancelled before it
+// was reached.
+QString EmptyWord();
+QString PendingWord();
+QString UncheckedWord();
 
 }  // namespace zeb::viewer

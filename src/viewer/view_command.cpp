@@ -11,6 +11,7 @@
 #include "platform/command_streams.h"
 #include "ui/gui_application.h"
 #include "ui/qt_user_services.h"
+#include "ui/translations.h"
 #include "viewer/collection_window.h"
 
 namespace zeb::viewer {
@@ -68,6 +69,9 @@ int RunViewCommand(int argc, char** argv) {
   std::optional<NoDisplayGuard> noDisplay(std::in_place);
   QApplication application(qtArgc, qtArgv);
   noDisplay.reset();
+  // The window speaks the user's language, as the main window does.
+  Translations translations;
+  translations.Install(QLocale::system());
   QtUserServices services;
   RunContext context{files, services, {}, {}};
   const std::string settingsPath = ResolveSettingsPath(files, options);

@@ -1,5 +1,6 @@
 // The collection window's outputs: printing through its print dialog and
 // Qt's preview, images of the problems, and export in a public format.
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QFileDialog>
@@ -11,7 +12,9 @@
 #include "platform/shift_jis.h"
 #include "printer/picture_painter.h"
 #include "ui/failure_messages.h"
+#include "ui/command_messages.h"
 #include "ui/file_names.h"
+#include "ui/message_text.h"
 #include "viewer/collection_printing.h"
 #include "viewer/collection_window.h"
 #include "viewer/format_export.h"
@@ -32,10 +35,10 @@ std::string FailureSentence(const std::string& sentence) {
   const std::size_t colon = sentence.rfind(": ");
   const std::size_t verb = sentence.find(' ', std::string_view("cannot ").size());
   if (!sentence.starts_with("cannot ") || colon == std::string::npos || verb == std::string::npos || verb > colon)
-    return Utf8ToSjis(JapaneseCause(sentence));
+    return Utf8ToSjis(CauseText(sentence));
   const std::string file = sentence.substr(verb + 1, colon - verb - 1);
-  return Utf8ToSjis("ファイル( ") + NameForMessage(file) + Utf8ToSjis(" )に書き込めません。\n\n原因: " +
-                                                                   JapaneseCause(sentence.substr(colon + 2)) + "。");
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に書き込めません。\n\n原因: %2。"),
+                     {NameForMessage(file), Utf8ToSjis(CauseText(sentence.substr(colon + 2)))});
 }
 
 std::optional<std::string> EncodeFor(const ImageChoice& choice, const draw::Picture& picture) {
@@ -48,7 +51,7 @@ std::optional<std::string> EncodeFor(const ImageChoice& choice, const draw::Pict
 void CollectionWindow::Tell(const std::string& sjis, bool failure) {
   RunContext& context = editor_->context();
   if (failure) context.services.Beep();
-  context.services.ShowMessage(sjis, failure ? FailureTitle() : Utf8ToSjis("確 認"),
+  context.services.ShowMessage(sjis, failure ? FailureTitle() : CommandMessageTitle(),
                                failure ? kMessageStopOk : kMessageInformationOk, MessageOwner::kNone);
 }
 
@@ -73,7 +76,7 @@ bool CollectionWindow::PrintWith(const PrintChoice& choice) {
          true);
     return false;
   }
-  status_->setText(QStringLiteral("%1ページを印刷しました").arg(report.pages.pages));
+  status_->setText(QCoreApplication::translate("CollectionWindow", "%1ページを印刷しました").arg(report.pages.pages));
   return true;
 }
 
@@ -101,15 +104,15 @@ bool CollectionWindow::SaveImagesWith(const ImageChoice& choice) {
     Tell(FailureSentence(saved.error), true);
     return false;
   }
-  Tell(Utf8ToSjis(std::to_string(saved.written.size()) + "個の画像をフォルダ( ") + NameForMessage(choice.folder) +
-           Utf8ToSjis(" )に保存しました。"),
+  Tell(MessageText(QT_TRANSLATE_NOOP("Messages", "%1個の画像をフォルダ( %2 )に保存しました。"),
+                   {std::to_string(saved.written.size()), NameForMessage(choice.folder)}),
        false);
   return true;
 }
 
 void CollectionWindow::ExportFormat() {
   const CollectionKeeper& keeper = editor_->keeper();
-  QFileDialog dialog(this, QStringLiteral("形式を選んで書き出す"));
+  QFileDialog dialog(this, QCoreApplication::translate("CollectionWindow", "形式を選んで書き出す"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   QStringList filters;
@@ -133,11 +136,12 @@ bool CollectionWindow::ExportWith(const std::string& format, const std::string& 
     Tell(FailureSentence(exported.error), true);
     return false;
   }
-  std::string told = std::to_string(exported.written) + "問を" + format + "形式でファイル( ";
-  std::string after = " )に書き出しました。";
+  std::string told = MessageText(QT_TRANSLATE_NOOP("Messages", "%1問を%2形式でファイル( %3 )に書き出しました。"),
+                                 {std::to_string(exported.written), format, NameForMessage(output)});
   if (exported.skipped > 0)
-    after += "\n\n" + std::to_string(exported.skipped) + "問はこの形式で表せないため、書き出していません。";
-  Tell(Utf8ToSjis(told) + NameForMessage(output) + Utf8ToSjis(after), exported.skipped > 0);
+    told += MessageText(QT_TRANSLATE_NOOP("Messages", "\n\n%1問はこの形式で表せないため、書き出していません。"),
+                        {std::to_string(exported.skipped)});
+  Tell(told, exported.skipped > 0);
   return exported.skipped == 0;
 }
 

@@ -4,7 +4,9 @@
 // clipboard, and what the user is told when a change cannot be made.
 #include <QAccessible>
 #include <QAction>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QListView>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QProgressBar>
 
 #include "solve_runs/collection_solving.h"
+#include "ui/translations.h"
 #include "viewer/verdict_words.h"
 #include "viewer_fixture.h"
 
@@ -339,6 +342,32 @@ class CollectionWindowTest : public ViewerFixture {
     QVERIFY(texts.contains(QStringLiteral("削除(&D)")));
     menu->close();
     QCOMPARE(window_->currentSlot(), 2);
+  }
+
+  // Under an English locale every text the window shows is English: a text
+  // without its translation shows here.
+  void everyTextIsTranslated() {
+    Translations english;
+    QVERIFY(english.Install(QLocale(QLocale::English), {QStringLiteral(ZEBCONV_TRANSLATIONS)}));
+    QVERIFY(OpenOn(kZolPath, Sample()));
+    WaitForVerdicts();
+    QStringList texts{window_->windowTitle()};
+    for (QAction* action : window_->findChildren<QAction*>()) texts << action->text();
+    for (QMenu* menu : window_->findChildren<QMenu*>()) texts << menu->title();
+    for (QLabel* label : window_->findChildren<QLabel*>()) texts << label->text();
+    for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) texts << button->text();
+    for (int slot : {0, 3, 4}) texts << window_->editor().model().index(slot).data(Qt::AccessibleTextRole).toString();
+    QStringList japanese;
+    for (const QString& text : texts) {
+      for (const QChar c : text) {
+        if (c.unicode() >= 0x3040 && c.unicode() <= 0x9FFF) {
+          japanese << text;
+          break;
+        }
+      }
+    }
+    QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QStringLiteral(" | "))));
+    QCOMPARE(wordOf(3), QStringLiteral("Rule broken"));
   }
 
   // Every control and action has a name for screen readers.
