@@ -15,6 +15,7 @@ const KindDescription& ZolmarDescription() {
       .kind = kKindZolmar,
       .name = "zolmar",
       .label = "ZOLMAR",
+      .windowName = "ZOLMAR",
       .extension = ".zol",
       .typeListEntry = "ZOLMAR    (*.zol)",
       .header = kZolmarHeader,
