@@ -62,7 +62,9 @@ struct KindDescription {
   PuzzleKind kind;
   std::string_view name;           // the --kind word: "zolmar"
   std::string_view label;          // in messages: "ZOLMAR"
-  std::string_view windowName;     // in the window's messages, UTF-8: "ぬかぬか"
+  // The window's words for a file that is no collection of the kind, UTF-8,
+  // before its translation in the context "Causes".
+  const char* windowNotOfTheKind;
   std::string_view extension;      // ".zol"; any case on disk
   const char* typeListEntry;       // the data pane's type list, UTF-8
   std::span<const std::uint8_t> header;  // what a version-2 collection begins with

@@ -15,7 +15,7 @@ const KindDescription& NukaNukaDescription() {
       .kind = kKindNukaNuka,
       .name = "nukanuka",
       .label = "NukaNuka",
-      .windowName = "ぬかぬか",
+      .windowNotOfTheKind = "ぬかぬか のデータファイルではありません",
       .extension = ".nuk",
       .typeListEntry = "ぬかぬか  (*.nuk)",
       .header = kNukaNukaHeader,

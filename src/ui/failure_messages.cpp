@@ -2,64 +2,81 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
+
 #include "collection/kind_description.h"
 #include "platform/shift_jis.h"
 #include "ui/file_names.h"
+#include "ui/message_text.h"
 
 namespace zeb {
 namespace {
 
-std::string Sjis(std::string_view utf8) { return Utf8ToSjis(utf8); }
-
-// The causes that file operations meet in practice, by errno; any other is
-// told in the system's words.
+// The causes that file operations meet in practice, by errno (translated in
+// the context "Causes"); any other is told in the system's words.
 struct KnownError {
   int error;
   const char* japanese;
 };
 
 constexpr KnownError kKnownErrors[] = {
-    {EROFS, "読み取り専用のファイルシステムです"},
-    {EACCES, "アクセスが許可されていません"},
-    {EPERM, "操作が許可されていません"},
-    {ENOSPC, "デバイスに空き領域がありません"},
-    {EDQUOT, "ディスクの使用量が制限を超えました"},
-    {EFBIG, "ファイルが大きすぎます"},
-    {ENOENT, "ファイルまたはディレクトリがありません"},
-    {ENOTDIR, "ディレクトリではありません"},
-    {EISDIR, "ディレクトリです"},
-    {EEXIST, "ファイルが既に存在します"},
-    {ENAMETOOLONG, "ファイル名が長すぎます"},
-    {ELOOP, "シンボリックリンクの階層が多すぎます"},
-    {EMFILE, "開いているファイルが多すぎます"},
-    {ENFILE, "システム全体で開いているファイルが多すぎます"},
-    {EIO, "入出力エラーです"},
-    {EBUSY, "デバイスまたはリソースが使用中です"},
-    {ETXTBSY, "ファイルが使用中です"},
-    {ENOMEM, "メモリが足りません"},
-    {EINVAL, "引数が無効です"},
-    {ENODEV, "デバイスがありません"},
-    {ENXIO, "デバイスまたはアドレスがありません"},
-    {ESTALE, "ファイルハンドルが古くなっています"},
+    {EROFS, QT_TRANSLATE_NOOP("Causes", "読み取り専用のファイルシステムです")},
+    {EACCES, QT_TRANSLATE_NOOP("Causes", "アクセスが許可されていません")},
+    {EPERM, QT_TRANSLATE_NOOP("Causes", "操作が許可されていません")},
+    {ENOSPC, QT_TRANSLATE_NOOP("Causes", "デバイスに空き領域がありません")},
+    {EDQUOT, QT_TRANSLATE_NOOP("Causes", "ディスクの使用量が制限を超えました")},
+    {EFBIG, QT_TRANSLATE_NOOP("Causes", "ファイルが大きすぎます")},
+    {ENOENT, QT_TRANSLATE_NOOP("Causes", "ファイルまたはディレクトリがありません")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("Causes", "ディレクトリではありません")},
+    {EISDIR, QT_TRANSLATE_NOOP("Causes", "ディレクトリです")},
+    {EEXIST, QT_TRANSLATE_NOOP("Causes", "ファイルが既に存在します")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("Causes", "ファイル名が長すぎます")},
+    {ELOOP, QT_TRANSLATE_NOOP("Causes", "シンボリックリンクの階層が多すぎます")},
+    {EMFILE, QT_TRANSLATE_NOOP("Causes", "開いているファイルが多すぎます")},
+    {ENFILE, QT_TRANSLATE_NOOP("Causes", "システム全体で開いているファイルが多すぎます")},
+    {EIO, QT_TRANSLATE_NOOP("Causes", "入出力エラーです")},
+    {EBUSY, QT_TRANSLATE_NOOP("Causes", "デバイスまたはリソースが使用中です")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("Causes", "ファイルが使用中です")},
+    {ENOMEM, QT_TRANSLATE_NOOP("Causes", "メモリが足りません")},
+    {EINVAL, QT_TRANSLATE_NOOP("Causes", "引数が無効です")},
+    {ENODEV, QT_TRANSLATE_NOOP("Causes", "デバイスがありません")},
+    {ENXIO, QT_TRANSLATE_NOOP("Causes", "デバイスまたはアドレスがありません")},
+    {ESTALE, QT_TRANSLATE_NOOP("Causes", "ファイルハンドルが古くなっています")},
 };
 
-constexpr const char* kNotRegular = "通常のファイルではありません";
-constexpr const char* kReadOnly = "読み取り専用です";
+// The program's own causes, by their codes.
+constexpr const char* kNotCurrentLayout = QT_TRANSLATE_NOOP("Causes", "現在の形式のデータファイルではありません");
+constexpr const char* kNotRegular = QT_TRANSLATE_NOOP("Causes", "通常のファイルではありません");
+constexpr const char* kReadOnly = QT_TRANSLATE_NOOP("Causes", "読み取り専用です");
+constexpr const char* kTheCollectionItself = QT_TRANSLATE_NOOP("Causes", "変換元のデータファイルそのものです");
+constexpr const char* kNoLp = QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp がインストールされていません");
+constexpr const char* kLpFailed = QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp が失敗しました");
+// What each kind's description gives as its window's words for a file that is
+// no collection of it (KindDescription::windowNotOfTheKind), marked here for
+// the translation.
+[[maybe_unused]] constexpr const char* kNotOfTheKind[] = {
+    QT_TRANSLATE_NOOP("Causes", "ZOLMAR のデータファイルではありません"),
+    QT_TRANSLATE_NOOP("Causes", "ぬかぬか のデータファイルではありません"),
+};
+
+std::string Translated(const char* japanese) {
+  return QCoreApplication::translate("Causes", japanese).toStdString();
+}
 
 // The window's words for a run's cause, from its codes; empty for none. The
 // causes that the window has never had words of its own for (a work file
 // that cannot be made, a journal in the way) keep the command line's.
-std::string RunCauseWords(const RunResult& result) {
+std::string RunCauseText(const RunResult& result) {
   if (result.outcome == RunOutcome::kRefused) {
     switch (result.refusal) {
       case RunRefusal::kNotOfTheKind:
-        return std::string(result.kind->windowName) + " のデータファイルではありません";
+        return Translated(result.kind->windowNotOfTheKind);
       case RunRefusal::kNotRegular:
-        return kNotRegular;
+        return Translated(kNotRegular);
       case RunRefusal::kReadOnly:
-        return kReadOnly;
+        return Translated(kReadOnly);
       case RunRefusal::kTheCollectionItself:
-        return "変換元のデータファイルそのものです";
+        return Translated(kTheCollectionItself);
       case RunRefusal::kJournalInTheWay:
       case RunRefusal::kNone:
         return RunCause(result);
@@ -67,24 +84,24 @@ std::string RunCauseWords(const RunResult& result) {
   }
   if (result.outcome == RunOutcome::kCannotUpgrade) {
     if (!result.about.empty()) return RunCause(result);
-    if (result.cause.ok()) return "現在の形式のデータファイルではありません";
+    if (result.cause.ok()) return Translated(kNotCurrentLayout);
   }
-  return JapaneseCause(result.cause);
+  return CauseText(result.cause);
 }
 
 // The window's words for a print job's cause, from its codes.
-std::string PrintCauseWords(const PrintCause& cause) {
+std::string PrintCauseText(const PrintCause& cause) {
   switch (cause.kind) {
     case PrintCause::Kind::kFile:
-      return JapaneseCause(cause.status);
+      return CauseText(cause.status);
     case PrintCause::Kind::kNotRegular:
-      return kNotRegular;
+      return Translated(kNotRegular);
     case PrintCause::Kind::kReadOnly:
-      return kReadOnly;
+      return Translated(kReadOnly);
     case PrintCause::Kind::kNoLp:
-      return "印刷コマンド lp がインストールされていません";
+      return Translated(kNoLp);
     case PrintCause::Kind::kLpFailed:
-      return "印刷コマンド lp が失敗しました";
+      return Translated(kLpFailed);
     case PrintCause::Kind::kOther:
       return cause.text;
     case PrintCause::Kind::kNone:
@@ -93,74 +110,75 @@ std::string PrintCauseWords(const PrintCause& cause) {
   return {};
 }
 
-std::string InParentheses(std::string_view before, std::string_view path, std::string_view after) {
-  return Sjis(before) + NameForMessage(path) + Sjis(after);
-}
-
 // "\n\n原因: ...。" for a cause in the window's words; nothing without one.
-std::string CauseLine(const std::string& words) {
-  if (words.empty()) return {};
-  return Sjis("\n\n原因: " + words + "。");
+std::string CauseLine(const std::string& text) {
+  if (text.empty()) return {};
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "\n\n原因: %1。"), {Utf8ToSjis(text)});
 }
 
-const char* RunFailureVerb(RunOutcome outcome) {
+const char* RunFailureText(RunOutcome outcome) {
   switch (outcome) {
     case RunOutcome::kNoProblemFound:
-      return " )に問題が見つかりません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に問題が見つかりません。");
     case RunOutcome::kCannotUpgrade:
-      return " )を現在の形式に変換できません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を現在の形式に変換できません。");
     case RunOutcome::kCannotOpenCollection:
     case RunOutcome::kCannotOpenText:
-      return " )を開けません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を開けません。");
     case RunOutcome::kCannotCreateCollection:
     case RunOutcome::kCannotCreateText:
-      return " )を作成できません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を作成できません。");
     case RunOutcome::kReadFailed:
-      return " )を読み込めません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を読み込めません。");
     case RunOutcome::kWriteFailed:
-      return " )に書き込めません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に書き込めません。");
     case RunOutcome::kRefused:
-      return " )は使えません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )は使えません。");
     case RunOutcome::kDone:
       break;
   }
-  return " )を変換できません。";
+  return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を変換できません。");
 }
 
 }  // namespace
 
-std::string FailureTitle() { return Sjis("エラー"); }
+std::string FailureTitle() { return MessageText(QT_TRANSLATE_NOOP("Messages", "エラー")); }
 
-std::string JapaneseCause(const Status& cause) {
+std::string CauseText(const Status& cause) {
   if (cause.ok()) return {};
   for (const KnownError& known : kKnownErrors) {
-    if (cause.code() == known.error) return known.japanese;
+    if (cause.code() == known.error) return Translated(known.japanese);
   }
   return cause.message();
 }
 
 std::string RunFailureMessage(const RunResult& result) {
-  return InParentheses("ファイル( ", result.file, RunFailureVerb(result.outcome)) +
-         CauseLine(RunCauseWords(result));
+  return MessageText(RunFailureText(result.outcome), {NameForMessage(result.file)}) +
+         CauseLine(RunCauseText(result));
 }
 
 std::string NoticeMessage(const UndoneAppend& undone) {
-  return InParentheses("ファイル( ", undone.text, " )への前回の追加は途中で中断されていたため、取り消しました。") +
-         Sjis("\n\n" + std::to_string(undone.length) + " バイトに戻しました。");
+  return MessageText(QT_TRANSLATE_NOOP("Messages",
+                                       "ファイル( %1 )への前回の追加は途中で中断されていたため、取り消しました。"
+                                       "\n\n%2 バイトに戻しました。"),
+                     {NameForMessage(undone.text), std::to_string(undone.length)});
 }
 
 std::string PrintFailureMessage(bool toFile, std::string_view destination, const PrintCause& cause) {
-  return InParentheses(toFile ? "ファイル( " : "プリンタ( ", destination, " )に印刷できません。") +
-         CauseLine(PrintCauseWords(cause));
+  const char* text = toFile ? QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に印刷できません。")
+                            : QT_TRANSLATE_NOOP("Messages", "プリンタ( %1 )に印刷できません。");
+  return MessageText(text, {NameForMessage(destination)}) + CauseLine(PrintCauseText(cause));
 }
 
 std::string SameFileMessage(std::string_view path) {
-  return InParentheses("変換先のファイル( ", path, " )は変換元と同じファイルです。\n\n") +
-         Sjis("変換できません。");
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "変換先のファイル( %1 )は変換元と同じファイルです。\n\n"
+                                                   "変換できません。"),
+                     {NameForMessage(path)});
 }
 
 std::string NoPrinterMessage() {
-  return Sjis("プリンタが設定されていません。\n\n印刷先のプリンタまたはPDFファイルを選んで下さい。");
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "プリンタが設定されていません。\n\n"
+                                                   "印刷先のプリンタまたはPDFファイルを選んで下さい。"));
 }
 
 }  // namespace zeb

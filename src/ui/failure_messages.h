@@ -1,9 +1,9 @@
 #pragma once
 // The window's messages after a command that failed: the file concerned and
-// the cause, in Japanese, as Shift-JIS texts for the user services. Causes
-// are turned into words from their codes (an errno, a refusal, a print
-// failure) through the window's own tables; none is read back from the
-// command line's sentences.
+// the cause, in the user's language (Japanese as written), as Shift-JIS texts
+// for the user services. Causes are worded from their codes (an errno, a
+// refusal, a print failure) through the window's own tables; none is read
+// back from the command line's sentences.
 
 #include <string>
 #include <string_view>
@@ -17,9 +17,10 @@ namespace zeb {
 // The title of a failure's message box: "エラー".
 std::string FailureTitle();
 
-// The cause of a failed file operation in Japanese, by its errno, UTF-8; one
-// the window has no words for is told in the system's; empty for none.
-std::string JapaneseCause(const Status& cause);
+// The cause of a failed file operation in the user's language, by its errno,
+// UTF-8; one the window has no words for is told in the system's; empty for
+// none.
+std::string CauseText(const Status& cause);
 
 // What a failed conversion run says: "ファイル( X )を作成できません。" and the
 // cause. `result` is not ok.
