@@ -1,6 +1,7 @@
 #include "viewer/collection_store.h"
 
 #include "collection/collection_runs.h"
+#include "collection/collection_reading.h"
 
 #include "platform/file_operations.h"
 
@@ -9,7 +10,8 @@ namespace zeb::viewer {
 OpenedCollection OpenCollection(const RunContext& context, const KindDescription& format,
                                 const std::string& settingsPath, const std::string& path) {
   OpenedCollection opened;
-  ReadCollection read = OpenCollectionForReading(context, format, settingsPath, path, MissingCollection::kRefused);
+  ReadCollection read =
+      OpenCollectionForReading(context, format, settingsPath, path, MissingCollection::kRefused);
   opened.run = read.result;
   if (opened.run.ok()) opened.collection = CollectionSlots(format, std::move(read.bytes));
   return opened;

@@ -40,6 +40,7 @@ FormatExportResult ExportInFormat(const RunContext& context, const KindDescripti
     std::unique_ptr<PendingFile> pending;
     if (Status created = PendingFile::Create(context.files, output, &pending); !created.ok()) {
       result.error = "cannot create " + output + ": " + created.message();
+      result.cause = created;
       return result;
     }
     WriteOptions options;
@@ -62,10 +63,13 @@ FormatExportResult ExportInFormat(const RunContext& context, const KindDescripti
     }
     if (!writer->Finish() || !ok) {
       result.error = "cannot write " + output + ": " + pending->file().error().message();
+      result.cause = pending->file().error();
       return result;
     }
-    if (Status committed = pending->Commit(); !committed.ok())
+    if (Status committed = pending->Commit(); !committed.ok()) {
       result.error = "cannot write " + output + ": " + committed.message();
+      result.cause = committed;
+    }
     return result;
   });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collection/kind_description.h"
+#include "platform/status.h"
 #include "settings/run_context.h"
 
 namespace zeb::viewer {
@@ -23,6 +24,7 @@ struct FormatExportResult {
   int written = 0;
   int skipped = 0;    // problems the format cannot hold
   std::string error;  // empty: the file was written (UTF-8, naming the file and the cause)
+  Status cause;       // the failed file operation's, when one failed
 };
 
 // Writes the problems of the collection at `collectionPath` in `format` to

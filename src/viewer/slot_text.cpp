@@ -4,7 +4,7 @@
 
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
-#include "platform/memory_file_system.h"
+#include "formats/text_problem.h"
 #include "ui/message_text.h"
 
 namespace zeb::viewer {
@@ -36,9 +36,6 @@ std::string Misfit(const NukaNukaProblem& problem) {
   return "";
 }
 
-// Where the pasted text lies while the formats read it.
-constexpr const char* kPastedPath = "/clipboard.txt";
-
 }  // namespace
 
 std::string_view CopyFormatName(const KindDescription& format) {
@@ -69,26 +66,20 @@ PastedProblem ReadPastedProblem(const RunContext& context, const KindDescription
     pasted.error = MessageText(QT_TRANSLATE_NOOP("Messages", "クリップボードに問題がありません。"));
     return pasted;
   }
-  // The formats read files; the text is one, in memory, for them.
-  MemoryFileSystem memory;
-  memory.SetContents(kPastedPath, Bytes(text.begin(), text.end()));
-  const RunContext run{memory, context.services, context.overrides, {}};
-  const ReadContext read{"クリップボード", settingsPath, {}, nullptr, &run};
   VisitProblemType(format.kind, [&](auto kind) {
     using Problem = decltype(kind);
-    OpenedText<Problem> opened = OpenText<Problem>(kPastedPath, "", read);
-    Problem problem;
-    if (!opened.reader || !opened.reader->Next(problem)) {
+    const TextProblem<Problem> read = ReadProblemFromText<Problem>(context, text, settingsPath);
+    if (!read.problem) {
       pasted.error = MessageText(QT_TRANSLATE_NOOP("Messages", "クリップボードの内容は%1の問題として読めません。"),
                                  {format.label});
       return;
     }
-    pasted.format = std::string(opened.format->name);
-    if (std::string misfit = Misfit(problem); !misfit.empty()) {
+    pasted.format = read.format;
+    if (std::string misfit = Misfit(*read.problem); !misfit.empty()) {
       pasted.error = std::move(misfit);
       return;
     }
-    pasted.record = RecordOf(problem);
+    pasted.record = RecordOf(*read.problem);
   });
   return pasted;
 }

@@ -30,15 +30,17 @@ std::string Beside(const std::string& path, const std::string& extension) {
 }
 
 // A failure sentence of the program ("cannot write F: cause") as the window
-// tells one: the file and the cause in Japanese.
-std::string FailureSentence(const std::string& sentence) {
+// tells one: the file named, and the cause in the user's language where the
+// failure's Status is known (else as the sentence gives it).
+std::string FailureSentence(const std::string& sentence, const Status& cause = {}) {
   const std::size_t colon = sentence.rfind(": ");
   const std::size_t verb = sentence.find(' ', std::string_view("cannot ").size());
   if (!sentence.starts_with("cannot ") || colon == std::string::npos || verb == std::string::npos || verb > colon)
-    return Utf8ToSjis(CauseText(sentence));
+    return Utf8ToSjis(sentence);
   const std::string file = sentence.substr(verb + 1, colon - verb - 1);
+  const std::string why = cause.ok() ? sentence.substr(colon + 2) : CauseText(cause);
   return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に書き込めません。\n\n原因: %2。"),
-                     {NameForMessage(file), Utf8ToSjis(CauseText(sentence.substr(colon + 2)))});
+                     {NameForMessage(file), Utf8ToSjis(why)});
 }
 
 std::optional<std::string> EncodeFor(const ImageChoice& choice, const draw::Picture& picture) {
@@ -133,7 +135,7 @@ bool CollectionWindow::ExportWith(const std::string& format, const std::string& 
   const FormatExportResult exported =
       ExportInFormat(editor_->context(), keeper.format(), keeper.settingsPath(), keeper.path(), format, output);
   if (!exported.error.empty()) {
-    Tell(FailureSentence(exported.error), true);
+    Tell(FailureSentence(exported.error, exported.cause), true);
     return false;
   }
   std::string told = MessageText(QT_TRANSLATE_NOOP("Messages", "%1問を%2形式でファイル( %3 )に書き出しました。"),
