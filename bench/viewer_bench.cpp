@@ -58,8 +58,11 @@ Bytes WallRecord(const std::string& name) {
     ++height;
     for (const char c : line) cells.push_back(c == '#' || c == '.' ? 0 : static_cast<std::uint8_t>(c - '0'));
   }
-  Bytes record{1, 0, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(height)};
-  record.insert(record.end(), cells.begin(), cells.end());
+  Bytes record(4 + cells.size());
+  record[0] = 1;
+  record[2] = static_cast<std::uint8_t>(width);
+  record[3] = static_cast<std::uint8_t>(height);
+  std::copy(cells.begin(), cells.end(), record.begin() + 4);
   return record;
 }
 
@@ -96,8 +99,8 @@ void BM_OpenFullZolmar(benchmark::State& state) {
   memory.files.SetContents("/c/full.zol", FullZolmarCollection());
   for (auto _ : state) {
     auto window = Shown(memory, "/c/full.zol");
-    window->repaint();
-    window->slotList()->viewport()->repaint();
+    // Drawn whole, as the screen would show it.
+    benchmark::DoNotOptimize(window->grab());
     state.PauseTiming();
     window->editor().model().verdicts().Cancel();
     window.reset();
@@ -122,16 +125,19 @@ BENCHMARK(BM_AllVerdictsFullZolmar)->Unit(benchmark::kMillisecond);
 
 // Every thumbnail of 50 problems of 100×100, as the list asks for them.
 void BM_ThumbnailsBigNukaNuka(benchmark::State& state) {
+  const viewer::CollectionSlots held(DescriptionOf(kKindNukaNuka), BigNukaNukaCollection());
   for (auto _ : state) {
     state.PauseTiming();
-    viewer::CollectionModel model;
-    model.verdicts().blockSignals(true);
-    const viewer::CollectionSlots slots(DescriptionOf(kKindNukaNuka), BigNukaNukaCollection());
+    auto model = std::make_unique<viewer::CollectionModel>();
+    model->SetSlots(held);
+    model->verdicts().Cancel();
+    model->verdicts().Wait();
     state.ResumeTiming();
-    model.SetSlots(slots);
-    model.verdicts().Cancel();
-    for (int slot = 0; slot < model.rowCount(); ++slot)
-      benchmark::DoNotOptimize(model.data(model.index(slot), Qt::DecorationRole));
+    for (int slot = 0; slot < model->rowCount(); ++slot)
+      benchmark::DoNotOptimize(model->data(model->index(slot), Qt::DecorationRole));
+    state.PauseTiming();
+    model.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_ThumbnailsBigNukaNuka)->Unit(benchmark::kMillisecond);
@@ -143,15 +149,16 @@ void BM_ScrollBigNukaNuka(benchmark::State& state) {
   auto window = Shown(memory, "/c/big.nuk");
   window->editor().model().verdicts().Cancel();
   QScrollBar* bar = window->slotList()->verticalScrollBar();
+  QWidget* viewport = window->slotList()->viewport();
   for (int value = bar->minimum(); value <= bar->maximum(); value += bar->pageStep()) {
     bar->setValue(value);
-    window->slotList()->viewport()->repaint();
+    benchmark::DoNotOptimize(viewport->grab());
   }
   int value = 0;
   for (auto _ : state) {
     value = value + bar->pageStep() > bar->maximum() ? 0 : value + bar->pageStep();
     bar->setValue(value);
-    window->slotList()->viewport()->repaint();
+    benchmark::DoNotOptimize(viewport->grab());
   }
 }
 BENCHMARK(BM_ScrollBigNukaNuka)->Unit(benchmark::kMillisecond);
