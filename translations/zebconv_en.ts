@@ -299,6 +299,14 @@
         <source>形式を選んで書き出す</source>
         <translation>Export in a format</translation>
     </message>
+    <message>
+        <source> (読み取り専用)</source>
+        <translation> (read-only)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3問, 読み取り専用)</source>
+        <translation>%1 (%2, %3 problems, read-only)</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -930,6 +938,10 @@ Cause: %2.</translation>
     <message>
         <source>問題集</source>
         <translation>Collection</translation>
+    </message>
+    <message>
+        <source>テキスト</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

@@ -661,13 +661,29 @@ void CMainDialog::OnPrint() {
 
 void CMainDialog::OpenPaneMenu(PaneId id, const QPoint& at) {
   Pane& pane = PaneOf(id);
-  // Only a collection has commands beyond the window's buttons.
-  if (id != PaneId::kData || !collectionOpener_) return;
+  if (!(id == PaneId::kData ? static_cast<bool>(collectionOpener_) : static_cast<bool>(textOpener_))) return;
   if (QListWidgetItem* row = pane.list->itemAt(at)) pane.list->setCurrentItem(row);
   if (Classify(pane) != SelectionClass::kFileOrNothing || !pane.list->currentItem()) return;
-  QMenu* menu = BuildCollectionMenu(this, [this](CollectionAction action) { OnCollectionAction(action); });
+  QMenu* menu = id == PaneId::kData
+                    ? BuildCollectionMenu(this, [this](CollectionAction action) { OnCollectionAction(action); })
+                    : BuildTextMenu(this, [this] { OnViewText(); });
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(pane.list->viewport()->mapToGlobal(at));
+}
+
+void CMainDialog::OnViewText() {
+  const std::string name = LowerCaseName(FieldName(text_));
+  if (name.empty()) {
+    ShowError(NoNameMessage(), text_.field);
+    return;
+  }
+  const auto found = FindFileIgnoringCase(context_.files, text_.directory, name);
+  if (!found) {
+    ShowError(MissingSourceMessage(NameForMessage(text_.directory + "/" + name)), text_.field);
+    return;
+  }
+  // The kind that the data pane's type list shows, as for a conversion.
+  textOpener_(*found, SelectedKind());
 }
 
 void CMainDialog::OnCollectionAction(CollectionAction action) {

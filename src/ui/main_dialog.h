@@ -97,6 +97,8 @@ class CMainDialog : public QDialog {
   // Who carries out the commands of the collection list's context menu (the
   // collection window); without one the list has no context menu.
   void SetCollectionOpener(CollectionOpener opener) { collectionOpener_ = std::move(opener); }
+  // Who shows the problems of a text from the text list's context menu.
+  void SetTextOpener(TextOpener opener) { textOpener_ = std::move(opener); }
   // The context menu of a pane's list at `at` (the list's viewport
   // coordinates), as the right button, the Menu key and Shift+F10 open it.
   void OpenPaneMenu(PaneId pane, const QPoint& at);
@@ -162,6 +164,7 @@ class CMainDialog : public QDialog {
   void ListCommand(const Pane& pane);
 
   void OnCollectionAction(CollectionAction action);
+  void OnViewText();
 
   // The checks that OnConvertToText and OnPrint share: the collection named in
   // the data pane, completed and found; false once the user has been told why not.
@@ -195,6 +198,7 @@ class CMainDialog : public QDialog {
   QObject* enterPressedOn_ = nullptr;  // the list that saw the Enter key go down
   QPointer<QWidget> helpWindow_;
   CollectionOpener collectionOpener_;
+  TextOpener textOpener_;
 };
 
 }  // namespace zeb

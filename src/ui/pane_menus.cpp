@@ -31,6 +31,16 @@ QMenu* BuildCollectionMenu(QWidget* parent, const std::function<void(CollectionA
   return menu;
 }
 
+QMenu* BuildTextMenu(QWidget* parent, const std::function<void()>& view) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QStringLiteral("textMenu"));
+  menu->setAccessibleName(QCoreApplication::translate("PaneMenus", "テキスト"));
+  QAction* action = menu->addAction(QCoreApplication::translate("PaneMenus", "表示(&V)"));
+  action->setObjectName(QStringLiteral("viewText"));
+  QObject::connect(action, &QAction::triggered, menu, [view] { view(); });
+  return menu;
+}
+
 bool IsContextMenuKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_Menu ||
          (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);

@@ -23,6 +23,9 @@ enum class CollectionAction { kView, kSolve, kCheck, kPrint, kSaveImages, kExpor
 using CollectionOpener =
     std::function<void(const std::string& path, PuzzleKind kind, CollectionAction action)>;
 
+// Shows the problems of the text at `path` as problems of kind `kind`.
+using TextOpener = std::function<void(const std::string& path, PuzzleKind kind)>;
+
 struct PaneMenuItem {
   QString name;  // the action's object name, for tests: "view", "solve", ...
   const char* text;  // with its access key: "表示(&V)", marked for the translation ("PaneMenus")
@@ -34,6 +37,9 @@ const std::vector<PaneMenuItem>& CollectionMenuItems();
 
 // A menu of the items, each calling `chosen` with its action.
 QMenu* BuildCollectionMenu(QWidget* parent, const std::function<void(CollectionAction)>& chosen);
+
+// The menu of a text: 表示(V), calling `view`.
+QMenu* BuildTextMenu(QWidget* parent, const std::function<void()>& view);
 
 // The keys that open a context menu from the keyboard: Menu and Shift+F10.
 bool IsContextMenuKey(const QKeyEvent& key);

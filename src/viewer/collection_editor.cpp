@@ -87,6 +87,7 @@ bool CollectionEditor::Install(const Bytes& bytes) {
 }
 
 bool CollectionEditor::Change(const QString& text, std::optional<Bytes> after, int slot) {
+  if (readOnly_) return false;
   if (!after) {
     TellUnreachable(slot);
     return false;
@@ -187,7 +188,7 @@ QMimeData* CollectionEditor::Copy(int slot) const {
 }
 
 bool CollectionEditor::NoticeChangeOnDisk() {
-  if (!keeper_.ChangedOnDisk()) return false;
+  if (readOnly_ || !keeper_.ChangedOnDisk()) return false;
   const RunResult reopened = keeper_.Open();
   undo_.clear();
   if (!reopened.ok()) {

@@ -29,6 +29,9 @@ class CollectionEditor : public QObject {
 
   // Reads the collection; false once the user has been told why not.
   bool Open();
+  // A collection shown only (the problems a text holds): no change is made.
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  bool readOnly() const { return readOnly_; }
 
   RunContext& context() const { return context_; }
   const CollectionKeeper& keeper() const { return keeper_; }
@@ -72,6 +75,7 @@ class CollectionEditor : public QObject {
   CollectionKeeper keeper_;
   CollectionModel model_;
   QUndoStack undo_;
+  bool readOnly_ = false;
 };
 
 }  // namespace zeb::viewer

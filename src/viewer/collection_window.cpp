@@ -127,6 +127,19 @@ QAction* CollectionWindow::AddAction(const QString& name, const QString& text, c
   return action;
 }
 
+void CollectionWindow::SetReadOnly() {
+  editor_->SetReadOnly(true);
+  for (const char* name : {"undo", "redo", "paste", "delete", "moveUp", "moveDown", "solveSelected", "solveAll",
+                           "print", "saveImages", "exportFormat"}) {
+    QAction* shown = actions_.at(QString::fromLatin1(name));
+    shown->setEnabled(false);
+    shown->setVisible(false);
+  }
+  slotList_->setDragDropMode(QAbstractItemView::NoDragDrop);
+  setWindowTitle(windowTitle() + QCoreApplication::translate("CollectionWindow", " (読み取り専用)"));
+  setAccessibleName(windowTitle());
+}
+
 QAction* CollectionWindow::action(const QString& name) const {
   const auto found = actions_.find(name);
   return found == actions_.end() ? nullptr : found->second;

@@ -43,6 +43,10 @@ class CollectionWindow : public QMainWindow {
   CollectionEditor& editor() { return *editor_; }
   // The action named `name` ("copy", "paste", "delete", "moveUp", ...).
   QAction* action(const QString& name) const;
+  // Shows the collection only: every command that changes it or writes a
+  // file is disabled.
+  void SetReadOnly();
+
   // The slot selected, or -1.
   int currentSlot() const;
   void SelectSlot(int slot);

@@ -4,6 +4,7 @@
 
 #include "kinds/kinds.h"
 #include "viewer/collection_window.h"
+#include "viewer/text_view.h"
 
 namespace zeb::viewer {
 namespace {
@@ -40,6 +41,9 @@ void StartCollectionAction(CollectionWindow& window, CollectionAction action) {
 }
 
 void AttachCollectionWindows(CMainDialog& mainWindow, RunContext& context) {
+  mainWindow.SetTextOpener([&mainWindow, &context](const std::string& path, PuzzleKind kind) {
+    OpenTextWindow(context, DescriptionOf(kind), mainWindow.settingsPath(), path, &mainWindow);
+  });
   mainWindow.SetCollectionOpener([&mainWindow, &context](const std::string& path, PuzzleKind kind,
                                                          CollectionAction action) {
     CollectionWindow* window = OpenWindowOn(path);

@@ -84,6 +84,51 @@ class MainWindowMenuTest : public MainWindowFixture {
     QCOMPARE(opened->editor().keeper().collection().problemCount(), 2);
   }
 
+  // 表示 on a text shows the problems its detection finds, read-only: the
+  // window changes nothing and writes nothing.
+  void textViewIsReadOnly() {
+    const std::string text = box_->work + "/lines.txt";
+    WriteBytes(text, Bytes(kUniqueGrid, kUniqueGrid + 81));
+    std::filesystem::remove(box_->work + "/zebconv.ini");
+    window_->RefreshTextPane();
+    auto* texts = item<QListWidget>(QStringLiteral("textList"));
+    const auto rows = texts->findItems(QStringLiteral("lines.txt"), Qt::MatchExactly);
+    QVERIFY(!rows.isEmpty());
+    texts->setFocus();
+    texts->setCurrentItem(rows.front());
+    QTest::keyClick(texts, Qt::Key_Menu);
+    QMenu* menu = OpenMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QTest::keyClick(menu, Qt::Key_V);
+    viewer::CollectionWindow* opened = CollectionWindowOpen();
+    QVERIFY(opened);
+    QCOMPARE(opened->editor().keeper().collection().problemCount(), 1);
+    QVERIFY2(opened->windowTitle().contains(QStringLiteral("line")), qPrintable(opened->windowTitle()));
+    QVERIFY(!opened->action(QStringLiteral("delete"))->isEnabled());
+    QVERIFY(!opened->editor().EmptySlot(0));
+    QCOMPARE(opened->editor().keeper().collection().problemCount(), 1);
+    QStringList files;
+    for (const auto& entry : std::filesystem::directory_iterator(box_->work))
+      files << QString::fromStdString(entry.path().filename().string());
+    QCOMPARE(files, QStringList{"lines.txt"});
+  }
+
+  // A text without a problem is told, and no window opens.
+  void textWithoutProblemsIsTold() {
+    WriteBytes(box_->work + "/empty.txt", Bytes{'h', 'i', '\n'});
+    window_->RefreshTextPane();
+    auto* texts = item<QListWidget>(QStringLiteral("textList"));
+    texts->setFocus();
+    texts->setCurrentItem(texts->findItems(QStringLiteral("empty.txt"), Qt::MatchExactly).front());
+    QTest::keyClick(texts, Qt::Key_Menu);
+    QMenu* menu = OpenMenu();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_V);
+    QVERIFY(!CollectionWindowOpen());
+    QVERIFY2(lastText().contains(QStringLiteral("empty.txt")), qPrintable(lastText()));
+  }
+
   // A directory entry has no such commands.
   void noMenuOnADirectory() {
     std::filesystem::create_directories(box_->work + "/sub");
