@@ -256,6 +256,11 @@ void CollectionLock::Take() {
   if (!held_) (void)files_.OpenLocked(path_, &held_);
 }
 
+void CollectionLock::Retake() {
+  held_.reset();
+  Take();
+}
+
 RunResult LoadCollection(FileSystem& files, const KindDescription& kind, const std::string& path,
                          std::vector<std::uint8_t>& bytes) {
   std::unique_ptr<File> file;
@@ -270,7 +275,7 @@ RunResult UpgradeUnderLock(const RunContext& context, const KindDescription& kin
                            const std::string& settingsPath, const std::string& collectionPath,
                            CollectionLock& lock) {
   RunResult upgraded = kind.upgrade(context, settingsPath, collectionPath);
-  lock.Take();
+  lock.Retake();
   return upgraded;
 }
 

@@ -66,6 +66,10 @@ class CollectionLock {
   CollectionLock& operator=(const CollectionLock&) = delete;
   // Takes the lock now if it is not held yet (the file was just created).
   void Take();
+  // Lets go of the lock and takes it anew on the file that the path names
+  // now: an upgrade or an install renamed a new file in, and a lock held on
+  // the replaced one would keep no other run out of the new one.
+  void Retake();
 
  private:
   FileSystem& files_;
@@ -170,7 +174,10 @@ struct OldLayout {
 };
 
 // The kind's upgrade before a run that reads the collection, under `lock`,
-// which is taken anew afterwards: the upgrade may just have made the file.
+// which is taken anew afterwards on the file that the path then names: the
+// upgrade may just have made the file, or renamed the upgraded one in. The
+// run reads the collection only after that, so whatever another run
+// installed in the moment between is what it reads.
 RunResult UpgradeUnderLock(const RunContext& context, const KindDescription& kind,
                            const std::string& settingsPath, const std::string& collectionPath,
                            CollectionLock& lock);

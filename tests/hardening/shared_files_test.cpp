@@ -298,5 +298,71 @@ TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
   EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "in.txt"}));
 }
 
+
+// A solve of an old-layout collection upgrades it first, renaming the new
+// file in. Stopped at each of its opens and renames while a to-collection
+// run replaces the collection, the solve and the install take turns: the
+// installed collection (a grid every digit given, which a solve leaves as it
+// is) is what remains, whichever went first, and both report success.
+TEST_F(SharedFiles, ASolveThatUpgradesTakesTurnsWithAnInstallAtEveryStep) {
+  std::string grid;
+  for (const char* row : {"123456789", "456789123", "789123456", "234567891", "567891234", "891234567",
+                          "345678912", "678912345", "912345678"})
+    grid += std::string(row) + "\r\n";
+  WriteBytes(data("in.txt"), BytesOf(grid));
+  Bytes installed;
+  {
+    TempDir scratch;
+    TestContext context;
+    ASSERT_TRUE(TextToZolmar(context, scratch.File("zebconv.ini"), scratch.File("c.zol"), data("in.txt")).ok());
+    installed = ReadBytes(scratch.File("c.zol"));
+  }
+  // The old layout of one problem that has one solution, so that the solve
+  // has something to install: a status word, then each row's nine cells in
+  // nibbles, five bytes a row.
+  const Bytes cells =
+      ZolmarCells("..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..");
+  Bytes old = {7, 0};
+  for (int row = 0; row < 9; ++row) {
+    const std::uint8_t* c = cells.data() + 9 * row;
+    for (int k = 0; k < 4; ++k) old.push_back(static_cast<std::uint8_t>(c[2 * k] << 4 | c[2 * k + 1]));
+    old.push_back(static_cast<std::uint8_t>(c[8] << 4));
+  }
+  for (int record = 1; record < 100; ++record) {
+    old.insert(old.end(), {8, 0});
+    old.insert(old.end(), kOldZolmarRecordSize - 2, 0);
+  }
+  WriteBytes(data("c.zol"), old);
+  TestContext counting;
+  ASSERT_TRUE(SolveCollection(counting, ZolmarDescription(), settings(), data("c.zol")).ok);
+  const int opens = counting.faults.OperationCount(FileOp::kOpen);
+  const int renames = counting.faults.OperationCount(FileOp::kRename);
+  ASSERT_GE(renames, 2) << "the upgrade renames its work file in, the solve its collection";
+
+  for (const auto& [op, count] : {std::pair{FileOp::kOpen, opens}, std::pair{FileOp::kRename, renames}}) {
+    for (int step = 1; step <= count; ++step) {
+      SCOPED_TRACE(std::string(op == FileOp::kOpen ? "open " : "rename ") + std::to_string(step));
+      WriteBytes(data("c.zol"), old);
+      const Child solve = Start([&] {
+        TestContext context;
+        context.faults.ArmSignal(op, step, SIGSTOP);
+        return SolveCollection(context, ZolmarDescription(), settings(), data("c.zol")).ok ? 0 : 1;
+      });
+      int status = 0;
+      ASSERT_EQ(::waitpid(solve.pid, &status, WUNTRACED), solve.pid);
+      ASSERT_TRUE(WIFSTOPPED(status));
+      const Child install = Start([&] {
+        TestContext context;
+        return TextToZolmar(context, settings(), data("c.zol"), data("in.txt")).ok() ? 0 : 1;
+      });
+      ::usleep(50 * 1000);  // time for the install to get as far as it may
+      ::kill(solve.pid, SIGCONT);
+      EXPECT_EQ(Wait(solve).code, 0);
+      EXPECT_EQ(Wait(install).code, 0);
+      EXPECT_EQ(ReadBytes(data("c.zol")), installed);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb::test
