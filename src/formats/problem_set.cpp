@@ -78,11 +78,29 @@ bool ReadJournal(FileSystem& files, const std::string& path, SetJournal& journal
   return ParseJournal(text, journal);
 }
 
-// The members beyond `count` that are there: an earlier, larger set's.
+// The members beyond `count` that are there, in order: an earlier, larger
+// set's (a gap among them, which a kill left, hides none).
 std::vector<std::string> MembersBeyond(FileSystem& files, const std::string& collection, int count) {
+  std::vector<DirectoryEntry> entries;
+  if (!files.ListDirectory(DirectoryOf(collection), false, &entries).ok()) return {};
+  const std::string stem = std::string(Stem(collection)) + "-";
+  const std::string extension(Extension(collection));
+  std::vector<int> numbers;
+  for (const DirectoryEntry& entry : entries) {
+    const std::string& name = entry.name;
+    if (name.size() < stem.size() + 3 + extension.size() || name.rfind(stem, 0) != 0 ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+      continue;
+    const std::string digits = name.substr(stem.size(), name.size() - stem.size() - extension.size());
+    if (digits.size() < 3 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const int n = std::atoi(digits.c_str());
+    // Only the set's own spelling of the number ("-002", "-1000").
+    if (n > count && SetMemberName(collection, n) == WithBaseName(collection, name)) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end());
   std::vector<std::string> beyond;
-  for (int n = count + 1; Exists(files, SetMemberName(collection, n)); ++n)
-    beyond.push_back(SetMemberName(collection, n));
+  for (int n : numbers) beyond.push_back(SetMemberName(collection, n));
   return beyond;
 }
 
@@ -112,9 +130,8 @@ void RemoveLeftovers(FileSystem& files, const std::string& collection) {
   const std::string directory = DirectoryOf(collection);
   std::vector<DirectoryEntry> entries;
   if (!files.ListDirectory(directory, false, &entries).ok()) return;
-  const std::filesystem::path path(collection);
-  const std::string stem = "." + path.stem().string();
-  const std::string extension = path.extension().string() + ".zebconv-";
+  const std::string stem = "." + std::string(Stem(collection));
+  const std::string extension = std::string(Extension(collection)) + ".zebconv-";
   std::vector<std::string> prefixes;
   for (const DirectoryEntry& entry : entries) {
     const std::string& name = entry.name;
@@ -125,7 +142,7 @@ void RemoveLeftovers(FileSystem& files, const std::string& collection) {
     const bool first = middle == extension;
     const bool later = middle.size() > extension.size() + 1 && middle[0] == '-' &&
                        middle.compare(middle.size() - extension.size(), extension.size(), extension) == 0;
-    if (first || later) prefixes.push_back((std::filesystem::path(directory) / prefix).string());
+    if (first || later) prefixes.push_back(WithBaseName(collection, prefix));
   }
   std::sort(prefixes.begin(), prefixes.end());
   prefixes.erase(std::unique(prefixes.begin(), prefixes.end()), prefixes.end());
@@ -167,10 +184,9 @@ Status SyncAll(std::vector<PreparedCollection>& members) {
 
 std::string SetMemberName(const std::string& collection, int n) {
   if (n == 1) return collection;
-  const std::filesystem::path path(collection);
   char number[16];
   std::snprintf(number, sizeof number, "-%03d", n);
-  return (path.parent_path() / (path.stem().string() + number + path.extension().string())).string();
+  return WithBaseName(collection, std::string(Stem(collection)) + number + std::string(Extension(collection)));
 }
 
 std::string SetJournalPath(const std::string& collection) {
@@ -194,9 +210,8 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
   if (NothingAtPath(files, collection)) {
     std::unique_ptr<File> made;
     placeholder = files.CreateExclusive(collection, &made).ok();
-    made.reset();
-    lock.Take();
   }
+  lock.Take();  // also when another run made the first name meanwhile
   struct Placeholder {
     FileSystem& files;
     const std::string& path;
@@ -217,8 +232,10 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
   bool more = true;
   while (more) {
     const std::string member = SetMemberName(collection, static_cast<int>(members.size()) + 1);
-    if (const std::string why = refuse ? refuse(member) : std::string(); !why.empty()) {
-      set.result = Refusal(member, why);
+    if (std::string why = refuse ? refuse(member) : std::string(); !why.empty()) {
+      set.result.outcome = RunOutcome::kRefused;
+      set.result.file = member;
+      set.refusal = std::move(why);
       return set;
     }
     // Peek: a member is made only for problems that are there.
@@ -250,7 +267,8 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
     more = members.back().result.problems == CollectionCapacity<Problem>();
   }
   if (members.empty()) {
-    set.result = {RunOutcome::kNoProblemFound, 0, sourceName(), "", {}};
+    set.result.outcome = RunOutcome::kNoProblemFound;
+    set.result.file = sourceName();
     return set;
   }
   if (Status synced = SyncAll(members); !synced.ok()) {
@@ -268,11 +286,15 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
     return set;
   }
   set.removed = MembersBeyond(files, collection, journal.members);
+  // From here the journal names every file: none is removed on a failure,
+  // and the next run on the set renames what is left. Each stays open, and
+  // locked, until the run ends.
+  for (PreparedCollection& member : members) member.file->Keep();
   for (PreparedCollection& member : members) {
-    if (Status committed = member.file->Commit(false); !committed.ok()) {
+    if (Status renamed = files.Rename(member.file->temporaryPath(), member.file->target(), false); !renamed.ok()) {
       set.incomplete = true;
-      set.result = FileFailure(RunOutcome::kCannotCreateCollection, member.collectionPath, committed);
-      return set;  // the journal stays: the next run finishes what it can
+      set.result = FileFailure(RunOutcome::kCannotCreateCollection, member.collectionPath, renamed);
+      return set;
     }
     ++set.collections;
   }
@@ -287,7 +309,8 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
     set.result = FileFailure(RunOutcome::kWriteFailed, journalPath, gone);
     return set;
   }
-  set.result = {RunOutcome::kDone, static_cast<int>(std::min<long>(set.problems, 1 << 30)), "", "", {}};
+  set.result = RunResult{};
+  set.result.problems = static_cast<int>(std::min<long>(set.problems, 1 << 30));
   return set;
 }
 

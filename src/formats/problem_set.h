@@ -21,6 +21,7 @@ std::string SetJournalPath(const std::string& collection);
 
 struct ProblemSetResult {
   RunResult result;  // ok, or the failure: then no member changed (but see `incomplete`)
+  std::string refusal;  // kRefused: the sentence of `refuse` that ended the run
   int collections = 0;  // members installed
   long problems = 0;    // problems stored in them
   // Members of an earlier, larger set beyond this one's, removed with the install.
