@@ -292,8 +292,14 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
   for (PreparedCollection& member : members) member.file->Keep();
   for (PreparedCollection& member : members) {
     if (Status renamed = files.Rename(member.file->temporaryPath(), member.file->target(), false); !renamed.ok()) {
-      set.incomplete = true;
       set.result = FileFailure(RunOutcome::kCannotCreateCollection, member.collectionPath, renamed);
+      if (set.collections > 0) {
+        set.incomplete = true;  // the journal stays: the next run on the set finishes it
+        return set;
+      }
+      // Nothing installed yet: the set stays as it was, without a trace.
+      files.Discard(journalPath);
+      for (PreparedCollection& made : members) files.Discard(made.file->temporaryPath());
       return set;
     }
     ++set.collections;
@@ -305,10 +311,9 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
       return set;
     }
   }
-  if (Status gone = files.Remove(journalPath); !gone.ok()) {
-    set.result = FileFailure(RunOutcome::kWriteFailed, journalPath, gone);
-    return set;
-  }
+  // The set is whole: a journal that could not go would only have the next
+  // run find nothing left to do.
+  files.Discard(journalPath);
   set.result = RunResult{};
   set.result.problems = static_cast<int>(std::min<long>(set.problems, 1 << 30));
   return set;

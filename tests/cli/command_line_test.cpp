@@ -146,10 +146,10 @@ TEST(CommandLineRead, ListTellsAReadError) {
   EXPECT_EQ(outcome.err, "zebconv: cannot read " + dir.File("c.zol") + ": Input/output error\n");
 }
 
-// An import installs its collections as one set. A rename that fails before
-// the first member changes nothing; one that fails among the members leaves
-// the set's journal, and the next import into it finishes the set first and
-// says so.
+// An import installs its collections as one set. A rename that fails up to
+// the first member's (the journal's, the first member's) changes nothing; one
+// that fails among the later members leaves the set's journal, and the next
+// import into it finishes the set first and says so.
 TEST(CommandLineImport, AFailedInstallIsUndoneOrFinishedByTheNextImport) {
   const std::string grid = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
   for (int failing = 1; failing <= 4; ++failing) {
@@ -169,7 +169,7 @@ TEST(CommandLineImport, AFailedInstallIsUndoneOrFinishedByTheNextImport) {
     int installed = 0;
     for (const std::string& name : names) installed += Exists(name);
     const bool journal = Exists(dir.File(".c.zol.zebconv-set"));
-    if (failing == 1) {  // the journal itself
+    if (failing <= 2) {
       EXPECT_EQ(installed, 0) << outcome.err;
       EXPECT_FALSE(journal);
       EXPECT_NE(outcome.err.find("nothing imported; " + names[0] + " is unchanged"), std::string::npos) << outcome.err;
