@@ -39,6 +39,7 @@ const std::vector<OptionHelp> kOptions = {
     {"pdf", "OUT.pdf", "print to this PDF file"},
     {"printer", "NAME", "print to this print destination"},
     {"size", "SIZE", "the picture's longer side in pixels (128 without it); also -s"},
+    {"snapshot", "OUT.png", "draw the window into this PNG file once it has shown everything, and close it"},
 };
 
 // The values that completion offers for an option, beyond the formats.
@@ -50,7 +51,7 @@ struct OptionValues {
 constexpr OptionValues kOptionValues[] = {
     {"kind", "zolmar nukanuka", ""}, {"encoding", "utf-8 sjis", ""}, {"line-end", "lf crlf", ""},
     {"layout", "text grid", ""},     {"paper", "a4 letter a5", ""},  {"per-page", "1 2 4 6 12", ""},
-    {"settings", "", "ini"},         {"pdf", "", "pdf"},
+    {"settings", "", "ini"},         {"pdf", "", "pdf"},             {"snapshot", "", "png"},
 };
 
 // A summary's lines joined into one paragraph.
