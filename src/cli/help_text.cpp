@@ -213,12 +213,12 @@ std::string CommonOptionsText() {
 
 std::string WindowProgramUsage() {
   return "usage: zebconv-gui [FILE]\n"
-         "       zebconv-gui print | export | thumbnail ...\n\n"
+         "       zebconv-gui print | export | thumbnail | view ...\n\n"
          "Opens the main window of zebconv: collection files on the left, text files on the\n"
          "right, the commands between them. With FILE, the window opens in FILE's folder with\n"
          "FILE selected: a collection in the left pane, any other file in the right one.\n"
-         "The commands print, export --to png and thumbnail are those of zebconv(1), which\n"
-         "hands them over to this program; see zebconv --help.\n";
+         "The commands print, export --to png, thumbnail and view are those of zebconv(1),\n"
+         "which hands them over to this program; see zebconv --help.\n";
 }
 
 std::string CommandLineManualPage() {
@@ -258,7 +258,7 @@ std::string WindowProgramManualPage() {
   std::string page = std::string(".TH ZEBCONV\\-GUI 1 \"\" \"zebconv ") + std::string(kVersion) + "\" \"User Commands\"\n";
   page += ".SH NAME\nzebconv\\-gui \\- the window of zebconv, the puzzle collection converter\n";
   page += ".SH SYNOPSIS\n.B zebconv\\-gui\n[\\fIFILE\\fR]\n.br\n";
-  page += ".B zebconv\\-gui\n\\fBprint\\fR | \\fBexport\\fR | \\fBthumbnail\\fR ...\n";
+  page += ".B zebconv\\-gui\n\\fBprint\\fR | \\fBexport\\fR | \\fBthumbnail\\fR | \\fBview\\fR ...\n";
   page += ".SH DESCRIPTION\n";
   std::istringstream usage(WindowProgramUsage());
   std::string line, paragraph;
