@@ -89,8 +89,11 @@ window-pictures: build
 # with apt, tries it and removes it again.
 BUILD_DEB ?= build-deb
 
+# Built with Debian's hardening flags, as the archive builds its packages.
 deb: deps
-	cmake -S . -B $(BUILD_DEB) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_DEB) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_ARGS)
 	cmake --build $(BUILD_DEB) -j $(JOBS) --target zebconv zebconv-gui zebconv_translations zebconv_docs
 	sh packaging/make-deb.sh $(BUILD_DEB) .
 

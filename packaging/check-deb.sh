@@ -8,7 +8,7 @@ deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 fail() { echo "check-deb: $*" >&2; exit 1; }
 
 echo "== lintian"
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 echo "== contents"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')

@@ -11,8 +11,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)
-root="$build/deb-root"
-rm -rf "$root"
+# The package's tree in the layout of a source package, where dpkg-shlibdeps
+# expects it: debian/control names the package, debian/zebconv holds it.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/debian"
+printf 'Source: zebconv\n\nPackage: zebconv\nArchitecture: any\n' > "$work/debian/control"
+root="$work/debian/zebconv"
 umask 022
 DESTDIR="$root" cmake --install "$build" >/dev/null
 
@@ -26,13 +31,9 @@ mkdir -p "$doc"
 cp "$here/debian/copyright" "$doc/copyright"
 gzip -9nc "$here/debian/changelog" > "$doc/changelog.gz"
 
-# The libraries, computed; dpkg-shlibdeps reads the package's name from a
-# control file of the source's layout.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/debian"
-printf 'Source: zebconv\n\nPackage: zebconv\nArchitecture: any\n' > "$work/debian/control"
-libraries=$(cd "$work" && dpkg-shlibdeps -O "$root/usr/bin/zebconv" "$root/usr/bin/zebconv-gui" |
+# The libraries, computed.
+mkdir -p "$root/DEBIAN"
+libraries=$(cd "$work" && dpkg-shlibdeps -O debian/zebconv/usr/bin/zebconv debian/zebconv/usr/bin/zebconv-gui |
   sed -n 's/^shlibs:Depends=//p')
 # Loaded at run time, never linked: the SVG plugins draw the window's icon,
 # and every drawn label is set in IPA P Gothic.
