@@ -32,10 +32,11 @@ std::vector<std::uint8_t> Solve(const GridProblem& problem) {
 
 }  // namespace
 
-CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& solved) {
+CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& solved,
+                         const SolveBounds& bounds) {
   solved.clear();
   return VisitProblemType(problem.kind, [&](auto found) {
-    const CheckResult check = SolveAndCheck(ProblemTraits<decltype(found)>::FromGrid(problem), found);
+    const CheckResult check = SolveAndCheck(ProblemTraits<decltype(found)>::FromGrid(problem), found, bounds);
     if (check.ok()) solved.assign(found.cells.begin(), found.cells.end());
     return check;
   });

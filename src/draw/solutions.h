@@ -17,6 +17,8 @@ void FindSolutions(std::vector<GridProblem>& problems);
 // The verdict on one problem, through the same checker as the check of a
 // collection file. When it is unique, `solved` holds the solved cells (the
 // problem's marks kept); otherwise it is left empty.
-CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& solved);
+// `bounds` may stop a long search (its verdict is then undecided).
+CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& solved,
+                         const SolveBounds& bounds = {});
 
 }  // namespace zeb::draw

@@ -32,7 +32,8 @@ void VerdictRun::Start(const std::vector<GridProblem>& problems) {
     pool_.start([this, problem, generation, cancelled = cancelled_] {
       if (*cancelled) return;
       std::vector<std::uint8_t> solved;
-      const CheckResult verdict = draw::CheckProblem(problem, solved);
+      // A cancel stops the problems being checked too.
+      const CheckResult verdict = draw::CheckProblem(problem, solved, SolveBounds{{}, cancelled.get()});
       if (*cancelled) return;
       QMetaObject::invokeMethod(
           this, [=, this] { Take(generation, problem.slot, verdict, solved); }, Qt::QueuedConnection);

@@ -26,7 +26,7 @@ class VerdictRun : public QObject {
 
   // Checks `problems` (a run still going is cancelled first).
   void Start(const std::vector<GridProblem>& problems);
-  // No further verdict is looked for; the problems being checked still end.
+  // No further verdict is looked for, and the searches under way stop.
   void Cancel();
   bool running() const { return pending_ > 0; }
   int total() const { return total_; }
