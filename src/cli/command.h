@@ -15,6 +15,8 @@ namespace zeb {
 
 enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
 
+inline constexpr std::string_view kVersion = "1.0.0";
+
 class Command {
  public:
   virtual ~Command() = default;
