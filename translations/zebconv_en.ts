@@ -406,6 +406,22 @@
         <source>ぜぶ テキストファイルコンバータ</source>
         <translation>Zeb Text File Converter</translation>
     </message>
+    <message>
+        <source>データファイル名</source>
+        <translation>Collection file name</translation>
+    </message>
+    <message>
+        <source>データファイルの一覧</source>
+        <translation>Collection files in the folder</translation>
+    </message>
+    <message>
+        <source>テキストファイル名</source>
+        <translation>Text file name</translation>
+    </message>
+    <message>
+        <source>テキストファイルの一覧</source>
+        <translation>Text files in the folder</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -42,7 +42,12 @@ bool HoldsJapanese(const QString& text) {
 // list entries; the preview lines, which show the text file's own layout,
 // left out.
 QStringList ShownTexts(const QWidget& window) {
-  QStringList texts{window.windowTitle()};
+  QStringList texts{window.windowTitle(), window.accessibleName()};
+  // What a screen reader reads of every control.
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->objectName().startsWith(QStringLiteral("preview")))
+      texts << control->accessibleName() << control->accessibleDescription() << control->toolTip();
+  }
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     if (!label->objectName().startsWith(QStringLiteral("preview"))) texts << label->text();
   }
