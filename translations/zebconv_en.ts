@@ -149,6 +149,10 @@
         <source>ヘルプ - ぜぶ テキストファイルコンバータ</source>
         <translation>Help - Zeb Text File Converter</translation>
     </message>
+    <message>
+        <source>zebconv.html</source>
+        <translation>zebconv-en.html</translation>
+    </message>
 </context>
 <context>
     <name>IMAGE</name>

@@ -707,7 +707,8 @@ void CMainDialog::OnHelp() {
     UserServices& services = context_.services;
     services.Beep();
     services.ShowMessage(
-        MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプファイル( %1 )が見つかりません。"), {kHelpFileName}),
+        MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプファイル( %1 )が見つかりません。"),
+                    {HelpFileName().toStdString()}),
         MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプ")), kMessageStopOk, MessageOwner::kMainWindow);
     return;
   }
