@@ -10,11 +10,6 @@
 namespace zeb {
 namespace {
 
-bool Same(const ZolmarProblem& a, const ZolmarProblem& b) { return a.cells == b.cells; }
-bool Same(const NukaNukaProblem& a, const NukaNukaProblem& b) {
-  return a.width == b.width && a.height == b.height && a.cells == b.cells;
-}
-
 // A reader of the text in `format`, or null when it cannot be opened.
 template <class Problem>
 std::unique_ptr<FormatReader<Problem>> ReaderOf(const Format<Problem>& format, const std::string& path,
@@ -45,7 +40,7 @@ std::optional<PublicReading> PublicReadingOf(const RunContext& run, const std::s
   for (bool moreTheirs = true, moreOurs = true; moreTheirs || moreOurs;) {
     if (moreTheirs) moreTheirs = theirs->Next(a);
     if (moreOurs) moreOurs = ours->Next(b);
-    same = same && moreTheirs == moreOurs && (!moreTheirs || Same(a, b));
+    same = same && moreTheirs == moreOurs && (!moreTheirs || ProblemTraits<Problem>::SameGrid(a, b));
     if (moreTheirs) {
       ++reading.problems;
       reading.breaking += breaksRule && breaksRule(a);
