@@ -27,7 +27,7 @@ constexpr unsigned kNukaNukaFullRuled = 0x02 | 0x04 | 0x10;  // the longest line
 void BM_PreviewLines(benchmark::State& state) {
   const auto kind = static_cast<PuzzleKind>(state.range(0));
   const unsigned bits = kind == kKindZolmar ? kZolmarFullRuled : kNukaNukaFullRuled;
-  for (auto _ : state) benchmark::DoNotOptimize(PreviewLines(FormatOf(kind), bits));
+  for (auto _ : state) benchmark::DoNotOptimize(PreviewLines(DescriptionOf(kind), bits));
 }
 BENCHMARK(BM_PreviewLines)->Arg(kKindZolmar)->Arg(kKindNukaNuka);
 
@@ -52,8 +52,8 @@ void BM_FillPreview(benchmark::State& state) {
   const unsigned bits = kind == kKindZolmar ? kZolmarFullRuled : kNukaNukaFullRuled;
   unsigned other = 0x01;  // alternate, so that every call really changes the texts
   for (auto _ : state) {
-    FillPreview(open.preview, FormatOf(kind), bits);
-    FillPreview(open.preview, FormatOf(kind), other);
+    FillPreview(open.preview, DescriptionOf(kind), bits);
+    FillPreview(open.preview, DescriptionOf(kind), other);
   }
   state.SetItemsProcessed(2 * state.iterations());
 }

@@ -40,8 +40,8 @@ class ConvertCommand : public Command {
     const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
     if (!kind)
       return UsageFailure(CannotTellKind(collection).message);
-    const KindFormat& format = FormatOf(*kind);
-    if (auto error = ApplySettingOverrides(options, Section(format), context.overrides))
+    const KindDescription& description = DescriptionOf(*kind);
+    if (auto error = ApplySettingOverrides(options, Section(description), context.overrides))
       return UsageFailure(error->message);
 
     // Appending a collection's text to itself, or building a collection over
@@ -52,7 +52,7 @@ class ConvertCommand : public Command {
       return WorkFailure("cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(context.files, options);
-    const auto run = toText ? format.toText : format.toCollection;
+    const auto run = toText ? description.toText : description.toCollection;
     const RunResult result = run(context, settings, collection, text);
     // What the run mended is worth a line of its own, whatever came of the run.
     for (const std::string& notice : result.notices) std::cerr << "zebconv: " << PrintableText(notice) << "\n";
@@ -62,7 +62,7 @@ class ConvertCommand : public Command {
 
  private:
   // The section whose options the run reads: the output or the input options.
-  std::string_view Section(const KindFormat& kind) const {
+  std::string_view Section(const KindDescription& kind) const {
     return direction_ == Direction::kToText ? kind.textOutSection : kind.textInOption.section;
   }
 

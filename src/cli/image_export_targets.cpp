@@ -37,7 +37,7 @@ int ExportPngImages(const ExportRequest& request) {
   if (auto usage = Check(request, choice)) return *usage;
   // The words as the window program reads them, the settings path resolved.
   const draw::ImageExport& images = choice.request;
-  std::vector<std::string> words = {"export", "--to", "png", "--kind", std::string(images.format->name),
+  std::vector<std::string> words = {"export", "--to", "png", "--kind", std::string(images.kind->name),
                                     "--settings", images.settingsPath, "--dpi", std::to_string(choice.dpi)};
   if (images.slot) words.insert(words.end(), {"--slot", std::to_string(*images.slot)});
   if (images.solutions) words.push_back("--solutions");

@@ -29,16 +29,16 @@ class ListCommand : public Command {
     if (!kind)
       return UsageFailure(CannotTellKind(path).message);
     // Read whole first, so that a read error is told, not listed as slots missing.
-    const KindFormat& format = FormatOf(*kind);
+    const KindDescription& description = DescriptionOf(*kind);
     std::vector<std::uint8_t> bytes;
-    const RunResult loaded = LoadCollection(context.files, format, path, bytes);
+    const RunResult loaded = LoadCollection(context.files, description, path, bytes);
     if (loaded.outcome == RunOutcome::kCannotUpgrade)
-      return WorkFailure(path + " is not a " + std::string(format.label) +
+      return WorkFailure(path + " is not a " + std::string(description.label) +
                          " collection in the current layout (to-text upgrades an old one)");
     if (!loaded.ok()) return WorkFailure(DescribeRunResult(loaded));
     MemoryFile file(std::move(bytes));
-    for (int slot = 0; slot < format.slotCount; ++slot)
-      std::cout << SlotNumber(slot) << "  " << format.describeSlot(file, slot) << "\n";
+    for (int slot = 0; slot < description.slotCount; ++slot)
+      std::cout << SlotNumber(slot) << "  " << description.describeSlot(file, slot) << "\n";
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write the listing to the standard output");
     return kExitDone;

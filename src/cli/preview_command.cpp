@@ -32,7 +32,7 @@ class PreviewCommand : public Command {
         return UsageFailure("--encoding must be utf-8 or sjis, not '" + value + "'");
       sjis = value == "sjis";
     }
-    const KindFormat& kind = FormatOf(*options.kind);
+    const KindDescription& kind = DescriptionOf(*options.kind);
     if (auto error = ApplySettingOverrides(options, kind.textOutSection, context.overrides))
       return UsageFailure(error->message);
 

@@ -13,7 +13,7 @@
 #include "platform/paths.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
-#include "solving/collection_solving.h"
+#include "solve_runs/collection_solving.h"
 
 namespace zeb {
 namespace {
@@ -76,7 +76,7 @@ class SolvingCommand : public Command {
         work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
     Tally tally;
     for (const std::string& collection : options.positional)
-      Collection(context, FormatOf(*ResolveKind(options, collection)), settings, collection, tally);
+      Collection(context, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally);
     Total(tally, std::cout);
     std::cout.flush();
     if (!std::cout) return WorkFailure("cannot write to the standard output");
@@ -84,7 +84,7 @@ class SolvingCommand : public Command {
   }
 
  private:
-  void Collection(const RunContext& context, const KindFormat& kind, const std::string& settings,
+  void Collection(const RunContext& context, const KindDescription& kind, const std::string& settings,
                   const std::string& path, Tally& tally) const {
     const CollectionReport report = work_ == Work::kSolve
                                         ? SolveCollection(context, kind, settings, path)
@@ -147,7 +147,7 @@ class SolvingCommand : public Command {
   static std::optional<PuzzleKind> KindOfFormatName(const std::string& name) {
     if (name.empty()) return std::nullopt;
     std::optional<PuzzleKind> found;
-    for (const KindFormat* kind : AllKinds()) {
+    for (const KindDescription* kind : AllKinds()) {
       const bool named = VisitProblemType(kind->kind, [&](auto problem) {
         return FindFormat<decltype(problem)>(name) != nullptr;
       });
@@ -161,7 +161,7 @@ class SolvingCommand : public Command {
   static std::optional<PuzzleKind> DetectKind(const RunContext& run, const std::string& input,
                                               const std::string& settings) {
     const ReadContext context{input, settings, {}, nullptr, &run};
-    for (const KindFormat* kind : AllKinds()) {
+    for (const KindDescription* kind : AllKinds()) {
       const bool detected = VisitProblemType(kind->kind, [&](auto problem) {
         return DetectFormat<decltype(problem)>(input, context).format != nullptr;
       });

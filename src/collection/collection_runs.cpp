@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "platform/append_journal.h"
 #include "platform/file_operations.h"
 #include "platform/interrupted_append.h"
@@ -268,7 +268,7 @@ void CollectionLock::Take() {
   if (!held_) (void)files_.OpenLocked(path_, &held_);
 }
 
-RunResult LoadCollection(FileSystem& files, const KindFormat& kind, const std::string& path,
+RunResult LoadCollection(FileSystem& files, const KindDescription& kind, const std::string& path,
                          std::vector<std::uint8_t>& bytes) {
   std::unique_ptr<File> file;
   if (Status opened = files.Open(path, OpenMode::kRead, &file); !opened.ok())
@@ -278,7 +278,7 @@ RunResult LoadCollection(FileSystem& files, const KindFormat& kind, const std::s
   return {};
 }
 
-RunResult UpgradeUnderLock(const RunContext& context, const KindFormat& kind,
+RunResult UpgradeUnderLock(const RunContext& context, const KindDescription& kind,
                            const std::string& settingsPath, const std::string& collectionPath,
                            CollectionLock& lock) {
   RunResult upgraded = kind.upgrade(context, settingsPath, collectionPath);
@@ -286,7 +286,7 @@ RunResult UpgradeUnderLock(const RunContext& context, const KindFormat& kind,
   return upgraded;
 }
 
-RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind,
+RunResult AppendCollectionText(const RunContext& context, const KindDescription& kind,
                                const std::string& collectionPath, const std::string& textPath,
                                const BlockWriter& writeBlock) {
   FileSystem& files = context.files;
@@ -312,7 +312,7 @@ RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind
   return result;
 }
 
-RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& kind,
+RunResult BuildCollectionFromText(const RunContext& context, const KindDescription& kind,
                                   const std::string& settingsPath, const std::string& collectionPath,
                                   const std::string& textPath) {
   const int inputOption = ReadSetting(context, kind.textInOption, settingsPath);
@@ -326,7 +326,7 @@ RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& k
   });
 }
 
-RunResult InstallCollection(const RunContext& context, const KindFormat& kind,
+RunResult InstallCollection(const RunContext& context, const KindDescription& kind,
                             const std::string& collectionPath, const std::string& textPath,
                             const CollectionFiller& fill, const CollectionLock* held) {
   BusyIndicator busy(context.services);
@@ -334,7 +334,7 @@ RunResult InstallCollection(const RunContext& context, const KindFormat& kind,
   return CommitCollection(prepared, held);
 }
 
-PreparedCollection PrepareCollection(const RunContext& context, const KindFormat& kind,
+PreparedCollection PrepareCollection(const RunContext& context, const KindDescription& kind,
                                      const std::string& collectionPath,
                                      const std::string& textPath, const CollectionFiller& fill) {
   const std::span<const std::uint8_t> header = kind.header;
@@ -388,7 +388,7 @@ RunResult CommitCollection(PreparedCollection& prepared, const CollectionLock* h
   return prepared.result;
 }
 
-RunResult UpgradeThroughWorkFile(const RunContext& context, const KindFormat& kind,
+RunResult UpgradeThroughWorkFile(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath) {
   FileSystem& files = context.files;

@@ -4,7 +4,7 @@
 // - an upgrade builds the new file completely before it replaces the old one;
 // - a to-text run appends its whole block or nothing;
 // - a to-collection run installs the new collection only when it is complete.
-// Each run takes the description of its kind (kind_format.h) for what is the
+// Each run takes the description of its kind (kind_description.h) for what is the
 // kind's own: its header and size, its old layout, and how its records are
 // copied; and the writer or reader of its text as an argument.
 
@@ -24,7 +24,7 @@
 
 namespace zeb {
 
-struct KindFormat;
+struct KindDescription;
 
 // How a text reader's pass over the text ended.
 enum class TextReadEnd {
@@ -78,7 +78,7 @@ class CollectionLock {
 // simply ends early. kDone; kCannotOpenCollection or kReadFailed with the
 // cause; kCannotUpgrade when it does not begin with the kind's header (what is
 // not in the current layout is never read as if it were).
-RunResult LoadCollection(FileSystem& files, const KindFormat& kind, const std::string& path,
+RunResult LoadCollection(FileSystem& files, const KindDescription& kind, const std::string& path,
                          std::vector<std::uint8_t>& bytes);
 
 // Where a to-text run puts its block: bytes written here reach the text file in
@@ -120,7 +120,7 @@ class TextBlock : public File {
 // SIGINT, SIGTERM or SIGHUP cuts it back; and a journal left by a killed run
 // is found first and its append undone (a notice says so).
 using BlockWriter = std::function<int(MemoryFile& collection, TextBlock& block)>;
-RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind,
+RunResult AppendCollectionText(const RunContext& context, const KindDescription& kind,
                                const std::string& collectionPath, const std::string& textPath,
                                const BlockWriter& writeBlock);
 
@@ -129,7 +129,7 @@ RunResult AppendCollectionText(const RunContext& context, const KindFormat& kind
 // new file beside the collection, installed over it only when at least one
 // problem was stored and nothing failed. Otherwise the collection stays
 // untouched. A collection that is no writable regular file is refused.
-RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& kind,
+RunResult BuildCollectionFromText(const RunContext& context, const KindDescription& kind,
                                   const std::string& settingsPath, const std::string& collectionPath,
                                   const std::string& textPath);
 
@@ -141,7 +141,7 @@ RunResult BuildCollectionFromText(const RunContext& context, const KindFormat& k
 using CollectionFiller = std::function<TextReadResult(File& collection)>;
 // `held`: the caller holds the collection's lock already, from reading the
 // collection to this install; no second lock is taken then.
-RunResult InstallCollection(const RunContext& context, const KindFormat& kind,
+RunResult InstallCollection(const RunContext& context, const KindDescription& kind,
                             const std::string& collectionPath, const std::string& textPath,
                             const CollectionFiller& fill, const CollectionLock* held = nullptr);
 
@@ -156,7 +156,7 @@ struct PreparedCollection {
   RunResult result;
   std::string collectionPath;
 };
-PreparedCollection PrepareCollection(const RunContext& context, const KindFormat& kind,
+PreparedCollection PrepareCollection(const RunContext& context, const KindDescription& kind,
                                      const std::string& collectionPath,
                                      const std::string& textPath, const CollectionFiller& fill);
 RunResult CommitCollection(PreparedCollection& prepared, const CollectionLock* held = nullptr);
@@ -171,7 +171,7 @@ struct OldLayout {
 
 // The kind's upgrade before a run that reads the collection, under `lock`,
 // which is taken anew afterwards: the upgrade may just have made the file.
-RunResult UpgradeUnderLock(const RunContext& context, const KindFormat& kind,
+RunResult UpgradeUnderLock(const RunContext& context, const KindDescription& kind,
                            const std::string& settingsPath, const std::string& collectionPath,
                            CollectionLock& lock);
 
@@ -191,7 +191,7 @@ RunResult UpgradeUnderLock(const RunContext& context, const KindFormat& kind,
 // stale one (unlocked) can go. A collection that could not be made empty is
 // reported by the run that then cannot open it.
 using RecordCopier = bool (*)(File& old, File& work);
-RunResult UpgradeThroughWorkFile(const RunContext& context, const KindFormat& kind,
+RunResult UpgradeThroughWorkFile(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath);
 

@@ -62,14 +62,14 @@ double CellSizeIn(const Area& place, const GridProblem& problem) {
 }
 
 bool TooLargeForAPlace(PageSize page, const GridProblem& problem) {
-  return CellSizeIn(ProblemPlaces(page, 1).front(), problem) < GridFormatOf(problem).minimumCellSize;
+  return CellSizeIn(ProblemPlaces(page, 1).front(), problem) < GridDescriptionOf(problem).minimumCellSize;
 }
 
 int DefaultPerPage(PageSize page, const std::vector<GridProblem>& problems) {
   for (auto choice = std::rbegin(kPerPageChoices); choice != std::rend(kPerPageChoices); ++choice) {
     const Area place = ProblemPlaces(page, *choice).front();
     const bool comfortable = std::all_of(problems.begin(), problems.end(), [&](const GridProblem& p) {
-      return TooLargeForAPlace(page, p) || CellSizeIn(place, p) >= GridFormatOf(p).minimumCellSize;
+      return TooLargeForAPlace(page, p) || CellSizeIn(place, p) >= GridDescriptionOf(p).minimumCellSize;
     });
     if (comfortable) return *choice;
   }

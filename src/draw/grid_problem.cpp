@@ -4,11 +4,11 @@
 
 namespace zeb::draw {
 
-const GridFormat& GridFormatOf(const GridProblem& problem) { return FormatOf(problem.kind).grid; }
+const GridDescription& GridDescriptionOf(const GridProblem& problem) { return DescriptionOf(problem.kind).grid; }
 
 bool HoldsSolution(const GridProblem& problem, const std::vector<std::uint8_t>& cells) {
   if (cells.empty() || cells.size() != problem.cells.size()) return false;
-  return GridFormatOf(problem).holdsSolution(cells);
+  return GridDescriptionOf(problem).holdsSolution(cells);
 }
 
 }  // namespace zeb::draw

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "collection/grid_format.h"
-#include "collection/kind_format.h"
+#include "collection/grid_description.h"
+#include "collection/kind_description.h"
 
 namespace zeb::draw {
 
 using zeb::GridProblem;
 
 // The grid side of the description of the problem's kind.
-const GridFormat& GridFormatOf(const GridProblem& problem);
+const GridDescription& GridDescriptionOf(const GridProblem& problem);
 
 // Whether `cells` are a whole solved grid of the problem.
 bool HoldsSolution(const GridProblem& problem, const std::vector<std::uint8_t>& cells);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <system_error>
 
-#include "draw/collection_problems.h"
+#include "draw/collection_grids.h"
 #include "draw/problem_drawing.h"
 #include "draw/solutions.h"
 #include "platform/file_operations.h"
@@ -44,8 +44,8 @@ std::string ImageFileName(const std::string& collectionName, int slot, bool solu
 ImageExportResult ExportImages(const RunContext& context, const ImageExport& request,
                                const PictureEncoder& encode) {
   ImageExportResult result;
-  CollectionProblems read =
-      ReadCollectionProblems(context, *request.format, request.settingsPath, request.collectionPath);
+  CollectionGrids read =
+      ReadCollectionGrids(context, *request.kind, request.settingsPath, request.collectionPath);
   if (!read.run.ok()) {
     result.error = DescribeRunResult(read.run);
     return result;

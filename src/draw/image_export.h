@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "draw/picture.h"
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "settings/run_context.h"
 
 namespace zeb::draw {
 
 struct ImageExport {
-  const KindFormat* format = nullptr;  // the collection's kind
+  const KindDescription* kind = nullptr;  // the collection's kind
   std::string settingsPath;
   std::string collectionPath;
   std::string directory;   // created when missing

@@ -54,7 +54,7 @@ double ThickWidth(double cell) { return std::clamp(cell * 0.09, 0.3, 0.8); }
 void DrawRules(Picture& picture, const GridProblem& problem, double x, double y, double cell) {
   const double right = x + problem.width * cell;
   const double bottom = y + problem.height * cell;
-  const int box = GridFormatOf(problem).boxSize;
+  const int box = GridDescriptionOf(problem).boxSize;
   const auto thick = [&](int i, int count) { return i == 0 || i == count || (box && i % box == 0); };
   // Thin lines first, so that a thick one is drawn over any thin one it meets.
   for (int pass = 0; pass < 2; ++pass) {
@@ -132,7 +132,7 @@ void DrawGrid(Picture& picture, const GridProblem& problem, double x, double y, 
               bool solution) {
   const std::vector<std::uint8_t>& cells =
       solution && !problem.solution.empty() ? problem.solution : problem.cells;
-  const auto markCell = GridFormatOf(problem).markCell;
+  const auto markCell = GridDescriptionOf(problem).markCell;
   for (int r = 0; r < problem.height; ++r) {
     for (int c = 0; c < problem.width; ++c) {
       const std::uint8_t value = cells[static_cast<size_t>(r) * problem.width + c];
@@ -153,7 +153,7 @@ void DrawProblem(Picture& picture, const GridProblem& problem, const std::string
 
 Picture ProblemImage(const GridProblem& problem, const std::string& collectionName, bool solution) {
   constexpr double kBorder = 3.0;
-  const double cell = GridFormatOf(problem).imageCellSize;
+  const double cell = GridDescriptionOf(problem).imageCellSize;
   const double gridWidth = problem.width * cell;
   const double headerWidth =
       std::max(gridWidth, EstimatedWidth(ProblemHeaderText(collectionName, problem.slot,

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "nukanuka/nukanuka_file.h"
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 #include "platform/file_operations.h"
 #include "collection/collection_runs.h"
 #include "zolmar/zolmar_file.h"
-#include "zolmar/zolmar_format.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb {
 namespace {
@@ -43,8 +43,8 @@ bool WriteEmptySlots(File& file, const NukaNukaProblem&, int count) {
   return WriteAll(file, empty.data(), static_cast<long>(empty.size()));
 }
 
-const KindFormat& FormatFor(const ZolmarProblem&) { return ZolmarFormat(); }
-const KindFormat& FormatFor(const NukaNukaProblem&) { return NukaNukaFormat(); }
+const KindDescription& FormatFor(const ZolmarProblem&) { return ZolmarDescription(); }
+const KindDescription& FormatFor(const NukaNukaProblem&) { return NukaNukaDescription(); }
 
 // A collection's problems, one at a time: the kind's own walk over them.
 int ForEachProblem(File& collection, const std::function<void(const ZolmarProblem&, int)>& take) {
@@ -71,7 +71,7 @@ RunResult ReadCollectionProblems(const RunContext& context, const std::string& s
                                  const std::function<void(const Problem&, int)>& take) {
   if (NothingAtPath(context.files, collectionPath))
     return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory", {}};
-  const KindFormat& kind = FormatFor(Problem{});
+  const KindDescription& kind = FormatFor(Problem{});
   CollectionLock lock(context.files, collectionPath);
   if (RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock); !upgraded.ok())
     return upgraded;

@@ -138,9 +138,7 @@ std::unique_ptr<FormatWriter<NukaNukaProblem>> MakeNukaNukaZebWriter(File& out, 
 }
 
 bool NukaNukaTextFollowsOwnLayout(File& text, const ReadContext&) {
-  // "*ぬかぬか 問題番号", as the writer begins every problem.
-  return FollowsOwnLayout(text, 0, "*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86",
-                          ClassifyLine);
+  return FollowsOwnLayout(text, 0, kNukaNukaHeading, ClassifyLine);
 }
 
 }  // namespace zeb

@@ -78,17 +78,23 @@ class ZebWriter : public FormatWriter<ZolmarProblem> {
   int slot_ = 0;
 };
 
+// The text follows the own layout only where the reader reads each row as
+// the writer wrote it: a row of other than the cells the option needs is
+// misread or dropped.
 OwnLine ClassifyLine(char* line, long length, int zero) {
-  if (!IsPuzzleLineChar(1, reinterpret_cast<const unsigned char*>(line))) return OwnLine::kOther;
-  const int needed = zero ? 18 : 9;
-  const int cells = NormalizeZolmarLine(length, line);
-  if (cells < 9) return OwnLine::kOther;  // the reader skips it, as it skips a ruled line
-  return cells == needed ? OwnLine::kRow : OwnLine::kBadLine;
+  switch (ClassifyZolmarLine(line, length, zero)) {
+    case ZolmarLine::kNoRow:
+      return OwnLine::kOther;  // the reader skips it, as it skips a ruled line
+    case ZolmarLine::kRow:
+      return OwnLine::kRow;
+    default:
+      return OwnLine::kBadLine;
+  }
 }
 
 bool Follows(File& text, const ReadContext& context) {
   const int zero = ReadSetting(*context.run, setting::kZolmarInZero, context.settingsPath);
-  return FollowsOwnLayout(text, 9, "*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86",
+  return FollowsOwnLayout(text, 9, kZolmarHeading,
                           [zero](char* line, long length) { return ClassifyLine(line, length, zero); });
 }
 

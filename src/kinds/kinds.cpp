@@ -2,34 +2,34 @@
 
 #include <array>
 
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 #include "platform/ascii.h"
-#include "zolmar/zolmar_format.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb {
 
-std::span<const KindFormat* const> AllKinds() {
-  static const std::array<const KindFormat*, 2> kinds = {&ZolmarFormat(), &NukaNukaFormat()};
+std::span<const KindDescription* const> AllKinds() {
+  static const std::array<const KindDescription*, 2> kinds = {&ZolmarDescription(), &NukaNukaDescription()};
   return kinds;
 }
 
-const KindFormat& FormatOf(PuzzleKind kind) {
-  for (const KindFormat* format : AllKinds()) {
-    if (format->kind == kind) return *format;
+const KindDescription& DescriptionOf(PuzzleKind kind) {
+  for (const KindDescription* description : AllKinds()) {
+    if (description->kind == kind) return *description;
   }
-  return NukaNukaFormat();
+  return NukaNukaDescription();
 }
 
-const KindFormat* FindKindNamed(std::string_view name) {
-  for (const KindFormat* format : AllKinds()) {
-    if (format->name == name) return format;
+const KindDescription* FindKindNamed(std::string_view name) {
+  for (const KindDescription* description : AllKinds()) {
+    if (description->name == name) return description;
   }
   return nullptr;
 }
 
-const KindFormat* FindKindOfExtension(std::string_view extension) {
-  for (const KindFormat* format : AllKinds()) {
-    if (EqualsIgnoringAsciiCase(format->extension, extension)) return format;
+const KindDescription* FindKindOfExtension(std::string_view extension) {
+  for (const KindDescription* description : AllKinds()) {
+    if (EqualsIgnoringAsciiCase(description->extension, extension)) return description;
   }
   return nullptr;
 }

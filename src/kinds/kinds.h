@@ -4,33 +4,33 @@
 #include <span>
 #include <string_view>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "nukanuka/nukanuka_problem.h"
-#include "zolmar/zolmar_format.h"
+#include "zolmar/zolmar_description.h"
 #include "zolmar/zolmar_problem.h"
 
 namespace zeb {
 
 // Both kinds, in the order of the data pane's type list.
-std::span<const KindFormat* const> AllKinds();
+std::span<const KindDescription* const> AllKinds();
 
 // The description of `kind`: a value that names no kind is taken as NukaNuka,
 // as every consumer of a PuzzleKind always has.
-const KindFormat& FormatOf(PuzzleKind kind);
+const KindDescription& DescriptionOf(PuzzleKind kind);
 
 // Calls `visit` with a default value of the problem type of the kind that
-// FormatOf(kind) describes (ZolmarProblem or NukaNukaProblem), for code that is
+// DescriptionOf(kind) describes (ZolmarProblem or NukaNukaProblem), for code that is
 // written once as a template over the problem type.
 template <typename Visit>
 decltype(auto) VisitProblemType(PuzzleKind kind, Visit&& visit) {
-  if (&FormatOf(kind) == &ZolmarFormat()) return visit(ZolmarProblem{});
+  if (&DescriptionOf(kind) == &ZolmarDescription()) return visit(ZolmarProblem{});
   return visit(NukaNukaProblem{});
 }
 
 // The kind whose --kind word is `name`, or nullptr.
-const KindFormat* FindKindNamed(std::string_view name);
+const KindDescription* FindKindNamed(std::string_view name);
 
 // The kind whose extension is `extension` (".zol"; any case), or nullptr.
-const KindFormat* FindKindOfExtension(std::string_view extension);
+const KindDescription* FindKindOfExtension(std::string_view extension);
 
 }  // namespace zeb

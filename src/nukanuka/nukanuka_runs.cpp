@@ -5,7 +5,7 @@
 
 #include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_file.h"
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 #include "nukanuka/nukanuka_writer.h"
 #include "text/text_sink.h"
 
@@ -29,10 +29,10 @@ RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
                          std::string collectionPath, std::string textPath) {
   const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(context, settingsPath);
   CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeUnderLock(context, NukaNukaFormat(), settingsPath, collectionPath, lock);
+  if (RunResult upgraded = UpgradeUnderLock(context, NukaNukaDescription(), settingsPath, collectionPath, lock);
       !upgraded.ok())
     return upgraded;
-  return AppendCollectionText(context, NukaNukaFormat(), collectionPath, textPath,
+  return AppendCollectionText(context, NukaNukaDescription(), collectionPath, textPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });
@@ -40,7 +40,7 @@ RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
 
 RunResult TextToNukaNuka(const RunContext& context, std::string settingsPath,
                          std::string collectionPath, std::string textPath) {
-  return BuildCollectionFromText(context, NukaNukaFormat(), settingsPath, collectionPath, textPath);
+  return BuildCollectionFromText(context, NukaNukaDescription(), settingsPath, collectionPath, textPath);
 }
 
 }  // namespace zeb

@@ -3,7 +3,7 @@
 
 #include "collection/collection_runs.h"
 #include "nukanuka/nukanuka_file.h"
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 
 namespace zeb {
 namespace {
@@ -62,7 +62,7 @@ bool OldNukaNukaFirstRecordFits(std::span<const std::uint8_t> file) {
 
 RunResult UpgradeNukaNukaFile(const RunContext& context, const std::string& settingsPath,
                               const std::string& collectionPath) {
-  return UpgradeThroughWorkFile(context, NukaNukaFormat(), settingsPath, collectionPath);
+  return UpgradeThroughWorkFile(context, NukaNukaDescription(), settingsPath, collectionPath);
 }
 
 }  // namespace zeb

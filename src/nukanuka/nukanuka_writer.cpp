@@ -15,10 +15,6 @@
 namespace zeb {
 namespace {
 
-// "*ぬかぬか 問題番号"
-constexpr std::string_view kHeadingPrefix =
-    "*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86";
-
 constexpr std::string_view kFullSpace = "\x81\x40";      // "　"
 constexpr std::string_view kFullZero = "\x82\x4f";       // "０"
 constexpr std::string_view kFullWall = "\x81\xa1";       // "■"
@@ -85,7 +81,7 @@ class CellWriter {
 std::string Heading(int slot) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", slot + 1);
-  return std::string(kHeadingPrefix) + number;
+  return std::string(kNukaNukaHeading) + number;
 }
 
 // Dashes above the cells, spaces or crossings above the separators.

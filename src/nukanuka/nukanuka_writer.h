@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "nukanuka/nukanuka_problem.h"
 #include "nukanuka/nukanuka_text_flags.h"
@@ -12,6 +13,11 @@
 #include "text/text_sink.h"
 
 namespace zeb {
+
+// What the heading of every problem begins with, before its number:
+// "*ぬかぬか 問題番号" in Shift-JIS.
+inline constexpr std::string_view kNukaNukaHeading =
+    "*\x82\xca\x82\xa9\x82\xca\x82\xa9 \x96\xe2\x91\xe8\x94\xd4\x8d\x86";
 
 // Writes slot `slot` (0-49) of the open version-2 collection to `sink`. An
 // empty slot, a record of width or height 0, or one wider than 100 gives

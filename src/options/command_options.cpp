@@ -15,7 +15,7 @@ bool StartsWith(const std::string& word, std::string_view prefix) {
 }
 
 std::optional<PuzzleKind> KindFromName(const std::string& name) {
-  if (const KindFormat* kind = FindKindNamed(name)) return kind->kind;
+  if (const KindDescription* kind = FindKindNamed(name)) return kind->kind;
   return std::nullopt;
 }
 
@@ -101,7 +101,7 @@ std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
                                       const std::string& collectionPath) {
   if (options.kind) return options.kind;
   const std::string extension = std::filesystem::path(collectionPath).extension().string();
-  if (const KindFormat* kind = FindKindOfExtension(extension)) return kind->kind;
+  if (const KindDescription* kind = FindKindOfExtension(extension)) return kind->kind;
   return std::nullopt;
 }
 

@@ -34,8 +34,8 @@ std::optional<UsageError> ParseImageExport(FileSystem& files, const CommandOptio
   request.directory = options.positional[1];
   const std::optional<PuzzleKind> kind = ResolveKind(options, request.collectionPath);
   if (!kind) return CannotTellKind(request.collectionPath);
-  request.format = &FormatOf(*kind);
-  const int slots = FormatOf(*kind).slotCount;
+  request.kind = &DescriptionOf(*kind);
+  const int slots = DescriptionOf(*kind).slotCount;
   request.extension = options.Value("to").value_or("");
   const std::optional<std::string> slotText = options.Value("slot");
   const std::optional<std::string> dpiText = options.Value("dpi");

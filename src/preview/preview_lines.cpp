@@ -5,7 +5,7 @@
 
 namespace zeb {
 
-PreviewText PreviewLines(const KindFormat& kind, unsigned bits) {
+PreviewText PreviewLines(const KindDescription& kind, unsigned bits) {
   // The sample goes through the same writer as a conversion, so the preview
   // cannot drift from what a text file receives.
   MemoryFile collection(kind.sampleCollection());

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 
 namespace zeb {
 
@@ -16,6 +16,6 @@ using PreviewText = std::array<std::string, kPreviewLineCount>;
 
 // The first 13 grid lines of the sample problem of `kind` with `bits` read as
 // that kind's flag word, without the empty line and the header.
-PreviewText PreviewLines(const KindFormat& kind, unsigned bits);
+PreviewText PreviewLines(const KindDescription& kind, unsigned bits);
 
 }  // namespace zeb

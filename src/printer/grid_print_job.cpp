@@ -2,7 +2,7 @@
 
 #include <QPageSize>
 
-#include "draw/collection_problems.h"
+#include "draw/collection_grids.h"
 #include "printer/picture_painter.h"
 #include "draw/solutions.h"
 #include "printer/print_document.h"
@@ -21,14 +21,14 @@ QPageLayout SheetLayout(draw::PageSize sheet) {
 
 }  // namespace
 
-PrintJobReport RunGridPrintJob(const RunContext& context, const KindFormat& format,
+PrintJobReport RunGridPrintJob(const RunContext& context, const KindDescription& kind,
                                const std::string& settingsPath,
                                const std::string& collectionPath, const draw::GridOptions& options,
                                const PrintDestination& destination) {
   PrintJobReport report;
   report.destination = destination;
-  draw::CollectionProblems read =
-      draw::ReadCollectionProblems(context, format, settingsPath, collectionPath);
+  draw::CollectionGrids read =
+      draw::ReadCollectionGrids(context, kind, settingsPath, collectionPath);
   report.pages.run = read.run;
   if (!read.run.ok()) return report;
   if (options.solutions) draw::FindSolutions(read.problems);

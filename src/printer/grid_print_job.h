@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "draw/grid_document.h"
 #include "printer/print_job.h"
 
@@ -12,7 +12,7 @@ namespace zeb {
 
 // Reads the collection, lays out its pages and prints them on `destination`.
 // Nothing is delivered unless the collection was read and every page painted.
-PrintJobReport RunGridPrintJob(const RunContext& context, const KindFormat& format,
+PrintJobReport RunGridPrintJob(const RunContext& context, const KindDescription& kind,
                                const std::string& settingsPath,
                                const std::string& collectionPath, const draw::GridOptions& options,
                                const PrintDestination& destination);

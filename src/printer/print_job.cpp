@@ -64,7 +64,7 @@ PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind 
       PumpPrintEvents(printAbortFlag);
     })
                                        : PumpEvents();
-    report.pages = PrintPages(context, FormatOf(kind), surface, settingsPath, collectionPath, pump);
+    report.pages = PrintPages(context, DescriptionOf(kind), surface, settingsPath, collectionPath, pump);
   }
   // The last page ends with the document.
   report.cancelled = printAbortFlag.raised();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "collection/puzzle_kind.h"
-#include "print/page_output.h"
+#include "text_printout/page_output.h"
 #include "printer/print_destination.h"
 #include "settings/run_context.h"
 
@@ -44,7 +44,7 @@ void FinishPrintJob(PrintDocument& document, PrintJobReport& report);
 using DestinationChooser = std::function<std::optional<PrintDestination>()>;
 
 // Prints every problem of the collection at `collectionPath` (of the kind that
-// FormatOf(kind) describes) with the output options of the settings file,
+// DescriptionOf(kind) describes) with the output options of the settings file,
 // on the default destination, else on the one `choose` gives. Without either,
 // nothing happens (nullopt). Shows nothing when the job ends.
 std::optional<PrintJobReport> PrintCollection(RunContext& context, QWidget* mainWindow,

@@ -350,10 +350,6 @@ CMainDialog::SelectionClass CMainDialog::Classify(const Pane& pane) const {
   }
 }
 
-CMainDialog::SelectionClass CMainDialog::ClassifyListSelection(PaneId pane) const {
-  return Classify(PaneOf(pane));
-}
-
 void CMainDialog::EnterDirectory(Pane& pane, const std::string& directory) {
   SetFieldName(pane, "");
   pane.directory = directory;
@@ -386,7 +382,7 @@ void CMainDialog::OnTextListSelChange() { OnListSelChange(text_); }
 
 void CMainDialog::OnRecognizeCheck() {
   const int value = recognize_->isChecked() ? 1 : 0;
-  WriteSetting(context_.files, FormatOf(SelectedKind()).textInOption, value, settingsPath_);
+  WriteSetting(context_.files, DescriptionOf(SelectedKind()).textInOption, value, settingsPath_);
 }
 
 void CMainDialog::OnSameDirectoryCheck() {
@@ -523,7 +519,7 @@ void CMainDialog::OnConvertToText() {
   }
   std::optional<RunResult> result;
   if (Confirm(ToTextQuestion(NameForMessage(source.path), NameForMessage(target)))) {
-    result = FormatOf(SelectedKind()).toText(context_, settingsPath_, source.path, target);
+    result = DescriptionOf(SelectedKind()).toText(context_, settingsPath_, source.path, target);
   }
   RefreshDataPane();
   RefreshTextPane();
@@ -567,7 +563,7 @@ void CMainDialog::OnConvertToData() {
                                             NameForMessage(*source), confirm);
     // The collection's path comes before the text's.
     if (!result) {
-      result = FormatOf(SelectedKind()).toCollection(context_, settingsPath_, target, *source);
+      result = DescriptionOf(SelectedKind()).toCollection(context_, settingsPath_, target, *source);
     }
   }
   RefreshDataPane();

@@ -49,8 +49,6 @@ class CMainDialog : public QDialog {
 
   const std::string& settingsPath() const { return settingsPath_; }
 
-  SelectionClass ClassifyListSelection(PaneId pane) const;
-
   // The puzzle kind that the data pane's type list shows.
   PuzzleKind SelectedKind() const;
 

@@ -12,9 +12,9 @@ static_assert(kSummaryLabelCount == kOptionSummaryLabels);
 
 OptionSummary ReadOptionSummary(const RunContext& context, PuzzleKind kind,
                                 const std::string& settingsPath) {
-  const KindFormat& format = FormatOf(kind);
-  return {format.textInCaption, ReadSetting(context, format.textInOption, settingsPath) != 0,
-          format.summarize(format.readTextFlags(context, settingsPath))};
+  const KindDescription& description = DescriptionOf(kind);
+  return {description.textInCaption, ReadSetting(context, description.textInOption, settingsPath) != 0,
+          description.summarize(description.readTextFlags(context, settingsPath))};
 }
 
 void ShowOptionSummary(const OptionSummary& summary, QCheckBox& recognize,

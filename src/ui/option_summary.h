@@ -22,7 +22,7 @@ struct OptionSummary {
   std::array<const char*, kSummaryLabelCount> labels;    // 114-120, UTF-8 ("" when empty)
 };
 
-// The summary of the kind that FormatOf(kind) describes, from the settings file
+// The summary of the kind that DescriptionOf(kind) describes, from the settings file
 // at `settingsPath`: its input option and its output options.
 OptionSummary ReadOptionSummary(const RunContext& context, PuzzleKind kind,
                                 const std::string& settingsPath);

@@ -30,7 +30,7 @@ int WorkFailure(const std::string& message) {
   return 1;
 }
 
-std::string_view OutputSection(PuzzleKind kind) { return FormatOf(kind).textOutSection; }
+std::string_view OutputSection(PuzzleKind kind) { return DescriptionOf(kind).textOutSection; }
 
 struct ParsedCommand {
   PrintRequest request;
@@ -101,7 +101,7 @@ int RunPrintCommand(RunContext& context, int argc, char** argv) {
   const PrintRequest& request = command->request;
   const PrintJobReport report =
       request.layout == PrintLayout::kGrid
-          ? RunGridPrintJob(context, FormatOf(request.kind), command->settingsPath,
+          ? RunGridPrintJob(context, DescriptionOf(request.kind), command->settingsPath,
                             request.collectionPath, request.grid, *destination)
           : RunPrintJob(context, nullptr, request.kind, command->settingsPath,
                         request.collectionPath, *destination, Delivery::kOnlyComplete);

@@ -30,7 +30,7 @@ void Fill(QComboBox& list, std::span<const TypeEntry> entries) {
 
 void FillDataTypeList(QComboBox& list) {
   std::vector<TypeEntry> entries;
-  for (const KindFormat* kind : AllKinds()) entries.push_back({kind->typeListEntry, kind->kind});
+  for (const KindDescription* kind : AllKinds()) entries.push_back({kind->typeListEntry, kind->kind});
   Fill(list, entries);
 }
 
@@ -52,7 +52,7 @@ PuzzleKind GetSelectedFileType(const QComboBox& list, std::string* pattern) {
     }
   }
   const int data = list.currentData().toInt();
-  for (const KindFormat* kind : AllKinds()) {
+  for (const KindDescription* kind : AllKinds()) {
     if (kind->kind == data) return kind->kind;
   }
   return kKindNeither;
@@ -62,7 +62,7 @@ PuzzleKind KindOfCollectionName(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return kKindNeither;
   const std::string_view extension = name.substr(dot);
-  if (const KindFormat* kind = FindKindOfExtension(extension)) return kind->kind;
+  if (const KindDescription* kind = FindKindOfExtension(extension)) return kind->kind;
   return kKindNeither;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/grid_format.h"
+#include "collection/grid_description.h"
 
 namespace zeb {
 

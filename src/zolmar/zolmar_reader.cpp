@@ -116,14 +116,8 @@ bool IsEmptyLine(const char* line, long length) {
 
 // The row a line gives, or false when the line is no grid line.
 bool RowOfLine(char* line, long length, int zeroOption, std::uint8_t* row) {
-  if (!IsPuzzleLineChar(kZolmarType, reinterpret_cast<const unsigned char*>(line))) return false;
-  const int needed = zeroOption ? 2 * kColumns : kColumns;
-  // Every cell character has a byte of its own in the window, so a shorter
-  // line is ruled out before the window is rewritten.
-  const bool endsInCrLf = length >= 2 && line[length - 2] == '\r' && line[length - 1] == '\n';
-  if (std::min(length - (endsInCrLf ? 2 : 0), WindowOf(length)) < needed) return false;
-  const int cells = NormalizeZolmarLine(length, line);
-  if (cells < needed) return false;
+  const ZolmarLine kind = ClassifyZolmarLine(line, length, zeroOption);
+  if (kind != ZolmarLine::kRow && kind != ZolmarLine::kLongRow) return false;
   if (zeroOption) StripInsertedZeros(length, line);
   return TakeRow(line, length, row);
 }
@@ -187,6 +181,19 @@ int NormalizeZolmarLine(long length, char* buffer) {
     ++i;
   }
   return cells;
+}
+
+ZolmarLine ClassifyZolmarLine(char* line, long length, int zeroOption) {
+  if (!IsPuzzleLineChar(kZolmarType, reinterpret_cast<const unsigned char*>(line))) return ZolmarLine::kNoRow;
+  // Every cell character has a byte of its own in the window, so a shorter
+  // line is ruled out before the window is rewritten.
+  const bool endsInCrLf = length >= 2 && line[length - 2] == '\r' && line[length - 1] == '\n';
+  if (std::min(length - (endsInCrLf ? 2 : 0), WindowOf(length)) < kColumns) return ZolmarLine::kNoRow;
+  const int cells = NormalizeZolmarLine(length, line);
+  const int needed = zeroOption ? 2 * kColumns : kColumns;
+  if (cells < kColumns) return ZolmarLine::kNoRow;
+  if (cells < needed) return ZolmarLine::kShortRow;
+  return cells == needed ? ZolmarLine::kRow : ZolmarLine::kLongRow;
 }
 
 void StripInsertedZeros(long length, char* buffer) {

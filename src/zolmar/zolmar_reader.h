@@ -30,6 +30,17 @@ TextReadResult ReadZolmarText(File& collectionFile, LineScanner& text, int zeroO
 // line is no character.
 int NormalizeZolmarLine(long length, char* buffer);
 
+// What a line of text is to the reader, by the cells it holds: no grid line
+// (a start that no grid line has, or fewer than nine cells), a row with fewer
+// cells than the zero option needs (skipped), a row, or a row with cells
+// beyond (read from its first cells).
+enum class ZolmarLine { kNoRow, kShortRow, kRow, kLongRow };
+
+// Classifies the `length`-byte line, normalising it in place
+// (NormalizeZolmarLine) when it can be a grid line. With `zeroOption` not 0 a
+// row takes two characters a cell.
+ZolmarLine ClassifyZolmarLine(char* line, long length, int zeroOption);
+
 // In a normalised line, keeps only the second character of every two-character
 // cell of the inserted-zero layout ("05", "0A", "00", two spaces).
 void StripInsertedZeros(long length, char* buffer);

@@ -7,7 +7,7 @@
 #include "settings/run_context.h"
 #include "text/text_sink.h"
 #include "zolmar/zolmar_file.h"
-#include "zolmar/zolmar_format.h"
+#include "zolmar/zolmar_description.h"
 #include "zolmar/zolmar_writer.h"
 
 namespace zeb {
@@ -28,10 +28,10 @@ RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
                        std::string collectionPath, std::string textPath) {
   const ZolmarTextFlags flags = ReadZolmarTextFlags(context, settingsPath);
   CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeUnderLock(context, ZolmarFormat(), settingsPath, collectionPath, lock);
+  if (RunResult upgraded = UpgradeUnderLock(context, ZolmarDescription(), settingsPath, collectionPath, lock);
       !upgraded.ok())
     return upgraded;
-  return AppendCollectionText(context, ZolmarFormat(), collectionPath, textPath,
+  return AppendCollectionText(context, ZolmarDescription(), collectionPath, textPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });
@@ -39,7 +39,7 @@ RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
 
 RunResult TextToZolmar(const RunContext& context, std::string settingsPath,
                        std::string collectionPath, std::string textPath) {
-  return BuildCollectionFromText(context, ZolmarFormat(), settingsPath, collectionPath, textPath);
+  return BuildCollectionFromText(context, ZolmarDescription(), settingsPath, collectionPath, textPath);
 }
 
 }  // namespace zeb

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "settings/run_context.h"
 
 namespace zeb {

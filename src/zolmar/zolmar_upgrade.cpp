@@ -5,7 +5,7 @@
 
 #include "collection/collection_runs.h"
 #include "zolmar/zolmar_file.h"
-#include "zolmar/zolmar_format.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb {
 namespace {
@@ -54,7 +54,7 @@ void UnpackOldZolmarCells(const std::uint8_t* record, std::uint8_t* cells) {
 
 RunResult UpgradeZolmarFile(const RunContext& context, const std::string& settingsPath,
                             const std::string& collectionPath) {
-  return UpgradeThroughWorkFile(context, ZolmarFormat(), settingsPath, collectionPath);
+  return UpgradeThroughWorkFile(context, ZolmarDescription(), settingsPath, collectionPath);
 }
 
 }  // namespace zeb

@@ -34,8 +34,7 @@ class Line {
 
 // "*ZOLMAR 問題番号" and the slot number plus one in three digits.
 void HeaderLine(int slot, Line& line) {
-  const char start[] = "*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86";
-  line.Add(start, sizeof start - 1);
+  line.Add(kZolmarHeading.data(), static_cast<int>(kZolmarHeading.size()));
   char number[16];
   line.Add(number, std::snprintf(number, sizeof number, "%03d", slot + 1));
 }

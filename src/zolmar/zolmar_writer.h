@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file.h"
 #include "settings/run_context.h"
@@ -13,6 +14,10 @@
 #include "zolmar/zolmar_text_flags.h"
 
 namespace zeb {
+
+// What the header line of every problem begins with, before its number:
+// "*ZOLMAR 問題番号" in Shift-JIS.
+inline constexpr std::string_view kZolmarHeading = "*ZOLMAR \x96\xe2\x91\xe8\x94\xd4\x8d\x86";
 
 // Writes slot `slot` (0-99) of the open version-2 collection `collectionFile`
 // to `sink` in the half-width layout (`flags` must hold ZOLTEXT_HANKAKU) or the

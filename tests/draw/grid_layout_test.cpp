@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 
 namespace zeb::draw {
 namespace {
@@ -36,7 +36,7 @@ TEST_P(DefaultPerPageTest, MostThatKeepsTheMinimumCell) {
   const Area place = ProblemPlaces(page, perPage).front();
   for (const GridProblem& problem : c.problems) {
     if (!TooLargeForAPlace(page, problem)) {
-      EXPECT_GE(CellSizeIn(place, problem), GridFormatOf(problem).minimumCellSize);
+      EXPECT_GE(CellSizeIn(place, problem), GridDescriptionOf(problem).minimumCellSize);
     }
   }
 }
@@ -111,7 +111,7 @@ TEST(PlanPagesTest, TooLargeProblemTakesAWholePageOfItsOwnScaledToFit) {
   EXPECT_EQ(pages[2].size(), 2u) << "the problems after it share a page again";
   const PlacedProblem& large = pages[1][0];
   EXPECT_EQ(large.problem, 1u);
-  EXPECT_LT(large.cell, NukaNukaFormat().grid.minimumCellSize);
+  EXPECT_LT(large.cell, NukaNukaDescription().grid.minimumCellSize);
   // Whole on the page, inside the margins.
   EXPECT_GE(large.x, 10.0);
   EXPECT_LE(large.x + 100 * large.cell, page.width - 10.0 + 1e-9);

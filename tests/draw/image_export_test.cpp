@@ -11,7 +11,7 @@
 
 #include "draw/svg_writer.h"
 #include "kinds/kinds.h"
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 #include "print_test_files.h"
 #include "test_context.h"
 
@@ -26,7 +26,7 @@ class ImageExportTest : public testing::Test {
  protected:
   ImageExport Request(const std::string& collection) {
     ImageExport request;
-    request.format = collection.back() == 'l' ? &ZolmarFormat() : &NukaNukaFormat();
+    request.kind = collection.back() == 'l' ? &ZolmarDescription() : &NukaNukaDescription();
     request.settingsPath = dir.File("zebconv.ini");
     request.collectionPath = collection;
     request.directory = dir.File("images");

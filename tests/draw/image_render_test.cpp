@@ -13,7 +13,7 @@
 
 #include "draw/problem_drawing.h"
 #include "kinds/kinds.h"
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 #include "print_test_files.h"
 #include "run_program.h"
 
@@ -129,7 +129,7 @@ TEST_F(ImageRenderTest, WallCellDarkEmptyCellLightAndIslandDotted) {
   std::copy(std::begin(first), std::end(first), bytes.begin() + 20);
   std::copy(std::begin(second), std::end(second), bytes.begin() + 20 + 5 + 4);
   WriteBytes(collection, bytes);
-  const ImageGeometry at{NukaNukaFormat().grid.imageCellSize};
+  const ImageGeometry at{NukaNukaDescription().grid.imageCellSize};
   const double row = at.cellCentreY(0);
   for (const auto& [name, render] : Renderers(collection, {"--solutions"})) {
     SCOPED_TRACE(name);
@@ -155,7 +155,7 @@ TEST_F(ImageRenderTest, WallCellDarkEmptyCellLightAndIslandDotted) {
 TEST_F(ImageRenderTest, ThickBoxLinesAreDarkerThanThinOnes) {
   const std::string collection = dir.File("easy.zol");
   WriteBytes(collection, ZolmarCollection({{false, 0}, {true, 1}}));
-  const ImageGeometry at{ZolmarFormat().grid.imageCellSize};
+  const ImageGeometry at{ZolmarDescription().grid.imageCellSize};
   for (const auto& [name, render] : Renderers(collection, {"--slot", "2"})) {
     SCOPED_TRACE(name);
     const Pixels image(render("easy-002"), kDpi);

@@ -27,9 +27,9 @@
 #include "settings/settings.h"
 #include "platform/file_operations.h"
 #include "kinds/kinds.h"
-#include "nukanuka/nukanuka_format.h"
-#include "zolmar/zolmar_format.h"
-#include "solving/collection_solving.h"
+#include "nukanuka/nukanuka_description.h"
+#include "zolmar/zolmar_description.h"
+#include "solve_runs/collection_solving.h"
 #include "test_context.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
@@ -243,12 +243,12 @@ std::vector<SweptRun> Runs() {
       {"SolveZolmarCollection", {{"settings/zebconv.ini", settings}, {"data/c.zol", SolvableZolmarCollection()}},
        "data/c.zol", true,
        [](const RunContext& context, const Sandbox& box) {
-         return SolveCollection(context, ZolmarFormat(), box.settings(), box.Path("data/c.zol")).ok;
+         return SolveCollection(context, ZolmarDescription(), box.settings(), box.Path("data/c.zol")).ok;
        }},
       {"SolveNukaNukaCollection",
        {{"settings/zebconv.ini", settings}, {"data/c.nuk", SolvableNukaNukaCollection()}}, "data/c.nuk", true,
        [](const RunContext& context, const Sandbox& box) {
-         return SolveCollection(context, NukaNukaFormat(), box.settings(), box.Path("data/c.nuk")).ok;
+         return SolveCollection(context, NukaNukaDescription(), box.settings(), box.Path("data/c.nuk")).ok;
        }},
       {"WriteSetting", {{"settings/zebconv.ini", settings}}, "settings/zebconv.ini", false,
        [](const RunContext& context, const Sandbox& box) {

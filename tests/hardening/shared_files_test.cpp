@@ -16,11 +16,11 @@
 
 #include "every_fault.h"
 #include "platform/append_journal.h"
-#include "solving/collection_solving.h"
+#include "solve_runs/collection_solving.h"
 #include "test_context.h"
 #include "test_files.h"
 #include "zolmar/zolmar_file.h"
-#include "zolmar/zolmar_format.h"
+#include "zolmar/zolmar_description.h"
 #include "zolmar/zolmar_runs.h"
 #include "zolmar_samples.h"
 
@@ -270,7 +270,7 @@ TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
   }
   WriteBytes(data("c.zol"), puzzle);
   TestContext counting;
-  ASSERT_TRUE(SolveCollection(counting, ZolmarFormat(), settings(), data("c.zol")).ok);
+  ASSERT_TRUE(SolveCollection(counting, ZolmarDescription(), settings(), data("c.zol")).ok);
   ASSERT_NE(ReadBytes(data("c.zol")), puzzle);
   // The solve's last open is that of its new collection, after the read.
   const int installOpen = counting.faults.OperationCount(FileOp::kOpen);
@@ -279,7 +279,7 @@ TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
   const Child solve = Start([&] {
     TestContext context;
     context.faults.ArmSignal(FileOp::kOpen, installOpen, SIGSTOP);
-    return SolveCollection(context, ZolmarFormat(), settings(), data("c.zol")).ok ? 0 : 1;
+    return SolveCollection(context, ZolmarDescription(), settings(), data("c.zol")).ok ? 0 : 1;
   });
   int status = 0;
   ASSERT_EQ(::waitpid(solve.pid, &status, WUNTRACED), solve.pid);

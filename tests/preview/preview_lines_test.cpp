@@ -112,7 +112,7 @@ class PreviewExample : public ::testing::TestWithParam<Example> {};
 TEST_P(PreviewExample, ReadsLineForLine) {
   const Example& example = GetParam();
   ASSERT_EQ(example.lines.size(), static_cast<size_t>(kPreviewLineCount));
-  EXPECT_EQ(AsVector(PreviewLines(FormatOf(example.kind), example.bits)), ToSjis(example.lines));
+  EXPECT_EQ(AsVector(PreviewLines(DescriptionOf(example.kind), example.bits)), ToSjis(example.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialog, PreviewExample, ::testing::ValuesIn(Examples()),
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Dialog, PreviewExample, ::testing::ValuesIn(Examples())
 // What a conversion writes for the sample to a text file: the grid lines after
 // the empty line and the header, checked to be there.
 std::vector<std::string> TextFileGridLines(PuzzleKind kind, unsigned bits) {
-  MemoryFile collection(FormatOf(kind).sampleCollection());
+  MemoryFile collection(DescriptionOf(kind).sampleCollection());
   MemoryFile text;
   FileTextSink sink(text);
   if (kind == kKindZolmar) {
@@ -176,7 +176,7 @@ TEST_P(EveryCombination, ShowsTheTextFileGridInAll13Fields) {
   ASSERT_EQ(expected.size(), gridLines);
   expected.resize(kPreviewLineCount);
 
-  const PreviewText preview = PreviewLines(FormatOf(kind), bits);
+  const PreviewText preview = PreviewLines(DescriptionOf(kind), bits);
   EXPECT_EQ(AsVector(preview), expected);
   for (size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(preview[k].empty(), k >= gridLines) << "field " << 151 + k;
@@ -209,17 +209,17 @@ TEST(PreviewLines, OptionsTheWriterIgnoresChangeNothing) {
     for (unsigned bits = 0; bits < (1u << c.bitCount); ++bits) {
       if ((bits & c.whenSet) != c.whenSet || (bits & c.whenClear) != 0) continue;
       SCOPED_TRACE("kind " + std::to_string(c.kind) + " bits " + std::to_string(bits));
-      EXPECT_EQ(PreviewLines(FormatOf(c.kind), bits),
-                PreviewLines(FormatOf(c.kind), bits ^ c.bit));
+      EXPECT_EQ(PreviewLines(DescriptionOf(c.kind), bits),
+                PreviewLines(DescriptionOf(c.kind), bits ^ c.bit));
     }
   }
 }
 
 TEST(PreviewLines, AnyKindButZolmarShowsTheNukaNukaSample) {
   for (unsigned bits = 0; bits < 32; ++bits) {
-    const PreviewText nukanuka = PreviewLines(FormatOf(kKindNukaNuka), bits);
-    EXPECT_EQ(PreviewLines(FormatOf(kKindNeither), bits), nukanuka);
-    EXPECT_EQ(PreviewLines(FormatOf(static_cast<PuzzleKind>(7)), bits), nukanuka);
+    const PreviewText nukanuka = PreviewLines(DescriptionOf(kKindNukaNuka), bits);
+    EXPECT_EQ(PreviewLines(DescriptionOf(kKindNeither), bits), nukanuka);
+    EXPECT_EQ(PreviewLines(DescriptionOf(static_cast<PuzzleKind>(7)), bits), nukanuka);
   }
 }
 

@@ -6,11 +6,11 @@
 
 #include <regex>
 
-#include "draw/collection_problems.h"
+#include "draw/collection_grids.h"
 #include "draw/grid_layout.h"
 #include "draw/problem_drawing.h"
 #include "kinds/kinds.h"
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 #include "pdf_reader.h"
 #include "print_test_files.h"
 #include "run_print_command.h"
@@ -210,8 +210,8 @@ TEST_F(GridPrintTest, HundredByHundredNukaNukaProblemIsPrintedWhole) {
 
   // Where the grid lies on its page, from the layout; what it shows, from the PDF.
   TestContext context;
-  const draw::CollectionProblems read =
-      draw::ReadCollectionProblems(context, NukaNukaFormat(), settings, collection);
+  const draw::CollectionGrids read =
+      draw::ReadCollectionGrids(context, NukaNukaDescription(), settings, collection);
   const draw::PageSize a4 = draw::PaperSize(draw::Paper::kA4, false);
   const auto plan = draw::PlanPages(a4, draw::DefaultPerPage(a4, read.problems), read.problems);
   ASSERT_EQ(plan.size(), 3u);

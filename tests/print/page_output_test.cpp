@@ -1,7 +1,7 @@
 // The page output on a recording surface with chosen metrics: where each
 // problem of a real collection file goes, what is drawn, and when it stops.
 
-#include "print/page_output.h"
+#include "text_printout/page_output.h"
 
 #include <gtest/gtest.h>
 

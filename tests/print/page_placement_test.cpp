@@ -1,6 +1,6 @@
 // The placement rules on their own: where each block of a sequence goes.
 
-#include "print/page_placement.h"
+#include "text_printout/page_placement.h"
 
 #include <gtest/gtest.h>
 

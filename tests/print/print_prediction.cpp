@@ -8,7 +8,7 @@
 
 #include "pdf_reader.h"
 #include "test_context.h"
-#include "print/page_output.h"
+#include "text_printout/page_output.h"
 #include "printer/pdf_surface.h"
 #include "printer/print_document.h"
 

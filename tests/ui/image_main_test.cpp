@@ -158,7 +158,7 @@ class ImageMainTest : public QObject {
     const std::string collection =
         window_->DirectoryRecord(CMainDialog::PaneId::kData) + "/" + name.toStdString() +
         (kind == 0 ? ".zol" : ".nuk");
-    const auto& bytes = FormatOf(puzzle).sampleCollection();
+    const auto& bytes = DescriptionOf(puzzle).sampleCollection();
     test::WriteBytes(collection, test::Bytes(bytes.begin(), bytes.end()));
     chooseType(kind);
 

@@ -21,7 +21,7 @@ static_assert(CImageDialog::kGroupCount == kOptionGroupCount);
 
 CImageDialog::CImageDialog(QWidget* parent, FileSystem& files, PuzzleKind kind,
                            std::string& settingsPath)
-    : QDialog(parent), files_(files), settingsPath_(settingsPath), format_(FormatOf(kind)) {
+    : QDialog(parent), files_(files), settingsPath_(settingsPath), kind_(DescriptionOf(kind)) {
   TakeControls();
   for (const GroupControls& group : groups_) {
     for (QRadioButton* button : {group.set, group.clear})
@@ -54,13 +54,13 @@ bool CImageDialog::OnInitDialog() {
   SetPreviewFont(preview_);
 
   bits_ = 0;
-  for (const OutputOption& group : format_.outputOptions) {
+  for (const OutputOption& group : kind_.outputOptions) {
     if (ReadSetting(files_, SettingOverrides{}, group.key, settingsPath_) != 0) bits_ |= group.flag;
   }
 
   CaptionGroups();
   CheckPairs();
-  const size_t inUse = format_.outputOptions.size();
+  const size_t inUse = kind_.outputOptions.size();
   for (size_t g = 0; g < inUse; ++g) {
     groups_[g].set->show();
     groups_[g].clear->show();
@@ -73,26 +73,26 @@ bool CImageDialog::OnInitDialog() {
       button->hide();
     }
   }
-  FillPreview(preview_, format_, bits_);
+  FillPreview(preview_, kind_, bits_);
   return true;
 }
 
 void CImageDialog::OnOptionClicked() {
   bits_ = 0;
-  for (size_t g = 0; g < format_.outputOptions.size(); ++g) {
-    if (groups_[g].set->isChecked()) bits_ |= format_.outputOptions[g].flag;
+  for (size_t g = 0; g < kind_.outputOptions.size(); ++g) {
+    if (groups_[g].set->isChecked()) bits_ |= kind_.outputOptions[g].flag;
   }
   // The captions that name the blank, wall and dot characters follow the layout.
   CaptionGroups();
   ApplyEnabling();
-  FillPreview(preview_, format_, bits_);
+  FillPreview(preview_, kind_, bits_);
 }
 
 void CImageDialog::OnOK() {
   // A settings file deleted while the program ran comes back with every
   // default before the kind's own keys are stored into it.
   EnsureSettingsFile(files_, settingsPath_);
-  for (const OutputOption& group : format_.outputOptions) {
+  for (const OutputOption& group : kind_.outputOptions) {
     WriteSetting(files_, group.key, (bits_ & group.flag) ? 1 : 0, settingsPath_);
   }
   done(1);
@@ -102,8 +102,8 @@ void CImageDialog::OnCancel() { done(0); }
 
 void CImageDialog::CaptionGroups() {
   const bool hankaku = bits_ & kHankakuFlag;
-  for (size_t g = 0; g < format_.outputOptions.size(); ++g) {
-    const OutputOption& group = format_.outputOptions[g];
+  for (size_t g = 0; g < kind_.outputOptions.size(); ++g) {
+    const OutputOption& group = kind_.outputOptions[g];
     groups_[g].label->setText(QString::fromUtf8(group.label));
     groups_[g].set->setText(QString::fromUtf8(group.set.For(hankaku)));
     groups_[g].clear->setText(QString::fromUtf8(group.clear.For(hankaku)));
@@ -111,8 +111,8 @@ void CImageDialog::CaptionGroups() {
 }
 
 void CImageDialog::CheckPairs() {
-  for (size_t g = 0; g < format_.outputOptions.size(); ++g) {
-    const bool set = bits_ & format_.outputOptions[g].flag;
+  for (size_t g = 0; g < kind_.outputOptions.size(); ++g) {
+    const bool set = bits_ & kind_.outputOptions[g].flag;
     // The checked one first: an exclusive pair never lets its check go.
     (set ? groups_[g].set : groups_[g].clear)->setChecked(true);
     (set ? groups_[g].clear : groups_[g].set)->setChecked(false);
@@ -121,8 +121,8 @@ void CImageDialog::CheckPairs() {
 
 void CImageDialog::ApplyEnabling() {
   // Only the buttons are greyed; a greyed pair keeps its check and its bit.
-  for (size_t g = 0; g < format_.outputOptions.size(); ++g) {
-    const OutputOption& group = format_.outputOptions[g];
+  for (size_t g = 0; g < kind_.outputOptions.size(); ++g) {
+    const OutputOption& group = kind_.outputOptions[g];
     if (group.dependsOn == 0) continue;
     const bool enabled = ((bits_ & group.dependsOn) != 0) == group.enabledWhenSet;
     groups_[g].set->setEnabled(enabled);

@@ -17,7 +17,7 @@ class QRadioButton;
 
 namespace zeb {
 
-struct KindFormat;
+struct KindDescription;
 
 class CImageDialog : public QDialog {
   Q_OBJECT
@@ -65,7 +65,7 @@ class CImageDialog : public QDialog {
 
   FileSystem& files_;
   std::string& settingsPath_;
-  const KindFormat& format_;
+  const KindDescription& kind_;
   unsigned bits_ = 0;  // only the low byte is used
 };
 

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace zeb {
 
-// Opens the dialog modally for the kind that FormatOf(kind) describes, over
+// Opens the dialog modally for the kind that DescriptionOf(kind) describes, over
 // `parent`. On OK the options are stored in the settings file (which is created
 // first when missing, so `settingsPath` may be completed); Cancel stores nothing.
 // Returns true when the user confirmed with OK.

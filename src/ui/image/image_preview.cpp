@@ -44,7 +44,7 @@ void SetPreviewFont(PreviewFields fields) {
   }
 }
 
-void FillPreview(PreviewFields fields, const KindFormat& kind, unsigned bits) {
+void FillPreview(PreviewFields fields, const KindDescription& kind, unsigned bits) {
   const PreviewText lines = PreviewLines(kind, bits);
   for (size_t k = 0; k < fields.size(); ++k) {
     fields[k]->setText(QString::fromStdString(SjisToUtf8(lines[k])));

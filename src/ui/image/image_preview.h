@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "preview/preview_lines.h"
 
 class QLabel;
@@ -19,6 +19,6 @@ void SetPreviewFont(PreviewFields fields);
 
 // Sets all 13 preview lines to the sample problem of `kind` laid out with the
 // option bits `bits`; the lines past the grid become empty.
-void FillPreview(PreviewFields fields, const KindFormat& kind, unsigned bits);
+void FillPreview(PreviewFields fields, const KindDescription& kind, unsigned bits);
 
 }  // namespace zeb

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "collection/run_result.h"
 #include "settings/run_context.h"
 #include "surface/drawing_surface.h"
@@ -38,7 +38,7 @@ struct PageOutputResult {
 // with the output options of the kind's TextOut section. A collection that
 // cannot be read draws nothing; an empty or unreadable slot is skipped without
 // a trace.
-PageOutputResult PrintPages(const RunContext& context, const KindFormat& kind,
+PageOutputResult PrintPages(const RunContext& context, const KindDescription& kind,
                             DrawingSurface& surface, std::string settingsPath,
                             std::string collectionPath, const PumpEvents& pump = {});
 

@@ -1,4 +1,4 @@
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_grid_problems.h"
@@ -10,8 +10,8 @@
 
 namespace zeb {
 
-const KindFormat& NukaNukaFormat() {
-  static const KindFormat format{
+const KindDescription& NukaNukaDescription() {
+  static const KindDescription description{
       .kind = kKindNukaNuka,
       .name = "nukanuka",
       .label = "NukaNuka",
@@ -50,7 +50,7 @@ const KindFormat& NukaNukaFormat() {
               .markCell = MarkNukaNukaCell,
           },
   };
-  return format;
+  return description;
 }
 
 }  // namespace zeb

@@ -1,7 +1,7 @@
 #pragma once
 // One puzzle kind as every layer above the kinds sees it: its collection file,
 // its rules, its options and the words that name them. Each kind describes
-// itself once (ZolmarFormat, NukaNukaFormat); the runs, the page output, the
+// itself once (ZolmarDescription, NukaNukaDescription); the runs, the page output, the
 // preview, the command line and the window take a description instead of
 // asking which kind they have. The rules keep their own names, so a reader
 // can follow each from the description to its kind's folder.
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "collection/collection_runs.h"
-#include "collection/grid_format.h"
+#include "collection/grid_description.h"
 #include "collection/puzzle_kind.h"
 #include "collection/run_result.h"
 #include "platform/file.h"
@@ -57,7 +57,7 @@ inline constexpr unsigned kHankakuFlag = 0x01;
 inline constexpr int kOptionSummaryLabels = 7;
 using OptionSummaryLabels = std::array<const char*, kOptionSummaryLabels>;
 
-struct KindFormat {
+struct KindDescription {
   PuzzleKind kind;
   std::string_view name;           // the --kind word: "zolmar"
   std::string_view label;          // in messages: "ZOLMAR"
@@ -103,7 +103,7 @@ struct KindFormat {
   OptionSummaryLabels (*summarize)(unsigned flags);
 
   // The kind's problems as the drawn layout's grids.
-  GridFormat grid;
+  GridDescription grid;
 };
 
 // The blank-cell option, which both kinds have under the same words.

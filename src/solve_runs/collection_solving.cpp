@@ -1,4 +1,4 @@
-#include "solving/collection_solving.h"
+#include "solve_runs/collection_solving.h"
 
 #include <algorithm>
 #include <functional>
@@ -74,11 +74,11 @@ NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const Prob
 
 
 // Checks, and with `solve` fills, every problem of the collection `bytes`.
-void Examine(const KindFormat& format, Bytes& bytes, bool solve, CollectionReport& report) {
-  VisitProblemType(format.kind, [&](auto kind) {
-    for (const ProblemPlace& place : PlacesOf(kind, bytes)) {
-      const auto problem = ProblemAt(kind, bytes, place);
-      decltype(kind) solved;
+void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report) {
+  VisitProblemType(kind.kind, [&](auto problemType) {
+    for (const ProblemPlace& place : PlacesOf(problemType, bytes)) {
+      const auto problem = ProblemAt(problemType, bytes, place);
+      decltype(problemType) solved;
       ProblemReport found{place.slot, SolveAndCheck(problem, solved), false};
       if (solve && found.check.ok() && solved.cells != problem.cells) {
         std::copy(solved.cells.begin(), solved.cells.end(), bytes.begin() + static_cast<long>(place.cells));
@@ -104,7 +104,7 @@ int CollectionReport::changed() const {
                                         [](const ProblemReport& p) { return p.changed; }));
 }
 
-CollectionReport SolveCollection(const RunContext& context, const KindFormat& format,
+CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath) {
   FileSystem& files = context.files;
@@ -115,19 +115,19 @@ CollectionReport SolveCollection(const RunContext& context, const KindFormat& fo
   CollectionLock lock(files, collectionPath);
   // A file that the upgrade refuses or cannot bring to the current layout is
   // reported with the upgrade's own cause ("X is not a ZOLMAR collection").
-  const RunResult upgraded = UpgradeUnderLock(context, format, settingsPath, collectionPath, lock);
+  const RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock);
   if (!upgraded.ok()) return Failure(DescribeRunResult(upgraded));
   Bytes bytes;
-  if (RunResult loaded = LoadCollection(files, format, collectionPath, bytes); !loaded.ok())
+  if (RunResult loaded = LoadCollection(files, kind, collectionPath, bytes); !loaded.ok())
     return Failure(DescribeRunResult(loaded));
-  const std::span<const std::uint8_t> header = format.header;
+  const std::span<const std::uint8_t> header = kind.header;
 
   CollectionReport report;
-  Examine(format, bytes, true, report);
+  Examine(kind, bytes, true, report);
   const int changed = report.changed();
   if (changed == 0) return report;
   const RunResult installed = InstallCollection(
-      context, format, collectionPath, collectionPath,
+      context, kind, collectionPath, collectionPath,
       [&](File& file) {
         const long rest = static_cast<long>(bytes.size() - header.size());
         if (file.Write(bytes.data() + header.size(), rest) != rest)
@@ -144,16 +144,16 @@ CollectionReport SolveCollection(const RunContext& context, const KindFormat& fo
   return report;
 }
 
-CollectionReport CheckCollection(const RunContext& context, const KindFormat& format,
+CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& collectionPath) {
   Bytes bytes;
-  const RunResult loaded = LoadCollection(context.files, format, collectionPath, bytes);
+  const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
     return Failure("cannot check " + collectionPath +
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  Examine(format, bytes, false, report);
+  Examine(kind, bytes, false, report);
   return report;
 }
 

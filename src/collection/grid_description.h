@@ -32,7 +32,7 @@ struct CellMark {
   bool given = false;     // kText: a clue of the problem, not a digit that solves it
 };
 
-struct GridFormat {
+struct GridDescription {
   int boxSize;             // cells between the thick rules inside the grid; 0 for none
   double minimumCellSize;  // mm: the smallest cell that stays comfortable to write in
   double imageCellSize;    // mm: the cells of the images

@@ -1,4 +1,4 @@
-#include "print/page_placement.h"
+#include "text_printout/page_placement.h"
 
 namespace zeb {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "settings/run_context.h"
 #include "solve/solve_check.h"
 
@@ -35,13 +35,13 @@ struct CollectionReport {
 // bytes that any reader reaches stay as they were (bytes past the last
 // possible record, which no reader reads, are not kept). The collection is locked from the upgrade to the
 // install, so no other run's change to it is lost.
-CollectionReport SolveCollection(const RunContext& context, const KindFormat& format,
+CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath);
 
 // The verdict on every problem. An old-layout collection is refused rather
 // than upgraded: checking writes nothing.
-CollectionReport CheckCollection(const RunContext& context, const KindFormat& format,
+CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& collectionPath);
 
 }  // namespace zeb

@@ -1,4 +1,4 @@
-#include "zolmar/zolmar_format.h"
+#include "zolmar/zolmar_description.h"
 
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_grid_problems.h"
@@ -10,8 +10,8 @@
 
 namespace zeb {
 
-const KindFormat& ZolmarFormat() {
-  static const KindFormat format{
+const KindDescription& ZolmarDescription() {
+  static const KindDescription description{
       .kind = kKindZolmar,
       .name = "zolmar",
       .label = "ZOLMAR",
@@ -51,7 +51,7 @@ const KindFormat& ZolmarFormat() {
               .markCell = MarkZolmarCell,
           },
   };
-  return format;
+  return description;
 }
 
 }  // namespace zeb

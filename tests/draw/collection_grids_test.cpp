@@ -1,18 +1,18 @@
 // The problems that the drawn layout reads from a collection file.
 
-#include "draw/collection_problems.h"
+#include "draw/collection_grids.h"
 
 #include <gtest/gtest.h>
 
 #include "kinds/kinds.h"
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 #include "print_test_files.h"
 #include "test_context.h"
 
 namespace zeb::draw {
 namespace {
 
-std::vector<int> Slots(const CollectionProblems& read) {
+std::vector<int> Slots(const CollectionGrids& read) {
   std::vector<int> slots;
   for (const GridProblem& problem : read.problems) slots.push_back(problem.slot);
   return slots;
@@ -48,7 +48,7 @@ TEST(CollectionProblemsTest, ReadsEveryProblemWithItsSlot) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.File(c.kind == kKindZolmar ? "c.zol" : "c.nuk");
     test::WriteBytes(path, c.bytes);
-    const CollectionProblems read = ReadCollectionProblems(context, FormatOf(c.kind), settings, path);
+    const CollectionGrids read = ReadCollectionGrids(context, DescriptionOf(c.kind), settings, path);
     EXPECT_TRUE(read.run.ok());
     EXPECT_EQ(read.run.problems, static_cast<int>(c.slots.size()));
     EXPECT_EQ(Slots(read), c.slots);
@@ -61,8 +61,8 @@ TEST(CollectionProblemsTest, CellsAreTheStoredOnes) {
   const std::string path = dir.File("c.nuk");
   const test::Bytes bytes = test::NukaNukaCollection({{1, 3, 2, 9}});
   test::WriteBytes(path, bytes);
-  const CollectionProblems read =
-      ReadCollectionProblems(context, NukaNukaFormat(), dir.File("zebconv.ini"), path);
+  const CollectionGrids read =
+      ReadCollectionGrids(context, NukaNukaDescription(), dir.File("zebconv.ini"), path);
   ASSERT_EQ(read.problems.size(), 1u);
   EXPECT_EQ(read.problems[0].width, 3);
   EXPECT_EQ(read.problems[0].height, 2);
@@ -74,8 +74,8 @@ TEST(CollectionProblemsTest, ACollectionNotInTheCurrentLayoutIsNotRead) {
   test::TempDir dir;
   const std::string path = dir.File("short.zol");
   test::WriteText(path, "zolmar");  // too short for the upgrade to touch
-  const CollectionProblems read =
-      ReadCollectionProblems(context, ZolmarFormat(), dir.File("zebconv.ini"), path);
+  const CollectionGrids read =
+      ReadCollectionGrids(context, ZolmarDescription(), dir.File("zebconv.ini"), path);
   EXPECT_EQ(read.run.outcome, RunOutcome::kCannotUpgrade);
   EXPECT_TRUE(read.problems.empty());
 }

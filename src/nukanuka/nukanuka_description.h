@@ -1,11 +1,11 @@
 #pragma once
 // The description of the NukaNuka kind that the layers above the kinds work
-// with (collection/kind_format.h).
+// with (collection/kind_description.h).
 
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 
 namespace zeb {
 
-const KindFormat& NukaNukaFormat();
+const KindDescription& NukaNukaDescription();
 
 }  // namespace zeb

@@ -1,4 +1,4 @@
-#include "draw/collection_problems.h"
+#include "draw/collection_grids.h"
 
 #include <filesystem>
 #include <memory>
@@ -8,10 +8,10 @@
 
 namespace zeb::draw {
 
-CollectionProblems ReadCollectionProblems(const RunContext& context, const KindFormat& format,
+CollectionGrids ReadCollectionGrids(const RunContext& context, const KindDescription& kind,
                                           const std::string& settingsPath,
                                           const std::string& collectionPath) {
-  CollectionProblems result;
+  CollectionGrids result;
   // The upgrade would make a missing collection an empty one; one that
   // cannot be opened is told as such.
   std::unique_ptr<File> file;
@@ -21,14 +21,14 @@ CollectionProblems ReadCollectionProblems(const RunContext& context, const KindF
   }
   file.reset();
   CollectionLock lock(context.files, collectionPath);
-  if (const RunResult upgraded = UpgradeUnderLock(context, format, settingsPath, collectionPath, lock);
+  if (const RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock);
       !upgraded.ok()) {
     result.run = upgraded;
     return result;
   }
   // A collection that the upgrade could not bring to the current layout
   // would be read as garbage.
-  if (!format.isVersion2File(context.files, collectionPath)) {
+  if (!kind.isVersion2File(context.files, collectionPath)) {
     result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
     return result;
   }
@@ -36,7 +36,7 @@ CollectionProblems ReadCollectionProblems(const RunContext& context, const KindF
     result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message(), {}};
     return result;
   }
-  result.run = format.grid.readProblems(*file, collectionPath, result.problems);
+  result.run = kind.grid.readProblems(*file, collectionPath, result.problems);
   if (!result.run.ok()) result.problems.clear();
   result.run.problems = static_cast<int>(result.problems.size());
   return result;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "draw/grid_problem.h"
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 #include "collection/run_result.h"
 #include "settings/run_context.h"
 
 namespace zeb::draw {
 
-struct CollectionProblems {
+struct CollectionGrids {
   RunResult run;  // kDone with `problems` the number read, or why none could be
   std::vector<GridProblem> problems;  // in slot order
 };
@@ -21,7 +21,7 @@ struct CollectionProblems {
 // slot that holds a problem. An empty slot, and a NukaNuka record without cells
 // or wider than a row may be, is left out; a slot cut short by the end of the
 // file ends the collection there.
-CollectionProblems ReadCollectionProblems(const RunContext& context, const KindFormat& format,
+CollectionGrids ReadCollectionGrids(const RunContext& context, const KindDescription& kind,
                                           const std::string& settingsPath,
                                           const std::string& collectionPath);
 

@@ -1,4 +1,4 @@
-#include "collection/kind_format.h"
+#include "collection/kind_description.h"
 
 namespace zeb {
 

@@ -1,13 +1,13 @@
-#include "print/page_output.h"
+#include "text_printout/page_output.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "collection/collection_runs.h"
-#include "nukanuka/nukanuka_format.h"
+#include "nukanuka/nukanuka_description.h"
 #include "platform/file_system.h"
-#include "print/page_placement.h"
-#include "zolmar/zolmar_format.h"
+#include "text_printout/page_placement.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb {
 namespace {
@@ -37,7 +37,7 @@ void ScaleTextToFit(DrawingSurface& surface, const TextBlockSize& size) {
 
 // The slot loop.
 void PlaceProblems(const RunContext& context, DrawingSurface& surface, File& file,
-                   const KindFormat& kind, unsigned flags, const PumpEvents& pump,
+                   const KindDescription& kind, unsigned flags, const PumpEvents& pump,
                    PageOutputResult& result) {
   const int lineHeight = surface.LineAdvance();
   const int charWidth = surface.AverageCharWidth();
@@ -85,7 +85,7 @@ void PlaceProblems(const RunContext& context, DrawingSurface& surface, File& fil
 
 }  // namespace
 
-PageOutputResult PrintPages(const RunContext& context, const KindFormat& kind,
+PageOutputResult PrintPages(const RunContext& context, const KindDescription& kind,
                             DrawingSurface& surface, std::string settingsPath,
                             std::string collectionPath, const PumpEvents& pump) {
   const unsigned flags = kind.readTextFlags(context, settingsPath);
@@ -114,14 +114,14 @@ PageOutputResult PrintPages(const RunContext& context, const KindFormat& kind,
 PageOutputResult PrintZolmarPages(const RunContext& context, DrawingSurface& surface,
                                   std::string settingsPath, std::string collectionPath,
                                   const PumpEvents& pump) {
-  return PrintPages(context, ZolmarFormat(), surface, std::move(settingsPath), std::move(collectionPath),
+  return PrintPages(context, ZolmarDescription(), surface, std::move(settingsPath), std::move(collectionPath),
                     pump);
 }
 
 PageOutputResult PrintNukaNukaPages(const RunContext& context, DrawingSurface& surface,
                                     std::string settingsPath, std::string collectionPath,
                                     const PumpEvents& pump) {
-  return PrintPages(context, NukaNukaFormat(), surface, std::move(settingsPath), std::move(collectionPath),
+  return PrintPages(context, NukaNukaDescription(), surface, std::move(settingsPath), std::move(collectionPath),
                     pump);
 }
 
