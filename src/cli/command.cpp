@@ -1,6 +1,7 @@
 #include "cli/command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "formats/format.h"
@@ -34,6 +35,19 @@ std::string SlotNumber(int slot) {
   return number;
 }
 
+std::string OverflowName(const std::string& collection, int n) {
+  if (n == 1) return collection;
+  const std::filesystem::path path(collection);
+  char number[16];
+  std::snprintf(number, sizeof number, "-%03d", n);
+  return (path.parent_path() / (path.stem().string() + number + path.extension().string())).string();
+}
+
+std::string InstalledCollections(const std::string& collection, int collections) {
+  if (collections == 1) return collection;
+  return std::to_string(collections) + " collections, " + collection + " to " + OverflowName(collection, collections);
+}
+
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
 int WorkFailure(std::string_view message) {
@@ -51,6 +65,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list->push_back(MakeFormatsCommand());
     list->push_back(MakeSolveCommand());
     list->push_back(MakeCheckCommand());
+    list->push_back(MakeMakeCommand());
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -20,15 +19,6 @@
 
 namespace zeb {
 namespace {
-
-// COLLECTION itself for n = 1, then NAME-002.EXT, NAME-003.EXT, ... beside it.
-std::string OverflowName(const std::string& collection, int n) {
-  if (n == 1) return collection;
-  const std::filesystem::path path(collection);
-  char number[16];
-  std::snprintf(number, sizeof number, "-%03d", n);
-  return (path.parent_path() / (path.stem().string() + number + path.extension().string())).string();
-}
 
 constexpr std::size_t kInstallBatch = 128;
 
@@ -174,7 +164,7 @@ class ImportCommand : public Command {
         // one may have reached the disk too, and each is named.
         const int before = collections + static_cast<int>(failed - results.begin());
         if (before > 0)
-          std::cerr << "zebconv: " << PrintableText(Installed(collection, before)) << " before the failure\n";
+          std::cerr << "zebconv: " << PrintableText(InstalledCollections(collection, before)) << " before the failure\n";
         for (auto later = failed + 1; later != results.end(); ++later) {
           const int number = collections + static_cast<int>(later - results.begin()) + 1;
           if (later->ok())
@@ -186,18 +176,12 @@ class ImportCommand : public Command {
     }
     if (chain.failed()) {
       if (collections > 0)
-        std::cerr << "zebconv: " << PrintableText(Installed(collection, collections)) << " before the failure\n";
+        std::cerr << "zebconv: " << PrintableText(InstalledCollections(collection, collections)) << " before the failure\n";
       return kExitFailed;
     }
     if (collections == 0) return WorkFailure("no problem imported; " + collection + " is unchanged");
-    std::cout << "imported " << Problems(chain.total()) << " into " << Installed(collection, collections) << "\n";
+    std::cout << "imported " << Problems(chain.total()) << " into " << InstalledCollections(collection, collections) << "\n";
     return kExitDone;
-  }
-
-  static std::string Installed(const std::string& collection, int collections) {
-    if (collections == 1) return collection;
-    return std::to_string(collections) + " collections, " + collection + " to " +
-           OverflowName(collection, collections);
   }
 };
 

@@ -12,6 +12,10 @@
 namespace zeb {
 namespace {
 
+const KindDescription& FormatFor(const ZolmarProblem&) { return ZolmarDescription(); }
+const KindDescription& FormatFor(const NukaNukaProblem&) { return NukaNukaDescription(); }
+
+}  // namespace
 
 bool WriteProblem(File& file, const ZolmarProblem& problem) {
   std::uint8_t slot[kZolmarStatusSize + kZolmarCells];
@@ -43,18 +47,12 @@ bool WriteEmptySlots(File& file, const NukaNukaProblem&, int count) {
   return WriteAll(file, empty.data(), static_cast<long>(empty.size()));
 }
 
-const KindDescription& FormatFor(const ZolmarProblem&) { return ZolmarDescription(); }
-const KindDescription& FormatFor(const NukaNukaProblem&) { return NukaNukaDescription(); }
-
-// A collection's problems, one at a time: the kind's own walk over them.
 int ForEachProblem(File& collection, const std::function<void(const ZolmarProblem&, int)>& take) {
   return ForEachZolmarProblem(collection, take);
 }
 int ForEachProblem(File& collection, const std::function<void(const NukaNukaProblem&, int)>& take) {
   return ForEachNukaNukaProblem(collection, take);
 }
-
-}  // namespace
 
 template <>
 int CollectionCapacity<ZolmarProblem>() {

@@ -1,0 +1,71 @@
+#include "make_runs/collection_making.h"
+
+#include "collection/collection_runs.h"
+#include "formats/collection_problems.h"
+#include "nukanuka/nukanuka_problem.h"
+#include "platform/file_operations.h"
+#include "zolmar/zolmar_problem.h"
+
+namespace zeb {
+
+template <class Problem>
+AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescription& kind,
+                                  const std::string& settingsPath, const std::string& collectionPath,
+                                  const MakeBatch<Problem>& make) {
+  AddedProblems added;
+  FileSystem& files = context.files;
+  CollectionLock lock(files, collectionPath);
+  const bool missing = NothingAtPath(files, collectionPath);
+  // A missing collection is taken as one that has only its header.
+  std::vector<std::uint8_t> bytes;
+  if (missing) {
+    bytes.assign(kind.header.begin(), kind.header.end());
+  } else {
+    added.result = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock);
+    if (!added.result.ok()) return added;
+    added.result = LoadCollection(files, kind, collectionPath, bytes);
+    if (!added.result.ok()) return added;
+  }
+  MemoryFile collection(bytes);
+  int last = -1;
+  ForEachProblem(collection, [&last](const Problem&, int slot) { last = slot; });  // in memory: never fails
+  added.firstSlot = last + 1;
+  const int room = kind.slotCount - added.firstSlot;
+  if (room == 0) return added;
+
+  std::vector<Problem> made;
+  added.outcome = make(room, made);
+  if (added.outcome != MakeOutcome::kMade || made.empty()) return added;
+  // What the slots up to the last problem take, kept as it is.
+  if (!kind.seekSlot(collection, added.firstSlot)) {
+    added.result = {RunOutcome::kReadFailed, 0, collectionPath, "the collection ends inside a slot", {}};
+    return added;
+  }
+  const std::size_t kept = static_cast<std::size_t>(collection.Seek(0, SeekOrigin::kCurrent));
+  MemoryFile records;
+  bool written = records.Write(bytes.data() + kind.header.size(), static_cast<long>(kept - kind.header.size())) ==
+                 static_cast<long>(kept - kind.header.size());
+  for (const Problem& problem : made) written = written && WriteProblem(records, problem);
+  written = written && WriteEmptySlots(records, Problem{}, room - static_cast<int>(made.size()));
+  const int count = static_cast<int>(made.size());
+  added.result = InstallCollection(
+      context, kind, collectionPath, collectionPath,
+      [&](File& file) {
+        const std::vector<std::uint8_t>& rest = records.bytes();
+        if (!written || !WriteAll(file, rest.data(), static_cast<long>(rest.size())))
+          return TextReadResult{0, TextReadEnd::kCollectionWriteFailed, {}};
+        return TextReadResult{count, TextReadEnd::kEndOfText, {}};
+      },
+      missing ? nullptr : &lock);
+  if (added.result.ok()) added.added = count;
+  return added;
+}
+
+template AddedProblems AddAfterLastProblem<ZolmarProblem>(const RunContext&, const KindDescription&,
+                                                          const std::string&, const std::string&,
+                                                          const MakeBatch<ZolmarProblem>&);
+template AddedProblems AddAfterLastProblem<NukaNukaProblem>(const RunContext&, const KindDescription&,
+                                                            const std::string&, const std::string&,
+                                                            const MakeBatch<NukaNukaProblem>&);
+
+}  // namespace zeb
