@@ -12,6 +12,16 @@ namespace {
 
 constexpr const char* kVersion = "1.0.0";
 
+// What a command printed on standard output reached it: a command whose lines
+// are lost (a full disk, /dev/full, a closed pipe) did not do its work, and
+// says so however it ended.
+int WithStandardOutputChecked(int code) {
+  std::cout.flush();
+  if (std::cout) return code;
+  std::cerr << "zebconv: cannot write to the standard output\n";
+  return code == kExitDone ? kExitFailed : code;
+}
+
 }  // namespace
 
 int Command::UsageFailure(std::string_view message) const {
@@ -74,7 +84,10 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
   return *commands;
 }
 
-int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
+namespace {
+
+// Help, version, or one command.
+int RunWords(RunContext& context, const std::vector<std::string>& words) {
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "help") {
     std::cout << UsageText();
@@ -97,6 +110,12 @@ int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
   }
   std::cerr << "zebconv: unknown command '" << PrintableText(first) << "'\n" << UsageText();
   return kExitUsage;
+}
+
+}  // namespace
+
+int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
+  return WithStandardOutputChecked(RunWords(context, words));
 }
 
 std::string UsageText() {

@@ -5,6 +5,7 @@
 #include "cli/command.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
+#include "platform/output_target.h"
 #include "platform/paths.h"
 #include "platform/printable_text.h"
 
@@ -52,6 +53,8 @@ class ConvertCommand : public Command {
       return WorkFailure("cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(context.files, options);
+    if (const std::string clash = OutputIsAnInput(context.files, target, {settings}); !clash.empty())
+      return WorkFailure(clash);
     const auto run = toText ? description.toText : description.toCollection;
     const RunResult result = run(context, settings, collection, text);
     // What the run mended is worth a line of its own, whatever came of the run.

@@ -58,6 +58,9 @@ class ExportCommand : public Command {
       return UsageFailure(error);
     write.settingsPath = ResolveSettingsPath(context.files, options);
     write.run = &context;
+    if (output != "-")
+      if (const std::string clash = OutputIsAnInput(context.files, output, {write.settingsPath}); !clash.empty())
+        return WorkFailure(clash);
 
     return VisitProblemType(*kind, [&](auto problem) {
       using Problem = decltype(problem);

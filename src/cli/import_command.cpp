@@ -15,6 +15,7 @@
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
+#include "platform/output_target.h"
 #include "platform/paths.h"
 
 namespace zeb {
@@ -127,6 +128,8 @@ class ImportCommand : public Command {
     const std::string& collection = options.positional.back();
     const std::vector<std::string> inputs(options.positional.begin(), options.positional.end() - 1);
     const std::string settings = ResolveSettingsPath(run.files, options);
+    if (const std::string clash = OutputIsAnInput(run.files, collection, {settings}); !clash.empty())
+      return WorkFailure(clash);
 
     // Every input is opened and its format known before any collection is touched.
     std::vector<typename InputChain<Problem>::Input> opened;
@@ -153,6 +156,8 @@ class ImportCommand : public Command {
         const std::string target = OverflowName(collection, collections + static_cast<int>(batch.size()) + 1);
         for (const std::string& input : inputs)
           if (IsSameFile(run.files, input, target)) return WorkFailure("will not import " + input + " into itself");
+        if (const std::string clash = OutputIsAnInput(run.files, target, {settings}); !clash.empty())
+          return WorkFailure(clash);
         batch.push_back(PrepareProblems<Problem>(run, target, chain.current(), source));
         if (!batch.back().result.ok()) break;
       }

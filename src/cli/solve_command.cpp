@@ -10,6 +10,7 @@
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
+#include "platform/output_target.h"
 #include "platform/paths.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
@@ -216,7 +217,12 @@ class SolvingCommand : public Command {
       return UsageFailure("zeb text is always Shift-JIS with CR LF");
     write.settingsPath = settings;
     write.run = &run;
-    if (output != "-" && IsSameFile(run.files, input, output)) return WorkFailure("will not write " + input + " over itself");
+    if (output != "-") {
+      if (const std::string clash = OutputIsAnInput(run.files, output, {input, settings}); !clash.empty())
+        return WorkFailure(clash);
+      if (const OutputRefusal refusal = CheckOutputTarget(run.files, output); refusal != OutputRefusal::kNone)
+        return WorkFailure(DescribeOutputRefusal(refusal, output));
+    }
 
     std::unique_ptr<OutputFile> out;
     if (Status opened = OutputFile::Open(run.files, output, &out); !opened.ok())

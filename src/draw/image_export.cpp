@@ -17,12 +17,15 @@ namespace {
 // Writes `bytes` under a name of our own beside `path` and renames them into
 // place, so that no reader ever sees half an image. (Not synced: an image is
 // made again from its collection at any time, and a sync per file made an
-// export of a hundred images take seconds.) The cause of a failure, or empty.
+// export of a hundred images take seconds.) The names are the program's own:
+// a link under one is replaced, never written through. The cause of a
+// failure, or empty.
 std::string WriteWhole(FileSystem& files, const std::string& path, const std::string& bytes) {
-  if (const OutputRefusal refusal = CheckOutputTarget(files, path); refusal != OutputRefusal::kNone)
+  if (const OutputRefusal refusal = CheckOutputTarget(files, path, OutputName::kDerived);
+      refusal != OutputRefusal::kNone)
     return DescribeOutputRefusal(refusal, path);
   std::unique_ptr<PendingFile> file;
-  if (Status created = PendingFile::Create(files, path, &file); !created.ok())
+  if (Status created = PendingFile::Create(files, path, &file, OutputName::kDerived); !created.ok())
     return "cannot create " + path + ": " + created.message();
   const long size = static_cast<long>(bytes.size());
   if (file->file().Write(bytes.data(), size) != size)
@@ -59,6 +62,26 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
                    " holds no problem";
     return result;
   }
+  const std::string name = CollectionName(request.collectionPath);
+  struct Image {
+    std::size_t problem;
+    bool solution;
+    std::string path;
+  };
+  std::vector<Image> images;
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    for (bool solution : {false, true}) {
+      if (solution && !request.solutions) break;
+      images.push_back({i, solution,
+                        (std::filesystem::path(request.directory) /
+                         ImageFileName(name, problems[i].slot, solution, request.extension))
+                            .string()});
+      // Every name is checked before anything is made, so that a refusal changes nothing.
+      result.error = OutputIsAnInput(context.files, images.back().path,
+                                     {request.collectionPath, request.settingsPath});
+      if (!result.error.empty()) return result;
+    }
+  }
   std::error_code error;
   std::filesystem::create_directories(request.directory, error);
   if (error) {
@@ -66,23 +89,16 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
     return result;
   }
   if (request.solutions) FindSolutions(problems);
-  const std::string name = CollectionName(request.collectionPath);
-  for (const GridProblem& problem : problems) {
-    for (bool solution : {false, true}) {
-      if (solution && !request.solutions) break;
-      const std::string path =
-          (std::filesystem::path(request.directory) /
-           ImageFileName(name, problem.slot, solution, request.extension))
-              .string();
-      const std::optional<std::string> bytes = encode(ProblemImage(problem, name, solution));
-      if (!bytes) {
-        result.error = "cannot make the image " + path;
-        return result;
-      }
-      result.error = WriteWhole(context.files, path, *bytes);
-      if (!result.error.empty()) return result;
-      result.written.push_back(path);
+  for (const Image& image : images) {
+    const std::optional<std::string> bytes =
+        encode(ProblemImage(problems[image.problem], name, image.solution));
+    if (!bytes) {
+      result.error = "cannot make the image " + image.path;
+      return result;
     }
+    result.error = WriteWhole(context.files, image.path, *bytes);
+    if (!result.error.empty()) return result;
+    result.written.push_back(image.path);
   }
   return result;
 }

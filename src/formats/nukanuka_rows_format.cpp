@@ -225,9 +225,24 @@ class RowsWriter : public LineFormatWriter<NukaNukaProblem> {
   }
 
  private:
+  // A first row of two numbers that match the grid's size reads as a size
+  // line ("2 5" above five rows of two): then the size line is written.
+  static bool FirstRowReadsAsSize(const NukaNukaProblem& problem) {
+    if (problem.width != 2 || problem.height < 2) return false;
+    const int a = problem.cells[0];
+    const int b = problem.cells[1];
+    if (!IsNukaNukaClue(problem.cells[0]) || !IsNukaNukaClue(problem.cells[1])) return false;
+    const int rows = problem.height - 1;
+    return (a == 2 && b == rows) || (b == 2 && a == rows);
+  }
+
   void PutGrid(const NukaNukaProblem& problem, bool spaced, bool solution) {
+    if (FirstRowReadsAsSize(problem))
+      out_.Line(std::to_string(problem.width) + " " + std::to_string(problem.height));
     for (int r = 0; r < problem.height; ++r) {
-      std::string line;
+      // A row of one spaced number has no space to tell "12" from two
+      // cells: a space before it does.
+      std::string line = spaced && problem.width == 1 ? " " : "";
       for (int c = 0; c < problem.width; ++c) {
         const std::uint8_t cell = problem.cells[static_cast<std::size_t>(r * problem.width + c)];
         if (spaced && c > 0) line += ' ';

@@ -93,11 +93,21 @@ class BoxedWriter : public LineFormatWriter<ZolmarProblem> {
  protected:
   void PutProblem(const ZolmarProblem& problem) override {
     if (written_++ > 0) out_.Line("");
-    PutGrid(ZolmarGivens(problem, '.'));
+    const std::string givens = ZolmarGivens(problem, '.');
+    // A grid of nine full rows after a puzzle without a solution reads as that
+    // solution when it agrees with it; a line of words between keeps it a
+    // puzzle of its own.
+    ZolmarDigits digits{};
+    if (unsolved_ && ParseZolmarCells(givens, digits) && AddZolmarSolution(*unsolved_, digits))
+      out_.Line("next puzzle:");
+    PutGrid(givens);
     const std::string solution = ZolmarSolution(problem);
+    unsolved_.reset();
     if (!solution.empty()) {
       out_.Line("");
       PutGrid(solution);
+    } else {
+      unsolved_ = problem;
     }
   }
 
@@ -116,6 +126,7 @@ class BoxedWriter : public LineFormatWriter<ZolmarProblem> {
   }
 
   int written_ = 0;
+  std::optional<ZolmarProblem> unsolved_;  // the last problem, when it was written without a solution
 };
 
 }  // namespace

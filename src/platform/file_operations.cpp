@@ -33,9 +33,13 @@ std::string TemporaryPrefixBeside(const std::string& target) {
 // its owner and group where this process may set them (root converting
 // another user's file), so that the file stays the user's. The owner goes
 // first: changing it clears the set-id bits. Best effort.
-void TakeAttributesOf(FileSystem& files, const std::string& target, const std::string& path) {
+void TakeAttributesOf(FileSystem& files, const std::string& target, const std::string& path,
+                      OutputName name = OutputName::kTyped) {
   FileInfo info;
-  if (!files.Stat(target, &info).ok() || info.type != FileType::kRegular) return;
+  const Status found = name == OutputName::kTyped ? files.Stat(target, &info) : files.LinkStat(target, &info);
+  if (!found.ok() || info.type != FileType::kRegular) return;
+  // A derived name that another user's file holds lends us nothing of it.
+  if (name == OutputName::kDerived && info.owner != ::geteuid()) return;
   FileInfo own;
   if (files.LinkStat(path, &own).ok() && (own.owner != info.owner || own.group != info.group))
     (void)files.SetOwner(path, info.owner, info.group);
@@ -100,15 +104,15 @@ Status ReplaceFile(FileSystem& files, const std::string& source, const std::stri
 }
 
 Status PendingFile::Create(FileSystem& files, const std::string& target,
-                           std::unique_ptr<PendingFile>* pending) {
+                           std::unique_ptr<PendingFile>* pending, OutputName name) {
   pending->reset();
-  const std::string installed = ResolvedTarget(files, target);
+  const std::string installed = name == OutputName::kTyped ? ResolvedTarget(files, target) : target;
   std::string temporary;
   std::unique_ptr<File> file;
   if (Status created = files.CreateOwn(TemporaryPrefixBeside(installed), &file, &temporary);
       !created.ok())
     return created;
-  TakeAttributesOf(files, installed, temporary);
+  TakeAttributesOf(files, installed, temporary, name);
   pending->reset(new PendingFile(files, installed, std::move(temporary), std::move(file)));
   return {};
 }

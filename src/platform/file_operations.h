@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/output_target.h"
 
 namespace zeb {
 
@@ -41,13 +42,15 @@ Status ReplaceFile(FileSystem& files, const std::string& source, const std::stri
 // destroyed without a successful Commit() removes its temporary file.
 class PendingFile {
  public:
-  // Creates the temporary file (".NAME.zebconv-XXXXXX" beside `target`, or
-  // beside the file that `target` links to) with FileSystem::CreateOwn, with
-  // the permissions, owner and group of the file it will replace, or those of
-  // any new file. ok with the file in `*pending`, or the cause (`*pending` is
-  // then null).
+  // Creates the temporary file (".NAME.zebconv-XXXXXX" beside `target`, or,
+  // for a typed name, beside the file that `target` links to) with
+  // FileSystem::CreateOwn, with the permissions, owner and group of the file
+  // it will replace, or those of any new file. A derived name is never
+  // followed: a link there is replaced, and lends the new file nothing. ok
+  // with the file in `*pending`, or the cause (`*pending` is then null).
   static Status Create(FileSystem& files, const std::string& target,
-                       std::unique_ptr<PendingFile>* pending);
+                       std::unique_ptr<PendingFile>* pending,
+                       OutputName name = OutputName::kTyped);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;

@@ -1,9 +1,14 @@
 #include "platform/output_target.h"
 
+#include "platform/file_operations.h"
+
 namespace zeb {
 
-OutputRefusal CheckOutputTarget(FileSystem& files, const std::string& path) {
+OutputRefusal CheckOutputTarget(FileSystem& files, const std::string& path, OutputName name) {
   FileInfo info;
+  if (name == OutputName::kDerived &&
+      (!files.LinkStat(path, &info).ok() || info.type == FileType::kSymbolicLink))
+    return OutputRefusal::kNone;
   if (!files.Stat(path, &info).ok()) return OutputRefusal::kNone;
   if (info.type != FileType::kRegular) return OutputRefusal::kNotRegular;
   // Root may write anything: for it, only a file without any write bit counts as read-only.
@@ -20,6 +25,15 @@ std::string OutputRefusalReason(OutputRefusal refusal) {
     case OutputRefusal::kNone:
       break;
   }
+  return {};
+}
+
+std::string OutputIsAnInput(FileSystem& files, const std::string& path,
+                            const std::vector<std::string>& inputs) {
+  FileInfo info;
+  for (const std::string& input : inputs)
+    if (!input.empty() && files.Stat(input, &info).ok() && IsSameFile(files, path, input))
+      return "will not write " + path + ": it is " + input + ", which this run reads";
   return {};
 }
 

@@ -5,7 +5,10 @@
 // must fall in its three boxes as a permutation; a table over the band's nine
 // row-box pieces applies that in one step (it covers box-line reductions), and
 // the columns link the bands. Singles of every kind are placed before any
-// guess; a guess takes a cell with the fewest candidates. A band's nine
+// guess; a guess takes a cell with two candidates that sees the most open
+// cells (measured: a third fewer nodes on the known 17-given problems than
+// the first such cell, and half on the costliest of random minimal ones),
+// else a cell with the fewest candidates. A band's nine
 // planes lie side by side, so that a placed cell leaves all of them in a few
 // vector steps.
 
@@ -133,6 +136,9 @@ unsigned ColumnsOf(Word band) { return (band | band >> 9 | band >> 18) & 0x1FF; 
 // others hold no row or box single.
 bool ExamineDigit(Grid& g, int d, unsigned bands) {
   Word w[3] = {g.cand[0][d], g.cand[1][d], g.cand[2][d]};
+  // A digit placed in all nine of its cells has nothing left to tell (the
+  // placements themselves kept it off every peer).
+  if (!((w[0] & ~g.solved[0]) | (w[1] & ~g.solved[1]) | (w[2] & ~g.solved[2]))) return true;
   unsigned columns[3];
   unsigned changed = bands;
   for (unsigned narrow = bands;;) {
@@ -237,10 +243,13 @@ void Extract(const Grid& g, DigitGrid& solution) {
         solution[27 * b + std::countr_zero(x)] = static_cast<std::uint8_t>(d + 1);
 }
 
-// The unsolved cell to branch on: one with two candidates when there is one,
-// else one with the fewest. Returns its band and position.
+// The unsolved cell to branch on: of the cells with two candidates, one that
+// sees the most open cells in its row, column and box, else one with the
+// fewest candidates. Returns its band and position.
 void ChooseCell(const Grid& g, int& band, int& pos) {
+  const Word open[3] = {~g.solved[0] & kBandFull, ~g.solved[1] & kBandFull, ~g.solved[2] & kBandFull};
   int best = 10;
+  int mostSeen = -1;
   for (int b = 0; b < 3; ++b) {
     Word one = 0, two = 0, three = 0;
     for (int d = 0; d < 9; ++d) {
@@ -249,14 +258,22 @@ void ChooseCell(const Grid& g, int& band, int& pos) {
       two |= one & x;
       one |= x;
     }
-    const Word pairs = two & ~three & ~g.solved[b];
-    if (pairs) {
-      band = b;
-      pos = std::countr_zero(pairs);
-      return;
+    const Word pairs = two & ~three & open[b];
+    for (Word q = pairs; q; q &= q - 1) {
+      const int p = std::countr_zero(q);
+      const Word column = kTables.columnOf[p];
+      const int seen = std::popcount(open[b] & (kTables.peersInBand[p] | column)) +
+                       std::popcount((open[kNextBand[b]] & column) | (open[kLastBand[b]] & column) << 1);
+      if (seen > mostSeen) {
+        best = 2;
+        mostSeen = seen;
+        band = b;
+        pos = p;
+      }
     }
-    for (Word open = ~g.solved[b] & kBandFull; open; open &= open - 1) {
-      const int p = std::countr_zero(open);
+    if (best == 2) continue;
+    for (Word o = open[b]; o; o &= o - 1) {
+      const int p = std::countr_zero(o);
       int count = 0;
       for (int d = 0; d < 9; ++d) count += g.cand[b][d] >> p & 1;
       if (count < best) {
@@ -268,12 +285,41 @@ void ChooseCell(const Grid& g, int& band, int& pos) {
   }
 }
 
-void Search(Grid& g, int limit, int& count, DigitGrid& solution) {
+// One search: what it is asked and what it has found so far.
+struct Searching {
+  int limit;
+  int count;
+  DigitGrid& solution;
+  DigitGridSearch& search;
+
+  // Asked every so many nodes: a clock read per node would cost more than the node.
+  static constexpr long kStopEvery = 4096;
+
+  void CountNode() {
+    if (++search.nodes % kStopEvery == 0 && search.stop && search.stop->Reached()) search.stopped = true;
+  }
+  bool Done() const { return count >= limit || search.stopped; }
+};
+
+// The search is compiled twice, for the x86-64 that every machine runs and
+// for one with AVX2, BMI and POPCNT (chosen once, when the program starts):
+// counting the open cells that a cell sees and moving the planes cost about
+// a twentieth less there. `flatten` pulls every step into the copy, so that
+// all of it runs on the wider instructions.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZEB_SEARCH_TARGETS __attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
+#else
+#define ZEB_SEARCH_TARGETS __attribute__((flatten))
+#endif
+
+ZEB_SEARCH_TARGETS void Search(Grid& g, Searching& s) {
+  s.CountNode();
   if (!Propagate(g)) return;
   if (Complete(g)) {
-    if (count++ == 0) Extract(g, solution);
+    if (s.count++ == 0) Extract(g, s.solution);
     return;
   }
+  if (s.Done()) return;
   int b = 0, pos = 0;
   ChooseCell(g, b, pos);
   int last = 8;
@@ -281,15 +327,22 @@ void Search(Grid& g, int limit, int& count, DigitGrid& solution) {
   for (int d = 0; d < last; ++d) {
     if (!(g.cand[b][d] >> pos & 1)) continue;
     Grid branch = g;
-    if (Place(branch, d, b, pos)) Search(branch, limit, count, solution);
-    if (count >= limit) return;
+    if (Place(branch, d, b, pos)) Search(branch, s);
+    if (s.Done()) return;
   }
-  if (Place(g, last, b, pos)) Search(g, limit, count, solution);
+  if (Place(g, last, b, pos)) Search(g, s);
 }
 
 }  // namespace
 
 int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int limit) {
+  DigitGridSearch search;
+  return CountDigitGridSolutions(givens, solution, limit, search);
+}
+
+int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int limit, DigitGridSearch& search) {
+  search.nodes = 0;
+  search.stopped = false;
   Grid g;
   for (auto& band : g.cand)
     for (Word& plane : band) plane = kBandFull;
@@ -301,9 +354,9 @@ int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int li
     if (digit > 9 || !Place(g, digit - 1, cell / 27, cell % 27)) return 0;
   }
   g.dirty = (1u << 27) - 1;
-  int count = 0;
-  Search(g, limit, count, solution);
-  return count;
+  Searching s{limit, 0, solution, search};
+  Search(g, s);
+  return s.count;
 }
 
 }  // namespace zeb

@@ -11,19 +11,64 @@ bool IsMark(std::uint8_t v) { return ZolmarDigit(v) != 0 && !IsGivenZolmarDigit(
 // The digit a cell shows, given or mark; 0 for a blank.
 int ShownDigit(std::uint8_t v) { return ZolmarDigit(v); }
 
+// What the kind's cell rules say of each of the 256 byte values, looked up
+// once: checking a text of many problems asks them for every cell.
+struct CellFacts {
+  std::uint8_t shown[256];  // the digit shown, 0 for none
+  std::uint8_t given[256];  // the given digit, 0 for none
+  bool meaningless[256];    // neither a blank nor a digit of any kind
+};
+
+const CellFacts& Facts() {
+  static const CellFacts facts = [] {
+    CellFacts f{};
+    for (int v = 0; v < 256; ++v) {
+      const auto cell = static_cast<std::uint8_t>(v);
+      f.shown[v] = static_cast<std::uint8_t>(ShownDigit(cell));
+      f.given[v] = IsGiven(cell) ? cell : 0;
+      f.meaningless[v] = v != 0 && !IsGiven(cell) && !IsMark(cell);
+    }
+    return f;
+  }();
+  return facts;
+}
+
 DigitGrid Givens(const ZolmarProblem& problem) {
-  DigitGrid givens{};
-  for (int i = 0; i < kZolmarCells; ++i) givens[i] = IsGiven(problem.cells[i]) ? problem.cells[i] : 0;
+  const CellFacts& facts = Facts();
+  DigitGrid givens;
+  for (int i = 0; i < kZolmarCells; ++i) givens[i] = facts.given[problem.cells[i]];
   return givens;
+}
+
+// One pass over the cells for the common case: the givens, and whether any
+// cell means nothing or any row, column or box shows a digit twice (the
+// slower passes below then name the first fault).
+bool GivensOfSoundProblem(const ZolmarProblem& problem, DigitGrid& givens) {
+  const CellFacts& facts = Facts();
+  unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
+  bool sound = true;
+  for (int r = 0, cell = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c, ++cell) {
+      const std::uint8_t v = problem.cells[cell];
+      givens[cell] = facts.given[v];
+      const unsigned bit = (1u << facts.shown[v]) & ~1u;
+      const int b = r / 3 * 3 + c / 3;
+      sound &= !facts.meaningless[v] && !((rows[r] | columns[c] | boxes[b]) & bit);
+      rows[r] |= bit;
+      columns[c] |= bit;
+      boxes[b] |= bit;
+    }
+  return sound;
 }
 
 // Fills every cell that is not a given from `solution`, keeping marks of the
 // right digit.
 void FillFrom(const DigitGrid& solution, const ZolmarProblem& problem, ZolmarProblem& solved) {
+  const CellFacts& facts = Facts();
   solved.status = problem.status;
   for (int i = 0; i < kZolmarCells; ++i) {
     const std::uint8_t v = problem.cells[i];
-    if (IsGiven(v) || (IsMark(v) && v % 10 == solution[i])) {
+    if (facts.given[v] || facts.shown[v] == solution[i]) {
       solved.cells[i] = v;
     } else {
       solved.cells[i] = static_cast<std::uint8_t>(10 + solution[i]);
@@ -82,9 +127,10 @@ CheckResult Repeat(const ZolmarProblem& problem) {
 }
 
 CheckResult Disagreement(const ZolmarProblem& problem, const DigitGrid& solution) {
+  const CellFacts& facts = Facts();
   for (int i = 0; i < kZolmarCells; ++i) {
     const std::uint8_t v = problem.cells[i];
-    if (IsMark(v) && v % 10 != solution[i])
+    if (facts.shown[v] && !facts.given[v] && facts.shown[v] != solution[i])
       return MakeCheck(CheckVerdict::kMarkDisagrees, "digit " + std::to_string(v % 10) + " at " +
                                                          CellPlace(i / 9 + 1, i % 9 + 1) +
                                                          " disagrees with the solution");
@@ -107,10 +153,13 @@ SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved) {
 
 CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& solved) {
   if (&solved != &problem) solved = problem;
-  if (CheckResult bad = BadCell(problem); !bad.ok()) return bad;
-  if (CheckResult repeat = Repeat(problem); !repeat.ok()) return repeat;
+  DigitGrid givens;
+  if (!GivensOfSoundProblem(problem, givens)) {
+    if (CheckResult bad = BadCell(problem); !bad.ok()) return bad;
+    if (CheckResult repeat = Repeat(problem); !repeat.ok()) return repeat;
+  }
   DigitGrid solution{};
-  CheckResult verdict = CountVerdict(CountDigitGridSolutions(Givens(problem), solution, 2));
+  CheckResult verdict = CountVerdict(CountDigitGridSolutions(givens, solution, 2));
   if (!verdict.ok()) return verdict;
   if (CheckResult disagreement = Disagreement(problem, solution); !disagreement.ok()) return disagreement;
   FillFrom(solution, problem, solved);

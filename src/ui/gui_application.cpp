@@ -1,5 +1,7 @@
 #include "ui/gui_application.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace zeb {
@@ -21,7 +23,29 @@ void PassOnAllButTheRuntimeDirectoryNotice(QtMsgType type, const QMessageLogCont
   }
 }
 
+[[noreturn]] void ExitForWantOfADisplay() {
+  std::fputs("zebconv: no display: use a command, see zebconv --help\n", stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// Qt reports a platform that cannot start as a fatal message, and aborts
+// after it; the guard ends the program first. Warnings on the way (which
+// plugin failed) say nothing a user can act on.
+void EndOnAFatalPlatformMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type == QtFatalMsg) ExitForWantOfADisplay();
+}
+
 }  // namespace
+
+NoDisplayGuard::NoDisplayGuard() {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    ExitForWantOfADisplay();
+  previous_ = qInstallMessageHandler(EndOnAFatalPlatformMessage);
+}
+
+NoDisplayGuard::~NoDisplayGuard() { qInstallMessageHandler(previous_); }
 
 // Fonts need a GUI application, but printing needs no window: without a
 // display the offscreen platform serves.

@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/posix_file_system.h"
 #include "platform/printable_text.h"
 #include "platform/user_services.h"
+#include "ui/gui_application.h"
 #include "ui/converter_app.h"
 #include "ui/export_command.h"
 #include "ui/print_command.h"
@@ -26,7 +28,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::optional<zeb::NoDisplayGuard> noDisplay(std::in_place);
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
+  noDisplay.reset();
   if (argc > 1) {
     std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ...]\n",
                  zeb::PrintableText(argv[1]).c_str());

@@ -11,6 +11,7 @@
 #include "kinds/kinds.h"
 #include "options/command_options.h"
 #include "options/print_request.h"
+#include "platform/output_target.h"
 #include "platform/printable_text.h"
 #include "printer/grid_print_job.h"
 #include "printer/print_job.h"
@@ -90,6 +91,11 @@ int RunPrintCommand(RunContext& context, int argc, char** argv) {
       !opened.ok())
     return WorkFailure("cannot open " + command->request.collectionPath + ": " + opened.message());
   collection.reset();
+  if (command->request.pdf)
+    if (const std::string clash = OutputIsAnInput(context.files, *command->request.pdf,
+                                                  {command->request.collectionPath, command->settingsPath});
+        !clash.empty())
+      return WorkFailure(clash);
 
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
   std::string error;

@@ -139,8 +139,11 @@ TEST_F(ImageExportTest, LinksAndFifosInTheImagesFolder) {
   const ImageExportResult result = ExportImages(context, Request(zolmar), Svg);
   EXPECT_EQ(result.error, dir.File("images/easy-003.svg") + " is not a regular file");
   EXPECT_EQ(test::ReadText(dir.File("victim")), "someone's file");
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("images/easy-001.svg")));
-  EXPECT_EQ(test::ReadText(dir.File("mine.svg")).rfind("<?xml", 0), 0u);
+  // The image names are the export's own: a link under one is replaced, and
+  // what it pointed to is left alone.
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.File("images/easy-001.svg")));
+  EXPECT_EQ(test::ReadText(dir.File("images/easy-001.svg")).rfind("<?xml", 0), 0u);
+  EXPECT_EQ(test::ReadText(dir.File("mine.svg")), "an earlier image");
   EXPECT_EQ(std::filesystem::status(dir.File("images/easy-003.svg")).type(), std::filesystem::file_type::fifo);
 }
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "format_test_support.h"
+#include "nukanuka/nukanuka_grid_problems.h"
+#include "test_context.h"
 #include "test_files.h"
 
 namespace zeb::test {
@@ -107,6 +111,109 @@ TEST(RoundTrip, TheFiveByFiveLink) {
   // The part after "?" alone, and any host.
   EXPECT_EQ(ReadText<NukaNukaProblem>("url", "nurikabe/5/5/g5k2o1k3g").problems, read.problems);
   EXPECT_EQ(ReadText<NukaNukaProblem>("url", "http://pzv.jp/p.html?nurikabe/5/5/g5k2o1k3g").problems, read.problems);
+}
+
+std::pair<int, int> ShapeOf(const NukaNukaProblem& problem) { return {problem.width, problem.height}; }
+std::pair<int, int> ShapeOf(const ZolmarProblem&) { return {9, 9}; }
+
+// What a format's writer accepts (Unwritable says nothing against it) must
+// come back from its reader as it went in.
+template <class Problem>
+void ExpectWrittenProblemsReadBack(const Format<Problem>& format, const std::vector<Problem>& problems,
+                                   const std::string& what) {
+  MemoryFile scratch;
+  TestContext run;
+  WriteOptions options;
+  options.run = &run.context;
+  const auto judge = format.makeWriter(scratch, options);
+  std::vector<Problem> writable;
+  for (const Problem& problem : problems)
+    if (judge->Unwritable(problem).empty()) writable.push_back(problem);
+  const std::string text = WriteText<Problem>(std::string(format.name), writable);
+  const TextReading<Problem> back = ReadText<Problem>(std::string(format.name), text);
+  EXPECT_TRUE(back.diagnostics.empty()) << format.name << " " << what << ": " << back.diagnostics.front();
+  ASSERT_EQ(back.problems.size(), writable.size()) << format.name << " " << what;
+  for (std::size_t i = 0; i < writable.size(); ++i) {
+    ASSERT_TRUE(back.problems[i] == writable[i])
+        << format.name << " " << what << ": problem " << i + 1 << " (" << ShapeOf(writable[i]).first << "x"
+        << ShapeOf(writable[i]).second << ") comes back otherwise";
+  }
+}
+
+// A board of every shape from 1x1 to 40x40, and the widest and tallest rows,
+// with numbers 1-99 spread over them (every one of them many times) and
+// blanks; or, for formats that carry a solution, with every other cell a wall
+// or a dot (marks that make no whole solution are no part of those formats).
+std::vector<NukaNukaProblem> RandomNukaNukaBoards(bool marks, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::pair<int, int>> shapes = {{100, 1}, {1, 100}};
+  for (int width = 1; width <= 40; ++width)
+    for (int height = 1; height <= 40; ++height) shapes.emplace_back(width, height);
+  std::vector<NukaNukaProblem> boards;
+  int clue = 0;
+  for (const auto& [width, height] : shapes) {
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(width * height));
+    for (std::uint8_t& cell : cells) {
+      const unsigned roll = random() % 8;
+      if (roll == 0) {
+        cell = static_cast<std::uint8_t>(clue++ % 99 + 1);
+      } else if (marks) {
+        cell = roll <= 3 ? NUK_CELL_DOT : NUK_CELL_WALL;
+      }
+    }
+    // A board without a number has nothing to put down in some formats; a
+    // solution has a wall.
+    if (std::none_of(cells.begin(), cells.end(), [](std::uint8_t c) { return c >= 1 && c <= 99; }))
+      cells[random() % cells.size()] = static_cast<std::uint8_t>(clue++ % 99 + 1);
+    if (marks && cells.size() > 1 && std::none_of(cells.begin(), cells.end(), IsNukaNukaWall))
+      for (std::uint8_t& cell : cells)
+        if (cell == NUK_CELL_DOT) {
+          cell = NUK_CELL_WALL;
+          break;
+        }
+    boards.push_back(NukaNuka(width, height, cells));
+  }
+  return boards;
+}
+
+TEST(RoundTrip, RandomBoardsOfEveryShapeThroughEveryNukaNukaFormat) {
+  for (const Format<NukaNukaProblem>& format : Formats<NukaNukaProblem>()) {
+    for (bool marks : {false, true}) {
+      if (marks && !format.carriesSolutions) continue;
+      ExpectWrittenProblemsReadBack(format, RandomNukaNukaBoards(marks, 20), marks ? "marked" : "plain");
+    }
+  }
+}
+
+TEST(RoundTrip, RandomGridsThroughEveryZolmarFormat) {
+  std::mt19937 random(20);
+  for (const Format<ZolmarProblem>& format : Formats<ZolmarProblem>()) {
+    std::vector<ZolmarProblem> grids;
+    for (int n = 0; n < 300; ++n) {
+      ZolmarProblem grid = Zolmar("");
+      const unsigned density = random() % 9;
+      // Givens; and for a format that carries a solution, half the grids
+      // with every other cell a solution digit (10 + digit).
+      const bool solved = format.carriesSolutions && random() % 2;
+      for (std::uint8_t& cell : grid.cells) {
+        const auto digit = static_cast<std::uint8_t>(random() % 9 + 1);
+        if (random() % 9 < density) {
+          cell = digit;
+        } else if (solved) {
+          cell = static_cast<std::uint8_t>(10 + digit);
+        }
+      }
+      grids.push_back(grid);
+    }
+    // A grid of givens only that agrees with the puzzle before it is a
+    // puzzle of its own, not that one's solution.
+    ZolmarProblem full = Zolmar("");
+    for (int i = 0; i < 81; ++i) full.cells[i] = static_cast<std::uint8_t>((i * 4 + i / 9 * 3) % 9 + 1);
+    ZolmarProblem part = full;
+    for (int i = 0; i < 81; i += 2) part.cells[i] = 0;
+    grids.insert(grids.end(), {part, full});
+    ExpectWrittenProblemsReadBack(format, grids, "random");
+  }
 }
 
 }  // namespace

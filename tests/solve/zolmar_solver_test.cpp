@@ -2,10 +2,13 @@
 // one and several solutions, and the check of the marks already there.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "solve/digit_grid_solver.h"
 #include "solve/zolmar_solver.h"
 #include "test_files.h"
 
@@ -195,6 +198,57 @@ TEST(ZolmarCheck, NamesTheFirstRuleTheMarksBreak) {
     EXPECT_EQ(result.ok(), c.verdict == CheckVerdict::kUnique);
     if (!result.ok()) {
       EXPECT_EQ(solved.cells, c.problem.cells) << "left as it was";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+DigitGrid DigitsOf(const std::string& rows) {
+  DigitGrid grid{};
+  for (int i = 0; i < 81; ++i) grid[i] = static_cast<std::uint8_t>(rows[i] == '.' ? 0 : rows[i] - '0');
+  return grid;
+}
+
+// A stop ends a search that would otherwise run for hours (counting every
+// completion of an empty grid), and leaves one that ends by itself alone.
+TEST(DigitGridSearch, StopsWhenTheCallerSaysAndOnlyThen) {
+  std::atomic<bool> raised{true}, lowered{false};
+  const SearchStop cancelled{SearchStop::Clock::time_point::max(), &raised};
+  const SearchStop pastDeadline{SearchStop::Clock::now() - std::chrono::seconds(1), nullptr};
+  const SearchStop farDeadline{SearchStop::Clock::now() + std::chrono::hours(1), &lowered};
+  const std::string empty(81, '.');
+  const struct {
+    const char* name;
+    std::string givens;
+    const SearchStop* stop;
+    int limit;
+    bool stopped;
+    int count;  // when not stopped
+  } cases[] = {
+      {"cancel flag raised", empty, &cancelled, 1 << 30, true, 0},
+      {"deadline passed", empty, &pastDeadline, 1 << 30, true, 0},
+      {"far deadline, flag lowered", kFirst, &farDeadline, 2, false, 1},
+      {"no stop", kFirst, nullptr, 2, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DigitGrid solution{};
+    DigitGridSearch search;
+    search.stop = c.stop;
+    const int count = CountDigitGridSolutions(DigitsOf(c.givens), solution, c.limit, search);
+    EXPECT_EQ(search.stopped, c.stopped);
+    EXPECT_GE(search.nodes, 1);
+    if (c.stopped) {
+      EXPECT_LT(count, c.limit);
+      EXPECT_LT(search.nodes, 100000) << "stopped soon after it was asked to";
+    } else {
+      EXPECT_EQ(count, c.count);
+      EXPECT_EQ(solution, DigitsOf(kFirstSolved));
     }
   }
 }
