@@ -79,6 +79,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());
+    list->push_back(MakeThumbnailCommand());
     return list;
   }();
   return *commands;
@@ -99,7 +100,8 @@ int RunWords(RunContext& context, const std::vector<std::string>& words) {
   }
   for (const auto& command : AllCommands()) {
     if (command->name() != first) continue;
-    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    const std::vector<std::string> rest =
+        ExpandShortOptions({words.begin() + 1, words.end()}, command->shortOptions());
     const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions(), command->flagOptions());
     if (parsed.error) {
       std::cerr << "zebconv: " << PrintableText(parsed.error->message) << "\nusage: zebconv "

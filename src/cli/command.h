@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "options/command_options.h"
@@ -24,6 +25,8 @@ class Command {
   virtual std::vector<std::string> valuedOptions() const { return {}; }
   // Options of this command that take no value.
   virtual std::vector<std::string> flagOptions() const { return {}; }
+  // Short spellings of its options: {"-s", "size"} reads -s as --size.
+  virtual std::vector<std::pair<std::string, std::string>> shortOptions() const { return {}; }
   // Does the work in `context`; returns the exit code. Failures have printed
   // their line. `words` are the command's words as given, `options` their parse.
   virtual int Execute(RunContext& context, const CommandOptions& options,
@@ -69,6 +72,7 @@ std::unique_ptr<Command> MakeCheckCommand();
 std::unique_ptr<Command> MakeImportCommand();
 std::unique_ptr<Command> MakeExportCommand();
 std::unique_ptr<Command> MakeFormatsCommand();
+std::unique_ptr<Command> MakeThumbnailCommand();
 std::unique_ptr<Command> MakeMakeCommand();
 
 // The whole usage text of the program.

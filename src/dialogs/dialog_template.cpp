@@ -76,11 +76,10 @@ QWidget* CreateControl(const ControlTemplate& c, QDialog& dialog) {
     case ControlKind::kCheckBox:
       return new QCheckBox(text, &dialog);
     case ControlKind::kRadioButton: {
-      auto* radio = new QRadioButton(text, &dialog);
-      // Exclusivity comes from the template's groups (see BuildDialog), not
-      // from sharing a parent.
-      radio->setAutoExclusive(false);
-      return radio;
+      // Exclusivity comes from the template's groups (see BuildDialog), which
+      // take precedence over sharing a parent; the button stays auto-exclusive,
+      // which is what makes assistive tools see a radio button, not a check box.
+      return new QRadioButton(text, &dialog);
     }
   }
   return nullptr;

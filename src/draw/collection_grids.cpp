@@ -26,14 +26,21 @@ CollectionGrids ReadCollectionGrids(const RunContext& context, const KindDescrip
     result.run = upgraded;
     return result;
   }
-  // A collection that the upgrade could not bring to the current layout
-  // would be read as garbage.
-  if (!kind.isVersion2File(context.files, collectionPath)) {
-    result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
+  return ReadCurrentCollectionGrids(context.files, kind, collectionPath);
+}
+
+CollectionGrids ReadCurrentCollectionGrids(FileSystem& files, const KindDescription& kind,
+                                           const std::string& collectionPath) {
+  CollectionGrids result;
+  std::unique_ptr<File> file;
+  if (Status opened = files.Open(collectionPath, OpenMode::kRead, &file); !opened.ok()) {
+    result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message(), {}};
     return result;
   }
-  if (Status opened = context.files.Open(collectionPath, OpenMode::kRead, &file); !opened.ok()) {
-    result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message(), {}};
+  // An old collection, or one that its upgrade could not bring to the current
+  // layout, would be read as garbage.
+  if (!kind.isVersion2File(files, collectionPath)) {
+    result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
     return result;
   }
   result.run = kind.grid.readProblems(*file, collectionPath, result.problems);

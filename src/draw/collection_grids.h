@@ -25,6 +25,12 @@ CollectionGrids ReadCollectionGrids(const RunContext& context, const KindDescrip
                                           const std::string& settingsPath,
                                           const std::string& collectionPath);
 
+// The problems of a collection as it is on disk, for a reader that must change
+// nothing (a file manager's thumbnailer): a collection of the old layout is
+// refused as one that cannot be read (kCannotUpgrade), never upgraded.
+CollectionGrids ReadCurrentCollectionGrids(FileSystem& files, const KindDescription& kind,
+                                           const std::string& collectionPath);
+
 // The collection's name as its headers show it: the file name without its
 // extension.
 std::string CollectionName(const std::string& collectionPath);

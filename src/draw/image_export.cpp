@@ -12,20 +12,15 @@
 #include "platform/output_target.h"
 
 namespace zeb::draw {
-namespace {
 
-// Writes `bytes` under a name of our own beside `path` and renames them into
-// place, so that no reader ever sees half an image. (Not synced: an image is
-// made again from its collection at any time, and a sync per file made an
-// export of a hundred images take seconds.) The names are the program's own:
-// a link under one is replaced, never written through. The cause of a
-// failure, or empty.
-std::string WriteWhole(FileSystem& files, const std::string& path, const std::string& bytes) {
-  if (const OutputRefusal refusal = CheckOutputTarget(files, path, OutputName::kDerived);
-      refusal != OutputRefusal::kNone)
+// Not synced: an image is made again from its collection at any time, and a
+// sync per file made an export of a hundred images take seconds.
+std::string WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes,
+                           OutputName name) {
+  if (const OutputRefusal refusal = CheckOutputTarget(files, path, name); refusal != OutputRefusal::kNone)
     return DescribeOutputRefusal(refusal, path);
   std::unique_ptr<PendingFile> file;
-  if (Status created = PendingFile::Create(files, path, &file, OutputName::kDerived); !created.ok())
+  if (Status created = PendingFile::Create(files, path, &file, name); !created.ok())
     return "cannot create " + path + ": " + created.message();
   const long size = static_cast<long>(bytes.size());
   if (file->file().Write(bytes.data(), size) != size)
@@ -35,8 +30,6 @@ std::string WriteWhole(FileSystem& files, const std::string& path, const std::st
   return {};
 }
 
-}  // namespace
-
 std::string ImageFileName(const std::string& collectionName, int slot, bool solution,
                           const std::string& extension) {
   char number[16];
@@ -45,7 +38,7 @@ std::string ImageFileName(const std::string& collectionName, int slot, bool solu
 }
 
 ImageExportResult ExportImages(const RunContext& context, const ImageExport& request,
-                               const PictureEncoder& encode) {
+                               const PictureEncoder& encode, const PictureCheck& check) {
   ImageExportResult result;
   CollectionGrids read =
       ReadCollectionGrids(context, *request.kind, request.settingsPath, request.collectionPath);
@@ -82,13 +75,21 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
       if (!result.error.empty()) return result;
     }
   }
+  if (request.solutions) FindSolutions(problems);
+  if (check) {
+    for (const Image& image : images) {
+      const std::string why = check(ProblemImage(problems[image.problem], name, image.solution));
+      if (why.empty()) continue;
+      result.error = "cannot make the image " + image.path + ": it " + why;
+      return result;
+    }
+  }
   std::error_code error;
   std::filesystem::create_directories(request.directory, error);
   if (error) {
     result.error = "cannot create " + request.directory + ": " + error.message();
     return result;
   }
-  if (request.solutions) FindSolutions(problems);
   for (const Image& image : images) {
     const std::optional<std::string> bytes =
         encode(ProblemImage(problems[image.problem], name, image.solution));
@@ -96,7 +97,9 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
       result.error = "cannot make the image " + image.path;
       return result;
     }
-    result.error = WriteWhole(context.files, image.path, *bytes);
+    // The names are the program's own: a link under one is replaced, never
+    // written through.
+    result.error = WriteImageFile(context.files, image.path, *bytes, OutputName::kDerived);
     if (!result.error.empty()) return result;
     result.written.push_back(image.path);
   }

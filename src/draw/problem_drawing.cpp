@@ -166,4 +166,14 @@ Picture ProblemImage(const GridProblem& problem, const std::string& collectionNa
   return picture;
 }
 
+Picture GridPicture(const GridProblem& problem) {
+  const double cell = GridDescriptionOf(problem).imageCellSize;
+  const double border = cell / 4;
+  Picture picture;
+  picture.width = 2 * border + problem.width * cell;
+  picture.height = 2 * border + problem.height * cell;
+  DrawGrid(picture, problem, border, border, cell, false);
+  return picture;
+}
+
 }  // namespace zeb::draw

@@ -41,4 +41,8 @@ void DrawProblem(Picture& picture, const GridProblem& problem, const std::string
 // drawn at the kind's image cell size.
 Picture ProblemImage(const GridProblem& problem, const std::string& collectionName, bool solution);
 
+// The grid of a problem alone, without header, with a narrow white border:
+// what a file manager shows of its collection.
+Picture GridPicture(const GridProblem& problem);
+
 }  // namespace zeb::draw

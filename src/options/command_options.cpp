@@ -97,6 +97,22 @@ ParseResult ParseCommandOptions(const std::vector<std::string>& words,
   return {std::move(options), std::nullopt};
 }
 
+std::vector<std::string> ExpandShortOptions(
+    const std::vector<std::string>& words,
+    const std::vector<std::pair<std::string, std::string>>& aliases) {
+  std::vector<std::string> expanded;
+  bool onlyPositional = false;
+  for (const std::string& word : words) {
+    if (word == "--") onlyPositional = true;
+    std::string spelt = word;
+    for (const auto& [alias, name] : aliases) {
+      if (!onlyPositional && word == alias) spelt = "--" + name;
+    }
+    expanded.push_back(std::move(spelt));
+  }
+  return expanded;
+}
+
 std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
                                       const std::string& collectionPath) {
   if (options.kind) return options.kind;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collection/puzzle_kind.h"
@@ -47,6 +48,12 @@ struct ParseResult {
 ParseResult ParseCommandOptions(const std::vector<std::string>& words,
                                 const std::vector<std::string>& valuedOptions,
                                 const std::vector<std::string>& flagOptions = {});
+
+// `words` with each short option of `aliases` ("-s" for "size") spelt as its
+// long one ("--size"), up to a "--" that ends the options.
+std::vector<std::string> ExpandShortOptions(
+    const std::vector<std::string>& words,
+    const std::vector<std::pair<std::string, std::string>>& aliases);
 
 // The kind: --kind when given, else from the extension of `collectionPath`
 // (".zol", ".nuk", any case). nullopt when neither decides.

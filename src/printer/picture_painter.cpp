@@ -1,8 +1,12 @@
 #include "printer/picture_painter.h"
 
+#include <cstring>
+
+#include <QBuffer>
 #include <QFont>
 #include <QPen>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -96,17 +100,81 @@ void PaintPicture(QPainter& painter, const Picture& picture, double k) {
   painter.restore();
 }
 
-QImage PictureImage(const Picture& picture, int dpi) {
+QSize PictureImageSize(const Picture& picture, int dpi) {
   const double k = dpi / 25.4;
-  QImage image(std::max(1, static_cast<int>(std::ceil(picture.width * k))),
-               std::max(1, static_cast<int>(std::ceil(picture.height * k))), QImage::Format_RGB32);
+  return {std::max(1, static_cast<int>(std::ceil(picture.width * k))),
+          std::max(1, static_cast<int>(std::ceil(picture.height * k)))};
+}
+
+std::string PictureImageTooLarge(const Picture& picture, int dpi) {
+  const QSize size = PictureImageSize(picture, dpi);
+  if (static_cast<long long>(size.width()) * size.height() <= kMostImagePixels) return {};
+  int most = dpi;
+  while (most > 1) {
+    const QSize smaller = PictureImageSize(picture, --most);
+    if (static_cast<long long>(smaller.width()) * smaller.height() <= kMostImagePixels) break;
+  }
+  return "would be " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+         " pixels, more than " + std::to_string(kMostImagePixels / 1'000'000) + " million; at most " +
+         std::to_string(most) + " dpi for it";
+}
+
+QImage PictureImage(const Picture& picture, int dpi) {
+  if (!PictureImageTooLarge(picture, dpi).empty()) return {};
+  const double k = dpi / 25.4;
+  const QSize size = PictureImageSize(picture, dpi);
+  QImage image(size, QImage::Format_Grayscale8);
+  if (image.isNull()) return {};
   image.setDotsPerMeterX(static_cast<int>(std::lround(k * 1000)));
   image.setDotsPerMeterY(static_cast<int>(std::lround(k * 1000)));
+  // Each band is the whole picture shifted by whole pixels. The painter
+  // clips what crosses the edge of its device, and shapes cut there come out
+  // a shade apart from uncut ones; so each band is painted with a margin
+  // above and below, and only its middle is kept.
+  constexpr int kBandRows = 256;
+  constexpr int kMargin = 32;
+  QImage band(size.width(), std::min(kBandRows, size.height()) + 2 * kMargin, QImage::Format_RGB32);
+  for (int top = 0; top < size.height(); top += kBandRows) {
+    band.fill(Qt::white);
+    QPainter painter(&band);
+    painter.translate(0, kMargin - top);
+    PaintPicture(painter, picture, k);
+    painter.end();
+    const QImage grey = band.convertToFormat(QImage::Format_Grayscale8);
+    const int rows = std::min(kBandRows, size.height() - top);
+    for (int row = 0; row < rows; ++row)
+      std::memcpy(image.scanLine(top + row), grey.constScanLine(kMargin + row),
+                  static_cast<std::size_t>(size.width()));
+  }
+  return image;
+}
+
+QImage PictureImageFitting(const Picture& picture, int size) {
+  const double longer = std::max(picture.width, picture.height);
+  const double k = longer > 0 ? size / longer : 1;
+  // The longer side exactly `size`; the shorter one rounded, never above it.
+  const auto side = [&](double mm) {
+    return std::max(1, mm == longer ? size : std::min(size, static_cast<int>(std::lround(mm * k))));
+  };
+  // A thumbnail is small: painted whole, not in bands.
+  QImage image(side(picture.width), side(picture.height), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   PaintPicture(painter, picture, k);
   painter.end();
   return image;
+}
+
+std::optional<std::string> GreyPng(const QImage& image) {
+  if (image.isNull()) return std::nullopt;
+  // The drawing has no colour: one grey channel makes the file a quarter as
+  // large and quicker to compress.
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!grey.save(&buffer, "PNG")) return std::nullopt;
+  return bytes.toStdString();
 }
 
 }  // namespace zeb::draw

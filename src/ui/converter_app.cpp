@@ -1,5 +1,7 @@
 #include "ui/converter_app.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 
 #include "ui/main_dialog.h"
@@ -16,15 +18,25 @@ CConverterApp::CConverterApp(int& argc, char** argv) : application_(argc, argv) 
   QObject::connect(&instance_, &SingleInstance::showRequested, [this] {
     if (mainWindow_) BringWindowForward(*mainWindow_);
   });
+  QObject::connect(&instance_, &SingleInstance::openRequested, [this](const QByteArray& file) {
+    if (mainWindow_) mainWindow_->OpenFile(file.toStdString());
+  });
 }
 
 CConverterApp::~CConverterApp() { mainWindow_.reset(); }
 
-bool CConverterApp::InitInstance() {
-  if (!instance_.Claim()) return false;
+bool CConverterApp::InitInstance(const std::string& file) {
+  // The running copy has another working directory: it is handed the file's
+  // absolute path.
+  const QByteArray absolute =
+      file.empty() ? QByteArray()
+                   : QFile::encodeName(QFileInfo(QFile::decodeName(QByteArray::fromStdString(file)))
+                                           .absoluteFilePath());
+  if (!instance_.Claim(absolute)) return false;
   mainWindow_ = std::make_unique<CMainDialog>(context_);
   services_.setMainWindow(mainWindow_.get());
   mainWindow_->show();
+  if (!file.empty()) mainWindow_->OpenFile(absolute.toStdString());
   return true;
 }
 

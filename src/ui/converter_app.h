@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "platform/posix_file_system.h"
 #include "settings/run_context.h"
@@ -25,9 +26,10 @@ class CConverterApp {
   CConverterApp(const CConverterApp&) = delete;
   CConverterApp& operator=(const CConverterApp&) = delete;
 
-  // false when another copy runs (it has been brought forward): the program
-  // then ends at once. Otherwise the main window is shown.
-  bool InitInstance();
+  // false when another copy runs (it has been brought forward, and asked to
+  // open `file` when one is given): the program then ends at once. Otherwise
+  // the main window is shown, with `file` opened in it (CMainDialog::OpenFile).
+  bool InitInstance(const std::string& file = {});
 
   // Runs the event loop until the window's close request or its exit button.
   int Run();

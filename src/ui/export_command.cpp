@@ -1,7 +1,5 @@
 #include "ui/export_command.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,14 +14,7 @@ namespace zeb {
 namespace {
 
 std::optional<std::string> EncodePng(const draw::Picture& picture, int dpi) {
-  // The drawing has no colour: one grey channel makes the file a quarter as
-  // large and quicker to compress.
-  const QImage image = draw::PictureImage(picture, dpi).convertToFormat(QImage::Format_Grayscale8);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return std::nullopt;
-  return bytes.toStdString();
+  return draw::GreyPng(draw::PictureImage(picture, dpi));
 }
 
 }  // namespace
@@ -43,9 +34,14 @@ int RunImageExportCommand(RunContext& context, int argc, char** argv) {
   const int dpi = choice.dpi;
   const bool png = choice.request.extension == "png";
   const draw::ImageExportResult result =
-      draw::ExportImages(context, choice.request, [dpi, png](const draw::Picture& picture) {
-        return png ? EncodePng(picture, dpi) : std::optional<std::string>(draw::PictureToSvg(picture));
-      });
+      draw::ExportImages(
+          context, choice.request,
+          [dpi, png](const draw::Picture& picture) {
+            return png ? EncodePng(picture, dpi) : std::optional<std::string>(draw::PictureToSvg(picture));
+          },
+          [dpi, png](const draw::Picture& picture) {
+            return png ? draw::PictureImageTooLarge(picture, dpi) : std::string();
+          });
   if (!result.error.empty()) {
     std::cerr << "zebconv: " << PrintableText(result.error) << "\n";
     return 1;

@@ -1,9 +1,11 @@
-// zebconv-gui: the main window; "zebconv-gui print ..." prints without one, and
-// "zebconv-gui export ..." writes the images that need Qt's painter.
+// zebconv-gui: the main window. Without one, "zebconv-gui print ..." prints,
+// "zebconv-gui export ..." writes the images that need Qt's painter and
+// "zebconv-gui thumbnail ..." a collection's picture for file managers.
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "platform/posix_file_system.h"
 #include "platform/printable_text.h"
@@ -12,13 +14,16 @@
 #include "ui/converter_app.h"
 #include "ui/export_command.h"
 #include "ui/print_command.h"
+#include "ui/thumbnail_command.h"
 
 int main(int argc, char** argv) {
   // The commands that run without a window, on the terminal.
   const struct {
     const char* name;
     int (*run)(zeb::RunContext& context, int argc, char** argv);
-  } kCommands[] = {{"print", zeb::RunPrintCommand}, {"export", zeb::RunImageExportCommand}};
+  } kCommands[] = {{"print", zeb::RunPrintCommand},
+                   {"export", zeb::RunImageExportCommand},
+                   {"thumbnail", zeb::RunThumbnailCommand}};
   for (const auto& command : kCommands) {
     if (argc >= 2 && std::strcmp(argv[1], command.name) == 0) {
       zeb::PosixFileSystem files;
@@ -31,11 +36,18 @@ int main(int argc, char** argv) {
   std::optional<zeb::NoDisplayGuard> noDisplay(std::in_place);
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   noDisplay.reset();
-  if (argc > 1) {
-    std::fprintf(stderr, "zebconv-gui: unknown argument '%s'\nusage: zebconv-gui [print ... | export ...]\n",
-                 zeb::PrintableText(argv[1]).c_str());
+  // One file to open, as the desktop entry's %f hands it over; "--" lets a
+  // file name start with a dash.
+  int first = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--") == 0) first = 2;
+  const bool dashed = first == 1 && argc > 1 && argv[1][0] == '-';
+  if (argc - first > 1 || dashed) {
+    std::fprintf(stderr,
+                 "zebconv-gui: unknown argument '%s'\n"
+                 "usage: zebconv-gui [FILE | print ... | export ... | thumbnail ...]\n",
+                 zeb::PrintableText(argv[dashed ? 1 : first + 1]).c_str());
     return 2;
   }
-  if (!app.InitInstance()) return 0;
+  if (!app.InitInstance(argc > first ? argv[first] : std::string())) return 0;
   return app.Run();
 }

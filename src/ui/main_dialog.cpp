@@ -176,10 +176,13 @@ void CMainDialog::ConnectControls() {
   text_.typeList->installEventFilter(this);
 
   connect(toData_, &QAbstractButton::clicked, this, &CMainDialog::OnConvertToData);
-  connect(recognize_, &QAbstractButton::clicked, this, &CMainDialog::OnRecognizeCheck);
+  // The check boxes act on a change of state, however it came: a click, the
+  // space bar, or an assistive tool's toggle. The window's own changes of
+  // their state are made with their signals blocked.
+  connect(recognize_, &QAbstractButton::toggled, this, &CMainDialog::OnRecognizeCheck);
   connect(toText_, &QAbstractButton::clicked, this, &CMainDialog::OnConvertToText);
   connect(outputImage_, &QAbstractButton::clicked, this, &CMainDialog::OnOutputImage);
-  connect(sameDirectory_, &QAbstractButton::clicked, this, &CMainDialog::OnSameDirectoryCheck);
+  connect(sameDirectory_, &QAbstractButton::toggled, this, &CMainDialog::OnSameDirectoryCheck);
   connect(exit_, &QAbstractButton::clicked, this, &CMainDialog::OnExit);
   connect(print_, &QAbstractButton::clicked, this, &CMainDialog::OnPrint);
   connect(help_, &QAbstractButton::clicked, this, &CMainDialog::OnHelp);
@@ -271,7 +274,10 @@ bool CMainDialog::OnInitDialog() {
   EnsureSettingsFile(context_.files, settingsPath_);
   FillDataTypeList(*data_.typeList);
   FillTextTypeList(*text_.typeList);
-  sameDirectory_->setChecked(ReadSetting(context_, setting::kSystemSame, settingsPath_) != 0);
+  {
+    const QSignalBlocker blocker(sameDirectory_);
+    sameDirectory_->setChecked(ReadSetting(context_, setting::kSystemSame, settingsPath_) != 0);
+  }
   const std::string start = SiblingPath(settingsPath_, "");
   for (Pane* pane : {&data_, &text_}) {
     pane->directory = start;
@@ -464,6 +470,18 @@ bool CMainDialog::DropFile(PaneId id, const std::string& path) {
   EnterDirectory(pane, SiblingPath(absolute, ""));
   SelectFileEntry(*pane.list, name);
   return true;
+}
+
+bool CMainDialog::OpenFile(const std::string& path) {
+  if (DropFile(PaneId::kData, path) || DropFile(PaneId::kText, path)) return true;
+  const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
+  if (info.isDir()) {
+    data_.list->setFocus();
+    EnterDirectory(data_, NormalizeDirectoryRecord(QFile::encodeName(info.absoluteFilePath()).toStdString()));
+    return true;
+  }
+  ShowError(MissingSourceMessage(NameForMessage(path)), data_.field);
+  return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -93,6 +93,13 @@ class CMainDialog : public QDialog {
   // changes, for a file the pane does not take.
   bool DropFile(PaneId pane, const std::string& path);
 
+  // A file named on the command line, or by the desktop for a double click in
+  // a file manager: a collection is shown in the data pane (of its kind), any
+  // other file in the text pane, each listed in its folder and selected; a
+  // folder is listed in the data pane. False, and the user told, when there
+  // is no such file.
+  bool OpenFile(const std::string& path);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

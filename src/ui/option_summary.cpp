@@ -20,6 +20,8 @@ OptionSummary ReadOptionSummary(const RunContext& context, PuzzleKind kind,
 void ShowOptionSummary(const OptionSummary& summary, QCheckBox& recognize,
                        std::span<QLabel* const, kSummaryLabelCount> labels) {
   recognize.setText(QString::fromUtf8(summary.recognizeCaption));
+  // Showing the stored state stores nothing.
+  const QSignalBlocker blocker(&recognize);
   recognize.setChecked(summary.recognizeChecked);
   for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(QString::fromUtf8(summary.labels[i]));
 }

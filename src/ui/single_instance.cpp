@@ -18,6 +18,8 @@ constexpr int kConnectTimeoutMs = 1000;
 constexpr int kAnswerTimeoutMs = 3000;
 constexpr int kLockTimeoutMs = 5000;
 const QByteArray kShowRequest = "show\n";
+// "open PATH\n", the path percent-encoded: a file name may hold a line end.
+const QByteArray kOpenRequest = "open ";
 const QByteArray kShownAnswer = "shown\n";
 
 }  // namespace
@@ -51,24 +53,24 @@ SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Answer);
 }
 
-bool SingleInstance::Claim() {
+bool SingleInstance::Claim(const QByteArray& file) {
   if (name_.isEmpty()) return true;  // no place of our own: run without the rule
   // Two copies started at once must not both decide that they are the first.
   QLockFile lock(name_ + QStringLiteral(".lock"));
   // Held until the socket listens; a copy that could not take it in time
   // goes on without it rather than not start at all.
   lock.tryLock(kLockTimeoutMs);
-  if (AskRunningCopy()) return false;
+  if (AskRunningCopy(file)) return false;
   Listen();
   return true;
 }
 
-bool SingleInstance::AskRunningCopy() {
+bool SingleInstance::AskRunningCopy(const QByteArray& file) {
   QLocalSocket socket;
   socket.connectToServer(name_);
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
   if (!PeerIsThisUser(static_cast<int>(socket.socketDescriptor()))) return false;
-  socket.write(kShowRequest);
+  socket.write(file.isEmpty() ? kShowRequest : kOpenRequest + file.toPercentEncoding() + '\n');
   socket.waitForBytesWritten(kConnectTimeoutMs);
   // Only our own answer proves a running copy; a listener that keeps silent
   // or says anything else is a stranger holding the name.
@@ -99,11 +101,20 @@ void SingleInstance::Answer() {
     }
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       if (!socket->canReadLine()) return;
-      if (socket->readLine() == kShowRequest) emit showRequested();
+      Take(socket->readLine());
       socket->write(kShownAnswer);
       socket->flush();
       socket->disconnectFromServer();
     });
+  }
+}
+
+void SingleInstance::Take(const QByteArray& request) {
+  if (request == kShowRequest) {
+    emit showRequested();
+  } else if (request.startsWith(kOpenRequest) && request.endsWith('\n')) {
+    emit showRequested();
+    emit openRequested(QByteArray::fromPercentEncoding(request.mid(kOpenRequest.size()).chopped(1)));
   }
 }
 

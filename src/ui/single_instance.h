@@ -31,15 +31,19 @@ class SingleInstance : public QObject {
   explicit SingleInstance(QString name = SingleInstanceName());
 
   // True when this is the first copy (it now answers later ones); false when
-  // another copy runs, which has been asked to show itself.
-  bool Claim();
+  // another copy runs, which has been asked to show itself, and to open `file`
+  // (an absolute path, as bytes on disk) when one is given.
+  bool Claim(const QByteArray& file = {});
 
  signals:
   // A later copy has asked this one to show itself.
   void showRequested();
+  // ... and to open this file (after showRequested).
+  void openRequested(const QByteArray& file);
 
  private:
-  bool AskRunningCopy();
+  bool AskRunningCopy(const QByteArray& file);
+  void Take(const QByteArray& request);
   void Listen();
   void Answer();
 

@@ -79,6 +79,13 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
       {"export", "--to", "svg", "a.zol", "b.zol", "out"},
       {"export", "--to", "line", "--slot", "1", "a.zol", "out.txt"},
       {"export", "--to", "line", "--solutions", "a.zol", "out.txt"},
+      {"thumbnail", "a.zol"},
+      {"thumbnail", "-s", "0", "a.zol", "a.png"},
+      {"thumbnail", "-s", "128px", "a.zol", "a.png"},
+      {"thumbnail", "--size", "2048", "a.zol", "a.png"},
+      {"thumbnail", "-s"},
+      {"thumbnail", "--set", "Keisen=1", "a.zol", "a.png"},
+      {"thumbnail", "--", "-s", "128", "a.zol", "a.png"},  // -s after -- is a file name
   };
   for (const auto& arguments : cases) {
     ProgramResult result = Run(arguments);

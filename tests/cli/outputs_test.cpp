@@ -154,10 +154,11 @@ TEST_F(Outputs, NoDisplayIsOneLineAndExitOne) {
       {},              // none named
       {"DISPLAY=:1999"},  // named, out of reach
   };
+  const std::string program = ZEBCONV_PROGRAM;
   for (const auto& extra : environments) {
     std::vector<std::string> words = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
     words.insert(words.end(), extra.begin(), extra.end());
-    words.push_back(ZEBCONV_PROGRAM);
+    words.insert(words.end(), program);
     const ProgramResult result = RunProgram("/usr/bin/env", words, dir.path(), Environment());
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.err, "zebconv: no display: use a command, see zebconv --help\n");

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "draw/problem_drawing.h"
@@ -189,6 +191,159 @@ TEST_F(ImageRenderTest, PngHasTheResolutionAsked) {
     EXPECT_EQ(image.height(), static_cast<int>(std::ceil(picture.height * dpi / 25.4)));
     EXPECT_NEAR(image.dotsPerMeterX(), dpi / 0.0254, 1);
   }
+}
+
+// An image too large to hold at the resolution asked is refused before
+// anything is made, with its size and the resolution that would do; one that
+// fits is made, however tall.
+TEST_F(ImageRenderTest, APngTooLargeForMemoryIsRefusedWithTheDpiThatWouldDo) {
+  const std::string collection = dir.File("wide.nuk");
+  WriteBytes(collection, NukaNukaCollection({{1, 100, 100, 3}}));
+  const ProgramResult refused = Export({"--to", "png", "--dpi", "1200", collection, dir.File("png")});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("cannot make the image " + dir.File("png/wide-001.png") + ": it would be "),
+            std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("pixels, more than 400 million; at most "), std::string::npos) << refused.err;
+  EXPECT_FALSE(Exists(dir.File("png")));
+
+  WriteBytes(collection, NukaNukaCollection({{1, 2, 100, 3}}));
+  const ProgramResult tall = Export({"--to", "png", "--dpi", "300", collection, dir.File("png")});
+  ASSERT_EQ(tall.exitCode, 0) << tall.err;
+  EXPECT_GT(QImage(QString::fromStdString(dir.File("png/wide-001.png"))).height(), 6000);
+}
+
+// The thumbnails that file managers show: the first problem's grid, the size
+// asked on its longer side.
+class ThumbnailTest : public testing::Test {
+ protected:
+  ProgramResult Thumbnail(const std::vector<std::string>& words) {
+    std::vector<std::string> arguments = {"thumbnail"};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    return RunProgram(ZEBCONV_BIN_DIR "/zebconv", arguments, dir.path(),
+                      {"HOME=" + dir.path(), "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
+  }
+  TempDir dir;
+};
+
+// Millimetres of the grid picture to pixels of its thumbnail.
+struct ThumbnailGeometry {
+  draw::Picture picture;
+  int size;
+  double k() const { return size / std::max(picture.width, picture.height); }
+  double cell() const { return picture.width / (widthInCells + 0.5); }  // borders of a quarter cell
+  int widthInCells;
+  double x(double cells) const { return cell() / 4 + cells * cell(); }
+  // The darkest grey in the middle half of the cell at (row, column).
+  int DarkestInCell(const QImage& image, int row, int column) const {
+    int darkest = 255;
+    const auto px = [&](double cells) { return static_cast<int>(x(cells) * k()); };
+    for (int y = px(row + 0.25); y <= px(row + 0.75); ++y)
+      for (int x = px(column + 0.25); x <= px(column + 0.75); ++x)
+        darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+  }
+};
+
+TEST_F(ThumbnailTest, ShowsTheFirstProblemsGridAtTheSizeAsked) {
+  // The first slot is empty: the thumbnail is slot 2's problem, whose first
+  // cell holds a 5 and whose second is blank.
+  std::string grid(81, '0');
+  grid[0] = '5';
+  grid[40] = '7';
+  Bytes zolmar = ZolmarCollectionOf({ZolmarCells(grid)});
+  WriteBytes(dir.File("easy.zol"), ZolmarCollection({{false, 0}, {true, 1}}));
+  WriteBytes(dir.File("one.zol"), zolmar);
+  // No extension: the header tells the kind, as it tells the file manager.
+  WriteBytes(dir.File("puzzles"), zolmar);
+  struct Case {
+    std::string file;
+    int size;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"one.zol", 128, {}},
+      {"one.zol", 256, {"-s", "256"}},
+      {"one.zol", 512, {"--size", "512"}},
+      {"puzzles", 128, {"-s", "128"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " " + std::to_string(c.size));
+    std::vector<std::string> words = c.words;
+    words.insert(words.end(), {c.file, "out.png"});
+    const ProgramResult run = Thumbnail(words);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage image(QString::fromStdString(dir.File("out.png")));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), c.size);
+    EXPECT_EQ(image.height(), c.size);
+    const ThumbnailGeometry at{
+        draw::GridPicture(draw::GridProblem{kKindZolmar, 0, 9, 9, std::vector<std::uint8_t>(81), {}}),
+        c.size, 9};
+    const Pixels pixels(image, at.k() * 25.4);
+    const double row = at.x(4.5);
+    EXPECT_LT(pixels.DarkestAcross(at.x(0), row), 100) << "left border";
+    EXPECT_LT(pixels.DarkestAcross(at.x(9), row), 100) << "right border";
+    EXPECT_LT(pixels.DarkestAcross(at.x(3), row) + 40, pixels.DarkestAcross(at.x(1), row))
+        << "box lines thicker than cell lines";
+    EXPECT_LT(at.DarkestInCell(image, 0, 0), 100) << "the 5";
+    EXPECT_LT(at.DarkestInCell(image, 4, 4), 100) << "the 7";
+    EXPECT_GT(at.DarkestInCell(image, 0, 1), 200) << "a blank cell";
+    EXPECT_GT(pixels.GreyAt(1, 1), 200) << "a white border";
+  }
+
+  ASSERT_EQ(Thumbnail({"easy.zol", "easy.png"}).exitCode, 0);
+  EXPECT_FALSE(QImage(QString::fromStdString(dir.File("easy.png"))).isNull());
+}
+
+TEST_F(ThumbnailTest, AWideNukaNukaProblemKeepsItsShape) {
+  WriteBytes(dir.File("walls.nuk"), NukaNukaCollection({{1, 10, 4, 3}}));
+  ASSERT_EQ(Thumbnail({"-s", "256", "walls.nuk", "walls.png"}).exitCode, 0);
+  const QImage image(QString::fromStdString(dir.File("walls.png")));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), 256);
+  const draw::Picture picture = draw::GridPicture(
+      draw::GridProblem{kKindNukaNuka, 0, 10, 4, std::vector<std::uint8_t>(40), {}});
+  EXPECT_NEAR(image.height(), 256 * picture.height / picture.width, 1);
+  const ThumbnailGeometry at{picture, 256, 10};
+  const Pixels pixels(image, at.k() * 25.4);
+  EXPECT_LT(pixels.DarkestAcross(at.x(0), at.x(2)), 100) << "left border";
+  EXPECT_LT(pixels.DarkestAcross(at.x(10), at.x(2)), 100) << "right border";
+}
+
+// A thumbnailer runs on whatever file the file manager shows: it writes no
+// picture where there is nothing to draw and changes no collection, not even
+// an old one that every other command would upgrade.
+TEST_F(ThumbnailTest, NothingToDrawIsAFailureAndNoFileChanges) {
+  WriteBytes(dir.File("old.zol"), Bytes(4700, 0));
+  WriteBytes(dir.File("empty.zol"), ZolmarCollection({}));
+  WriteText(dir.File("notes"), "my puzzles\n");
+  struct Case {
+    const char* file;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"old.zol", "old.zol"},
+      {"empty.zol", "empty.zol holds no problem"},
+      {"notes", "notes is not a collection"},
+      {"absent.zol", "cannot open absent.zol"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Bytes before = ReadBytes(dir.File(c.file));
+    const ProgramResult run = Thumbnail({c.file, "out.png"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(dir.File(c.file)), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.png")));
+  }
+  // A picture written over its own collection would destroy it.
+  WriteBytes(dir.File("one.zol"), ZolmarCollectionOf(1));
+  const Bytes collection = ReadBytes(dir.File("one.zol"));
+  const ProgramResult itself = Thumbnail({"one.zol", "./one.zol"});
+  EXPECT_EQ(itself.exitCode, 1);
+  EXPECT_NE(itself.err.find("will not write"), std::string::npos) << itself.err;
+  EXPECT_EQ(ReadBytes(dir.File("one.zol")), collection);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "assistive.h"
 #include "settings/settings.h"
 #include "platform/posix_file_system.h"
 #include "test_context.h"
@@ -344,6 +345,22 @@ class ImageDialogTest : public QObject {
     // Half-width, no rules, blank as space, '0' inserted, all, distinguished.
     QCOMPARE(dialog.optionBits(), 0x01u | 0x04u | 0x08u | 0x20u);
     QCOMPARE(Text(dialog, "preview1"), QStringLiteral("030A0205  04070H06"));
+  }
+
+  // A screen reader reads each pair as radio buttons and checks one through
+  // its accessible action: the preview and OK follow it as they follow a click.
+  void assistiveToolsSeeAndCheckRadioButtons() {
+    CImageDialog dialog(nullptr, disk, kKindZolmar, settings_);
+    for (int g = 1; g <= CImageDialog::kGroupCount; ++g) {
+      for (const char* part : {"Set", "Clear"})
+        QCOMPARE(test::AccessibleRole(*Button(dialog, Group(g, part))), QAccessible::RadioButton);
+    }
+    QVERIFY(test::ToggleAsAssistiveTool(*Button(dialog, "group1Clear")));
+    QVERIFY(Button(dialog, "group1Clear")->isChecked());
+    QVERIFY(!Button(dialog, "group1Set")->isChecked());
+    QCOMPARE(Text(dialog, "preview1"), QStringLiteral("３１２５０４７８６"));
+    Button(dialog, "ok")->click();
+    QCOMPARE(ReadSetting(disk, SettingOverrides{}, setting::kZolmarOutHankaku, settings_), 0);
   }
 
   void arrowKeysMoveTheCheckAndRedraw() {

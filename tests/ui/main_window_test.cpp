@@ -21,6 +21,7 @@
 #include "settings/settings.h"
 #include "test_context.h"
 #include "test_files.h"
+#include "assistive.h"
 #include "window_sandbox.h"
 #include "ui/help_window.h"
 #include "ui/main_dialog.h"
@@ -322,6 +323,51 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(recognize, Qt::LeftButton);
     QCOMPARE(test::StoredSetting(setting::kNukaNukaInKeisen, settings), 0);
     QCOMPARE(test::StoredSetting(setting::kZolmarInZero, settings), 1);
+  }
+
+  // A screen reader toggles a check box through its accessible action, with
+  // no click: the window must act on the change of state all the same.
+  void assistiveToolsToggleTheCheckBoxes() {
+    const std::string& settings = window_->settingsPath();
+    auto* same = item<QCheckBox>("sameDirectory");
+    auto* recognize = item<QCheckBox>("recognize");
+    pressEnter("textList", "[-~-]");
+    QVERIFY(textDir() != dataDir());
+
+    QVERIFY(test::ToggleAsAssistiveTool(*same));
+    QVERIFY(same->isChecked());
+    QCOMPARE(textDir(), dataDir());
+    QCOMPARE(test::StoredSetting(setting::kSystemSame, settings), 1);
+    QVERIFY(test::ToggleAsAssistiveTool(*same));
+    QCOMPARE(test::StoredSetting(setting::kSystemSame, settings), 0);
+
+    QVERIFY(test::ToggleAsAssistiveTool(*recognize));
+    QCOMPARE(test::StoredSetting(setting::kZolmarInZero, settings), 1);
+    chooseType("dataType", 1);
+    QVERIFY(test::ToggleAsAssistiveTool(*recognize));
+    QCOMPARE(test::StoredSetting(setting::kNukaNukaInKeisen, settings), 1);
+    QVERIFY(test::ToggleAsAssistiveTool(*recognize));
+    QCOMPARE(test::StoredSetting(setting::kNukaNukaInKeisen, settings), 0);
+    QCOMPARE(test::StoredSetting(setting::kZolmarInZero, settings), 1);
+  }
+
+  // The window's own showing of a stored state is no change of the user's:
+  // switching kinds shows each kind's input option and stores nothing.
+  void showingTheStoredOptionsStoresNothing() {
+    const std::string settings = window_->settingsPath();
+    WritePrivateProfileString(box_->recording.disk, "ZolmarTextIn", "Zero", "1", settings);
+    WritePrivateProfileString(box_->recording.disk, "NukaNukaTextIn", "Keisen", "0", settings);
+    WritePrivateProfileString(box_->recording.disk, "System", "Same", "1", settings);
+    const QString before = QString::fromStdString(test::ReadText(settings));
+    openWindow();
+    auto* recognize = item<QCheckBox>("recognize");
+    QVERIFY(recognize->isChecked());
+    chooseType("dataType", 1);
+    QVERIFY(!recognize->isChecked());
+    chooseType("dataType", 0);
+    QVERIFY(recognize->isChecked());
+    QVERIFY(item<QCheckBox>("sameDirectory")->isChecked());
+    QCOMPARE(QString::fromStdString(test::ReadText(settings)), before);
   }
 
   // The name checks of both commands: what is typed, what exists, and the

@@ -42,7 +42,7 @@ class SingleInstanceTest : public QObject {
   // The window program in its own working directory, sharing this test's
   // directories for temporary files and for the user's runtime files (where
   // the socket lies).
-  QProcess& start(const char* workName) {
+  QProcess& start(const char* workName, const QStringList& arguments = {}) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TMPDIR", QString::fromStdString(root_->File("tmp")));
@@ -56,7 +56,7 @@ class SingleInstanceTest : public QObject {
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(QString::fromStdString(dir(workName)));
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral(ZEBCONV_GUI), {});
+    process->start(QStringLiteral(ZEBCONV_GUI), arguments);
     processes_.push_back(std::move(process));
     return *processes_.back();
   }
@@ -186,6 +186,24 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!madeWindow("second"));
     QTRY_VERIFY(!window.isMinimized());
+  }
+
+  // A second start with a file (a double click in a file manager) hands the
+  // running copy the file's absolute path, whatever bytes its name holds.
+  void secondStartHandsOverItsFile() {
+    SingleInstance running;
+    QVERIFY(running.Claim());
+    QByteArrayList opened;
+    connect(&running, &SingleInstance::openRequested, this,
+            [&](const QByteArray& file) { opened << file; });
+    const QByteArray name = "two\nlines %41.zol";
+    const QByteArray folder = QFile::encodeName(QString::fromStdString(dir("second")));
+
+    QProcess& second = start("second", {QFile::decodeName(name)});
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 15000);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(!madeWindow("second"));
+    QTRY_COMPARE(opened, QByteArrayList{folder + "/" + name});
   }
 
   // Two programs: the second ends, the first keeps running; once the first

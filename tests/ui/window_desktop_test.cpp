@@ -228,6 +228,51 @@ class WindowDesktopTest : public MainWindowFixture {
     QCOMPARE(window_->DirectoryRecord(data ? PaneId::kText : PaneId::kData), start);
   }
 
+  // The file that the desktop hands over (zebconv-gui FILE): shown in its
+  // folder and selected, in the pane that takes it.
+  void openedFileIsSelected_data() {
+    QTest::addColumn<QString>("name");   // in the folder "elsewhere"; "" for the folder itself
+    QTest::addColumn<QString>("pane");   // "data", "text", or "" for none
+    QTest::addColumn<int>("typeIndex");  // of that pane's type list afterwards
+    QTest::newRow("a ZOLMAR collection") << "b.zol" << "data" << 0;
+    QTest::newRow("a NukaNuka collection") << "w.NUK" << "data" << 1;
+    QTest::newRow("a text") << "notes.txt" << "text" << 1;
+    QTest::newRow("any other file") << "letter.doc" << "text" << 0;
+    QTest::newRow("a folder") << "" << "data" << 0;
+    QTest::newRow("no such file") << "absent.zol" << "" << 0;
+  }
+  void openedFileIsSelected() {
+    QFETCH(QString, name);
+    QFETCH(QString, pane);
+    QFETCH(int, typeIndex);
+    const std::string elsewhere = box_->root.File("elsewhere");
+    std::filesystem::create_directories(elsewhere);
+    for (const char* file : {"b.zol", "w.NUK", "notes.txt", "letter.doc"})
+      WriteText(elsewhere + "/" + file, "x");
+    ChooseEntry(*item<QComboBox>("textType"), 1);  // ﾃｷｽﾄ (*.txt)
+    const std::string start = window_->DirectoryRecord(PaneId::kData);
+    const std::string path = name.isEmpty() ? elsewhere : elsewhere + "/" + name.toStdString();
+
+    QCOMPARE(window_->OpenFile(path), !pane.isEmpty());
+    if (pane.isEmpty()) {
+      QCOMPARE(services().messages.size(), size_t{1});
+      QVERIFY2(lastText().contains(QStringLiteral("absent.zol")), qPrintable(lastText()));
+      QCOMPARE(window_->DirectoryRecord(PaneId::kData), start);
+      QCOMPARE(window_->DirectoryRecord(PaneId::kText), start);
+      return;
+    }
+    QVERIFY(services().messages.empty());
+    const bool data = pane == "data";
+    QCOMPARE(window_->DirectoryRecord(data ? PaneId::kData : PaneId::kText), elsewhere);
+    QCOMPARE(window_->DirectoryRecord(data ? PaneId::kText : PaneId::kData), start);
+    QCOMPARE(item<QComboBox>(data ? "dataType" : "textType")->currentIndex(), typeIndex);
+    if (name.isEmpty()) return;
+    QListWidget* list = item<QListWidget>(data ? "dataList" : "textList");
+    QVERIFY(list->currentItem());
+    QCOMPARE(list->currentItem()->text(), name);
+    QCOMPARE(item<QLineEdit>(data ? "dataName" : "textName")->text(), name);
+  }
+
   // The help window closes from the keyboard, and its blocks fit its width.
   void helpClosesWithEscAndCtrlW_data() {
     QTest::addColumn<QKeySequence>("keys");

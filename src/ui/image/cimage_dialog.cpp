@@ -25,7 +25,7 @@ CImageDialog::CImageDialog(QWidget* parent, FileSystem& files, PuzzleKind kind,
   TakeControls();
   for (const GroupControls& group : groups_) {
     for (QRadioButton* button : {group.set, group.clear})
-      connect(button, &QAbstractButton::clicked, this, &CImageDialog::OnOptionClicked);
+      connect(button, &QAbstractButton::toggled, this, &CImageDialog::OnOptionClicked);
   }
   // OK and Cancel go the way Enter, Escape and closing the window go.
   connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
@@ -113,6 +113,9 @@ void CImageDialog::CaptionGroups() {
 void CImageDialog::CheckPairs() {
   for (size_t g = 0; g < kind_.outputOptions.size(); ++g) {
     const bool set = bits_ & kind_.outputOptions[g].flag;
+    // Checking the stored pairs is no choice of the user's.
+    const QSignalBlocker blockSet(groups_[g].set);
+    const QSignalBlocker blockClear(groups_[g].clear);
     // The checked one first: an exclusive pair never lets its check go.
     (set ? groups_[g].set : groups_[g].clear)->setChecked(true);
     (set ? groups_[g].clear : groups_[g].set)->setChecked(false);
