@@ -81,7 +81,8 @@ BENCHMARK(BM_RefreshTextPaneAllFiles)->Unit(benchmark::kMillisecond);
 
 // The listing alone, without the list widget.
 void BM_ListDirectoryAllFiles(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ListDirectory(TheFixture().big, "*.*"));
+  PosixFileSystem files;
+  for (auto _ : state) benchmark::DoNotOptimize(ListDirectory(files, TheFixture().big, "*.*"));
 }
 BENCHMARK(BM_ListDirectoryAllFiles)->Unit(benchmark::kMillisecond);
 

@@ -130,7 +130,8 @@ ZEB_FUZZ_TARGET(command_options_fuzzer, Seeds) {
     if (choices >> i & 1) valuedOptions.push_back(kValuedOptionNames[i]);
   const std::vector<std::string> words = SplitWords(in.Rest());
 
-  const ParseResult parsed = ParseCommandOptions(words, valuedOptions);
+  PosixFileSystem files;
+  const ParseResult parsed = ParseCommandOptions(files, words, valuedOptions);
   ZEB_FUZZ_CHECK(parsed.options.has_value() != parsed.error.has_value(), "");
   if (parsed.error) {
     ZEB_FUZZ_CHECK(!parsed.error->message.empty(), "");
@@ -138,7 +139,7 @@ ZEB_FUZZ_TARGET(command_options_fuzzer, Seeds) {
   }
   const CommandOptions& options = *parsed.options;
 
-  const ParseResult again = ParseCommandOptions(Canonical(options), valuedOptions);
+  const ParseResult again = ParseCommandOptions(files, Canonical(options), valuedOptions);
   ZEB_FUZZ_CHECK(again.options && SameOptions(*again.options, options), "");
   ZEB_FUZZ_CHECK(IsSubsequence(options.positional, words), "");
   for (const auto& [name, value] : options.valued)

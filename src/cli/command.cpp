@@ -1,11 +1,9 @@
 #include "cli/command.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <iostream>
 
 #include "formats/format.h"
-#include "platform/printable_text.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -15,17 +13,17 @@ constexpr const char* kVersion = "1.0.0";
 // What a command printed on standard output reached it: a command whose lines
 // are lost (a full disk, /dev/full, a closed pipe) did not do its work, and
 // says so however it ended.
-int WithStandardOutputChecked(int code) {
-  std::cout.flush();
-  if (std::cout) return code;
-  std::cerr << "zebconv: cannot write to the standard output\n";
+int WithStandardOutputChecked(CommandStreams& streams, int code) {
+  if (streams.FlushOut()) return code;
+  streams.Err() << "zebconv: cannot write to the standard output";
   return code == kExitDone ? kExitFailed : code;
 }
 
 }  // namespace
 
-int Command::UsageFailure(std::string_view message) const {
-  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << synopsis() << "\n";
+int Command::UsageFailure(CommandStreams& streams, std::string_view message) const {
+  streams.Err() << "zebconv: " << message;
+  streams.Err() << "usage: zebconv " << synopsis();
   return kExitUsage;
 }
 
@@ -47,10 +45,9 @@ std::string SlotNumber(int slot) {
 
 std::string OverflowName(const std::string& collection, int n) {
   if (n == 1) return collection;
-  const std::filesystem::path path(collection);
   char number[16];
   std::snprintf(number, sizeof number, "-%03d", n);
-  return (path.parent_path() / (path.stem().string() + number + path.extension().string())).string();
+  return WithBaseName(collection, std::string(Stem(collection)) + number + std::string(Extension(collection)));
 }
 
 std::string InstalledCollections(const std::string& collection, int collections) {
@@ -60,8 +57,8 @@ std::string InstalledCollections(const std::string& collection, int collections)
 
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
-int WorkFailure(std::string_view message) {
-  std::cerr << "zebconv: " << PrintableText(message) << "\n";
+int WorkFailure(CommandStreams& streams, std::string_view message) {
+  streams.Err() << "zebconv: " << message;
   return kExitFailed;
 }
 
@@ -75,7 +72,6 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list->push_back(MakeFormatsCommand());
     list->push_back(MakeSolveCommand());
     list->push_back(MakeCheckCommand());
-    list->push_back(MakeMakeCommand());
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());
@@ -88,36 +84,39 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
 namespace {
 
 // Help, version, or one command.
-int RunWords(RunContext& context, const std::vector<std::string>& words) {
+int RunWords(RunContext& context, CommandStreams& streams, const std::vector<std::string>& words) {
   const std::string& first = words.front();
   if (first == "--help" || first == "-h" || first == "help") {
-    std::cout << UsageText();
+    streams.OutLines(UsageText());
     return kExitDone;
   }
   if (first == "--version") {
-    std::cout << "zebconv " << kVersion << "\n";
+    streams.Out() << "zebconv " << kVersion;
     return kExitDone;
   }
   for (const auto& command : AllCommands()) {
     if (command->name() != first) continue;
     const std::vector<std::string> rest =
         ExpandShortOptions({words.begin() + 1, words.end()}, command->shortOptions());
-    const ParseResult parsed = ParseCommandOptions(rest, command->valuedOptions(), command->flagOptions());
+    const ParseResult parsed =
+        ParseCommandOptions(context.files, rest, command->valuedOptions(), command->flagOptions());
     if (parsed.error) {
-      std::cerr << "zebconv: " << PrintableText(parsed.error->message) << "\nusage: zebconv "
-                << command->synopsis() << "\n";
+      streams.Err() << "zebconv: " << parsed.error->message;
+      streams.Err() << "usage: zebconv " << command->synopsis();
       return kExitUsage;
     }
-    return command->Execute(context, *parsed.options, rest);
+    return command->Execute(context, streams, *parsed.options, rest);
   }
-  std::cerr << "zebconv: unknown command '" << PrintableText(first) << "'\n" << UsageText();
+  streams.Err() << "zebconv: unknown command '" << first << "'";
+  streams.ErrLines(UsageText());
   return kExitUsage;
 }
 
 }  // namespace
 
 int RunCommandLine(RunContext& context, const std::vector<std::string>& words) {
-  return WithStandardOutputChecked(RunWords(context, words));
+  CommandStreams streams(context.files.StandardOutput(), context.files.StandardError());
+  return WithStandardOutputChecked(streams, RunWords(context, streams, words));
 }
 
 std::string UsageText() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "options/command_options.h"
+#include "platform/command_streams.h"
 #include "settings/run_context.h"
 
 namespace zeb {
@@ -27,18 +28,19 @@ class Command {
   virtual std::vector<std::string> flagOptions() const { return {}; }
   // Short spellings of its options: {"-s", "size"} reads -s as --size.
   virtual std::vector<std::pair<std::string, std::string>> shortOptions() const { return {}; }
-  // Does the work in `context`; returns the exit code. Failures have printed
-  // their line. `words` are the command's words as given, `options` their parse.
-  virtual int Execute(RunContext& context, const CommandOptions& options,
+  // Does the work in `context`, printing to `streams`; returns the exit code.
+  // Failures have printed their line. `words` are the command's words as
+  // given, `options` their parse.
+  virtual int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
                       const std::vector<std::string>& words) const = 0;
 
  protected:
   // "zebconv: MESSAGE" and the usage on stderr; returns kExitUsage.
-  int UsageFailure(std::string_view message) const;
+  int UsageFailure(CommandStreams& streams, std::string_view message) const;
 };
 
 // "zebconv: MESSAGE" on stderr; returns kExitFailed.
-int WorkFailure(std::string_view message);
+int WorkFailure(CommandStreams& streams, std::string_view message);
 
 // A slot as the commands print it: "001" for the first.
 std::string SlotNumber(int slot);
@@ -79,11 +81,12 @@ std::unique_ptr<Command> MakeMakeCommand();
 std::string UsageText();
 
 // The command line after the program's name: help, version, or one command
-// done in `context`. Returns the exit code; `words` must not be empty.
+// done in `context`, printing to the standard output and error of its file
+// system. Returns the exit code; `words` must not be empty.
 int RunCommandLine(RunContext& context, const std::vector<std::string>& words);
 
 // Starts the window program beside this one with `words` as its arguments, in
 // place of this process. Returns only on failure (exit code kExitFailed).
-int RunWindowProgram(const std::vector<std::string>& words);
+int RunWindowProgram(CommandStreams& streams, const std::vector<std::string>& words);
 
 }  // namespace zeb

@@ -1,6 +1,5 @@
 // zebconv to-text and zebconv to-collection: the conversion runs of either kind.
 
-#include <iostream>
 
 #include "cli/command.h"
 #include "kinds/kinds.h"
@@ -32,34 +31,34 @@ class ConvertCommand : public Command {
                : "build COLLECTION from the problems in TEXT (replaces COLLECTION)";
   }
 
-  int Execute(RunContext& context, const CommandOptions& options,
+  int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
-    if (options.positional.size() != 2) return UsageFailure("needs two file names");
+    if (options.positional.size() != 2) return UsageFailure(streams, "needs two file names");
     const bool toText = direction_ == Direction::kToText;
     const std::string& collection = options.positional[toText ? 0 : 1];
     const std::string& text = options.positional[toText ? 1 : 0];
     const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
     if (!kind)
-      return UsageFailure(CannotTellKind(collection).message);
+      return UsageFailure(streams, CannotTellKind(collection).message);
     const KindDescription& description = DescriptionOf(*kind);
     if (auto error = ApplySettingOverrides(options, Section(description), context.overrides))
-      return UsageFailure(error->message);
+      return UsageFailure(streams, error->message);
 
     // Appending a collection's text to itself, or building a collection over
     // the text it is read from, would destroy the file being read.
     const std::string& source = toText ? collection : text;
     const std::string& target = toText ? text : collection;
     if (IsSameFile(context.files, source, target))
-      return WorkFailure("cannot convert " + source + ": " + target + " is the same file");
+      return WorkFailure(streams, "cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(context.files, options);
     if (const std::string clash = OutputIsAnInput(context.files, target, {settings}); !clash.empty())
-      return WorkFailure(clash);
+      return WorkFailure(streams, clash);
     const auto run = toText ? description.toText : description.toCollection;
     const RunResult result = run(context, settings, collection, text);
     // What the run mended is worth a line of its own, whatever came of the run.
-    for (const std::string& notice : result.notices) std::cerr << "zebconv: " << PrintableText(notice) << "\n";
-    if (!result.ok()) return WorkFailure(DescribeRunResult(result));
+    for (const std::string& notice : result.notices) streams.Err() << "zebconv: " << notice;
+    if (!result.ok()) return WorkFailure(streams, DescribeRunResult(result));
     return kExitDone;
   }
 

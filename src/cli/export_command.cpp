@@ -2,7 +2,6 @@
 // one of the formats, or through another export target.
 
 #include <cerrno>
-#include <iostream>
 
 #include "cli/command.h"
 #include "cli/export_targets.h"
@@ -36,61 +35,61 @@ class ExportCommand : public Command {
   }
   std::vector<std::string> flagOptions() const override { return {"solutions"}; }
 
-  int Execute(RunContext& context, const CommandOptions& options,
+  int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
     const std::string to = options.Value("to").value_or("");
-    if (to.empty()) return UsageFailure("needs --to FORMAT");
-    if (options.positional.size() < 2) return UsageFailure("needs at least one collection and an output");
+    if (to.empty()) return UsageFailure(streams, "needs --to FORMAT");
+    if (options.positional.size() < 2) return UsageFailure(streams, "needs at least one collection and an output");
     const std::vector<std::string> collections(options.positional.begin(), options.positional.end() - 1);
     const std::string& output = options.positional.back();
     const std::optional<PuzzleKind> kind = ResolveKind(options, collections.front());
     if (!kind)
-      return UsageFailure(CannotTellKind(collections.front()).message);
+      return UsageFailure(streams, CannotTellKind(collections.front()).message);
     for (const std::string& collection : collections) {
       if (!options.kind && ResolveKind(options, collection) != kind)
-        return UsageFailure("'" + collection + "' is not of the same kind as '" + collections.front() + "'");
+        return UsageFailure(streams, "'" + collection + "' is not of the same kind as '" + collections.front() + "'");
       if (output != "-" && IsSameFile(context.files, collection, output))
-        return WorkFailure("will not export " + collection + " over itself");
+        return WorkFailure(streams, "will not export " + collection + " over itself");
     }
 
     WriteOptions write;
     if (const std::string error = ReadTextWriteOptions(options, write); !error.empty())
-      return UsageFailure(error);
+      return UsageFailure(streams, error);
     write.settingsPath = ResolveSettingsPath(context.files, options);
     write.run = &context;
     if (output != "-")
       if (const std::string clash = OutputIsAnInput(context.files, output, {write.settingsPath}); !clash.empty())
-        return WorkFailure(clash);
+        return WorkFailure(streams, clash);
 
     return VisitProblemType(*kind, [&](auto problem) {
       using Problem = decltype(problem);
       if (FindFormat<Problem>(to) == nullptr) {
         for (const ExportTarget& target : ExportTargets())
           if (target.name == to)
-            return target.run({&options, &context});
-        return UsageFailure("unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
+            return target.run({&options, &context, &streams});
+        return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
       }
       for (const auto& [option, value] : options.valued)
-        if (option == "slot" || option == "dpi") return UsageFailure("--" + option + " is for --to svg and png");
-      if (options.HasFlag("solutions")) return UsageFailure("--solutions is for --to svg and png");
+        if (option == "slot" || option == "dpi") return UsageFailure(streams, "--" + option + " is for --to svg and png");
+      if (options.HasFlag("solutions")) return UsageFailure(streams, "--solutions is for --to svg and png");
       if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
-        return UsageFailure("zeb text is always Shift-JIS with CR LF");
-      return Export<Problem>(context, to, collections, output, write);
+        return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
+      return Export<Problem>(context, streams, to, collections, output, write);
     });
   }
 
  private:
   template <class Problem>
-  int Export(const RunContext& context, const std::string& to,
+  int Export(const RunContext& context, CommandStreams& streams, const std::string& to,
              const std::vector<std::string>& collections, const std::string& output,
              const WriteOptions& options) const {
     const Format<Problem>& format = *FindFormat<Problem>(to);
     if (const OutputRefusal refusal = CheckOutputTarget(context.files, output);
         output != "-" && refusal != OutputRefusal::kNone)
-      return WorkFailure(DescribeOutputRefusal(refusal, output));
+      return WorkFailure(streams, DescribeOutputRefusal(refusal, output));
     std::unique_ptr<OutputFile> out;
     if (Status opened = OutputFile::Open(context.files, output, &out); !opened.ok())
-      return WorkFailure("cannot create " + output + ": " + opened.message());
+      return WorkFailure(streams, "cannot create " + output + ": " + opened.message());
     std::unique_ptr<FormatWriter<Problem>> writer = format.makeWriter(out->file(), options);
     long written = 0;
     long skipped = 0;
@@ -99,22 +98,21 @@ class ExportCommand : public Command {
       const RunResult read = ReadCollectionProblems<Problem>(
           context, options.settingsPath, collection, [&](const Problem& problem, int slot) {
             if (const std::string why = writer->Unwritable(problem); !why.empty()) {
-              std::cerr << collection << ": problem " << slot + 1 << " cannot be written as " << to << ": " << why
-                        << "\n";
+              streams.Err() << collection << ": problem " << slot + 1 << " cannot be written as " << to << ": " << why;
               ++skipped;
               return;
             }
             ok = writer->Write(problem) && ok;
             ++written;
           });
-      if (!read.ok()) return WorkFailure(DescribeRunResult(read));
+      if (!read.ok()) return WorkFailure(streams, DescribeRunResult(read));
     }
     if (!writer->Finish() || !ok)
-      return WorkFailure("cannot write " + output + ": " + WriteCause(out->file()).message());
+      return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
     if (Status committed = out->Commit(); !committed.ok())
-      return WorkFailure("cannot write " + output + ": " + committed.message());
-    (output == "-" ? std::cerr : std::cout) << "wrote " << Problems(written) << " as " << to << " to " << output
-                                            << (skipped ? " (" + Problems(skipped) + " left out)" : "") << "\n";
+      return WorkFailure(streams, "cannot write " + output + ": " + committed.message());
+    PrintedLine(streams, output == "-") << "wrote " << Problems(written) << " as " << to << " to " << output
+                                        << (skipped ? " (" + Problems(skipped) + " left out)" : "");
     return skipped ? kExitFailed : kExitDone;
   }
 };
@@ -125,27 +123,28 @@ class FormatsCommand : public Command {
   std::string_view synopsis() const override { return "formats"; }
   std::string_view summary() const override { return "list the text formats of each kind for import and export"; }
 
-  int Execute(RunContext&, const CommandOptions& options,
+  int Execute(RunContext&, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
-    if (!options.positional.empty()) return UsageFailure("takes no file names");
-    List<ZolmarProblem>("zolmar");
-    List<NukaNukaProblem>("nukanuka");
+    if (!options.positional.empty()) return UsageFailure(streams, "takes no file names");
+    List<ZolmarProblem>(streams, "zolmar");
+    List<NukaNukaProblem>(streams, "nukanuka");
     for (const ExportTarget& target : ExportTargets())
-      Line("export", target.name, target.summary);
+      Line(streams, "export", target.name, target.summary);
     return kExitDone;
   }
 
  private:
   template <class Problem>
-  static void List(std::string_view kind) {
-    for (const Format<Problem>& format : Formats<Problem>()) Line(kind, format.name, format.description);
+  static void List(CommandStreams& streams, std::string_view kind) {
+    for (const Format<Problem>& format : Formats<Problem>()) Line(streams, kind, format.name, format.description);
   }
-  static void Line(std::string_view kind, std::string_view name, std::string_view description) {
+  static void Line(CommandStreams& streams, std::string_view kind, std::string_view name,
+                   std::string_view description) {
     std::string line(kind);
     line.resize(10, ' ');
     line += name;
     line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
-    std::cout << line << description << "\n";
+    streams.Out() << line << description;
   }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "options/command_options.h"
+#include "platform/command_streams.h"
 #include "settings/run_context.h"
 
 namespace zeb {
@@ -15,6 +16,7 @@ namespace zeb {
 struct ExportRequest {
   const CommandOptions* options = nullptr;  // every option as given
   const RunContext* run = nullptr;          // the command's context
+  CommandStreams* streams = nullptr;        // where it prints
 };
 
 struct ExportTarget {

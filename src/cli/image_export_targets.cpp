@@ -1,7 +1,5 @@
 #include "cli/image_export_targets.h"
 
-#include <iostream>
-
 #include "cli/command.h"
 #include "draw/svg_writer.h"
 #include "kinds/kinds.h"
@@ -14,7 +12,8 @@ namespace {
 // the usage error.
 std::optional<int> Check(const ExportRequest& request, ImageExportChoice& choice) {
   if (auto error = ParseImageExport(request.run->files, *request.options, choice)) {
-    std::cerr << "zebconv: " << error->message << "\nusage: zebconv " << kImageExportSynopsis << "\n";
+    request.streams->Err() << "zebconv: " << error->message;
+    request.streams->Err() << "usage: zebconv " << kImageExportSynopsis;
     return kExitUsage;
   }
   return std::nullopt;
@@ -28,7 +27,7 @@ int ExportSvgImages(const ExportRequest& request) {
   const draw::ImageExportResult result = draw::ExportImages(
       *request.run, choice.request,
       [](const draw::Picture& picture) -> std::optional<std::string> { return draw::PictureToSvg(picture); });
-  if (!result.error.empty()) return WorkFailure(result.error);
+  if (!result.error.empty()) return WorkFailure(*request.streams, result.error);
   return kExitDone;
 }
 
@@ -42,7 +41,7 @@ int ExportPngImages(const ExportRequest& request) {
   if (images.slot) words.insert(words.end(), {"--slot", std::to_string(*images.slot)});
   if (images.solutions) words.push_back("--solutions");
   words.insert(words.end(), {"--", images.collectionPath, images.directory});
-  return RunWindowProgram(words);
+  return RunWindowProgram(*request.streams, words);
 }
 
 }  // namespace zeb

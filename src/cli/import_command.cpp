@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -43,7 +42,8 @@ class InputChain {
     OpenedText<Problem> text;
   };
 
-  explicit InputChain(std::vector<Input> inputs) : inputs_(std::move(inputs)) {}
+  InputChain(std::vector<Input> inputs, CommandStreams& streams)
+      : inputs_(std::move(inputs)), streams_(streams) {}
 
   // Whether another problem follows; it is read ahead.
   bool HasMore() {
@@ -74,13 +74,12 @@ class InputChain {
         return;
       }
       if (input.text.reader->failed()) {
-        std::cerr << "zebconv: cannot read " << input.path << ": " << input.text.reader->failure() << "\n";
+        streams_.Err() << "zebconv: cannot read " << input.path << ": " << input.text.reader->failure();
         cause_ = input.text.reader->cause();
         failed_ = true;
         return;
       }
-      std::cout << "read " << Problems(read_) << " as " << input.text.format->name << " from " << input.path
-                << "\n";
+      streams_.Out() << "read " << Problems(read_) << " as " << input.text.format->name << " from " << input.path;
       input.text.reader.reset();  // closes the text
       read_ = 0;
       ++at_;
@@ -88,6 +87,7 @@ class InputChain {
   }
 
   std::vector<Input> inputs_;
+  CommandStreams& streams_;
   std::size_t at_ = 0;
   long read_ = 0;
   long total_ = 0;
@@ -107,43 +107,44 @@ class ImportCommand : public Command {
   }
   std::vector<std::string> valuedOptions() const override { return {"from"}; }
 
-  int Execute(RunContext& context, const CommandOptions& options,
+  int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
-    if (options.positional.size() < 2) return UsageFailure("needs at least one input and a collection");
+    if (options.positional.size() < 2) return UsageFailure(streams, "needs at least one input and a collection");
     const std::string& collection = options.positional.back();
     const std::optional<PuzzleKind> kind = ResolveKind(options, collection);
     if (!kind)
-      return UsageFailure(CannotTellKind(collection).message);
+      return UsageFailure(streams, CannotTellKind(collection).message);
     const std::string from = options.Value("from").value_or("");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Import<decltype(problem)>(context, options, from);
+      return Import<decltype(problem)>(context, streams, options, from);
     });
   }
 
  private:
   template <class Problem>
-  int Import(const RunContext& run, const CommandOptions& options, const std::string& from) const {
+  int Import(const RunContext& run, CommandStreams& streams, const CommandOptions& options,
+             const std::string& from) const {
     if (!from.empty() && !FindFormat<Problem>(from))
-      return UsageFailure("unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+      return UsageFailure(streams, "unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
     const std::string& collection = options.positional.back();
     const std::vector<std::string> inputs(options.positional.begin(), options.positional.end() - 1);
     const std::string settings = ResolveSettingsPath(run.files, options);
     if (const std::string clash = OutputIsAnInput(run.files, collection, {settings}); !clash.empty())
-      return WorkFailure(clash);
+      return WorkFailure(streams, clash);
 
     // Every input is opened and its format known before any collection is touched.
     std::vector<typename InputChain<Problem>::Input> opened;
     for (const std::string& input : inputs) {
-      if (IsSameFile(run.files, input, collection)) return WorkFailure("will not import " + input + " into itself");
+      if (IsSameFile(run.files, input, collection)) return WorkFailure(streams, "will not import " + input + " into itself");
       ReadContext context{input, settings,
-                          [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; },
+                          [&streams](const Diagnostic& d) { streams.Err() << DescribeDiagnostic(d); },
                           nullptr, &run};
       OpenedText<Problem> text = OpenText<Problem>(input, from, context);
-      if (!text.reader) return WorkFailure(text.error);
+      if (!text.reader) return WorkFailure(streams, text.error);
       opened.push_back({input, std::move(text)});
     }
 
-    InputChain<Problem> chain(std::move(opened));
+    InputChain<Problem> chain(std::move(opened), streams);
     const ProblemSource<Problem> source{[&chain](Problem& p) { return chain.Next(p); },
                                         [&chain] { return chain.failed(); },
                                         [&chain] { return chain.cause(); }};
@@ -155,9 +156,9 @@ class ImportCommand : public Command {
       while (batch.size() < kInstallBatch && chain.HasMore()) {
         const std::string target = OverflowName(collection, collections + static_cast<int>(batch.size()) + 1);
         for (const std::string& input : inputs)
-          if (IsSameFile(run.files, input, target)) return WorkFailure("will not import " + input + " into itself");
+          if (IsSameFile(run.files, input, target)) return WorkFailure(streams, "will not import " + input + " into itself");
         if (const std::string clash = OutputIsAnInput(run.files, target, {settings}); !clash.empty())
-          return WorkFailure(clash);
+          return WorkFailure(streams, clash);
         batch.push_back(PrepareProblems<Problem>(run, target, chain.current(), source));
         if (!batch.back().result.ok()) break;
       }
@@ -169,23 +170,23 @@ class ImportCommand : public Command {
         // one may have reached the disk too, and each is named.
         const int before = collections + static_cast<int>(failed - results.begin());
         if (before > 0)
-          std::cerr << "zebconv: " << PrintableText(InstalledCollections(collection, before)) << " before the failure\n";
+          streams.Err() << "zebconv: " << InstalledCollections(collection, before) << " before the failure";
         for (auto later = failed + 1; later != results.end(); ++later) {
           const int number = collections + static_cast<int>(later - results.begin()) + 1;
           if (later->ok())
-            std::cerr << "zebconv: " << PrintableText(OverflowName(collection, number)) << " was installed as well\n";
+            streams.Err() << "zebconv: " << OverflowName(collection, number) << " was installed as well";
         }
-        return WorkFailure(DescribeRunResult(*failed));
+        return WorkFailure(streams, DescribeRunResult(*failed));
       }
       collections += static_cast<int>(results.size());
     }
     if (chain.failed()) {
       if (collections > 0)
-        std::cerr << "zebconv: " << PrintableText(InstalledCollections(collection, collections)) << " before the failure\n";
+        streams.Err() << "zebconv: " << InstalledCollections(collection, collections) << " before the failure";
       return kExitFailed;
     }
-    if (collections == 0) return WorkFailure("no problem imported; " + collection + " is unchanged");
-    std::cout << "imported " << Problems(chain.total()) << " into " << InstalledCollections(collection, collections) << "\n";
+    if (collections == 0) return WorkFailure(streams, "no problem imported; " + collection + " is unchanged");
+    streams.Out() << "imported " << Problems(chain.total()) << " into " << InstalledCollections(collection, collections);
     return kExitDone;
   }
 };

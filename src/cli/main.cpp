@@ -25,8 +25,11 @@ class CommandLineServices : public zeb::TerminalServices {
 int main(int argc, char** argv) {
   using namespace zeb;
   std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty()) return RunWindowProgram({});
   PosixFileSystem files;
+  if (words.empty()) {
+    CommandStreams streams(files.StandardOutput(), files.StandardError());
+    return RunWindowProgram(streams, {});
+  }
   CommandLineServices services;
   RunContext context{files, services, {}, {}};
   return RunCommandLine(context, words);

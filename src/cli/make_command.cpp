@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <iostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -19,7 +18,6 @@
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
 #include "platform/paths.h"
-#include "platform/printable_text.h"
 
 namespace zeb {
 namespace {
@@ -68,32 +66,33 @@ class MakeCommand : public Command {
   }
   std::vector<std::string> flagOptions() const override { return {"minimal", "text"}; }
 
-  int Execute(RunContext& context, const CommandOptions& options,
+  int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
     if (options.positional.size() != 1)
-      return UsageFailure(options.HasFlag("text") ? "--text needs one output" : "needs one collection");
-    if (!options.sets.empty()) return UsageFailure("make takes no --set");
+      return UsageFailure(streams, options.HasFlag("text") ? "--text needs one output" : "needs one collection");
+    if (!options.sets.empty()) return UsageFailure(streams, "make takes no --set");
     const std::string& target = options.positional.front();
     const bool text = options.HasFlag("text");
     const std::optional<PuzzleKind> kind = text ? options.kind : ResolveKind(options, target);
-    if (!kind) return UsageFailure(text ? "--text needs --kind" : CannotTellKind(target).message);
+    if (!kind) return UsageFailure(streams, text ? "--text needs --kind" : CannotTellKind(target).message);
     if (!text)
       for (const char* option : {"to", "encoding", "line-end"})
-        if (options.Value(option)) return UsageFailure(std::string("--") + option + " goes with --text");
+        if (options.Value(option)) return UsageFailure(streams, std::string("--") + option + " goes with --text");
 
     MakeRequest request;
     long count = 1;
     std::uint64_t seed = 0;
     if (const std::string error = ReadRequest(options, *kind, request, count, seed); !error.empty())
-      return UsageFailure(error);
+      return UsageFailure(streams, error);
     return VisitProblemType(*kind, [&](auto problem) {
       using Problem = decltype(problem);
       ProblemMaker maker(request, seed);
       const std::string settings = ResolveSettingsPath(context.files, options);
       // The seed makes the same problems again: the last line names it.
       const std::string again = " (--seed " + std::to_string(seed) + ")";
-      return text ? IntoText<Problem>(context, options, settings, maker, count, again)
-                  : IntoCollections<Problem>(context, DescriptionOf(*kind), settings, target, maker, count, again);
+      return text ? IntoText<Problem>(context, streams, options, settings, maker, count, again)
+                  : IntoCollections<Problem>(context, streams, DescriptionOf(*kind), settings, target, maker, count,
+                                             again);
     });
   }
 
@@ -144,7 +143,8 @@ class MakeCommand : public Command {
   }
 
   template <class Problem>
-  int IntoCollections(const RunContext& context, const KindDescription& kind, const std::string& settings,
+  int IntoCollections(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
+                      const std::string& settings,
                       const std::string& collection, ProblemMaker& maker, long count,
                       const std::string& again) const {
     long made = 0;
@@ -163,21 +163,21 @@ class MakeCommand : public Command {
           });
       if (!added.result.ok() || added.outcome != MakeOutcome::kMade) {
         if (first > 0)
-          std::cerr << "zebconv: " << Problems(made) << " went into "
-                    << PrintableText(Collections(collection, first, n - 1)) << " before the failure\n";
-        return WorkFailure((added.result.ok() ? maker.GaveUpMessage() : DescribeRunResult(added.result)) + again);
+          streams.Err() << "zebconv: " << Problems(made) << " went into " << Collections(collection, first, n - 1)
+                        << " before the failure";
+        return WorkFailure(streams, (added.result.ok() ? maker.GaveUpMessage() : DescribeRunResult(added.result)) + again);
       }
       if (added.added == 0) {
-        std::cout << path << ": full\n";
+        streams.Out() << path << ": full";
         continue;
       }
-      std::cout << path << ": slots " << SlotNumber(added.firstSlot) << " to "
-                << SlotNumber(added.firstSlot + added.added - 1) << "\n";
+      streams.Out() << path << ": slots " << SlotNumber(added.firstSlot) << " to "
+                    << SlotNumber(added.firstSlot + added.added - 1);
       made += added.added;
       if (first == 0) first = n;
       if (made == count) break;
     }
-    std::cout << "made " << Problems(made) << " into " << Collections(collection, first, n) << again << "\n";
+    streams.Out() << "made " << Problems(made) << " into " << Collections(collection, first, n) << again;
     return kExitDone;
   }
 
@@ -189,40 +189,44 @@ class MakeCommand : public Command {
   }
 
   template <class Problem>
-  int IntoText(const RunContext& context, const CommandOptions& options, const std::string& settings,
+  int IntoText(const RunContext& context, CommandStreams& streams, const CommandOptions& options,
+               const std::string& settings,
                ProblemMaker& maker, long count, const std::string& again) const {
     const std::string& output = options.positional.front();
     const std::string to = options.Value("to").value_or(std::string(Formats<Problem>().front().name));
     const Format<Problem>* format = FindFormat<Problem>(to);
-    if (!format) return UsageFailure("unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
+    if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
     WriteOptions write;
-    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty()) return UsageFailure(error);
+    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty()) return UsageFailure(streams, error);
     if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
-      return UsageFailure("zeb text is always Shift-JIS with CR LF");
+      return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
     write.settingsPath = settings;
     write.run = &context;
-    if (const OutputRefusal refusal = CheckOutputTarget(context.files, output);
-        output != "-" && refusal != OutputRefusal::kNone)
-      return WorkFailure(DescribeOutputRefusal(refusal, output));
+    if (output != "-") {
+      if (const OutputRefusal refusal = CheckOutputTarget(context.files, output); refusal != OutputRefusal::kNone)
+        return WorkFailure(streams, DescribeOutputRefusal(refusal, output));
+      if (const std::string clash = OutputIsAnInput(context.files, output, {settings}); !clash.empty())
+        return WorkFailure(streams, clash);
+    }
     std::unique_ptr<OutputFile> out;
     if (Status opened = OutputFile::Open(context.files, output, &out); !opened.ok())
-      return WorkFailure("cannot create " + output + ": " + opened.message());
+      return WorkFailure(streams, "cannot create " + output + ": " + opened.message());
     std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
     // Standard output has what was written; a file is replaced only when whole.
     const std::string unchanged = output == "-" ? again : "; " + output + " is unchanged" + again;
     bool written = true;
     for (long n = 0; n < count; ++n) {
       Problem problem;
-      if (maker.Next(problem) != MakeOutcome::kMade) return WorkFailure(maker.GaveUpMessage() + unchanged);
+      if (maker.Next(problem) != MakeOutcome::kMade) return WorkFailure(streams, maker.GaveUpMessage() + unchanged);
       if (const std::string why = writer->Unwritable(problem); !why.empty())
-        return WorkFailure("a made problem cannot be written as " + to + ": " + why + unchanged);
+        return WorkFailure(streams, "a made problem cannot be written as " + to + ": " + why + unchanged);
       written = writer->Write(problem) && written;
     }
     if (!writer->Finish() || !written)
-      return WorkFailure("cannot write " + output + ": " + WriteCause(out->file()).message());
+      return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
     if (Status committed = out->Commit(); !committed.ok())
-      return WorkFailure("cannot write " + output + ": " + committed.message());
-    (output == "-" ? std::cerr : std::cout) << "made " << Problems(count) << " as " << to << " into " << output << again << "\n";
+      return WorkFailure(streams, "cannot write " + output + ": " + committed.message());
+    PrintedLine(streams, output == "-") << "made " << Problems(count) << " as " << to << " into " << output << again;
     return kExitDone;
   }
 };

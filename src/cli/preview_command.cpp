@@ -1,7 +1,6 @@
 // zebconv preview: the 13 lines that the output options dialog shows for the
 // sample problem of a kind, with the options of the settings file.
 
-#include <iostream>
 
 #include "cli/command.h"
 #include "kinds/kinds.h"
@@ -22,26 +21,26 @@ class PreviewCommand : public Command {
   }
   std::vector<std::string> valuedOptions() const override { return {"encoding"}; }
 
-  int Execute(RunContext& context, const CommandOptions& options,
+  int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
-    if (!options.kind) return UsageFailure("needs --kind zolmar or --kind nukanuka");
-    if (!options.positional.empty()) return UsageFailure("takes no file names");
+    if (!options.kind) return UsageFailure(streams, "needs --kind zolmar or --kind nukanuka");
+    if (!options.positional.empty()) return UsageFailure(streams, "takes no file names");
     bool sjis = false;
     for (const auto& [option, value] : options.valued) {
       if (value != "utf-8" && value != "sjis")
-        return UsageFailure("--encoding must be utf-8 or sjis, not '" + value + "'");
+        return UsageFailure(streams, "--encoding must be utf-8 or sjis, not '" + value + "'");
       sjis = value == "sjis";
     }
     const KindDescription& kind = DescriptionOf(*options.kind);
     if (auto error = ApplySettingOverrides(options, kind.textOutSection, context.overrides))
-      return UsageFailure(error->message);
+      return UsageFailure(streams, error->message);
 
     const std::string settings = ResolveSettingsPath(context.files, options);
     const unsigned bits = kind.readTextFlags(context, settings);
-    for (const std::string& line : PreviewLines(kind, bits))
-      std::cout << (sjis ? line : SjisToUtf8(line)) << '\n';
-    std::cout.flush();
-    if (!std::cout) return WorkFailure("cannot write the preview to the standard output");
+    // The lines are the kind's text itself, every byte as it is.
+    std::string text;
+    for (const std::string& line : PreviewLines(kind, bits)) text += (sjis ? line : SjisToUtf8(line)) + '\n';
+    if (!WriteAll(streams.data(), text)) return WorkFailure(streams, "cannot write the preview to the standard output");
     return kExitDone;
   }
 };

@@ -2,7 +2,6 @@
 // text in any format, one problem at a time.
 
 #include <cstdio>
-#include <iostream>
 #include <optional>
 
 #include "cli/command.h"
@@ -61,44 +60,43 @@ class SolvingCommand : public Command {
   }
   std::vector<std::string> flagOptions() const override { return {"text"}; }
 
-  int Execute(RunContext& context, const CommandOptions& options,
+  int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
     const bool text = options.HasFlag("text");
-    if (text) return ExecuteText(context, options);
-    if (!options.valued.empty()) return UsageFailure("--" + options.valued.front().first + " goes with --text");
-    if (options.positional.empty()) return UsageFailure("needs at least one collection file");
+    if (text) return ExecuteText(context, streams, options);
+    if (!options.valued.empty()) return UsageFailure(streams, "--" + options.valued.front().first + " goes with --text");
+    if (options.positional.empty()) return UsageFailure(streams, "needs at least one collection file");
     if (work_ == Work::kCheck && (options.settingsPath || !options.sets.empty()))
-      return UsageFailure("check takes no --settings or --set");
-    if (!options.sets.empty()) return UsageFailure("solve takes no --set");
+      return UsageFailure(streams, "check takes no --settings or --set");
+    if (!options.sets.empty()) return UsageFailure(streams, "solve takes no --set");
     for (const std::string& collection : options.positional)
-      if (!ResolveKind(options, collection)) return UsageFailure(CannotTellKind(collection).message);
+      if (!ResolveKind(options, collection)) return UsageFailure(streams, CannotTellKind(collection).message);
 
     const std::string settings =
         work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
     Tally tally;
     for (const std::string& collection : options.positional)
-      Collection(context, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally);
-    Total(tally, std::cout);
-    std::cout.flush();
-    if (!std::cout) return WorkFailure("cannot write to the standard output");
+      Collection(context, streams, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally);
+    streams.Out() << Total(tally);
+    if (!streams.FlushOut()) return WorkFailure(streams, "cannot write to the standard output");
     return tally.failed || tally.left ? kExitFailed : kExitDone;
   }
 
  private:
-  void Collection(const RunContext& context, const KindDescription& kind, const std::string& settings,
+  void Collection(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
+                  const std::string& settings,
                   const std::string& path, Tally& tally) const {
     const CollectionReport report = work_ == Work::kSolve
                                         ? SolveCollection(context, kind, settings, path)
                                         : CheckCollection(context, kind, path);
     if (!report.ok) {
-      WorkFailure(report.failure);
+      WorkFailure(streams, report.failure);
       tally.failed = true;
       tally.left += static_cast<long>(report.problems.size());
       return;
     }
     for (const ProblemReport& problem : report.problems) {
-      std::cout << path << " " << SlotNumber(problem.slot) << ": " << Verdict(problem.check, problem.changed, tally)
-                << "\n";
+      streams.Out() << path << " " << SlotNumber(problem.slot) << ": " << Verdict(problem.check, problem.changed, tally);
     }
   }
 
@@ -116,31 +114,29 @@ class SolvingCommand : public Command {
     return changed ? "solved" : "already solved";
   }
 
-  void Total(const Tally& tally, std::ostream& out) const {
-    if (work_ == Work::kCheck) {
-      out << Problems(tally.solved) << " unique, " << tally.left << " not\n";
-      return;
-    }
-    out << Problems(tally.solved) << " solved, " << tally.already << " already solved, "
-        << tally.left << " left as they were\n";
+  // The last line.
+  std::string Total(const Tally& tally) const {
+    if (work_ == Work::kCheck) return Problems(tally.solved) + " unique, " + std::to_string(tally.left) + " not";
+    return Problems(tally.solved) + " solved, " + std::to_string(tally.already) + " already solved, " +
+           std::to_string(tally.left) + " left as they were";
   }
 
   // --- the text side ---
 
-  int ExecuteText(const RunContext& context, const CommandOptions& options) const {
+  int ExecuteText(const RunContext& context, CommandStreams& streams, const CommandOptions& options) const {
     const std::size_t names = work_ == Work::kSolve ? 2 : 1;
     if (options.positional.size() != names)
-      return UsageFailure(work_ == Work::kSolve ? "--text needs an input and an output" : "--text needs one input");
-    if (!options.sets.empty()) return UsageFailure("--text takes no --set");
+      return UsageFailure(streams, work_ == Work::kSolve ? "--text needs an input and an output" : "--text needs one input");
+    if (!options.sets.empty()) return UsageFailure(streams, "--text takes no --set");
     const std::string& input = options.positional.front();
     const std::string from = options.Value("from").value_or("");
     const std::string settings = ResolveSettingsPath(context.files, options);
     std::optional<PuzzleKind> kind = options.kind;
     if (!kind) kind = KindOfFormatName(from);
     if (!kind) kind = DetectKind(context, input, settings);
-    if (!kind) return WorkFailure("cannot tell the kind of the problems in " + input + " (use --kind)");
+    if (!kind) return WorkFailure(streams, "cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Text<decltype(problem)>(context, options, input, from, settings);
+      return Text<decltype(problem)>(context, streams, options, input, from, settings);
     });
   }
 
@@ -172,61 +168,61 @@ class SolvingCommand : public Command {
   }
 
   template <class Problem>
-  int Text(const RunContext& run, const CommandOptions& options, const std::string& input,
+  int Text(const RunContext& run, CommandStreams& streams, const CommandOptions& options, const std::string& input,
            const std::string& from, const std::string& settings) const {
     if (!from.empty() && !FindFormat<Problem>(from))
-      return UsageFailure("unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+      return UsageFailure(streams, "unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
     const ReadContext context{input, settings,
-                              [](const Diagnostic& d) { std::cerr << DescribeDiagnostic(d) << "\n"; },
+                              [&streams](const Diagnostic& d) { streams.Err() << DescribeDiagnostic(d); },
                               nullptr, &run};
     OpenedText<Problem> text = OpenText<Problem>(input, from, context);
-    if (!text.reader) return WorkFailure(text.error);
-    return work_ == Work::kSolve ? SolveText(run, options, input, text, settings)
-                                 : CheckText(input, text);
+    if (!text.reader) return WorkFailure(streams, text.error);
+    return work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings)
+                                 : CheckText(streams, input, text);
   }
 
   template <class Problem>
-  int CheckText(const std::string& input, OpenedText<Problem>& text) const {
+  int CheckText(CommandStreams& streams, const std::string& input, OpenedText<Problem>& text) const {
     Tally tally;
     Problem problem, solved;
     for (long n = 1; text.reader->Next(problem); ++n) {
       const CheckResult check = SolveAndCheck(problem, solved);
-      std::cout << input << " " << n << ": " << Verdict(check, false, tally) << "\n";
+      streams.Out() << input << " " << n << ": " << Verdict(check, false, tally);
     }
-    if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());
-    Total(tally, std::cout);
-    std::cout.flush();
-    if (!std::cout) return WorkFailure("cannot write to the standard output");
+    if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
+    streams.Out() << Total(tally);
+    if (!streams.FlushOut()) return WorkFailure(streams, "cannot write to the standard output");
     return tally.left ? kExitFailed : kExitDone;
   }
 
   template <class Problem>
-  int SolveText(const RunContext& run, const CommandOptions& options, const std::string& input,
+  int SolveText(const RunContext& run, CommandStreams& streams, const CommandOptions& options,
+                const std::string& input,
                 OpenedText<Problem>& text, const std::string& settings) const {
     const std::string& output = options.positional.back();
     std::string to = options.Value("to").value_or("");
     if (to.empty()) to = std::string(text.format->name);
     const Format<Problem>* format = FindFormat<Problem>(to);
-    if (!format) return UsageFailure("unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
+    if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
     if (!format->carriesSolutions && !CanShowSolutions(Problem{}))
-      return UsageFailure("the format " + to + " has no room for walls and dots; choose one with --to");
+      return UsageFailure(streams, "the format " + to + " has no room for walls and dots; choose one with --to");
     WriteOptions write;
     if (const std::string error = ReadTextWriteOptions(options, write); !error.empty())
-      return UsageFailure(error);
+      return UsageFailure(streams, error);
     if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
-      return UsageFailure("zeb text is always Shift-JIS with CR LF");
+      return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
     write.settingsPath = settings;
     write.run = &run;
     if (output != "-") {
       if (const std::string clash = OutputIsAnInput(run.files, output, {input, settings}); !clash.empty())
-        return WorkFailure(clash);
+        return WorkFailure(streams, clash);
       if (const OutputRefusal refusal = CheckOutputTarget(run.files, output); refusal != OutputRefusal::kNone)
-        return WorkFailure(DescribeOutputRefusal(refusal, output));
+        return WorkFailure(streams, DescribeOutputRefusal(refusal, output));
     }
 
     std::unique_ptr<OutputFile> out;
     if (Status opened = OutputFile::Open(run.files, output, &out); !opened.ok())
-      return WorkFailure("cannot create " + output + ": " + opened.message());
+      return WorkFailure(streams, "cannot create " + output + ": " + opened.message());
     std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
     Tally tally;
     bool written = true;
@@ -235,21 +231,21 @@ class SolvingCommand : public Command {
       const CheckResult check = SolveAndCheck(problem, solved);
       Problem& result = check.ok() ? solved : problem;
       if (check.ok() && !format->carriesSolutions) AsGivens(result);
-      if (!check.ok()) std::cerr << input << " " << n << ": left as it was: " << check.message << "\n";
+      if (!check.ok()) streams.Err() << input << " " << n << ": left as it was: " << check.message;
       Verdict(check, solved.cells != problem.cells, tally);
       if (const std::string why = writer->Unwritable(result); !why.empty()) {
-        std::cerr << input << " " << n << ": cannot be written as " << to << ": " << why << "\n";
+        streams.Err() << input << " " << n << ": cannot be written as " << to << ": " << why;
         tally.failed = true;
         continue;
       }
       written = writer->Write(result) && written;
     }
-    if (text.reader->failed()) return WorkFailure("cannot read " + input + ": " + text.reader->failure());
+    if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
     if (!writer->Finish() || !written)
-      return WorkFailure("cannot write " + output + ": " + WriteCause(out->file()).message());
+      return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
     if (Status committed = out->Commit(); !committed.ok())
-      return WorkFailure("cannot write " + output + ": " + committed.message());
-    Total(tally, output == "-" ? std::cerr : std::cout);
+      return WorkFailure(streams, "cannot write " + output + ": " + committed.message());
+    PrintedLine(streams, output == "-") << Total(tally);
     return tally.failed || tally.left ? kExitFailed : kExitDone;
   }
 

@@ -22,13 +22,13 @@ class ThumbnailCommand : public Command {
     return ThumbnailShortOptions();
   }
 
-  int Execute(RunContext&, const CommandOptions& options,
+  int Execute(RunContext&, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>& words) const override {
     const auto request = ParseThumbnailRequest(options);
-    if (const auto* error = std::get_if<UsageError>(&request)) return UsageFailure(error->message);
+    if (const auto* error = std::get_if<UsageError>(&request)) return UsageFailure(streams, error->message);
     std::vector<std::string> forwarded{"thumbnail"};
     forwarded.insert(forwarded.end(), words.begin(), words.end());
-    return RunWindowProgram(forwarded);
+    return RunWindowProgram(streams, forwarded);
   }
 };
 

@@ -6,11 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <variant>
 
 #include "cli/command.h"
 #include "options/print_request.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -18,10 +19,9 @@ namespace {
 constexpr const char* kWindowProgram = "zebconv-gui";
 
 std::string WindowProgramPath() {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return kWindowProgram;
-  return (self.parent_path() / kWindowProgram).string();
+  const std::optional<std::string> self = RunningProgramPath();
+  if (!self) return kWindowProgram;
+  return WithBaseName(*self, kWindowProgram);
 }
 
 class PrintCommand : public Command {
@@ -37,26 +37,26 @@ class PrintCommand : public Command {
 
   // Checks the words here, so that a usage error needs no window program, then
   // hands them over unchanged.
-  int Execute(RunContext&, const CommandOptions& options,
+  int Execute(RunContext&, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>& words) const override {
     const auto request = ParsePrintRequest(options);
-    if (const auto* error = std::get_if<UsageError>(&request)) return UsageFailure(error->message);
+    if (const auto* error = std::get_if<UsageError>(&request)) return UsageFailure(streams, error->message);
     std::vector<std::string> forwarded{"print"};
     forwarded.insert(forwarded.end(), words.begin(), words.end());
-    return RunWindowProgram(forwarded);
+    return RunWindowProgram(streams, forwarded);
   }
 };
 
 }  // namespace
 
-int RunWindowProgram(const std::vector<std::string>& words) {
+int RunWindowProgram(CommandStreams& streams, const std::vector<std::string>& words) {
   const std::string program = WindowProgramPath();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   execv(program.c_str(), argv.data());
-  return WorkFailure("cannot start " + program + ": " + std::strerror(errno));
+  return WorkFailure(streams, "cannot start " + program + ": " + std::strerror(errno));
 }
 
 std::unique_ptr<Command> MakePrintCommand() { return std::make_unique<PrintCommand>(); }

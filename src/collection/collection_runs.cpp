@@ -11,7 +11,6 @@
 #include "collection/kind_description.h"
 #include "platform/append_journal.h"
 #include "platform/file_operations.h"
-#include "platform/interrupted_append.h"
 #include "platform/output_target.h"
 #include "platform/paths.h"
 #include "platform/printable_text.h"
@@ -126,10 +125,10 @@ RunResult BuildUpgradedFile(FileSystem& files, const std::vector<std::uint8_t>& 
 
 // The text's journal found by a run that holds the text's lock; an append
 // it undid is told in `notices`.
-std::optional<RunResult> UndoInterruptedAppend(File& text, const std::string& textPath,
+std::optional<RunResult> UndoInterruptedAppend(FileSystem& files, File& text, const std::string& textPath,
                                                const std::string& journalPath,
                                                std::vector<std::string>& notices) {
-  const JournalRecovery recovery = RecoverAppend(text.descriptor(), journalPath);
+  const JournalRecovery recovery = files.UndoInterruptedAppend(text, journalPath);
   switch (recovery.found) {
     case JournalFound::kUndone:
       notices.push_back(UndoneAppendNotice(textPath, recovery.length));
@@ -166,36 +165,25 @@ RunResult WriteBlock(File& text, const std::string& textPath, MemoryFile& collec
 
 // Writes CR LF and the block at the end of the locked text, whole or not at
 // all (see AppendCollectionText); an interrupted append it undoes first is
-// told in `notices`. A text without a descriptor (in memory) cannot outlive a
-// kill of this program, so it keeps no journal.
+// told in `notices`.
 RunResult AppendBlock(FileSystem& files, File& text, const std::string& textPath,
                       MemoryFile& collection, const BlockWriter& writeBlock,
                       std::vector<std::string>& notices) {
-  const int fd = text.descriptor();
   const std::string journalPath = AppendJournalPath(Resolved(files, textPath));
-  if (fd >= 0) {
-    if (auto failure = UndoInterruptedAppend(text, textPath, journalPath, notices)) return *failure;
-  }
+  if (auto failure = UndoInterruptedAppend(files, text, textPath, journalPath, notices)) return *failure;
   const FileOffset oldLength = text.Seek(0, SeekOrigin::kEnd);
   if (oldLength < 0) return FileFailure(RunOutcome::kWriteFailed, textPath, text.error());
-  if (fd < 0) {
-    RunResult result = WriteBlock(text, textPath, collection, writeBlock);
-    if (!result.ok()) (void)text.Truncate(oldLength);
-    return result;
-  }
-  if (!WriteAppendJournal(fd, oldLength, journalPath))
-    return FileFailure(RunOutcome::kWriteFailed, journalPath, Status::Error(errno, journalPath));
-  RunResult result;
-  {
-    InterruptedAppendGuard guard(fd, oldLength, journalPath, InterruptedMessage(textPath));
-    result = WriteBlock(text, textPath, collection, writeBlock);
-    // The text file gains the whole block or nothing.
-    if (!result.ok() && !(text.Truncate(oldLength).ok() && text.Sync().ok()))
-      return result;  // the journal stays for the next run
-  }
-  if (!RemoveAppendJournal(journalPath, false) && result.ok()) {
+  std::unique_ptr<AppendGuard> guard;
+  if (Status begun = files.BeginAppend(text, oldLength, journalPath, InterruptedMessage(textPath), &guard);
+      !begun.ok())
+    return FileFailure(RunOutcome::kWriteFailed, journalPath, begun);
+  const RunResult result = WriteBlock(text, textPath, collection, writeBlock);
+  // The text file gains the whole block or nothing.
+  if (!result.ok() && !(text.Truncate(oldLength).ok() && text.Sync().ok()))
+    return result;  // the journal stays for the next run
+  if (Status finished = guard->Finish(); !finished.ok() && result.ok()) {
     // The block is whole, but the next run would undo it: say so now.
-    return FileFailure(RunOutcome::kWriteFailed, journalPath, Status::Error(errno, journalPath));
+    return FileFailure(RunOutcome::kWriteFailed, journalPath, finished);
   }
   return result;
 }

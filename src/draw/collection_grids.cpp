@@ -1,10 +1,10 @@
 #include "draw/collection_grids.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "collection/collection_runs.h"
 #include "platform/file_system.h"
+#include "platform/paths.h"
 
 namespace zeb::draw {
 
@@ -50,7 +50,7 @@ CollectionGrids ReadCurrentCollectionGrids(FileSystem& files, const KindDescript
 }
 
 std::string CollectionName(const std::string& collectionPath) {
-  return std::filesystem::path(collectionPath).stem().string();
+  return std::string(Stem(collectionPath));
 }
 
 }  // namespace zeb::draw

@@ -1,15 +1,14 @@
 #include "draw/image_export.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "draw/collection_grids.h"
 #include "draw/problem_drawing.h"
 #include "draw/solutions.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
+#include "platform/paths.h"
 
 namespace zeb::draw {
 
@@ -65,10 +64,8 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
   for (std::size_t i = 0; i < problems.size(); ++i) {
     for (bool solution : {false, true}) {
       if (solution && !request.solutions) break;
-      images.push_back({i, solution,
-                        (std::filesystem::path(request.directory) /
-                         ImageFileName(name, problems[i].slot, solution, request.extension))
-                            .string()});
+      images.push_back(
+          {i, solution, JoinPath(request.directory, ImageFileName(name, problems[i].slot, solution, request.extension))});
       // Every name is checked before anything is made, so that a refusal changes nothing.
       result.error = OutputIsAnInput(context.files, images.back().path,
                                      {request.collectionPath, request.settingsPath});
@@ -84,10 +81,8 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
       return result;
     }
   }
-  std::error_code error;
-  std::filesystem::create_directories(request.directory, error);
-  if (error) {
-    result.error = "cannot create " + request.directory + ": " + error.message();
+  if (Status created = context.files.CreateDirectories(request.directory); !created.ok()) {
+    result.error = "cannot create " + request.directory + ": " + created.message();
     return result;
   }
   for (const Image& image : images) {

@@ -1,11 +1,13 @@
 #include "options/command_options.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <filesystem>
 
 #include "kinds/kinds.h"
 #include "platform/file_search.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -21,15 +23,15 @@ std::optional<PuzzleKind> KindFromName(const std::string& name) {
 
 // The settings file named by --settings, as an absolute path: the work files
 // of an upgrade go beside it, so it must name a place in a directory.
-std::optional<UsageError> ResolveSettingsOption(std::string& path) {
+std::optional<UsageError> ResolveSettingsOption(FileSystem& files, std::string& path) {
   if (path.empty()) return UsageError{"--settings needs a file name"};
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error)
-    return UsageError{"cannot tell where the settings file '" + path + "' is: " + error.message()};
-  if (path.back() == '/' || std::filesystem::is_directory(absolute, error))
+  const std::optional<std::string> absolute = AbsolutePath(path);
+  if (!absolute)
+    return UsageError{"cannot tell where the settings file '" + path + "' is: " + Status::Error(errno, path).message()};
+  FileInfo info;
+  if (path.back() == '/' || (files.Stat(*absolute, &info).ok() && info.type == FileType::kDirectory))
     return UsageError{"--settings names a directory, not a file: '" + path + "'"};
-  path = absolute.string();
+  path = *absolute;
   return std::nullopt;
 }
 
@@ -46,7 +48,7 @@ std::optional<std::string> CommandOptions::Value(std::string_view name) const {
   return value;
 }
 
-ParseResult ParseCommandOptions(const std::vector<std::string>& words,
+ParseResult ParseCommandOptions(FileSystem& files, const std::vector<std::string>& words,
                                 const std::vector<std::string>& valuedOptions,
                                 const std::vector<std::string>& flagOptions) {
   CommandOptions options;
@@ -86,7 +88,7 @@ ParseResult ParseCommandOptions(const std::vector<std::string>& words,
       if (!options.kind)
         return {std::nullopt, UsageError{"--kind must be zolmar or nukanuka, not '" + *value + "'"}};
     } else if (name == "settings") {
-      if (auto error = ResolveSettingsOption(*value)) return {std::nullopt, *error};
+      if (auto error = ResolveSettingsOption(files, *value)) return {std::nullopt, *error};
       options.settingsPath = *value;
     } else if (name == "set") {
       options.sets.push_back(*value);
@@ -116,7 +118,7 @@ std::vector<std::string> ExpandShortOptions(
 std::optional<PuzzleKind> ResolveKind(const CommandOptions& options,
                                       const std::string& collectionPath) {
   if (options.kind) return options.kind;
-  const std::string extension = std::filesystem::path(collectionPath).extension().string();
+  const std::string extension(Extension(collectionPath));
   if (const KindDescription* kind = FindKindOfExtension(extension)) return kind->kind;
   return std::nullopt;
 }

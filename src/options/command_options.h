@@ -40,12 +40,13 @@ struct CommandOptions {
 // the command accepts, each taking one value, and `flagOptions` those that take
 // none. Returns the options, or a usage error for an unknown option, a missing
 // value, a value given to a flag, or a --settings that names no file (empty, a
-// directory, or relative to a current directory that is gone).
+// directory, or relative to a current directory that is gone), asking `files`
+// what --settings names.
 struct ParseResult {
   std::optional<CommandOptions> options;
   std::optional<UsageError> error;
 };
-ParseResult ParseCommandOptions(const std::vector<std::string>& words,
+ParseResult ParseCommandOptions(FileSystem& files, const std::vector<std::string>& words,
                                 const std::vector<std::string>& valuedOptions,
                                 const std::vector<std::string>& flagOptions = {});
 

@@ -5,7 +5,8 @@
 // in memory.
 //
 // Every call reports its result as a Status: ok, or the cause with the path it
-// concerns. The queries Readable and the *Stat calls change nothing.
+// concerns. The queries Readable, ListDirectory and the *Stat calls change
+// nothing.
 //
 // Locks are advisory, between runs of this program: a file's lock lasts as
 // long as the handle it was taken on stays open.
@@ -13,7 +14,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/append_journal.h"
 #include "platform/file.h"
 #include "platform/status.h"
 
@@ -30,6 +33,24 @@ struct FileInfo {
   std::uint64_t inode = 0;
   unsigned owner = 0;  // user and group ids
   unsigned group = 0;
+};
+
+// One entry of a directory.
+struct DirectoryEntry {
+  std::string name;
+  FileType type = FileType::kRegular;
+};
+
+// An append to a text file under way (FileSystem::BeginAppend): while it
+// lives, its journal records the text's old length, and a signal that ends
+// the program cuts the text back to it first.
+class AppendGuard {
+ public:
+  // Ends the guard; the journal stays for the next run to undo the append.
+  virtual ~AppendGuard() = default;
+  // The text is whole (or cut back): ends the guard, then removes the journal.
+  // ok, or the cause (the journal stays then, and the next run undoes the append).
+  virtual Status Finish() = 0;
 };
 
 class FileSystem {
@@ -106,6 +127,38 @@ class FileSystem {
   // False when this user may not write to the existing file at `path`
   // (permission denied, a read-only file system). A query, with no cause.
   virtual bool Writable(const std::string& path) = 0;
+
+  // The entries of the directory at `path`, without "." and "..", in no
+  // particular order. A link is reported as kSymbolicLink, or with
+  // `followLinks` as what it points to (kOther when it points nowhere). ok
+  // with `*entries` filled, or the cause (ENOENT, ENOTDIR, EACCES).
+  virtual Status ListDirectory(const std::string& path, bool followLinks,
+                               std::vector<DirectoryEntry>* entries) = 0;
+
+  // Creates the directory at `path` and every missing one on the way to it,
+  // with the permissions of any new directory (0777 under the umask). ok,
+  // also when it is a directory already; ENOTDIR when a file is in the way,
+  // or the cause of another failure.
+  virtual Status CreateDirectories(const std::string& path) = 0;
+
+  // The program's standard output and standard error, for writing only (a
+  // read or a seek fails). Owned by the file system, open as long as it lives.
+  virtual File& StandardOutput() = 0;
+  virtual File& StandardError() = 0;
+
+  // The journal of appends to the open text `text` (append_journal.h), at
+  // `journalPath`; every call is made with the text's lock held.
+  // Looks for a journal that a killed run left and undoes the append it records.
+  virtual JournalRecovery UndoInterruptedAppend(File& text, const std::string& journalPath) = 0;
+  // Writes the journal recording `oldLength`, durably, and guards the append
+  // that follows: SIGINT, SIGTERM and SIGHUP cut the text back, remove the
+  // journal, print `interruptedMessage` (its line end included) on standard
+  // error and end the program with kInterruptedExitCode. ok with the guard in
+  // `*guard`, or the cause (nothing is left behind then). A text that cannot
+  // outlive this program (in memory) needs neither journal nor guard.
+  virtual Status BeginAppend(File& text, FileOffset oldLength, const std::string& journalPath,
+                             const std::string& interruptedMessage,
+                             std::unique_ptr<AppendGuard>* guard) = 0;
 };
 
 }  // namespace zeb

@@ -75,6 +75,21 @@ class MemoryHandle : public File {
   FileOffset position_ = 0;
 };
 
+// An append's journal in memory: removed when the append ends whole.
+class MemoryAppendGuard : public AppendGuard {
+ public:
+  MemoryAppendGuard(std::map<std::string, FileOffset>& journals, std::string journalPath)
+      : journals_(journals), journalPath_(std::move(journalPath)) {}
+  Status Finish() override {
+    journals_.erase(journalPath_);
+    return {};
+  }
+
+ private:
+  std::map<std::string, FileOffset>& journals_;
+  std::string journalPath_;
+};
+
 }  // namespace
 
 MemoryFileSystem::MemoryFileSystem() : directories_{"/", "."} {}
@@ -96,6 +111,12 @@ std::optional<MemoryFileSystem::Bytes> MemoryFileSystem::Contents(const std::str
 std::vector<std::string> MemoryFileSystem::Files() const {
   std::vector<std::string> paths;
   for (const auto& entry : files_) paths.push_back(entry.first);
+  return paths;
+}
+
+std::vector<std::string> MemoryFileSystem::Journals() const {
+  std::vector<std::string> paths;
+  for (const auto& entry : journals_) paths.push_back(entry.first);
   return paths;
 }
 
@@ -211,6 +232,56 @@ Status MemoryFileSystem::SetOwner(const std::string& path, unsigned owner, unsig
 bool MemoryFileSystem::Writable(const std::string& path) {
   const auto found = files_.find(path);
   return found != files_.end() && (found->second->permissions & 0200) != 0;
+}
+
+Status MemoryFileSystem::ListDirectory(const std::string& path, bool,
+                                      std::vector<DirectoryEntry>* entries) {
+  entries->clear();
+  if (!directories_.count(path)) return Status::Error(files_.count(path) ? ENOTDIR : ENOENT, path);
+  for (const auto& entry : files_) {
+    if (entry.first != path && DirectoryOf(entry.first) == path)
+      entries->push_back({std::string(BaseName(entry.first)), FileType::kRegular});
+  }
+  for (const std::string& directory : directories_) {
+    if (directory != path && DirectoryOf(directory) == path)
+      entries->push_back({std::string(BaseName(directory)), FileType::kDirectory});
+  }
+  return {};
+}
+
+Status MemoryFileSystem::CreateDirectories(const std::string& path) {
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    std::string step = path.substr(0, end);
+    while (step.size() > 1 && step.back() == '/') step.pop_back();
+    if (files_.count(step)) return Status::Error(ENOTDIR, path);
+    if (!step.empty()) directories_.insert(step);
+    if (end == std::string::npos) break;
+  }
+  return {};
+}
+
+JournalRecovery MemoryFileSystem::UndoInterruptedAppend(File& text, const std::string& journalPath) {
+  const auto found = journals_.find(journalPath);
+  if (found == journals_.end()) return {};
+  const FileOffset oldLength = found->second;
+  const FileOffset length = text.Seek(0, SeekOrigin::kEnd);
+  if (length < 0) return {JournalFound::kFailed, 0, text.error().code()};
+  // As on the disk, the cut comes before the journal that asks for it goes.
+  if (oldLength <= length) {
+    if (Status cut = text.Truncate(oldLength); !cut.ok()) return {JournalFound::kFailed, 0, cut.code()};
+  }
+  journals_.erase(journalPath);
+  if (oldLength > length) return {JournalFound::kStale, 0, 0};
+  return {JournalFound::kUndone, oldLength, 0};
+}
+
+Status MemoryFileSystem::BeginAppend(File&, FileOffset oldLength, const std::string& journalPath,
+                                     const std::string&, std::unique_ptr<AppendGuard>* guard) {
+  guard->reset();
+  if (journals_.count(journalPath)) return Status::Error(EEXIST, journalPath);
+  journals_[journalPath] = oldLength;
+  *guard = std::make_unique<MemoryAppendGuard>(journals_, journalPath);
+  return {};
 }
 
 }  // namespace zeb

@@ -2,9 +2,12 @@
 // A file system held in memory, for tests of the runs that must not touch the
 // disk. Paths are taken as written (no "." or ".." folding, no links); a file
 // can be made only in a directory that exists: "/" and "." always do, others
-// are added with AddDirectory(). Open handles keep their file alive after a
-// rename or a removal, as on POSIX. Nothing here fails on its own. One thread
-// at a time.
+// are added with AddDirectory() or CreateDirectories(). Open handles keep
+// their file alive after a rename or a removal, as on POSIX. An append's
+// journal is a record of its own, not a file, and no signal is guarded: a
+// kill of the program takes the whole file system with it. Standard output
+// and error are files of their own too. Nothing here fails on its own. One
+// thread at a time.
 
 #include <cstdint>
 #include <map>
@@ -31,6 +34,11 @@ class MemoryFileSystem : public FileSystem {
   std::optional<Bytes> Contents(const std::string& path) const;
   // The paths of every file, sorted.
   std::vector<std::string> Files() const;
+  // The journal paths of the appends whose journal stays, sorted.
+  std::vector<std::string> Journals() const;
+  // What was written to standard output and standard error.
+  const Bytes& StandardOutputBytes() const { return out_.bytes(); }
+  const Bytes& StandardErrorBytes() const { return err_.bytes(); }
 
   Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
   Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
@@ -51,6 +59,15 @@ class MemoryFileSystem : public FileSystem {
   bool Readable(const std::string& path) override;
   // A file without the owner's write bit is read-only.
   bool Writable(const std::string& path) override;
+  Status ListDirectory(const std::string& path, bool followLinks,
+                       std::vector<DirectoryEntry>* entries) override;
+  Status CreateDirectories(const std::string& path) override;
+  File& StandardOutput() override { return out_; }
+  File& StandardError() override { return err_; }
+  JournalRecovery UndoInterruptedAppend(File& text, const std::string& journalPath) override;
+  Status BeginAppend(File& text, FileOffset oldLength, const std::string& journalPath,
+                     const std::string& interruptedMessage,
+                     std::unique_ptr<AppendGuard>* guard) override;
 
   // One file's contents and attributes, shared by the handles open on it.
   struct Node {
@@ -69,6 +86,9 @@ class MemoryFileSystem : public FileSystem {
 
   std::map<std::string, std::shared_ptr<Node>> files_;
   std::set<std::string> directories_;
+  std::map<std::string, FileOffset> journals_;  // journal path: the text's old length
+  MemoryFile out_;
+  MemoryFile err_;
   std::uint64_t nextInode_ = 1;
   int ownFiles_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/append_journal.h"
 #include "platform/file_lock.h"
+#include "platform/interrupted_append.h"
 #include "platform/paths.h"
 #include "platform/posix_file.h"
 #include "platform/unique_file.h"
@@ -59,6 +62,47 @@ void Fill(const struct stat& from, FileInfo* info) {
   info->owner = from.st_uid;
   info->group = from.st_gid;
 }
+
+// The type of a directory entry as readdir gives it; asked of the entry itself
+// (or with `followLinks` of what a link points to) when readdir cannot tell.
+FileType EntryType(const std::string& directory, const dirent& entry, bool followLinks) {
+  switch (entry.d_type) {
+    case DT_REG:
+      return FileType::kRegular;
+    case DT_DIR:
+      return FileType::kDirectory;
+    case DT_LNK:
+      if (!followLinks) return FileType::kSymbolicLink;
+      break;
+    case DT_UNKNOWN:
+      break;
+    default:
+      return FileType::kOther;
+  }
+  const std::string path = directory + "/" + entry.d_name;
+  struct stat info;
+  const int found = followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
+  return found == 0 ? TypeOf(info.st_mode) : FileType::kOther;
+}
+
+// The journal and the signal guard of one append to a text on the disk.
+class PosixAppendGuard : public AppendGuard {
+ public:
+  PosixAppendGuard(int fd, FileOffset oldLength, std::string journalPath, const std::string& message)
+      : journalPath_(std::move(journalPath)) {
+    if (fd >= 0) signals_.emplace(fd, oldLength, journalPath_, message);
+  }
+  Status Finish() override {
+    if (!signals_) return {};
+    signals_.reset();
+    if (!RemoveAppendJournal(journalPath_, false)) return Status::Error(errno, journalPath_);
+    return {};
+  }
+
+ private:
+  std::string journalPath_;
+  std::optional<InterruptedAppendGuard> signals_;
+};
 
 }  // namespace
 
@@ -159,6 +203,48 @@ bool PosixFileSystem::Writable(const std::string& path) {
   // Only a refusal of permission counts; another failure of the check itself
   // leaves the write to find out.
   return ::access(path.c_str(), W_OK) == 0 || (errno != EACCES && errno != EROFS);
+}
+
+Status PosixFileSystem::ListDirectory(const std::string& path, bool followLinks,
+                                     std::vector<DirectoryEntry>* entries) {
+  entries->clear();
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
+  if (!dir) return Status::Error(errno, path);
+  const std::string directory = path == "/" ? "" : path;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    entries->push_back({std::string(name), EntryType(directory, *entry, followLinks)});
+  }
+  return {};
+}
+
+Status PosixFileSystem::CreateDirectories(const std::string& path) {
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string step = path.substr(0, end);
+    if (!step.empty() && step.back() != '/' && ::mkdir(step.c_str(), 0777) != 0 && errno != EEXIST)
+      return Status::Error(errno, path);
+    if (end == std::string::npos) break;
+  }
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return Status::Error(errno, path);
+  if (!S_ISDIR(info.st_mode)) return Status::Error(ENOTDIR, path);
+  return {};
+}
+
+JournalRecovery PosixFileSystem::UndoInterruptedAppend(File& text, const std::string& journalPath) {
+  if (text.descriptor() < 0) return {};
+  return RecoverAppend(text.descriptor(), journalPath);
+}
+
+Status PosixFileSystem::BeginAppend(File& text, FileOffset oldLength, const std::string& journalPath,
+                                    const std::string& interruptedMessage,
+                                    std::unique_ptr<AppendGuard>* guard) {
+  guard->reset();
+  const int fd = text.descriptor();
+  if (fd >= 0 && !WriteAppendJournal(fd, oldLength, journalPath)) return Status::Error(errno, journalPath);
+  *guard = std::make_unique<PosixAppendGuard>(fd, oldLength, journalPath, interruptedMessage);
+  return {};
 }
 
 bool SyncDirectoryOf(const std::string& path) {

@@ -2,6 +2,7 @@
 // The file system of the machine, through POSIX calls.
 
 #include "platform/file_system.h"
+#include "platform/standard_stream.h"
 
 namespace zeb {
 
@@ -27,6 +28,20 @@ class PosixFileSystem : public FileSystem {
   Status SetOwner(const std::string& path, unsigned owner, unsigned group) override;
   bool Readable(const std::string& path) override;
   bool Writable(const std::string& path) override;
+  Status ListDirectory(const std::string& path, bool followLinks,
+                       std::vector<DirectoryEntry>* entries) override;
+  Status CreateDirectories(const std::string& path) override;
+  File& StandardOutput() override { return out_; }
+  File& StandardError() override { return err_; }
+  // A text without a descriptor is in memory: it keeps no journal.
+  JournalRecovery UndoInterruptedAppend(File& text, const std::string& journalPath) override;
+  Status BeginAppend(File& text, FileOffset oldLength, const std::string& journalPath,
+                     const std::string& interruptedMessage,
+                     std::unique_ptr<AppendGuard>* guard) override;
+
+ private:
+  StandardStream out_{1, "the standard output"};
+  StandardStream err_{2, "the standard error"};
 };
 
 }  // namespace zeb

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "kinds/kinds.h"
-#include "platform/printable_text.h"
+#include "platform/command_streams.h"
 #include "printer/print_dialog.h"
 #include "printer/print_document.h"
 
@@ -121,7 +121,10 @@ std::optional<PrintJobReport> PrintCollection(RunContext& context, QWidget* main
       RunPrintJob(context, mainWindow, kind, settingsPath, collectionPath, *destination);
   // A job that did not reach the printer leaves a trace for whoever started
   // the program too.
-  if (!report.error.empty()) std::fprintf(stderr, "zebconv: %s\n", PrintableText(report.error).c_str());
+  if (!report.error.empty()) {
+    CommandStreams streams(context.files.StandardOutput(), context.files.StandardError());
+    streams.Err() << "zebconv: " << report.error;
+  }
   return report;
 }
 

@@ -1,16 +1,12 @@
 #include "ui/directory_list.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 
 #include "platform/ascii.h"
+#include "platform/paths.h"
 #include "ui/file_names.h"
 
 namespace zeb {
@@ -63,19 +59,6 @@ bool MatchFrom(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-enum class EntryType { kFile, kDirectory, kOther };
-
-EntryType TypeOf(const std::string& directory, const dirent& entry) {
-  if (entry.d_type == DT_REG) return EntryType::kFile;
-  if (entry.d_type == DT_DIR) return EntryType::kDirectory;
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return EntryType::kOther;
-  struct stat info;
-  if (stat((directory + "/" + entry.d_name).c_str(), &info) != 0) return EntryType::kOther;
-  if (S_ISREG(info.st_mode)) return EntryType::kFile;
-  if (S_ISDIR(info.st_mode)) return EntryType::kDirectory;
-  return EntryType::kOther;
-}
-
 std::string HomeDirectory() {
   return NormalizeDirectoryRecord(QFile::encodeName(QDir::homePath()).toStdString());
 }
@@ -87,24 +70,18 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return MatchFrom(name, pattern);
 }
 
-std::vector<DirEntry> ListDirectory(const std::string& directory, std::string_view pattern) {
+std::vector<DirEntry> ListDirectory(FileSystem& fileSystem, const std::string& directory,
+                                    std::string_view pattern) {
   std::vector<std::string> files;
   std::vector<std::string> directories;
-  const std::string listed = directory.empty() ? std::string("/") : directory;
-  if (std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(listed.c_str()), closedir); dir) {
-    while (const dirent* entry = readdir(dir.get())) {
-      const std::string_view name = entry->d_name;
-      if (name.empty() || name.front() == '.') continue;
-      switch (TypeOf(directory, *entry)) {
-        case EntryType::kFile:
-          if (MatchesPattern(name, pattern)) files.emplace_back(name);
-          break;
-        case EntryType::kDirectory:
-          directories.emplace_back(name);
-          break;
-        case EntryType::kOther:
-          break;
-      }
+  std::vector<DirectoryEntry> listed;
+  (void)fileSystem.ListDirectory(directory.empty() ? std::string("/") : directory, true, &listed);
+  for (DirectoryEntry& entry : listed) {
+    if (entry.name.empty() || entry.name.front() == '.') continue;
+    if (entry.type == FileType::kRegular && MatchesPattern(entry.name, pattern)) {
+      files.push_back(std::move(entry.name));
+    } else if (entry.type == FileType::kDirectory) {
+      directories.push_back(std::move(entry.name));
     }
   }
   std::sort(files.begin(), files.end(), ListOrder);
@@ -186,7 +163,7 @@ bool SelectFileEntry(QListWidget& list, const std::string& name) {
 }
 
 std::string NormalizeDirectoryRecord(const std::string& path) {
-  std::string normal = std::filesystem::path(path.empty() ? "/" : path).lexically_normal().string();
+  std::string normal = NormalPath(path.empty() ? "/" : path);
   while (!normal.empty() && normal.back() == '/') normal.pop_back();
   return normal;
 }

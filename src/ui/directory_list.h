@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_system.h"
+
 class QListWidget;
 class QString;
 
@@ -27,8 +29,9 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 // The entries of `directory` ("" is the root) in list order: the matching
 // files, then "..", the subdirectories and the drives. Names that begin with
 // "." are hidden files and not listed. A directory that cannot be read gives
-// only the parent and the drives.
-std::vector<DirEntry> ListDirectory(const std::string& directory, std::string_view pattern);
+// only the parent and the drives. Links count as what they point to.
+std::vector<DirEntry> ListDirectory(FileSystem& files, const std::string& directory,
+                                    std::string_view pattern);
 
 // The text of an entry in the list: the file name, "[name]" for a
 // subdirectory, "[..]" for the parent, "[-/-]" and "[-~-]" for the drives.

@@ -1,11 +1,9 @@
 #include "ui/export_command.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "options/image_export_options.h"
-#include "platform/printable_text.h"
 #include "printer/picture_painter.h"
 #include "draw/svg_writer.h"
 #include "ui/gui_application.h"
@@ -19,15 +17,16 @@ std::optional<std::string> EncodePng(const draw::Picture& picture, int dpi) {
 
 }  // namespace
 
-int RunImageExportCommand(RunContext& context, int argc, char** argv) {
+int RunImageExportCommand(RunContext& context, CommandStreams& streams, int argc, char** argv) {
   const std::vector<std::string> words(argv, argv + argc);
   const ParseResult parse =
-      ParseCommandOptions(words, ImageExportValuedOptions(), ImageExportFlagOptions());
+      ParseCommandOptions(context.files, words, ImageExportValuedOptions(), ImageExportFlagOptions());
   ImageExportChoice choice;
   std::optional<UsageError> error = parse.error;
   if (!error) error = ParseImageExport(context.files, *parse.options, choice);
   if (error) {
-    std::cerr << "zebconv: " << PrintableText(error->message) << "\nusage: zebconv " << kImageExportSynopsis << "\n";
+    streams.Err() << "zebconv: " << error->message;
+    streams.Err() << "usage: zebconv " << kImageExportSynopsis;
     return 2;
   }
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
@@ -43,7 +42,7 @@ int RunImageExportCommand(RunContext& context, int argc, char** argv) {
             return png ? draw::PictureImageTooLarge(picture, dpi) : std::string();
           });
   if (!result.error.empty()) {
-    std::cerr << "zebconv: " << PrintableText(result.error) << "\n";
+    streams.Err() << "zebconv: " << result.error;
     return 1;
   }
   return 0;

@@ -1,14 +1,10 @@
 #include "ui/file_names.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QString>
-#include <memory>
+#include <vector>
 
 #include "platform/ascii.h"
-#include "platform/posix_file_system.h"
 #include "platform/shift_jis.h"
 
 namespace zeb {
@@ -36,24 +32,24 @@ std::string ListedDirectory(const std::string& directory) {
 // The entry of `directory` that matches `name` without regard to ASCII case
 // and satisfies `accept`, the smallest in byte order.
 template <typename Accept>
-std::optional<std::string> FindEntry(const std::string& directory, const std::string& name,
-                                     Accept accept) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(ListedDirectory(directory).c_str()), closedir);
-  if (!dir) return std::nullopt;
+std::optional<std::string> FindEntry(FileSystem& files, const std::string& directory,
+                                     const std::string& name, Accept accept) {
+  std::vector<DirectoryEntry> entries;
+  if (!files.ListDirectory(ListedDirectory(directory), false, &entries).ok()) return std::nullopt;
   std::optional<std::string> best;
-  while (const dirent* entry = readdir(dir.get())) {
-    const std::string_view candidate = entry->d_name;
+  for (const DirectoryEntry& entry : entries) {
+    const std::string& candidate = entry.name;
     if (!EqualsIgnoringAsciiCase(candidate, name)) continue;
     if (best && *best <= candidate) continue;
-    if (accept(directory + "/" + std::string(candidate))) best = std::string(candidate);
+    if (accept(directory + "/" + candidate)) best = candidate;
   }
   if (!best) return std::nullopt;
   return directory + "/" + *best;
 }
 
-bool Exists(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0;
+bool Exists(FileSystem& files, const std::string& path) {
+  FileInfo info;
+  return files.LinkStat(path, &info).ok();
 }
 
 }  // namespace
@@ -76,23 +72,23 @@ std::string LowerCaseName(std::string_view bytes) {
   return LowerAscii(bytes);
 }
 
-bool IsReadableFile(const std::string& path) {
-  struct stat info;
-  // The panes show the disk itself.
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && PosixFileSystem().Readable(path);
+bool IsReadableFile(FileSystem& files, const std::string& path) {
+  FileInfo info;
+  return files.Stat(path, &info).ok() && info.type == FileType::kRegular && files.Readable(path);
 }
 
-std::optional<std::string> FindFileIgnoringCase(const std::string& directory,
+std::optional<std::string> FindFileIgnoringCase(FileSystem& files, const std::string& directory,
                                                 const std::string& name) {
   const std::string exact = directory + "/" + name;
-  if (IsReadableFile(exact)) return exact;
-  return FindEntry(directory, name, IsReadableFile);
+  if (IsReadableFile(files, exact)) return exact;
+  return FindEntry(files, directory, name, [&](const std::string& path) { return IsReadableFile(files, path); });
 }
 
-std::string PathIgnoringCase(const std::string& directory, const std::string& name) {
+std::string PathIgnoringCase(FileSystem& files, const std::string& directory, const std::string& name) {
   const std::string exact = directory + "/" + name;
-  if (Exists(exact)) return exact;
-  return FindEntry(directory, name, Exists).value_or(exact);
+  if (Exists(files, exact)) return exact;
+  return FindEntry(files, directory, name, [&](const std::string& path) { return Exists(files, path); })
+      .value_or(exact);
 }
 
 }  // namespace zeb

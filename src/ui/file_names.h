@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 class QString;
 
 namespace zeb {
@@ -29,14 +31,14 @@ std::string LowerCaseName(std::string_view bytes);
 // `directory` + "/" + `name`, or, when nothing exists there as written, the
 // entry of `directory` whose name equals `name` without regard to ASCII case
 // (the first in byte order, when several do). Without either, nullopt.
-std::optional<std::string> FindFileIgnoringCase(const std::string& directory,
+std::optional<std::string> FindFileIgnoringCase(FileSystem& files, const std::string& directory,
                                                 const std::string& name);
 
 // `directory` + "/" + `name`, with the name of an existing entry that differs
 // only in ASCII case when there is no entry of that exact name.
-std::string PathIgnoringCase(const std::string& directory, const std::string& name);
+std::string PathIgnoringCase(FileSystem& files, const std::string& directory, const std::string& name);
 
 // True when a regular file (or a link to one) exists at `path` and can be read.
-bool IsReadableFile(const std::string& path);
+bool IsReadableFile(FileSystem& files, const std::string& path);
 
 }  // namespace zeb

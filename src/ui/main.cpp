@@ -2,13 +2,11 @@
 // "zebconv-gui export ..." writes the images that need Qt's painter and
 // "zebconv-gui thumbnail ..." a collection's picture for file managers.
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "platform/posix_file_system.h"
-#include "platform/printable_text.h"
 #include "platform/user_services.h"
 #include "ui/gui_application.h"
 #include "ui/converter_app.h"
@@ -20,7 +18,7 @@ int main(int argc, char** argv) {
   // The commands that run without a window, on the terminal.
   const struct {
     const char* name;
-    int (*run)(zeb::RunContext& context, int argc, char** argv);
+    int (*run)(zeb::RunContext& context, zeb::CommandStreams& streams, int argc, char** argv);
   } kCommands[] = {{"print", zeb::RunPrintCommand},
                    {"export", zeb::RunImageExportCommand},
                    {"thumbnail", zeb::RunThumbnailCommand}};
@@ -29,7 +27,8 @@ int main(int argc, char** argv) {
       zeb::PosixFileSystem files;
       zeb::TerminalServices services;
       zeb::RunContext context{files, services, {}, {}};
-      return command.run(context, argc - 2, argv + 2);
+      zeb::CommandStreams streams(files.StandardOutput(), files.StandardError());
+      return command.run(context, streams, argc - 2, argv + 2);
     }
   }
 
@@ -42,10 +41,10 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--") == 0) first = 2;
   const bool dashed = first == 1 && argc > 1 && argv[1][0] == '-';
   if (argc - first > 1 || dashed) {
-    std::fprintf(stderr,
-                 "zebconv-gui: unknown argument '%s'\n"
-                 "usage: zebconv-gui [FILE | print ... | export ... | thumbnail ...]\n",
-                 zeb::PrintableText(argv[dashed ? 1 : first + 1]).c_str());
+    zeb::PosixFileSystem files;
+    zeb::CommandStreams streams(files.StandardOutput(), files.StandardError());
+    streams.Err() << "zebconv-gui: unknown argument '" << argv[dashed ? 1 : first + 1] << "'";
+    streams.Err() << "usage: zebconv-gui [FILE | print ... | export ... | thumbnail ...]";
     return 2;
   }
   if (!app.InitInstance(argc > first ? argv[first] : std::string())) return 0;

@@ -333,7 +333,7 @@ void CMainDialog::ListPane(Pane& pane) {
   std::string pattern;
   GetSelectedFileType(*pane.typeList, &pattern);
   pane.directory = NormalizeDirectoryRecord(pane.directory);
-  FillDirectoryList(*pane.list, ListDirectory(pane.directory, pattern));
+  FillDirectoryList(*pane.list, ListDirectory(context_.files, pane.directory, pattern));
   ShowDirectory(pane);
 }
 
@@ -514,7 +514,7 @@ bool CMainDialog::CheckCollectionSource(CollectionSource& source) {
     return false;
   }
   const std::string& directory = data_.directory;
-  const auto found = FindFileIgnoringCase(directory, source.name);
+  const auto found = FindFileIgnoringCase(context_.files, directory, source.name);
   if (!found) {
     ShowError(MissingSourceMessage(NameForMessage(directory + "/" + source.name)), data_.field);
     return false;
@@ -530,7 +530,7 @@ void CMainDialog::OnConvertToText() {
   }
   CollectionSource source;
   if (!CheckCollectionSource(source)) return;
-  const std::string target = PathIgnoringCase(text_.directory, TextNameFor(source.name));
+  const std::string target = PathIgnoringCase(context_.files, text_.directory, TextNameFor(source.name));
   if (IsSameFile(context_.files, source.path, target)) {
     ShowError(SameFileMessage(target), data_.field);
     return;
@@ -563,12 +563,12 @@ void CMainDialog::OnConvertToData() {
     return;
   }
   const std::string& directory = text_.directory;
-  const auto source = FindFileIgnoringCase(directory, name);
+  const auto source = FindFileIgnoringCase(context_.files, directory, name);
   if (!source) {
     ShowError(MissingSourceMessage(NameForMessage(directory + "/" + name)), text_.field);
     return;
   }
-  const std::string target = PathIgnoringCase(data_.directory, CollectionNameFor(name, extension));
+  const std::string target = PathIgnoringCase(context_.files, data_.directory, CollectionNameFor(name, extension));
   if (IsSameFile(context_.files, *source, target)) {
     ShowError(SameFileMessage(target), text_.field);
     return;

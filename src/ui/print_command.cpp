@@ -1,7 +1,6 @@
 #include "ui/print_command.h"
 
 #include <QGuiApplication>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -12,7 +11,6 @@
 #include "options/command_options.h"
 #include "options/print_request.h"
 #include "platform/output_target.h"
-#include "platform/printable_text.h"
 #include "printer/grid_print_job.h"
 #include "printer/print_job.h"
 #include "settings/settings.h"
@@ -21,13 +19,14 @@
 namespace zeb {
 namespace {
 
-int UsageFailure(const std::string& message) {
-  std::cerr << "zebconv: " << PrintableText(message) << "\nusage: zebconv " << kPrintSynopsis << "\n";
+int UsageFailure(CommandStreams& streams, const std::string& message) {
+  streams.Err() << "zebconv: " << message;
+  streams.Err() << "usage: zebconv " << kPrintSynopsis;
   return 2;
 }
 
-int WorkFailure(const std::string& message) {
-  std::cerr << "zebconv: " << PrintableText(message) << "\n";
+int WorkFailure(CommandStreams& streams, const std::string& message) {
+  streams.Err() << "zebconv: " << message;
   return 1;
 }
 
@@ -42,7 +41,7 @@ struct ParsedCommand {
 // to the context's: the command, or the usage error.
 std::optional<ParsedCommand> ParseWords(RunContext& context, const std::vector<std::string>& words,
                                         std::string& usageError) {
-  const ParseResult parse = ParseCommandOptions(words, PrintValuedOptions(), PrintFlagOptions());
+  const ParseResult parse = ParseCommandOptions(context.files, words, PrintValuedOptions(), PrintFlagOptions());
   if (parse.error) {
     usageError = parse.error->message;
     return std::nullopt;
@@ -78,29 +77,29 @@ std::optional<PrintDestination> ChooseDestination(const ParsedCommand& command, 
 
 }  // namespace
 
-int RunPrintCommand(RunContext& context, int argc, char** argv) {
+int RunPrintCommand(RunContext& context, CommandStreams& streams, int argc, char** argv) {
   const std::vector<std::string> words(argv, argv + argc);
   std::string usageError;
   const std::optional<ParsedCommand> command = ParseWords(context, words, usageError);
-  if (!command) return UsageFailure(usageError);
+  if (!command) return UsageFailure(streams, usageError);
 
   // The page output would make a missing collection an empty one.
   std::unique_ptr<File> collection;
   if (Status opened =
           context.files.Open(command->request.collectionPath, OpenMode::kRead, &collection);
       !opened.ok())
-    return WorkFailure("cannot open " + command->request.collectionPath + ": " + opened.message());
+    return WorkFailure(streams, "cannot open " + command->request.collectionPath + ": " + opened.message());
   collection.reset();
   if (command->request.pdf)
     if (const std::string clash = OutputIsAnInput(context.files, *command->request.pdf,
                                                   {command->request.collectionPath, command->settingsPath});
         !clash.empty())
-      return WorkFailure(clash);
+      return WorkFailure(streams, clash);
 
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
   std::string error;
   const std::optional<PrintDestination> destination = ChooseDestination(*command, error);
-  if (!destination) return WorkFailure(error);
+  if (!destination) return WorkFailure(streams, error);
 
   // Without a window there is nobody to cancel; a document that misses
   // problems is not delivered at all.
@@ -111,8 +110,8 @@ int RunPrintCommand(RunContext& context, int argc, char** argv) {
                             request.collectionPath, request.grid, *destination)
           : RunPrintJob(context, nullptr, request.kind, command->settingsPath,
                         request.collectionPath, *destination, Delivery::kOnlyComplete);
-  if (!report.pages.run.ok()) return WorkFailure(DescribeRunResult(report.pages.run));
-  if (!report.error.empty()) return WorkFailure(report.error);
+  if (!report.pages.run.ok()) return WorkFailure(streams, DescribeRunResult(report.pages.run));
+  if (!report.error.empty()) return WorkFailure(streams, report.error);
   return 0;
 }
 

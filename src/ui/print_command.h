@@ -4,11 +4,13 @@
 //   zebconv print ... (kPrintSynopsis, options/print_request.h)
 // `argv` holds the words after "print". Returns the exit code (0, 1, 2).
 
+#include "platform/command_streams.h"
 #include "settings/run_context.h"
 
 namespace zeb {
 
-// Prints in `context`, whose overrides take the command's --set.
-int RunPrintCommand(RunContext& context, int argc, char** argv);
+// Prints in `context`, whose overrides take the command's --set; its
+// failures go to `streams`.
+int RunPrintCommand(RunContext& context, CommandStreams& streams, int argc, char** argv);
 
 }  // namespace zeb

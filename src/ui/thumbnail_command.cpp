@@ -1,6 +1,5 @@
 #include "ui/thumbnail_command.h"
 
-#include <iostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,15 +10,14 @@
 #include "kinds/kinds.h"
 #include "options/thumbnail_request.h"
 #include "platform/output_target.h"
-#include "platform/printable_text.h"
 #include "printer/picture_painter.h"
 #include "ui/gui_application.h"
 
 namespace zeb {
 namespace {
 
-int Failure(const std::string& message) {
-  std::cerr << "zebconv: " << PrintableText(message) << "\n";
+int Failure(CommandStreams& streams, const std::string& message) {
+  streams.Err() << "zebconv: " << message;
   return 1;
 }
 
@@ -37,38 +35,38 @@ const KindDescription* KindOfThumbnail(FileSystem& files, const ThumbnailRequest
 
 }  // namespace
 
-int RunThumbnailCommand(RunContext& context, int argc, char** argv) {
+int RunThumbnailCommand(RunContext& context, CommandStreams& streams, int argc, char** argv) {
   const std::vector<std::string> words =
       ExpandShortOptions(std::vector<std::string>(argv, argv + argc), ThumbnailShortOptions());
-  const ParseResult parse = ParseCommandOptions(words, ThumbnailValuedOptions());
+  const ParseResult parse = ParseCommandOptions(context.files, words, ThumbnailValuedOptions());
   std::variant<ThumbnailRequest, UsageError> parsed =
       parse.error ? std::variant<ThumbnailRequest, UsageError>(*parse.error)
                   : ParseThumbnailRequest(*parse.options);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    std::cerr << "zebconv: " << PrintableText(error->message) << "\nusage: zebconv " << kThumbnailSynopsis
-              << "\n";
+    streams.Err() << "zebconv: " << error->message;
+    streams.Err() << "usage: zebconv " << kThumbnailSynopsis;
     return 2;
   }
   const ThumbnailRequest& request = std::get<ThumbnailRequest>(parsed);
   if (const std::string clash =
           OutputIsAnInput(context.files, request.outputPath, {request.collectionPath});
       !clash.empty())
-    return Failure(clash);
+    return Failure(streams, clash);
   const KindDescription* kind = KindOfThumbnail(context.files, request, *parse.options);
-  if (!kind) return Failure(request.collectionPath + " is not a collection");
+  if (!kind) return Failure(streams, request.collectionPath + " is not a collection");
   const draw::CollectionGrids read =
       draw::ReadCurrentCollectionGrids(context.files, *kind, request.collectionPath);
-  if (!read.run.ok()) return Failure(DescribeRunResult(read.run));
-  if (read.problems.empty()) return Failure(request.collectionPath + " holds no problem");
+  if (!read.run.ok()) return Failure(streams, DescribeRunResult(read.run));
+  if (read.problems.empty()) return Failure(streams, request.collectionPath + " holds no problem");
 
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
   const std::optional<std::string> png =
       draw::GreyPng(draw::PictureImageFitting(draw::GridPicture(read.problems.front()), request.size));
-  if (!png) return Failure("cannot make the image " + request.outputPath);
+  if (!png) return Failure(streams, "cannot make the image " + request.outputPath);
   if (const std::string error =
           draw::WriteImageFile(context.files, request.outputPath, *png, OutputName::kTyped);
       !error.empty())
-    return Failure(error);
+    return Failure(streams, error);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // Every run that writes a user's files, with each of its file operations
-// failing in turn: every open, read, write, seek, rename, delete, truncate
-// and sync, every write also running out of disk, and every rename also
+// failing in turn: every open, read, write, seek, rename, delete, truncate,
+// sync, append journal and directory made, every write also running out of
+// disk, and every rename also
 // meeting a second file system. Whatever fails, each file in the settings
 // directory and the collection's directory holds its bytes from before the
 // run or its complete bytes from a run without a fault, no other file (work
@@ -19,6 +20,8 @@
 #include <string>
 
 #include "cli/command.h"
+#include "draw/image_export.h"
+#include "draw/svg_writer.h"
 #include "every_fault.h"
 #include "platform/file_system.h"
 #include "nukanuka/nukanuka_file.h"
@@ -58,16 +61,27 @@ class Sandbox {
     for (const auto& [name, bytes] : files) WriteBytes(Path(name), bytes);
   }
 
+  // A directory made by the run is there as its name and a '/', its files
+  // below it.
   Snapshot Take() const {
     Snapshot files;
-    for (const char* dir : {"settings", "data"}) {
-      for (const auto& entry : std::filesystem::directory_iterator(Path(dir)))
-        files[std::string(dir) + "/" + entry.path().filename().string()] = ReadBytes(entry.path());
-    }
+    for (const char* dir : {"settings", "data"}) TakeDirectory(dir, files);
     return files;
   }
 
  private:
+  void TakeDirectory(const std::string& dir, Snapshot& files) const {
+    for (const auto& entry : std::filesystem::directory_iterator(Path(dir))) {
+      const std::string name = dir + "/" + entry.path().filename().string();
+      if (entry.is_directory() && !entry.is_symlink()) {
+        files[name + "/"] = {};
+        TakeDirectory(name, files);
+      } else {
+        files[name] = ReadBytes(entry.path());
+      }
+    }
+  }
+
   TempDir root_;
 };
 
@@ -249,6 +263,20 @@ std::vector<SweptRun> Runs() {
        {{"settings/zebconv.ini", settings}, {"data/c.nuk", SolvableNukaNukaCollection()}}, "data/c.nuk", true,
        [](const RunContext& context, const Sandbox& box) {
          return SolveCollection(context, NukaNukaDescription(), box.settings(), box.Path("data/c.nuk")).ok;
+       }},
+      // The images' directory is made on the way, two levels of it.
+      {"ExportZolmarImagesIntoANewDirectory",
+       {{"settings/zebconv.ini", settings}, {"data/c.zol", SolvableZolmarCollection()}}, "data/images/", false,
+       [](const RunContext& context, const Sandbox& box) {
+         draw::ImageExport request;
+         request.kind = &ZolmarDescription();
+         request.settingsPath = box.settings();
+         request.collectionPath = box.Path("data/c.zol");
+         request.directory = box.Path("data/images/svg");
+         request.extension = "svg";
+         return draw::ExportImages(context, request, [](const draw::Picture& picture) {
+                  return std::optional<std::string>(draw::PictureToSvg(picture));
+                }).error.empty();
        }},
       {"WriteSetting", {{"settings/zebconv.ini", settings}}, "settings/zebconv.ini", false,
        [](const RunContext& context, const Sandbox& box) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -399,6 +400,57 @@ TEST_P(FileSystemContract, PendingFileInstallsOnlyOnCommit) {
   ASSERT_TRUE(files_->Stat(target, &info).ok());
   EXPECT_EQ(info.permissions, 0640u);
   EXPECT_FALSE(FileExists(*files_, pending->temporaryPath()));
+}
+
+TEST_P(FileSystemContract, DirectoriesAreMadeOnTheWayAndListed) {
+  ASSERT_TRUE(files_->CreateDirectories(File("x/y/z")).ok());
+  EXPECT_TRUE(files_->CreateDirectories(File("x/y")).ok()) << "a directory that is there is fine";
+  Write(File("x/f"), "f");
+  Write(File("x/y/g"), "g");
+  EXPECT_EQ(files_->CreateDirectories(File("x/f")).code(), ENOTDIR);
+  EXPECT_EQ(files_->CreateDirectories(File("x/f/below")).code(), ENOTDIR);
+
+  std::vector<DirectoryEntry> entries;
+  ASSERT_TRUE(files_->ListDirectory(File("x"), false, &entries).ok());
+  std::map<std::string, FileType> listed;
+  for (const DirectoryEntry& entry : entries) listed[entry.name] = entry.type;
+  EXPECT_EQ(listed, (std::map<std::string, FileType>{{"f", FileType::kRegular}, {"y", FileType::kDirectory}}));
+  EXPECT_EQ(files_->ListDirectory(File("none"), false, &entries).code(), ENOENT);
+  EXPECT_EQ(files_->ListDirectory(File("x/f"), false, &entries).code(), ENOTDIR);
+}
+
+// A journal that stays (the run was killed before it could finish) is undone
+// by the next run; a finished one is gone.
+TEST_P(FileSystemContract, AnAppendsJournalUndoesWhatDidNotFinish) {
+  const std::string text = File("t.txt"), journal = AppendJournalPath(text);
+  Write(text, "old");
+  auto file = Open(text, OpenMode::kWrite);
+  ASSERT_TRUE(file);
+  std::unique_ptr<AppendGuard> guard;
+  ASSERT_TRUE(files_->BeginAppend(*file, 3, journal, "interrupted\n", &guard).ok());
+  ASSERT_EQ(file->Seek(0, SeekOrigin::kEnd), 3);
+  ASSERT_EQ(file->Write("new", 3), 3);
+  ASSERT_TRUE(guard->Finish().ok());
+  EXPECT_EQ(files_->UndoInterruptedAppend(*file, journal).found, JournalFound::kNone);
+  EXPECT_EQ(Read(text), "oldnew");
+
+  ASSERT_TRUE(files_->BeginAppend(*file, 6, journal, "interrupted\n", &guard).ok());
+  ASSERT_EQ(file->Write("half", 4), 4);
+  guard.reset();  // killed: the journal stays
+  const JournalRecovery recovery = files_->UndoInterruptedAppend(*file, journal);
+  EXPECT_EQ(recovery.found, JournalFound::kUndone);
+  EXPECT_EQ(recovery.length, 6);
+  EXPECT_EQ(Read(text), "oldnew");
+  EXPECT_EQ(files_->UndoInterruptedAppend(*file, journal).found, JournalFound::kNone);
+}
+
+TEST(MemoryFileSystemTest, StandardStreamsAreFilesOfTheirOwn) {
+  MemoryFileSystem files;
+  ASSERT_EQ(files.StandardOutput().Write("out\n", 4), 4);
+  ASSERT_EQ(files.StandardError().Write("err\n", 4), 4);
+  EXPECT_EQ(files.StandardOutputBytes(), test::BytesOf("out\n"));
+  EXPECT_EQ(files.StandardErrorBytes(), test::BytesOf("err\n"));
+  EXPECT_TRUE(files.Files().empty());
 }
 
 TEST(MemoryFileSystemTest, HoldsWhatTheTestPutsAndListsItsFiles) {

@@ -9,7 +9,8 @@ int RunPrintWords(std::vector<std::string> words) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   TestContext context;
-  return RunPrintCommand(context, static_cast<int>(argv.size()), argv.data());
+  CommandStreams streams(context.faults.StandardOutput(), context.faults.StandardError());
+  return RunPrintCommand(context, streams, static_cast<int>(argv.size()), argv.data());
 }
 
 }  // namespace zeb::test

@@ -10,13 +10,14 @@
 
 namespace zeb::test {
 
-inline constexpr FileOp kAllFileOps[] = {FileOp::kOpen,   FileOp::kRead,   FileOp::kWrite,
-                                         FileOp::kSeek,   FileOp::kRename, FileOp::kRemove,
-                                         FileOp::kTruncate, FileOp::kSync};
+inline constexpr FileOp kAllFileOps[] = {FileOp::kOpen,     FileOp::kRead,   FileOp::kWrite,
+                                         FileOp::kSeek,     FileOp::kRename, FileOp::kRemove,
+                                         FileOp::kTruncate, FileOp::kSync,   FileOp::kJournal,
+                                         FileOp::kMakeDirectory};
 
 inline const char* FileOpName(FileOp op) {
-  static const char* const kNames[] = {"open",   "read",   "write",    "seek",
-                                       "rename", "remove", "truncate", "sync"};
+  static const char* const kNames[] = {"open",     "read", "write",   "seek",          "rename",
+                                       "remove",   "truncate", "sync", "journal", "make directory"};
   return kNames[static_cast<int>(op)];
 }
 

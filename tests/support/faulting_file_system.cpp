@@ -191,4 +191,22 @@ Status FaultingFileSystem::Rename(const std::string& from, const std::string& to
   return inner_.Rename(from, to, durable);
 }
 
+Status FaultingFileSystem::CreateDirectories(const std::string& path) {
+  if (Count(FileOp::kMakeDirectory) != Decision::kProceed) return Status::Error(kInjectedFaultError, path);
+  return inner_.CreateDirectories(path);
+}
+
+JournalRecovery FaultingFileSystem::UndoInterruptedAppend(File& text, const std::string& journalPath) {
+  if (Count(FileOp::kJournal) != Decision::kProceed) return {JournalFound::kFailed, 0, kInjectedFaultError};
+  return inner_.UndoInterruptedAppend(text, journalPath);
+}
+
+Status FaultingFileSystem::BeginAppend(File& text, FileOffset oldLength, const std::string& journalPath,
+                                       const std::string& interruptedMessage,
+                                       std::unique_ptr<AppendGuard>* guard) {
+  guard->reset();
+  if (Count(FileOp::kJournal) != Decision::kProceed) return Status::Error(kInjectedFaultError, journalPath);
+  return inner_.BeginAppend(text, oldLength, journalPath, interruptedMessage, guard);
+}
+
 }  // namespace zeb::test

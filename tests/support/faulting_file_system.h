@@ -3,9 +3,12 @@
 // operation of one kind fail, so that tests can check what each failure does.
 // Every operation that changes something counts: Open and CreateExclusive
 // (kOpen), Remove, Rename, and on the handles it opens Read and ReadLine
-// (kRead), Write, Seek, Truncate and Sync; CreateOwn counts as kOpen. The
-// locks, the queries (Readable, the *Stat
-// calls, ResolvePath), SetPermissions, SetOwner, Close and the silent Discard do not.
+// (kRead), Write, Seek, Truncate and Sync; CreateOwn counts as kOpen; an
+// append's journal, looked for and written (kJournal), and CreateDirectories
+// (kMakeDirectory). The locks, the queries (Readable, the *Stat calls,
+// ResolvePath, ListDirectory), SetPermissions, SetOwner, Close, the standard
+// streams, the removal of a finished append's journal and the silent Discard
+// do not.
 // Calls may come from several threads (an import installs its collections on
 // threads of their own); the counting is locked.
 
@@ -18,8 +21,8 @@
 
 namespace zeb::test {
 
-enum class FileOp { kOpen, kRead, kWrite, kSeek, kRename, kRemove, kTruncate, kSync };
-inline constexpr int kFileOpKinds = static_cast<int>(FileOp::kSync) + 1;
+enum class FileOp { kOpen, kRead, kWrite, kSeek, kRename, kRemove, kTruncate, kSync, kJournal, kMakeDirectory };
+inline constexpr int kFileOpKinds = static_cast<int>(FileOp::kMakeDirectory) + 1;
 
 enum class FaultKind {
   kError,        // the call fails outright (-1, EIO)
@@ -79,6 +82,19 @@ class FaultingFileSystem : public FileSystem {
   }
   bool Readable(const std::string& path) override { return inner_.Readable(path); }
   bool Writable(const std::string& path) override { return inner_.Writable(path); }
+  Status ListDirectory(const std::string& path, bool followLinks,
+                       std::vector<DirectoryEntry>* entries) override {
+    return inner_.ListDirectory(path, followLinks, entries);
+  }
+  Status CreateDirectories(const std::string& path) override;
+  File& StandardOutput() override { return inner_.StandardOutput(); }
+  File& StandardError() override { return inner_.StandardError(); }
+  // A failed look for the journal reads nothing and cuts nothing; a failed
+  // write of it leaves none behind.
+  JournalRecovery UndoInterruptedAppend(File& text, const std::string& journalPath) override;
+  Status BeginAppend(File& text, FileOffset oldLength, const std::string& journalPath,
+                     const std::string& interruptedMessage,
+                     std::unique_ptr<AppendGuard>* guard) override;
 
  private:
   FileSystem& inner_;

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "platform/memory_file_system.h"
+#include "platform/posix_file_system.h"
 #include "platform/shift_jis.h"
 #include "test_files.h"
 #include "ui/conversion_names.h"
@@ -14,6 +16,8 @@ using namespace zeb;
 
 class PaneRulesTest : public QObject {
   Q_OBJECT
+
+  PosixFileSystem disk;
 
  private slots:
   void patterns_data() {
@@ -47,7 +51,7 @@ class PaneRulesTest : public QObject {
     std::filesystem::create_symlink(dir.File("nowhere"), dir.File("broken.zol"));
 
     QListWidget list;
-    FillDirectoryList(list, ListDirectory(dir.path(), "*.zol"));
+    FillDirectoryList(list, ListDirectory(disk, dir.path(), "*.zol"));
     QStringList texts;
     for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
     QCOMPARE(texts, QStringList({"A.zol", "a.ZOL", "b.zol", "link.zol", "[..]", "[alpha]", "[d.zol]",
@@ -69,12 +73,25 @@ class PaneRulesTest : public QObject {
   // The root lists no parent; a directory that cannot be read still offers
   // the way out.
   void rootAndUnreadableDirectories() {
-    const auto root = ListDirectory("", "*.*");
+    const auto root = ListDirectory(disk, "", "*.*");
     QVERIFY(std::none_of(root.begin(), root.end(), [](const DirEntry& e) { return e.name == ".."; }));
-    const auto gone = ListDirectory("/nonexistent-zebconv-dir", "*.*");
+    const auto gone = ListDirectory(disk, "/nonexistent-zebconv-dir", "*.*");
     QCOMPARE(gone.size(), size_t{3});
     QCOMPARE(gone[0].name, std::string(".."));
     QCOMPARE(gone[1].kind, DirEntryKind::kDrive);
+  }
+
+  // The panes see the disk only through the file system they are handed.
+  void listsAndFindsThroughTheFileSystemItIsHanded() {
+    MemoryFileSystem memory;
+    memory.AddDirectory("/w");
+    memory.AddDirectory("/w/sub");
+    for (const char* name : {"/w/B.ZOL", "/w/a.nuk", "/w/.hidden.zol", "/w/sub/c.zol"}) memory.SetContents(name, {});
+    QStringList texts;
+    for (const DirEntry& entry : ListDirectory(memory, "/w", "*.zol")) texts << EntryText(entry);
+    QCOMPARE(texts, QStringList({"B.ZOL", "[..]", "[sub]", "[-/-]", "[-~-]"}));
+    QCOMPARE(FindFileIgnoringCase(memory, "/w", "b.zol").value_or(""), std::string("/w/B.ZOL"));
+    QCOMPARE(PathIgnoringCase(memory, "/w", "new.txt"), std::string("/w/new.txt"));
   }
 
   void records_data() {
@@ -150,12 +167,12 @@ class PaneRulesTest : public QObject {
     test::WriteText(dir.File("exact.zol"), "x");
     test::WriteText(dir.File("EXACT.ZOL"), "x");
     std::filesystem::create_directory(dir.File("DIR.ZOL"));
-    QCOMPARE(FindFileIgnoringCase(dir.path(), "abc.zol").value_or(""), dir.File("ABC.ZOL"));
-    QCOMPARE(FindFileIgnoringCase(dir.path(), "exact.zol").value_or(""), dir.File("exact.zol"));
-    QVERIFY(!FindFileIgnoringCase(dir.path(), "dir.zol"));  // a directory is no source
-    QVERIFY(!FindFileIgnoringCase(dir.path(), "none.zol"));
-    QCOMPARE(PathIgnoringCase(dir.path(), "abc.zol"), dir.File("ABC.ZOL"));
-    QCOMPARE(PathIgnoringCase(dir.path(), "new.txt"), dir.File("new.txt"));
+    QCOMPARE(FindFileIgnoringCase(disk, dir.path(), "abc.zol").value_or(""), dir.File("ABC.ZOL"));
+    QCOMPARE(FindFileIgnoringCase(disk, dir.path(), "exact.zol").value_or(""), dir.File("exact.zol"));
+    QVERIFY(!FindFileIgnoringCase(disk, dir.path(), "dir.zol"));  // a directory is no source
+    QVERIFY(!FindFileIgnoringCase(disk, dir.path(), "none.zol"));
+    QCOMPARE(PathIgnoringCase(disk, dir.path(), "abc.zol"), dir.File("ABC.ZOL"));
+    QCOMPARE(PathIgnoringCase(disk, dir.path(), "new.txt"), dir.File("new.txt"));
   }
 };
 
