@@ -1,5 +1,7 @@
 // The solvers alone, in the process:
-// - ZOLMAR: the 49,158 known problems with 17 givens, counted to two;
+// - ZOLMAR: the 49,158 known problems with 17 givens, and the 1,000 costliest
+//   to search of 200,000 random minimal ones, counted to two, with the nodes
+//   of the search per problem and the time per node;
 // - NukaNuka: the nine published janko problems, made problems of 20 x 36 and
 //   36 x 20 with one solution, and kept made problems of 100 x 100 with one
 //   solution, each counted to two (solved and proved unique), with the
@@ -20,8 +22,8 @@
 namespace zeb {
 namespace {
 
-std::vector<DigitGrid> SeventeenGivens() {
-  std::ifstream text(ZEBCONV_TEST_DATA_DIR "/sudoku-17-clue.txt");
+std::vector<DigitGrid> DigitProblems(const std::string& path) {
+  std::ifstream text(path);
   std::vector<DigitGrid> problems;
   for (std::string line; std::getline(text, line);) {
     if (line.size() < 81 || line[0] == '#') continue;
@@ -32,20 +34,36 @@ std::vector<DigitGrid> SeventeenGivens() {
   return problems;
 }
 
-void ZolmarSeventeenGivens(benchmark::State& state) {
-  static const std::vector<DigitGrid> problems = SeventeenGivens();
-  long unique = 0;
+void CountAllTwo(benchmark::State& state, const std::vector<DigitGrid>& problems) {
+  long unique = 0, nodes = 0;
   for (auto _ : state) {
     unique = 0;
+    nodes = 0;
     for (const DigitGrid& p : problems) {
       DigitGrid solution;
-      unique += CountDigitGridSolutions(p, solution, 2) == 1;
+      DigitGridSearch search;
+      unique += CountDigitGridSolutions(p, solution, 2, search) == 1;
+      nodes += search.nodes;
     }
   }
-  if (unique != static_cast<long>(problems.size())) state.SkipWithError("a problem was not unique");
+  if (problems.empty() || unique != static_cast<long>(problems.size())) state.SkipWithError("a problem was not unique");
   state.SetItemsProcessed(state.iterations() * static_cast<long>(problems.size()));
+  state.counters["nodes_per_problem"] = static_cast<double>(nodes) / static_cast<double>(problems.size());
+  state.counters["time_per_node"] = benchmark::Counter(static_cast<double>(nodes) * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void ZolmarSeventeenGivens(benchmark::State& state) {
+  static const std::vector<DigitGrid> problems = DigitProblems(ZEBCONV_TEST_DATA_DIR "/sudoku-17-clue.txt");
+  CountAllTwo(state, problems);
 }
 BENCHMARK(ZolmarSeventeenGivens)->Unit(benchmark::kMillisecond);
+
+void ZolmarCostly(benchmark::State& state) {
+  static const std::vector<DigitGrid> problems = DigitProblems(ZEBCONV_BENCH_DATA_DIR "/sudoku-costly-1000.txt");
+  CountAllTwo(state, problems);
+}
+BENCHMARK(ZolmarCostly)->Unit(benchmark::kMillisecond);
 
 double PeakMegabytes() {
   rusage usage{};

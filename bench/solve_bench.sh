@@ -1,40 +1,60 @@
 #!/bin/sh
-# Whole-process speed of `zebconv solve --text` and `zebconv check --text` over
-# the 49,158 known 9x9 problems with 17 givens (one per line), one core.
-#   solve_bench.sh BUILD_DIR   (the program is BUILD_DIR/bin/zebconv)
+# Whole-process speed of `zebconv solve --text` and `zebconv check --text`, one
+# core, over the 49,158 known 9x9 problems with 17 givens and the 1,000 costliest
+# to search of 200,000 random minimal ones (bench/data), one per line.
+#   solve_bench.sh BUILD_DIR [OTHER_ZEBCONV]
+# (the program is BUILD_DIR/bin/zebconv). With OTHER_ZEBCONV, an older build of
+# the program, each figure is given for both, side by side, runs interleaved.
 set -eu
 build=${1:-build-bench}
+other=${2:-}
 zebconv="$build/bin/zebconv"
 here=$(dirname "$0")
-data="$here/../tests/data/sudoku-17-clue.txt"
+seventeen="$here/../tests/data/sudoku-17-clue.txt"
+costly="$here/data/sudoku-costly-1000.txt"
 runs=5
 [ -x "$zebconv" ] || { echo "solve_bench: $zebconv is missing; build it first" >&2; exit 1; }
-problems=$(grep -c '^[0-9.]' "$data")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zebconv-solve-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 now() { date +%s.%N; }
+pin=
+command -v taskset >/dev/null && pin="taskset -c 0"
 
-# Best of $runs, in puzzles per second; pinned to one core when taskset is there.
-measure() {
-  label=$1
-  shift
-  best=
-  pin=
-  command -v taskset >/dev/null && pin="taskset -c 0"
-  for run in $(seq $runs); do
-    start=$(now)
-    $pin "$@" > "$work/out" 2> "$work/err" || true
-    end=$(now)
-    best=$(echo "$start $end $best" | awk '{ t = $2 - $1; if ($3 == "" || t < $3) print t; else print $3 }')
-  done
-  echo "$best" | awk -v n="$problems" -v label="$label" '{ printf "%-44s %8.3f s  %9.0f problems/s\n", label, $1, n / $1 }'
+# Seconds of one run of PROGRAM ARGS..., its output in $work/out.
+run_once() {
+  start=$(now)
+  $pin "$@" > "$work/out" 2> "$work/err" || true
+  end=$(now)
+  echo "$start $end" | awk '{ print $2 - $1 }'
 }
 
-measure "solve --text (line to line), count to two" "$zebconv" solve --text --from line "$data" "$work/solved.txt"
-solved=$(grep -c . "$work/solved.txt")
-echo "  solved text: $solved lines"
-grep -q '\.' "$work/solved.txt" && { echo "solve_bench: a problem was left unsolved" >&2; exit 1; }
-measure "check --text (line), count to two" "$zebconv" check --text --from line "$data"
-echo "  $(tail -n 1 "$work/out")"
+# Best of $runs, in problems per second, for this build and the other one.
+measure() {
+  label=$1 problems=$2
+  shift 2
+  best= otherBest=
+  for run in $(seq $runs); do
+    t=$(run_once "$zebconv" "$@")
+    best=$(echo "$t $best" | awk '{ print ($2 == "" || $1 < $2) ? $1 : $2 }')
+    if [ -n "$other" ]; then
+      t=$(run_once "$other" "$@")
+      otherBest=$(echo "$t $otherBest" | awk '{ print ($2 == "" || $1 < $2) ? $1 : $2 }')
+    fi
+  done
+  run_once "$zebconv" "$@" > /dev/null
+  echo "$best $otherBest" | awk -v n="$problems" -v label="$label" '{
+    printf "%-52s %8.3f s %9.0f problems/s", label, $1, n / $1
+    if ($2 != "") printf "   other: %8.3f s %9.0f problems/s  (%.2f times as fast)", $2, n / $2, $2 / $1
+    printf "\n" }'
+}
+
+for data in "$seventeen" "$costly"; do
+  problems=$(grep -c '^[0-9.]' "$data")
+  name=$(basename "$data" .txt)
+  measure "solve --text $name (line to line)" "$problems" solve --text --from line "$data" "$work/solved.txt"
+  grep -q '\.' "$work/solved.txt" && { echo "solve_bench: a problem was left unsolved" >&2; exit 1; }
+  measure "check --text $name" "$problems" check --text --from line "$data"
+  echo "  $(tail -n 1 "$work/out")"
+done

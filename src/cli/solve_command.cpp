@@ -1,7 +1,9 @@
 // zebconv solve and zebconv check: the solvers over collections, or over a
 // text in any format, one problem at a time.
 
+#include <charconv>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "cli/command.h"
@@ -14,6 +16,7 @@
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
+#include "solve_runs/work_crew.h"
 
 namespace zeb {
 namespace {
@@ -29,6 +32,35 @@ void AsGivens(ZolmarProblem& problem) {
 void AsGivens(NukaNukaProblem&) {}
 bool CanShowSolutions(const ZolmarProblem&) { return true; }
 bool CanShowSolutions(const NukaNukaProblem&) { return false; }
+// Problems handed to a job at a time: many of the quick 9x9 ones, so that
+// handing them over costs nothing beside solving them; one wall puzzle,
+// which can be large and slow.
+std::size_t BatchOf(const ZolmarProblem&) { return 256; }
+std::size_t BatchOf(const NukaNukaProblem&) { return 1; }
+
+// --jobs N: how many problems are solved at once; the machine's cores
+// without it. The output is the same for any number.
+std::optional<int> JobsOf(const CommandOptions& options, std::string& error) {
+  const std::optional<std::string> given = options.Value("jobs");
+  if (!given) return DefaultJobs();
+  int jobs = 0;
+  const char* end = given->data() + given->size();
+  const auto [at, fault] = std::from_chars(given->data(), end, jobs);
+  if (fault != std::errc() || at != end || jobs < 1 || jobs > 1024) {
+    error = "--jobs takes a number from 1 to 1024, not '" + *given + "'";
+    return std::nullopt;
+  }
+  return jobs;
+}
+
+// One problem of a text on its way through: read, solved by a job, written
+// in its turn after what the reader said before it.
+template <class Problem>
+struct TextItem {
+  Problem problem, solved;
+  CheckResult check;
+  std::vector<std::string> before;  // the reader's lines about what came before this problem
+};
 
 // What the problems of one run came to, for the last line.
 struct Tally {
@@ -45,9 +77,9 @@ class SolvingCommand : public Command {
   std::string_view name() const override { return work_ == Work::kSolve ? "solve" : "check"; }
   std::string_view synopsis() const override {
     return work_ == Work::kSolve
-               ? "solve [--kind K] [--settings FILE] COLLECTION... | solve --text [--kind K] [--from F] "
-                 "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] INPUT OUTPUT"
-               : "check [--kind K] COLLECTION... | check --text [--kind K] [--from F] INPUT";
+               ? "solve [--kind K] [--settings FILE] [--jobs N] COLLECTION... | solve --text [--kind K] [--from F] "
+                 "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] [--jobs N] INPUT OUTPUT"
+               : "check [--kind K] [--jobs N] COLLECTION... | check --text [--kind K] [--from F] [--jobs N] INPUT";
   }
   std::string_view summary() const override {
     return work_ == Work::kSolve
@@ -55,8 +87,8 @@ class SolvingCommand : public Command {
                : "tell for each problem: unique, no solution, several solutions, or the rule its marks break";
   }
   std::vector<std::string> valuedOptions() const override {
-    if (work_ == Work::kCheck) return {"from"};
-    return {"from", "to", "encoding", "line-end"};
+    if (work_ == Work::kCheck) return {"from", "jobs"};
+    return {"from", "to", "encoding", "line-end", "jobs"};
   }
   std::vector<std::string> flagOptions() const override { return {"text"}; }
 
@@ -64,7 +96,8 @@ class SolvingCommand : public Command {
               const std::vector<std::string>&) const override {
     const bool text = options.HasFlag("text");
     if (text) return ExecuteText(context, streams, options);
-    if (!options.valued.empty()) return UsageFailure(streams, "--" + options.valued.front().first + " goes with --text");
+    for (const auto& [name, value] : options.valued)
+      if (name != "jobs") return UsageFailure(streams, "--" + name + " goes with --text");
     if (options.positional.empty()) return UsageFailure(streams, "needs at least one collection file");
     if (work_ == Work::kCheck && (options.settingsPath || !options.sets.empty()))
       return UsageFailure(streams, "check takes no --settings or --set");
@@ -72,11 +105,17 @@ class SolvingCommand : public Command {
     for (const std::string& collection : options.positional)
       if (!ResolveKind(options, collection)) return UsageFailure(streams, CannotTellKind(collection).message);
 
+    std::string jobsError;
+    const std::optional<int> jobs = JobsOf(options, jobsError);
+    if (!jobs) return UsageFailure(streams, jobsError);
+
     const std::string settings =
         work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
     Tally tally;
+    WorkCrew crew(*jobs);
     for (const std::string& collection : options.positional)
-      Collection(context, streams, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally);
+      Collection(context, streams, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally,
+                 crew);
     streams.Out() << Total(tally);
     if (!streams.FlushOut()) return WorkFailure(streams, "cannot write to the standard output");
     return tally.failed || tally.left ? kExitFailed : kExitDone;
@@ -85,10 +124,10 @@ class SolvingCommand : public Command {
  private:
   void Collection(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
                   const std::string& settings,
-                  const std::string& path, Tally& tally) const {
+                  const std::string& path, Tally& tally, WorkCrew& crew) const {
     const CollectionReport report = work_ == Work::kSolve
-                                        ? SolveCollection(context, kind, settings, path)
-                                        : CheckCollection(context, kind, path);
+                                        ? SolveCollection(context, kind, settings, path, crew)
+                                        : CheckCollection(context, kind, path, crew);
     if (!report.ok) {
       WorkFailure(streams, report.failure);
       tally.failed = true;
@@ -172,23 +211,50 @@ class SolvingCommand : public Command {
            const std::string& from, const std::string& settings) const {
     if (!from.empty() && !FindFormat<Problem>(from))
       return UsageFailure(streams, "unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+    std::string jobsError;
+    const std::optional<int> jobs = JobsOf(options, jobsError);
+    if (!jobs) return UsageFailure(streams, jobsError);
+    // The reader's lines wait for the problem that follows them, so that
+    // standard error tells things in the order of the text whatever the jobs.
+    std::vector<std::string> said;
     const ReadContext context{input, settings,
-                              [&streams](const Diagnostic& d) { streams.Err() << DescribeDiagnostic(d); },
+                              [&said](const Diagnostic& d) { said.push_back(DescribeDiagnostic(d)); },
                               nullptr, &run};
     OpenedText<Problem> text = OpenText<Problem>(input, from, context);
+    Tell(streams, said);
     if (!text.reader) return WorkFailure(streams, text.error);
-    return work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings)
-                                 : CheckText(streams, input, text);
+    WorkCrew crew(*jobs);
+    const std::function<bool(TextItem<Problem>&)> next = [&](TextItem<Problem>& item) {
+      if (!text.reader->Next(item.problem)) return false;
+      item.before.swap(said);
+      said.clear();
+      return true;
+    };
+    const int exit = work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings, crew, next)
+                                           : CheckText(streams, input, text, crew, next);
+    Tell(streams, said);
+    return exit;
+  }
+
+  static void Tell(CommandStreams& streams, std::vector<std::string>& lines) {
+    for (const std::string& line : lines) streams.Err() << line;
+    lines.clear();
   }
 
   template <class Problem>
-  int CheckText(CommandStreams& streams, const std::string& input, OpenedText<Problem>& text) const {
+  static void SolveItem(TextItem<Problem>& item) {
+    item.check = SolveAndCheck(item.problem, item.solved);
+  }
+
+  template <class Problem>
+  int CheckText(CommandStreams& streams, const std::string& input, OpenedText<Problem>& text, WorkCrew& crew,
+                const std::function<bool(TextItem<Problem>&)>& next) const {
     Tally tally;
-    Problem problem, solved;
-    for (long n = 1; text.reader->Next(problem); ++n) {
-      const CheckResult check = SolveAndCheck(problem, solved);
-      streams.Out() << input << " " << n << ": " << Verdict(check, false, tally);
-    }
+    long n = 0;
+    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>, [&](TextItem<Problem>& item) {
+      Tell(streams, item.before);
+      streams.Out() << input << " " << ++n << ": " << Verdict(item.check, false, tally);
+    });
     if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
     streams.Out() << Total(tally);
     if (!streams.FlushOut()) return WorkFailure(streams, "cannot write to the standard output");
@@ -197,8 +263,8 @@ class SolvingCommand : public Command {
 
   template <class Problem>
   int SolveText(const RunContext& run, CommandStreams& streams, const CommandOptions& options,
-                const std::string& input,
-                OpenedText<Problem>& text, const std::string& settings) const {
+                const std::string& input, OpenedText<Problem>& text, const std::string& settings, WorkCrew& crew,
+                const std::function<bool(TextItem<Problem>&)>& next) const {
     const std::string& output = options.positional.back();
     std::string to = options.Value("to").value_or("");
     if (to.empty()) to = std::string(text.format->name);
@@ -226,20 +292,22 @@ class SolvingCommand : public Command {
     std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
     Tally tally;
     bool written = true;
-    Problem problem, solved;
-    for (long n = 1; text.reader->Next(problem); ++n) {
-      const CheckResult check = SolveAndCheck(problem, solved);
-      Problem& result = check.ok() ? solved : problem;
+    long n = 0;
+    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>, [&](TextItem<Problem>& item) {
+      ++n;
+      Tell(streams, item.before);
+      const CheckResult& check = item.check;
+      Problem& result = check.ok() ? item.solved : item.problem;
       if (check.ok() && !format->carriesSolutions) AsGivens(result);
       if (!check.ok()) streams.Err() << input << " " << n << ": left as it was: " << check.message;
-      Verdict(check, solved.cells != problem.cells, tally);
+      Verdict(check, item.solved.cells != item.problem.cells, tally);
       if (const std::string why = writer->Unwritable(result); !why.empty()) {
         streams.Err() << input << " " << n << ": cannot be written as " << to << ": " << why;
         tally.failed = true;
-        continue;
+        return;
       }
       written = writer->Write(result) && written;
-    }
+    });
     if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
     if (!writer->Finish() || !written)
       return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "solve/search_stop.h"
+
 namespace zeb {
 
 struct WallGrid {
@@ -19,9 +21,17 @@ struct WallGridSolutions {
   int count = 0;                      // solutions found, up to the limit asked for
   std::vector<std::uint8_t> first;    // 1 for a wall, 0 for an island cell; when count >= 1
   std::vector<std::uint8_t> second;   // when count >= 2
+  // What finding them took: the SAT solver's runs, and the clauses added
+  // after a model whose islands or walls were not joined.
+  int satCalls = 0;
+  int islandCuts = 0;
+  int wallCuts = 0;
+  bool stopped = false;  // the stop asked for ended the search: count is only a lower bound
 };
 
 // Finds up to `limit` solutions of `grid`.
 WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit);
+// The same, ending early when `stop` (when not null) is reached.
+WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit, const SearchStop* stop);
 
 }  // namespace zeb

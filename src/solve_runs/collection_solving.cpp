@@ -73,19 +73,36 @@ NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const Prob
 }
 
 
-// Checks, and with `solve` fills, every problem of the collection `bytes`.
-void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report) {
-  VisitProblemType(kind.kind, [&](auto problemType) {
-    for (const ProblemPlace& place : PlacesOf(problemType, bytes)) {
-      const auto problem = ProblemAt(problemType, bytes, place);
-      decltype(problemType) solved;
-      ProblemReport found{place.slot, SolveAndCheck(problem, solved), false};
-      if (solve && found.check.ok() && solved.cells != problem.cells) {
-        std::copy(solved.cells.begin(), solved.cells.end(), bytes.begin() + static_cast<long>(place.cells));
-        found.changed = true;
-      }
-      report.problems.push_back(std::move(found));
-    }
+// Checks, and with `solve` fills, every problem of the collection `bytes`,
+// the problems shared out over `crew`.
+void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report, WorkCrew& crew) {
+  VisitProblemType(kind.kind, [&](auto type) {
+    using Problem = decltype(type);
+    struct Item {
+      ProblemPlace place{};
+      Problem problem, solved;
+      CheckResult check;
+    };
+    const std::vector<ProblemPlace> places = PlacesOf(type, bytes);
+    std::size_t read = 0;
+    InOrder<Item>(
+        crew, 1,
+        [&](Item& item) {
+          if (read == places.size()) return false;
+          item.place = places[read++];
+          item.problem = ProblemAt(type, bytes, item.place);
+          return true;
+        },
+        [](Item& item) { item.check = SolveAndCheck(item.problem, item.solved); },
+        [&](Item& item) {
+          ProblemReport found{item.place.slot, std::move(item.check), false};
+          if (solve && found.check.ok() && item.solved.cells != item.problem.cells) {
+            std::copy(item.solved.cells.begin(), item.solved.cells.end(),
+                      bytes.begin() + static_cast<long>(item.place.cells));
+            found.changed = true;
+          }
+          report.problems.push_back(std::move(found));
+        });
   });
 }
 
@@ -107,6 +124,13 @@ int CollectionReport::changed() const {
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath) {
+  WorkCrew alone(1);
+  return SolveCollection(context, kind, settingsPath, collectionPath, alone);
+}
+
+CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath, WorkCrew& crew) {
   FileSystem& files = context.files;
   if (NothingAtPath(files, collectionPath))
     return Failure("cannot open " + collectionPath + ": No such file or directory");
@@ -123,7 +147,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
   const std::span<const std::uint8_t> header = kind.header;
 
   CollectionReport report;
-  Examine(kind, bytes, true, report);
+  Examine(kind, bytes, true, report, crew);
   const int changed = report.changed();
   if (changed == 0) return report;
   const RunResult installed = InstallCollection(
@@ -146,6 +170,12 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
 
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& collectionPath) {
+  WorkCrew alone(1);
+  return CheckCollection(context, kind, collectionPath, alone);
+}
+
+CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& collectionPath, WorkCrew& crew) {
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
@@ -153,7 +183,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  Examine(kind, bytes, false, report);
+  Examine(kind, bytes, false, report, crew);
   return report;
 }
 

@@ -9,6 +9,7 @@
 #include "collection/kind_description.h"
 #include "settings/run_context.h"
 #include "solve/solve_check.h"
+#include "solve_runs/work_crew.h"
 
 namespace zeb {
 
@@ -38,10 +39,16 @@ struct CollectionReport {
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath);
+// The same with the problems solved by `crew`; the report is the same.
+CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& settingsPath,
+                                 const std::string& collectionPath, WorkCrew& crew);
 
 // The verdict on every problem. An old-layout collection is refused rather
 // than upgraded: checking writes nothing.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& collectionPath);
+CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
+                                 const std::string& collectionPath, WorkCrew& crew);
 
 }  // namespace zeb

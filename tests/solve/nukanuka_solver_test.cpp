@@ -2,11 +2,14 @@
 // problems with none, one and several solutions, and the check of marks.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "solve/nukanuka_solver.h"
+#include "solve/wall_grid_solver.h"
 #include "test_files.h"
 
 namespace zeb {
@@ -180,6 +183,47 @@ TEST(NukaNukaCheck, NamesTheFirstRuleTheMarksBreak) {
   NukaNukaProblem empty;
   empty.presence = 1;
   EXPECT_EQ(CheckNukaNuka(empty).verdict, CheckVerdict::kBadCell);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A stop ends the wall search before it has an answer, and only then; the
+// largest published problem stands for any.
+TEST(WallGridSearch, StopsWhenTheCallerSaysAndOnlyThen) {
+  const std::vector<Published> problems = JankoProblems();
+  const Published& largest = problems.back();
+  const NukaNukaProblem& p = largest.problem;
+  WallGrid grid{p.width, p.height, p.cells};
+  std::atomic<bool> raised{true}, lowered{false};
+  const SearchStop cancelled{SearchStop::Clock::time_point::max(), &raised};
+  const SearchStop pastDeadline{SearchStop::Clock::now() - std::chrono::seconds(1), nullptr};
+  const SearchStop farDeadline{SearchStop::Clock::now() + std::chrono::hours(1), &lowered};
+  const struct {
+    const char* name;
+    const SearchStop* stop;
+    bool stopped;
+  } cases[] = {
+      {"cancel flag raised", &cancelled, true},
+      {"deadline passed", &pastDeadline, true},
+      {"far deadline, flag lowered", &farDeadline, false},
+      {"no stop", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WallGridSolutions found = SolveWallGrid(grid, 2, c.stop);
+    EXPECT_EQ(found.stopped, c.stopped);
+    EXPECT_EQ(found.count, c.stopped ? 0 : 1);
+    if (!c.stopped) {
+      std::string walls;
+      for (std::uint8_t w : found.first) walls += w ? '#' : '.';
+      for (std::size_t i = 0; i < walls.size(); ++i)
+        EXPECT_EQ(walls[i] == '#', largest.solution[i] == '#') << "cell " << i;
+    }
+  }
 }
 
 }  // namespace

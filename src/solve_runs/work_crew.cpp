@@ -1,0 +1,64 @@
+#include "solve_runs/work_crew.h"
+
+namespace zeb {
+
+int DefaultJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+WorkCrew::WorkCrew(int jobs) : jobs_(std::max(1, jobs)) {
+  if (jobs_ > 1)
+    for (int i = 0; i < jobs_; ++i) threads_.emplace_back([this] { Serve(); });
+}
+
+WorkCrew::~WorkCrew() {
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  handed_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void WorkCrew::Hand(Ticket& ticket, std::function<void()> work) {
+  if (threads_.empty()) {
+    work();
+    ticket.done_ = true;
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    ticket.done_ = false;
+    queue_.emplace_back(&ticket, std::move(work));
+  }
+  handed_.notify_one();
+}
+
+void WorkCrew::Wait(Ticket& ticket) {
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [&] { return ticket.done_; });
+}
+
+bool WorkCrew::Done(Ticket& ticket) {
+  std::lock_guard lock(mutex_);
+  return ticket.done_;
+}
+
+void WorkCrew::Serve() {
+  for (;;) {
+    std::pair<Ticket*, std::function<void()>> job;
+    {
+      std::unique_lock lock(mutex_);
+      handed_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    job.second();
+    {
+      std::lock_guard lock(mutex_);
+      job.first->done_ = true;
+    }
+    finished_.notify_all();
+  }
+}
+
+}  // namespace zeb

@@ -1,0 +1,127 @@
+// zebconv solve and check with --jobs: whatever the number of jobs, the
+// output, standard error, exit code and files written are those of one job,
+// byte for byte, on texts of thousands of problems and on several collections.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "test_files.h"
+
+namespace zeb::test {
+namespace {
+
+class Jobs : public ::testing::Test {
+ protected:
+  ProgramResult Run(std::vector<std::string> arguments, const std::string& jobs) {
+    arguments.insert(arguments.begin() + 1, {"--jobs", jobs});
+    return RunProgram(ZEBCONV_PROGRAM, arguments, dir.path(),
+                      {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"});
+  }
+  TempDir dir{MemoryBackedDirectory()};
+};
+
+// The first `count` known 17-given problems, with faults among them: lines
+// the reader reports (too short, too long), problems with several solutions
+// and with none, so that every kind of line has its place in the order.
+std::string ProblemsWithFaults(int count) {
+  std::istringstream known(ReadText(RealDataDir() + "/../sudoku-17-clue.txt"));
+  std::string text;
+  int n = 0;
+  for (std::string line; n < count && std::getline(known, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    line = line.substr(0, 81);
+    ++n;
+    if (n % 397 == 0) text += line.substr(0, 80) + "\n";  // a line of 80 cells
+    if (n % 541 == 0) text += line + "5\n";               // a line of 82 cells
+    if (n % 263 == 0) line[line.find('.')] = '.' == line[0] ? '1' : line[0];  // may clash: none or still one
+    if (n % 311 == 0) line[line.find_first_not_of('.')] = '.';  // one given fewer: several
+    text += line + "\n";
+  }
+  return text;
+}
+
+TEST_F(Jobs, TextOutputIsTheSameForAnyNumberOfJobs) {
+  WriteText(dir.File("in.txt"), ProblemsWithFaults(3000));
+  for (const std::string jobs : {"8", "3"}) {
+    SCOPED_TRACE("--jobs " + jobs);
+    const ProgramResult checkOne = Run({"check", "--text", "--from", "line", "in.txt"}, "1");
+    const ProgramResult check = Run({"check", "--text", "--from", "line", "in.txt"}, jobs);
+    EXPECT_EQ(check.exitCode, checkOne.exitCode);
+    EXPECT_EQ(check.out, checkOne.out);
+    EXPECT_EQ(check.err, checkOne.err);
+    EXPECT_NE(checkOne.err.find("a line of 80 cells"), std::string::npos) << "the faults are there";
+    EXPECT_NE(checkOne.out.find("several solutions"), std::string::npos);
+
+    const ProgramResult solveOne = Run({"solve", "--text", "--from", "line", "in.txt", "one.txt"}, "1");
+    const ProgramResult solve = Run({"solve", "--text", "--from", "line", "in.txt", "many.txt"}, jobs);
+    EXPECT_EQ(solve.exitCode, solveOne.exitCode);
+    EXPECT_EQ(solve.out, solveOne.out);
+    EXPECT_EQ(solve.err, solveOne.err);
+    EXPECT_EQ(ReadBytes(dir.File("many.txt")), ReadBytes(dir.File("one.txt")));
+    EXPECT_NE(solveOne.err.find("left as it was"), std::string::npos);
+
+    const ProgramResult toOutOne = Run({"solve", "--text", "--from", "line", "in.txt", "-"}, "1");
+    const ProgramResult toOut = Run({"solve", "--text", "--from", "line", "in.txt", "-"}, jobs);
+    EXPECT_EQ(toOut.out, toOutOne.out);
+    EXPECT_EQ(toOut.err, toOutOne.err);
+  }
+}
+
+// Collections of both kinds, one with a problem left, solved twice: by one
+// job and by eight, each from the same files.
+TEST_F(Jobs, CollectionsComeOutTheSameForAnyNumberOfJobs) {
+  std::istringstream known(ReadText(RealDataDir() + "/../sudoku-17-clue.txt"));
+  std::vector<Bytes> problems;
+  for (std::string line; problems.size() < 100 && std::getline(known, line);)
+    if (!line.empty() && line[0] != '#') problems.push_back(ZolmarCells(line.substr(0, 81)));
+  problems[40] = ZolmarCells(std::string(81, '.'));
+  const Bytes zolmar = ZolmarCollectionOf(problems);
+  const Bytes nukanuka = [] {
+    Bytes file = {'n', 'u', 'k', 'a', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<std::vector<std::string>> grids = {{"2--", "---"}, {"1-1", "---", "3--"}, {"---", "-9-"}};
+    for (const auto& rows : grids) {
+      file.insert(file.end(), {1, 0, static_cast<std::uint8_t>(rows[0].size()), static_cast<std::uint8_t>(rows.size())});
+      for (const std::string& row : rows)
+        for (char c : row) file.push_back(c == '-' ? 0 : static_cast<std::uint8_t>(c - '0'));
+    }
+    for (std::size_t slot = grids.size(); slot < 50; ++slot) file.insert(file.end(), {0, 0, 0, 0});
+    return file;
+  }();
+  for (const std::string work : {"solve", "check"}) {
+    SCOPED_TRACE(work);
+    std::vector<ProgramResult> results;
+    std::vector<Bytes> files;
+    for (const std::string jobs : {"1", "8"}) {
+      WriteBytes(dir.File("a.zol"), zolmar);
+      WriteBytes(dir.File("b.nuk"), nukanuka);
+      WriteBytes(dir.File("c.zol"), zolmar);
+      results.push_back(Run({work, "a.zol", "b.nuk", "c.zol"}, jobs));
+      files.push_back(ReadBytes(dir.File("a.zol")));
+      files.push_back(ReadBytes(dir.File("b.nuk")));
+    }
+    EXPECT_EQ(results[1].exitCode, results[0].exitCode);
+    EXPECT_EQ(results[1].out, results[0].out);
+    EXPECT_EQ(results[1].err, results[0].err);
+    EXPECT_EQ(files[2], files[0]);
+    EXPECT_EQ(files[3], files[1]);
+    EXPECT_NE(results[0].out.find("a.zol 041:"), std::string::npos) << results[0].out;
+    EXPECT_NE(results[0].out.find("b.nuk 003:"), std::string::npos) << results[0].out;
+  }
+}
+
+TEST_F(Jobs, AJobCountThatIsNoNumberOfJobsIsAUsageError) {
+  WriteText(dir.File("in.txt"), ProblemsWithFaults(3));
+  for (const std::string jobs : {"0", "-1", "two", "4x", "", "1025"}) {
+    SCOPED_TRACE("--jobs '" + jobs + "'");
+    const ProgramResult result = Run({"check", "--text", "in.txt"}, jobs);
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_NE(result.err.find("--jobs takes a number from 1 to 1024"), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
+}  // namespace zeb::test
