@@ -2,6 +2,11 @@
 
 
 #include "cli/command.h"
+#include "cli/output_file.h"
+#include "cli/standard_input.h"
+#include "formats/collection_problems.h"
+#include "formats/format_registry.h"
+#include "formats/public_reading.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
@@ -48,18 +53,56 @@ class ConvertCommand : public Command {
     // the text it is read from, would destroy the file being read.
     const std::string& source = toText ? collection : text;
     const std::string& target = toText ? text : collection;
-    if (IsSameFile(context.files, source, target))
+    if (target != kStandardStream && IsSameFile(context.files, source, target))
       return WorkFailure(streams, "cannot convert " + source + ": " + target + " is the same file");
 
     const std::string settings = ResolveSettingsPath(context.files, options);
+    if (toText && text == kStandardStream) return ToStandardOutput(context, streams, *kind, settings, collection);
     if (const std::string clash = OutputIsAnInput(context.files, target, {settings}); !clash.empty())
       return WorkFailure(streams, clash);
     const auto run = toText ? description.toText : description.toCollection;
     const RunResult result = run(context, settings, collection, text);
     // What the run mended is worth a line of its own, whatever came of the run.
     for (const std::string& notice : result.notices) streams.Err() << "zebconv: " << notice;
+    if (!toText) HintAtPublicFormat(context, streams, *kind, settings, text, collection);
     if (!result.ok()) return WorkFailure(streams, DescribeRunResult(result));
     return kExitDone;
+  }
+
+  // to-text onto "-": the collection's text, as to-text would append it to a
+  // new file, on standard output.
+  static int ToStandardOutput(const RunContext& context, CommandStreams& streams, PuzzleKind kind,
+                              const std::string& settings, const std::string& collection) {
+    return VisitProblemType(kind, [&](auto type) {
+      using Problem = decltype(type);
+      WriteOptions write;
+      write.settingsPath = settings;
+      write.run = &context;
+      File& out = streams.data();
+      std::unique_ptr<FormatWriter<Problem>> writer = FindFormat<Problem>(kOwnFormatName)->makeWriter(out, write);
+      bool written = true;
+      const RunResult read = ReadCollectionProblems<Problem>(
+          context, settings, collection, [&](const Problem& problem, int) { written = writer->Write(problem) && written; });
+      if (!read.ok()) return WorkFailure(streams, DescribeRunResult(read));
+      if (!writer->Finish() || !written)
+        return WorkFailure(streams, "cannot write to the standard output: " + WriteCause(out).message());
+      return static_cast<int>(kExitDone);
+    });
+  }
+
+  // A text that a public format reads otherwise than the own reader did was
+  // likely written in that format: the import command reads it so. The run
+  // stays as it was; this is a line on stderr.
+  static void HintAtPublicFormat(const RunContext& context, CommandStreams& streams, PuzzleKind kind,
+                                 const std::string& settings, const std::string& text,
+                                 const std::string& collection) {
+    const std::optional<PublicReading> reading = VisitProblemType(kind, [&](auto problem) {
+      return PublicReadingOf<decltype(problem)>(context, text, settings);
+    });
+    if (!reading) return;
+    streams.Err() << "zebconv: the public format " << reading->format << " reads " << text << " otherwise ("
+                  << Problems(reading->problems) << " for the collection); to read it so: zebconv import --from "
+                  << reading->format << " " << text << " " << collection;
   }
 
  private:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/standard_input.h"
 #include "platform/printable_text.h"
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
@@ -133,15 +134,22 @@ class ImportCommand : public Command {
       return WorkFailure(streams, clash);
 
     // Every input is opened and its format known before any collection is touched.
+    if (std::count(inputs.begin(), inputs.end(), kStandardStream) > 1)
+      return UsageFailure(streams, "standard input (-) can be read only once");
+    std::vector<std::unique_ptr<InputText>> texts;
     std::vector<typename InputChain<Problem>::Input> opened;
     for (const std::string& input : inputs) {
       if (IsSameFile(run.files, input, collection)) return WorkFailure(streams, "will not import " + input + " into itself");
+      std::unique_ptr<InputText> text;
+      if (Status prepared = InputText::Prepare(run.files, input, &text); !prepared.ok())
+        return WorkFailure(streams, "cannot read the standard input: " + prepared.message());
       ReadContext context{input, settings,
                           [&streams](const Diagnostic& d) { streams.Err() << DescribeDiagnostic(d); },
                           nullptr, &run};
-      OpenedText<Problem> text = OpenText<Problem>(input, from, context);
-      if (!text.reader) return WorkFailure(streams, text.error);
-      opened.push_back({input, std::move(text)});
+      OpenedText<Problem> reading = OpenText<Problem>(text->path(), from, context);
+      if (!reading.reader) return WorkFailure(streams, reading.error);
+      opened.push_back({input, std::move(reading)});
+      texts.push_back(std::move(text));
     }
 
     InputChain<Problem> chain(std::move(opened), streams);

@@ -8,11 +8,13 @@
 
 #include "cli/command.h"
 #include "cli/output_file.h"
+#include "cli/standard_input.h"
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
 #include "platform/paths.h"
+#include "solve/answer_check.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
@@ -68,6 +70,7 @@ struct Tally {
   long already = 0;  // solve: complete already
   long left = 0;     // neither
   bool failed = false;  // a file could not be read or written
+  bool answers = false;  // check --answer: each problem judged as a player's answer
 };
 
 class SolvingCommand : public Command {
@@ -79,18 +82,23 @@ class SolvingCommand : public Command {
     return work_ == Work::kSolve
                ? "solve [--kind K] [--settings FILE] [--jobs N] COLLECTION... | solve --text [--kind K] [--from F] "
                  "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] [--jobs N] INPUT OUTPUT"
-               : "check [--kind K] [--jobs N] COLLECTION... | check --text [--kind K] [--from F] [--jobs N] INPUT";
+               : "check [--answer] [--kind K] [--jobs N] COLLECTION... | check --text [--answer] [--kind K] "
+                 "[--from F] [--jobs N] INPUT";
   }
   std::string_view summary() const override {
     return work_ == Work::kSolve
                ? "write each problem's one solution into it (text: OUTPUT, - for standard output)"
-               : "tell for each problem: unique, no solution, several solutions, or the rule its marks break";
+               : "tell for each problem: unique, no solution, several solutions, or the rule its marks break; "
+                 "with --answer: complete, not finished, or the first rule it breaks";
   }
   std::vector<std::string> valuedOptions() const override {
     if (work_ == Work::kCheck) return {"from", "jobs"};
     return {"from", "to", "encoding", "line-end", "jobs"};
   }
-  std::vector<std::string> flagOptions() const override { return {"text"}; }
+  std::vector<std::string> flagOptions() const override {
+    if (work_ == Work::kCheck) return {"text", "answer"};
+    return {"text"};
+  }
 
   int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
@@ -112,6 +120,7 @@ class SolvingCommand : public Command {
     const std::string settings =
         work_ == Work::kSolve ? ResolveSettingsPath(context.files, options) : "";
     Tally tally;
+    tally.answers = options.HasFlag("answer");
     WorkCrew crew(*jobs);
     for (const std::string& collection : options.positional)
       Collection(context, streams, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally,
@@ -127,7 +136,8 @@ class SolvingCommand : public Command {
                   const std::string& path, Tally& tally, WorkCrew& crew) const {
     const CollectionReport report = work_ == Work::kSolve
                                         ? SolveCollection(context, kind, settings, path, crew)
-                                        : CheckCollection(context, kind, path, crew);
+                                        : CheckCollection(context, kind, path, crew,
+                                                          tally.answers ? CheckWay::kAnswer : CheckWay::kUniqueness);
     if (!report.ok) {
       WorkFailure(streams, report.failure);
       tally.failed = true;
@@ -155,7 +165,9 @@ class SolvingCommand : public Command {
 
   // The last line.
   std::string Total(const Tally& tally) const {
-    if (work_ == Work::kCheck) return Problems(tally.solved) + " unique, " + std::to_string(tally.left) + " not";
+    if (work_ == Work::kCheck)
+      return Problems(tally.solved) + (tally.answers ? " complete, " : " unique, ") + std::to_string(tally.left) +
+             " not";
     return Problems(tally.solved) + " solved, " + std::to_string(tally.already) + " already solved, " +
            std::to_string(tally.left) + " left as they were";
   }
@@ -170,12 +182,15 @@ class SolvingCommand : public Command {
     const std::string& input = options.positional.front();
     const std::string from = options.Value("from").value_or("");
     const std::string settings = ResolveSettingsPath(context.files, options);
+    std::unique_ptr<InputText> text;
+    if (Status prepared = InputText::Prepare(context.files, input, &text); !prepared.ok())
+      return WorkFailure(streams, "cannot read the standard input: " + prepared.message());
     std::optional<PuzzleKind> kind = options.kind;
     if (!kind) kind = KindOfFormatName(from);
-    if (!kind) kind = DetectKind(context, input, settings);
+    if (!kind) kind = DetectKind(context, *text, settings);
     if (!kind) return WorkFailure(streams, "cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Text<decltype(problem)>(context, streams, options, input, from, settings);
+      return Text<decltype(problem)>(context, streams, options, *text, from, settings);
     });
   }
 
@@ -194,12 +209,12 @@ class SolvingCommand : public Command {
   }
 
   // The first kind, in the order of `zebconv formats`, of which a format reads the text.
-  static std::optional<PuzzleKind> DetectKind(const RunContext& run, const std::string& input,
+  static std::optional<PuzzleKind> DetectKind(const RunContext& run, const InputText& input,
                                               const std::string& settings) {
-    const ReadContext context{input, settings, {}, nullptr, &run};
+    const ReadContext context{input.name(), settings, {}, nullptr, &run};
     for (const KindDescription* kind : AllKinds()) {
       const bool detected = VisitProblemType(kind->kind, [&](auto problem) {
-        return DetectFormat<decltype(problem)>(input, context).format != nullptr;
+        return DetectFormat<decltype(problem)>(input.path(), context).format != nullptr;
       });
       if (detected) return kind->kind;
     }
@@ -207,10 +222,11 @@ class SolvingCommand : public Command {
   }
 
   template <class Problem>
-  int Text(const RunContext& run, CommandStreams& streams, const CommandOptions& options, const std::string& input,
+  int Text(const RunContext& run, CommandStreams& streams, const CommandOptions& options, const InputText& source,
            const std::string& from, const std::string& settings) const {
     if (!from.empty() && !FindFormat<Problem>(from))
       return UsageFailure(streams, "unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
+    const std::string& input = source.name();
     std::string jobsError;
     const std::optional<int> jobs = JobsOf(options, jobsError);
     if (!jobs) return UsageFailure(streams, jobsError);
@@ -220,7 +236,7 @@ class SolvingCommand : public Command {
     const ReadContext context{input, settings,
                               [&said](const Diagnostic& d) { said.push_back(DescribeDiagnostic(d)); },
                               nullptr, &run};
-    OpenedText<Problem> text = OpenText<Problem>(input, from, context);
+    OpenedText<Problem> text = OpenText<Problem>(source.path(), from, context);
     Tell(streams, said);
     if (!text.reader) return WorkFailure(streams, text.error);
     WorkCrew crew(*jobs);
@@ -231,7 +247,7 @@ class SolvingCommand : public Command {
       return true;
     };
     const int exit = work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings, crew, next)
-                                           : CheckText(streams, input, text, crew, next);
+                                           : CheckText(streams, input, text, crew, next, options.HasFlag("answer"));
     Tell(streams, said);
     return exit;
   }
@@ -247,11 +263,18 @@ class SolvingCommand : public Command {
   }
 
   template <class Problem>
+  static void JudgeItem(TextItem<Problem>& item) {
+    item.check = JudgeAnswer(item.problem);
+  }
+
+  template <class Problem>
   int CheckText(CommandStreams& streams, const std::string& input, OpenedText<Problem>& text, WorkCrew& crew,
-                const std::function<bool(TextItem<Problem>&)>& next) const {
+                const std::function<bool(TextItem<Problem>&)>& next, bool answers) const {
     Tally tally;
+    tally.answers = answers;
     long n = 0;
-    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>, [&](TextItem<Problem>& item) {
+    void (*const judge)(TextItem<Problem>&) = answers ? JudgeItem<Problem> : SolveItem<Problem>;
+    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, judge, [&](TextItem<Problem>& item) {
       Tell(streams, item.before);
       streams.Out() << input << " " << ++n << ": " << Verdict(item.check, false, tally);
     });

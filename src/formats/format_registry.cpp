@@ -22,11 +22,27 @@ namespace {
 // What a format read, summed up so that two formats' readings can be compared
 // in constant memory.
 struct Reading {
-  bool fits = false;
+  bool fits = false;     // read whole: problems, and no line refused
+  bool mostly = false;   // read most of it: more problems than refused lines
   int problems = 0;
+  long refused = 0;      // the diagnostics it gave
   std::uint64_t digest = 1469598103934665603ull;
   std::string firstDiagnostic;
+
+  bool SameAs(const Reading& other) const {
+    return digest == other.digest && problems == other.problems && refused == other.refused;
+  }
+  // Reads more and refuses no more, or reads twice as much: no doubt which
+  // of the two readings the author meant.
+  bool ClearlyBetterThan(const Reading& other) const {
+    return (problems > other.problems && refused <= other.refused) ||
+           (problems >= 2 * other.problems && refused <= problems / 4);
+  }
 };
+
+// A reading that refuses this many lines, and more than it reads, is given
+// up: the text is not in its format.
+constexpr long kRefusalsBeforeGivingUp = 64;
 
 void Mix(std::uint64_t& digest, std::uint8_t byte) {
   digest = (digest ^ byte) * 1099511628211ull;
@@ -53,20 +69,22 @@ Reading ReadWith(const Format<Problem>& format, const std::string& path, const R
   }
   std::unique_ptr<File> text;
   if (!files.Open(path, OpenMode::kRead, &text).ok()) return reading;
-  bool complained = false;
+  bool givenUp = false;
   ReadContext quiet = context;
-  quiet.stop = &complained;
+  quiet.stop = &givenUp;
   quiet.report = [&](const Diagnostic& diagnostic) {
-    if (!complained) reading.firstDiagnostic = DescribeDiagnostic(diagnostic);
-    complained = true;
+    if (reading.refused++ == 0) reading.firstDiagnostic = DescribeDiagnostic(diagnostic);
+    givenUp = reading.refused >= kRefusalsBeforeGivingUp && reading.refused > reading.problems;
   };
   std::unique_ptr<FormatReader<Problem>> reader = format.makeReader(std::move(text), quiet);
   Problem problem;
-  while (!complained && reader->Next(problem)) {
+  while (!givenUp && reader->Next(problem)) {
     ++reading.problems;
     MixProblem(reading.digest, problem);
   }
-  reading.fits = !complained && !reader->failed() && reading.problems > 0;
+  const bool read = !givenUp && !reader->failed() && reading.problems > 0;
+  reading.fits = read && reading.refused == 0;
+  reading.mostly = read && reading.problems > reading.refused;
   return reading;
 }
 
@@ -77,17 +95,21 @@ std::string Plural(int n) { return std::to_string(n) + (n == 1 ? " problem" : " 
 template <>
 const std::vector<Format<ZolmarProblem>>& Formats<ZolmarProblem>() {
   static const std::vector<Format<ZolmarProblem>> formats = {
-      {"line", "one puzzle per line: 81 cells (. or 0 blank), text after them ignored", false,
+      {"csv", "comma-separated, with or without a header of any names; the Puzzle or Quizzes column (else the first of "
+       "81 cells) is the puzzle, the Solution column (else the next of 81 cells) its solution", true,
+       MakeZolmarCsvReader, MakeZolmarCsvWriter, nullptr},
+      {"line", "one puzzle per line: 81 cells (. 0 - blank), text after them ignored; also HASH CELLS RATING, and "
+       "CELLS,SOLUTION", false,
        MakeZolmarLineReader, MakeZolmarLineWriter, nullptr},
-      {"rows", "9 lines of 9 cells, optionally spaced; other lines separate puzzles", false,
+      {"rows", "9 lines of 9 cells, spaced or in groups of three, blank lines between bands; other lines separate puzzles; "
+       "a full grid after a puzzle (blank lines between) or in [solution] is its solution", false,
        MakeZolmarRowsReader, MakeZolmarRowsWriter, nullptr},
       {"boxed", "rows with | between the boxes, ruled lines between the bands; a second grid is the solution",
        true, MakeZolmarBoxedReader, MakeZolmarBoxedWriter, nullptr},
-      {"csv", "comma-separated with a header line; the Puzzle column, an optional Solution column", true,
-       MakeZolmarCsvReader, MakeZolmarCsvWriter, nullptr},
       {"opensudoku", "XML <opensudoku> with one <game data=\"81 digits\"/> per puzzle", false,
        MakeZolmarOpenSudokuReader, MakeZolmarOpenSudokuWriter, nullptr},
-      {"url", "one link per line: https://puzz.link/p?sudoku/9/9/BODY", false, MakeZolmarUrlReader,
+      {"url", "one link per line: https://puzz.link/p?sudoku/9/9/BODY (any host, ?p=, v:/, a trailing /; & and # parts "
+       "ignored)", false, MakeZolmarUrlReader,
        MakeZolmarUrlWriter, nullptr},
       {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
        MakeZolmarZebReader, MakeZolmarZebWriter, ZolmarTextFollowsOwnLayout},
@@ -100,11 +122,13 @@ const std::vector<Format<NukaNukaProblem>>& Formats<NukaNukaProblem>() {
   static const std::vector<Format<NukaNukaProblem>> formats = {
       {"pzprv3", "the editors' board file: pzprv3, nurikabe, rows, columns, the rows (also on one line with /)",
        true, MakeNukaNukaPzprv3Reader, MakeNukaNukaPzprv3Writer, nullptr},
-      {"url", "one link per line: https://puzz.link/p?nurikabe/COLS/ROWS/BODY", false, MakeNukaNukaUrlReader,
+      {"url", "one link per line: https://puzz.link/p?nurikabe/COLS/ROWS/BODY (any host, ?p=, v:/, a trailing /; & and # "
+       "parts ignored), or a pzprv3 board in a link", false, MakeNukaNukaUrlReader,
        MakeNukaNukaUrlWriter, nullptr},
       {"quoted", "one puzzle per line: \"NAME\",COLUMNS,ROWS,\"CLUES\",\"SOLUTION\"", true,
        MakeNukaNukaQuotedReader, MakeNukaNukaQuotedWriter, nullptr},
-      {"rows", "one row per line, a character or a spaced number per cell; a second grid is the solution",
+      {"rows", "one row per line, a character (A-Z a clue of 10-35, x X # a wall, a space a blank) or a spaced number per "
+       "cell; an optional COLS ROWS line; a second grid with walls, or [solution], is the solution",
        true, MakeNukaNukaRowsReader, MakeNukaNukaRowsWriter, nullptr},
       {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
        MakeNukaNukaZebReader, MakeNukaNukaZebWriter, NukaNukaTextFollowsOwnLayout},
@@ -129,6 +153,27 @@ std::string FormatNames() {
   return names;
 }
 
+namespace {
+
+// Of the formats that read most of the text, the one whose reading is the
+// same as every other's or clearly better than it; nullptr when two read it
+// differently and neither is clearly better.
+template <class Problem>
+const Format<Problem>* BestOfPartial(const std::vector<std::pair<const Format<Problem>*, Reading>>& partial,
+                                     Reading& best) {
+  const Format<Problem>* chosen = nullptr;
+  for (const auto& [format, reading] : partial)
+    if (!chosen || reading.problems > best.problems) {
+      chosen = format;
+      best = reading;
+    }
+  for (const auto& [format, reading] : partial)
+    if (format != chosen && !reading.SameAs(best) && !best.ClearlyBetterThan(reading)) return nullptr;
+  return chosen;
+}
+
+}  // namespace
+
 template <class Problem>
 Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context, bool publicOnly) {
   Detection<Problem> detection;
@@ -138,14 +183,19 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
   bool differ = false;
   const Format<Problem>* own = nullptr;  // the own layout, when the text is as its writer makes it
   Reading ownReading;
+  std::vector<std::pair<const Format<Problem>*, Reading>> partial;  // those that read most of it
   for (const Format<Problem>& format : Formats<Problem>()) {
     if (publicOnly && format.name == kOwnFormatName) continue;
     const Reading reading = ReadWith(format, path, context);
     if (reading.problems > 0 || reading.fits) {
       if (!candidates.empty()) candidates += "; ";
       candidates += std::string(format.name) + " reads " + Plural(reading.problems);
-      if (!reading.firstDiagnostic.empty()) candidates += ", then " + reading.firstDiagnostic;
+      if (!reading.firstDiagnostic.empty()) {
+        candidates += ", then " + reading.firstDiagnostic;
+        if (reading.refused > 1) candidates += " and " + std::to_string(reading.refused - 1) + " more";
+      }
     }
+    if (reading.mostly && !reading.fits) partial.emplace_back(&format, reading);
     if (!reading.fits) continue;
     if (format.name == kOwnFormatName) {
       own = &format;
@@ -154,7 +204,7 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
     if (!chosen) {
       chosen = &format;
       chosenReading = reading;
-    } else if (reading.digest != chosenReading.digest || reading.problems != chosenReading.problems) {
+    } else if (!reading.SameAs(chosenReading)) {
       differ = true;
     }
   }
@@ -170,7 +220,18 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
     detection.problems = ownReading.problems;
     return detection;
   }
-  if (chosen) {
+  // No format reads it whole: one that reads most of it, its refusals told
+  // line by line as it reads.
+  Reading best;
+  if (!chosen && !partial.empty()) {
+    if (const Format<Problem>* format = BestOfPartial(partial, best)) {
+      detection.format = format;
+      detection.problems = best.problems;
+      detection.refused = best.refused;
+      return detection;
+    }
+  }
+  if (chosen || partial.size() > 1) {
     detection.message = "cannot tell the format of " + context.fileName +
                         ": several formats read it differently (" + candidates + "); use --from FORMAT";
   } else if (!candidates.empty()) {

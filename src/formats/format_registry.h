@@ -30,6 +30,7 @@ template <class Problem>
 struct Detection {
   const Format<Problem>* format = nullptr;  // the one format the whole text follows
   int problems = 0;                          // the problems it reads
+  long refused = 0;                          // the lines or puzzles it refuses (each told as it reads)
   std::string message;                       // without a format: why, naming the candidates
 };
 
@@ -39,6 +40,8 @@ struct Detection {
 // it). Of several that fit and read the same problems the first is taken; of
 // several that read differently, the own layout when it is one of them (its
 // check asks for the writer's own headings, so such a text is the system's).
+// When none fits, a format that reads more problems than it refuses is
+// taken, if its reading is clearly better than any other such format's.
 template <class Problem>
 Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context,
                                 bool publicOnly = false);

@@ -4,6 +4,7 @@
 
 #include "formats/line_format_reader.h"
 #include "formats/nukanuka_grid.h"
+#include "formats/nukanuka_pzprv3_format.h"
 #include "formats/puzzlink_body.h"
 #include "formats/text_output.h"
 
@@ -15,13 +16,15 @@ class UrlReader : public LineFormatReader<NukaNukaProblem> {
   using LineFormatReader::LineFormatReader;
 
   bool Next(NukaNukaProblem& problem) override {
-    return NextProblemOfItsOwnLine(problem, LineBlanks::kTrimmed, Read);
+    return NextProblemOfItsOwnLine(problem, LineBlanks::kTrimmed,
+                                   [this](std::string_view line, NukaNukaProblem& p) { return Read(line, p); });
   }
 
  private:
-  static std::string Read(std::string_view line, NukaNukaProblem& problem) {
+  std::string Read(std::string_view line, NukaNukaProblem& problem) const {
     PuzzleLink link;
     if (!ParsePuzzleLink(line, link)) return "not a puzzle link";
+    if (link.type == "pzprv3") return ReadBoard(link.board, problem);
     if (link.type != "nurikabe") return "a link to a " + std::string(link.type) + " puzzle, not nurikabe";
     if (std::string cause = NukaNukaSizeProblem(link.columns, link.rows); !cause.empty()) return cause;
     std::vector<int> cells;
@@ -36,6 +39,20 @@ class UrlReader : public LineFormatReader<NukaNukaProblem> {
     }
     problem = NukaNukaProblemOf(link.columns, link.rows, std::move(stored));
     return "";
+  }
+
+  // A board file carried in the link, read as the pzprv3 format reads it.
+  std::string ReadBoard(const std::string& board, NukaNukaProblem& problem) const {
+    std::string cause;
+    ReadContext quiet = context_;
+    quiet.report = [&cause](const Diagnostic& d) {
+      if (cause.empty()) cause = d.cause;
+    };
+    quiet.stop = nullptr;
+    auto reader = MakeNukaNukaPzprv3Reader(
+        std::make_unique<MemoryFile>(std::vector<std::uint8_t>(board.begin(), board.end())), quiet);
+    if (!reader->Next(problem)) return cause.empty() ? "the link holds no board" : cause;
+    return cause;
   }
 };
 

@@ -100,21 +100,64 @@ std::string EncodeLinkBody(const std::vector<int>& cells) {
   return body;
 }
 
-bool ParsePuzzleLink(std::string_view line, PuzzleLink& link) {
+namespace {
+
+bool IsTypeName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
+// The part of a link that names the puzzle: after "?" and "p=", before "&" or "#".
+std::string_view PuzzlePart(std::string_view line) {
   if (const std::size_t q = line.find('?'); q != std::string_view::npos) line.remove_prefix(q + 1);
+  if (line.rfind("p=", 0) == 0) line.remove_prefix(2);
+  if (const std::size_t end = line.find_first_of("&#"); end != std::string_view::npos) line = line.substr(0, end);
+  return line;
+}
+
+// The text with each %XX escape decoded.
+std::string Unescaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    int high = 0, low = 0;
+    if (text[i] == '%' && i + 2 < text.size() &&
+        (high = HexValue(static_cast<char>(text[i + 1] | 0x20))) >= 0 &&
+        (low = HexValue(static_cast<char>(text[i + 2] | 0x20))) >= 0) {
+      out += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool ParsePuzzleLink(std::string_view line, PuzzleLink& link) {
+  line = PuzzlePart(line);
+  if (line.rfind("pzprv3/", 0) == 0 || line.rfind("pzprv3%2F", 0) == 0 || line.rfind("pzprv3%2f", 0) == 0) {
+    link.type = "pzprv3";
+    link.board = Unescaped(line);
+    return true;
+  }
+  if (!line.empty() && line.back() == '/') line.remove_suffix(1);
   std::string_view parts[3];
-  for (auto& part : parts) {
+  for (int i = 0; i < 3; ++i) {
     const std::size_t slash = line.find('/');
     if (slash == std::string_view::npos) return false;
-    part = line.substr(0, slash);
+    parts[i] = line.substr(0, slash);
     line.remove_prefix(slash + 1);
+    // "TYPE/v:/COLUMNS/...": the editor's flag part holds no size.
+    if (i == 0 && line.rfind("v:/", 0) == 0) line.remove_prefix(3);
   }
-  if (parts[0].empty() || line.find_first_of(" \t/") != std::string_view::npos) return false;
-  for (char c : parts[0])
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
-      return false;
+  if (!IsTypeName(parts[0]) || line.find_first_of(" \t/") != std::string_view::npos) return false;
   link.type = parts[0];
   link.body = line;
+  link.board.clear();
   return ParseCount(parts[1], link.columns) && ParseCount(parts[2], link.rows);
 }
 

@@ -20,13 +20,18 @@ std::string DecodeLinkBody(std::string_view body, int count, std::vector<int>& c
 // The body of `cells`: kLinkBlank or a clue of 0-4095.
 std::string EncodeLinkBody(const std::vector<int>& cells);
 
-// A link split into its parts: what follows "?" (or the whole line when it has
-// none) as "TYPE/COLUMNS/ROWS/BODY". false when the line is no such link.
+// A link split into its parts. What counts is what follows the first "?" (or
+// the whole line when it has none), without a "p=" before it and without
+// what follows "&" or "#": "TYPE/COLUMNS/ROWS/BODY", a "v:" part after TYPE
+// passed over, one trailing "/" allowed. A link may carry a board file
+// instead: "pzprv3/TYPE/ROWS/COLUMNS/ROW/ROW/...", which comes as `board`,
+// with each %XX escape decoded and `type` "pzprv3".
 struct PuzzleLink {
   std::string_view type;
   int columns = 0;
   int rows = 0;
   std::string_view body;
+  std::string board;
 };
 bool ParsePuzzleLink(std::string_view line, PuzzleLink& link);
 

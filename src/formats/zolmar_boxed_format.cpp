@@ -35,7 +35,9 @@ LineKind Classify(std::string_view line, std::uint8_t* cells, int& count) {
       ++count;
     }
   }
-  if (rule) return LineKind::kRule;
+  // "-" is a blank too: a row of them with "|" between its boxes is no rule,
+  // which crosses the bars with "+" or has more dashes than a row has cells.
+  if (rule && !(bar && count == 9 && line.find_first_of("+=*") == std::string_view::npos)) return LineKind::kRule;
   if (!bar || !cellsOnly) return LineKind::kOther;
   return count == 9 ? LineKind::kRow : LineKind::kBadRow;
 }

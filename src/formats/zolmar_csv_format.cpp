@@ -1,5 +1,6 @@
 #include "formats/zolmar_csv_format.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,16 @@ std::vector<std::string> SplitFields(std::string_view line) {
   return fields;
 }
 
-bool IsName(const std::string& field, std::string_view name) {
-  return EqualsIgnoringAsciiCase(field, name);
+bool IsOneOf(const std::string& field, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names)
+    if (EqualsIgnoringAsciiCase(field, name)) return true;
+  return false;
 }
 
 constexpr int kNoColumn = -1;
 
+// Any header names, or none: the columns of the puzzle and its solution are
+// the ones so named, else the first field of 81 cells and the next one.
 class CsvReader : public LineFormatReader<ZolmarProblem> {
  public:
   using LineFormatReader::LineFormatReader;
@@ -57,7 +62,6 @@ class CsvReader : public LineFormatReader<ZolmarProblem> {
       if (!haveHeader_) {
         haveHeader_ = true;
         if (ReadHeader(fields)) continue;
-        Report(lineNumber(), "the first line is no header (it holds a puzzle)");
       }
       if (ReadRecord(fields, problem)) return true;
     }
@@ -70,22 +74,37 @@ class CsvReader : public LineFormatReader<ZolmarProblem> {
     ZolmarDigits digits;
     for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
       if (ParseZolmarCells(fields[i], digits)) return false;
-      if (puzzle_ == kNoColumn && IsName(fields[i], "puzzle")) puzzle_ = i;
-      if (solution_ == kNoColumn && IsName(fields[i], "solution")) solution_ = i;
+      if (puzzle_ == kNoColumn && IsOneOf(fields[i], {"puzzle", "puzzles", "quiz", "quizzes", "problem", "problems"}))
+        puzzle_ = i;
+      if (solution_ == kNoColumn && IsOneOf(fields[i], {"solution", "solutions", "answer", "answers"}))
+        solution_ = i;
     }
+    named_ = puzzle_ != kNoColumn;
+    return true;
+  }
+
+  // The columns, from the first record where the header named none.
+  bool FindColumns(const std::vector<std::string>& fields) {
+    ZolmarDigits digits;
+    for (int i = 0; i < static_cast<int>(fields.size()) && puzzle_ == kNoColumn; ++i)
+      if (i != solution_ && ParseZolmarCells(fields[i], digits)) puzzle_ = i;
+    if (puzzle_ == kNoColumn) return false;
+    for (int i = puzzle_ + 1; i < static_cast<int>(fields.size()) && solution_ == kNoColumn; ++i)
+      if (ParseZolmarCells(fields[i], digits)) solution_ = i;
     return true;
   }
 
   bool ReadRecord(const std::vector<std::string>& fields, ZolmarProblem& problem) {
-    ZolmarDigits digits;
-    if (puzzle_ == kNoColumn) {
-      for (int i = 0; i < static_cast<int>(fields.size()) && puzzle_ == kNoColumn; ++i)
-        if (i != solution_ && ParseZolmarCells(fields[i], digits)) puzzle_ = i;
-      if (puzzle_ == kNoColumn) {
-        Report(lineNumber(), "no column holds a puzzle of 81 cells");
-        return false;
-      }
+    // A line without a comma is no record of a table, unless the header named its column.
+    if (fields.size() < 2 && !named_) {
+      Report(lineNumber(), "a line without a comma is no CSV record");
+      return false;
     }
+    if (puzzle_ == kNoColumn && !FindColumns(fields)) {
+      Report(lineNumber(), "no column holds a puzzle of 81 cells");
+      return false;
+    }
+    ZolmarDigits digits;
     if (puzzle_ >= static_cast<int>(fields.size()) || !ParseZolmarCells(fields[puzzle_], digits)) {
       Report(lineNumber(), "the puzzle field is not 81 cells");
       return false;
@@ -103,6 +122,7 @@ class CsvReader : public LineFormatReader<ZolmarProblem> {
   }
 
   bool haveHeader_ = false;
+  bool named_ = false;  // the header named the puzzle's column
   int puzzle_ = kNoColumn;
   int solution_ = kNoColumn;
 };

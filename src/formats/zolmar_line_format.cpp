@@ -15,6 +15,25 @@ constexpr std::array<bool, 256> kCellBytes = [] {
   return table;
 }();
 
+bool IsCellByte(char c) { return kCellBytes[static_cast<unsigned char>(c)]; }
+bool IsFieldEnd(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// The number of cell bytes at the start of `text`, counted up to 82.
+std::size_t CellRun(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && n <= kZolmarCells && IsCellByte(text[n])) ++n;
+  return n;
+}
+
+// A field of exactly 81 cells, ended by the line's end or a blank or comma.
+bool IsCellField(std::string_view text) {
+  return CellRun(text) == kZolmarCells && (text.size() == kZolmarCells || IsFieldEnd(text[kZolmarCells]));
+}
+
+void ReadCells(std::string_view text, ZolmarDigits& digits) {
+  for (int i = 0; i < kZolmarCells; ++i) digits[i] = static_cast<std::uint8_t>(ZolmarCellOf(text[i]));
+}
+
 class LineReader : public LineFormatReader<ZolmarProblem> {
  public:
   using LineFormatReader::LineFormatReader;
@@ -22,23 +41,51 @@ class LineReader : public LineFormatReader<ZolmarProblem> {
   bool Next(ZolmarProblem& problem) override {
     std::string_view line;
     while (NextLine(line)) {
-      // Lines that begin with no cell are headings or comments.
-      if (line.empty() || !kCellBytes[static_cast<unsigned char>(line[0])]) continue;
-      ZolmarDigits digits;
-      std::size_t n = 0;
-      while (n < line.size() && n <= kZolmarCells && kCellBytes[static_cast<unsigned char>(line[n])]) {
-        if (n < kZolmarCells) digits[n] = static_cast<std::uint8_t>(ZolmarCellOf(line[n]));
-        ++n;
+      std::string cause;
+      const std::size_t at = PuzzleField(line, cause);
+      if (at == std::string_view::npos) {
+        if (!cause.empty()) Report(lineNumber(), cause);
+        continue;
       }
-      if (n == kZolmarCells && (n == line.size() || line[n] != ',')) {
-        problem = ZolmarProblemOf(digits);
+      ZolmarDigits digits;
+      ReadCells(line.substr(at), digits);
+      const std::string_view rest = line.substr(at + kZolmarCells);
+      if (rest.size() > kZolmarCells && rest[0] == ',' && IsCellField(rest.substr(1))) {
+        // "<puzzle>,<solution>": a problem complete on its own line.
+        ZolmarProblem own = ZolmarProblemOf(digits);
+        ZolmarDigits solution;
+        ReadCells(rest.substr(1), solution);
+        if (!AddZolmarSolution(own, solution)) {
+          Report(lineNumber(), "the solution is no complete grid that agrees with the puzzle");
+          continue;
+        }
+        problem = own;
         return true;
       }
-      Report(lineNumber(), n > kZolmarCells    ? "a line of more than 81 cells"
-                           : n == kZolmarCells ? "a line of 81 cells followed by a comma"
-                                               : "a line of " + std::to_string(n) + " cells, 81 wanted");
+      problem = ZolmarProblemOf(digits);
+      return true;
     }
     return false;
+  }
+
+ private:
+  // Where the 81 cells of the puzzle begin: at the start of the line, or, in
+  // "<hash> <81 cells> <rating>", as the second field. npos for a line
+  // without a puzzle, with `cause` when the line looked like one.
+  static std::size_t PuzzleField(std::string_view line, std::string& cause) {
+    if (line.empty()) return std::string_view::npos;
+    const std::size_t n = CellRun(line);
+    if (n == kZolmarCells) return 0;
+    const std::size_t blank = line.find_first_of(" \t");
+    if (blank != std::string_view::npos && blank > 0) {
+      std::size_t second = blank;
+      while (second < line.size() && (line[second] == ' ' || line[second] == '\t')) ++second;
+      if (second < line.size() && IsCellField(line.substr(second))) return second;
+    }
+    // Lines that begin with no cell are headings or comments.
+    if (n == 0) return std::string_view::npos;
+    cause = n > kZolmarCells ? "a line of more than 81 cells" : "a line of " + std::to_string(n) + " cells, 81 wanted";
+    return std::string_view::npos;
   }
 };
 

@@ -22,6 +22,10 @@ class ZolmarRowGatherer {
   // A line that is no row: a puzzle begun is reported as cut short.
   void Break();
   const ZolmarDigits& puzzle() const { return digits_; }
+  // The rows of the puzzle begun, 0 between puzzles.
+  int rows() const { return rows_; }
+  // The line of the last puzzle's first row.
+  long firstLine() const { return firstLine_; }
 
  private:
   Reporter report_;

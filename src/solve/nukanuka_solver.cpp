@@ -184,6 +184,13 @@ CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProble
   return verdict;
 }
 
+CheckResult NukaNukaCellRuleBroken(const NukaNukaProblem& problem) {
+  if (!HasGrid(problem)) return MakeCheck(CheckVerdict::kBadCell, "no cells");
+  const MarkedGrid marked(problem);
+  if (CheckResult bad = marked.BadCell(); !bad.ok()) return bad;
+  return marked.WallBlock();
+}
+
 CheckResult CheckNukaNuka(const NukaNukaProblem& problem) {
   NukaNukaProblem solved;
   return SolveAndCheckNukaNuka(problem, solved);

@@ -31,4 +31,8 @@ inline CheckResult SolveAndCheck(const NukaNukaProblem& problem, NukaNukaProblem
 // The verdict alone.
 CheckResult CheckNukaNuka(const NukaNukaProblem& problem);
 
+// The first of the verdict's checks that need no island: a grid without
+// cells, a cell value that means nothing, a 2x2 wall; else ok.
+CheckResult NukaNukaCellRuleBroken(const NukaNukaProblem& problem);
+
 }  // namespace zeb

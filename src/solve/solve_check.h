@@ -12,13 +12,16 @@ enum class CheckVerdict {
   kRuleBroken,        // the marks already there break a rule of the puzzle
   kMarkDisagrees,     // a mark differs from the one solution
   kBadCell,           // a cell holds a value that means nothing
+  // Of a player's answer, judged by the rules alone:
+  kComplete,     // every cell decided, every rule kept
+  kNotFinished,  // no rule broken, but cells still undecided
 };
 
 struct CheckResult {
   CheckVerdict verdict = CheckVerdict::kUnique;
   std::string message;  // "unique", "no solution", "digit 7 twice in column 2", ...
 
-  bool ok() const { return verdict == CheckVerdict::kUnique; }
+  bool ok() const { return verdict == CheckVerdict::kUnique || verdict == CheckVerdict::kComplete; }
 };
 
 CheckResult MakeCheck(CheckVerdict verdict, std::string message);

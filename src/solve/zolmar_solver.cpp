@@ -166,6 +166,11 @@ CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& sol
   return verdict;
 }
 
+CheckResult ZolmarRuleBroken(const ZolmarProblem& problem) {
+  if (CheckResult bad = BadCell(problem); !bad.ok()) return bad;
+  return Repeat(problem);
+}
+
 CheckResult CheckZolmar(const ZolmarProblem& problem) {
   ZolmarProblem solved;
   return SolveAndCheckZolmar(problem, solved);

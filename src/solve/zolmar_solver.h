@@ -28,4 +28,8 @@ inline CheckResult SolveAndCheck(const ZolmarProblem& problem, ZolmarProblem& so
 // The verdict alone.
 CheckResult CheckZolmar(const ZolmarProblem& problem);
 
+// The first of the verdict's checks that look at the cells alone: a cell
+// value that means nothing, a digit twice in a row, column or box; else ok.
+CheckResult ZolmarRuleBroken(const ZolmarProblem& problem);
+
 }  // namespace zeb

@@ -7,6 +7,7 @@
 #include "kinds/kinds.h"
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_operations.h"
+#include "solve/answer_check.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 #include "zolmar/zolmar_file.h"
@@ -74,8 +75,9 @@ NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const Prob
 
 
 // Checks, and with `solve` fills, every problem of the collection `bytes`,
-// the problems shared out over `crew`.
-void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report, WorkCrew& crew) {
+// the problems shared out over `crew`; or judges each as an answer.
+void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report, WorkCrew& crew,
+             CheckWay way = CheckWay::kUniqueness) {
   VisitProblemType(kind.kind, [&](auto type) {
     using Problem = decltype(type);
     struct Item {
@@ -93,7 +95,9 @@ void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
           item.problem = ProblemAt(type, bytes, item.place);
           return true;
         },
-        [](Item& item) { item.check = SolveAndCheck(item.problem, item.solved); },
+        [way](Item& item) {
+          item.check = way == CheckWay::kAnswer ? JudgeAnswer(item.problem) : SolveAndCheck(item.problem, item.solved);
+        },
         [&](Item& item) {
           ProblemReport found{item.place.slot, std::move(item.check), false};
           if (solve && found.check.ok() && item.solved.cells != item.problem.cells) {
@@ -175,7 +179,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
 }
 
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath, WorkCrew& crew) {
+                                 const std::string& collectionPath, WorkCrew& crew, CheckWay way) {
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
@@ -183,7 +187,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  Examine(kind, bytes, false, report, crew);
+  Examine(kind, bytes, false, report, crew, way);
   return report;
 }
 

@@ -44,11 +44,19 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
                                  const std::string& settingsPath,
                                  const std::string& collectionPath, WorkCrew& crew);
 
+// What a check asks of each problem.
+enum class CheckWay {
+  kUniqueness,  // its one solution, and whether its marks agree with it
+  kAnswer,      // whether it is a finished answer that keeps every rule (answer_check.h)
+};
+
 // The verdict on every problem. An old-layout collection is refused rather
 // than upgraded: checking writes nothing.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& collectionPath);
+// The same with the problems judged by `crew`, each in the given way.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath, WorkCrew& crew);
+                                 const std::string& collectionPath, WorkCrew& crew,
+                                 CheckWay way = CheckWay::kUniqueness);
 
 }  // namespace zeb

@@ -52,4 +52,10 @@ std::string CollectionNameFor(std::string_view name, std::string_view extension)
   return ReplaceAfterDot(name, dot, extension.substr(1));
 }
 
+std::string ImportedCollectionNameFor(std::string_view name, std::string_view extension) {
+  const size_t dot = ExtensionDot(name);
+  if (dot == std::string_view::npos || dot == 0) return std::string(name) + std::string(extension);
+  return std::string(name.substr(0, dot)) + std::string(extension);
+}
+
 }  // namespace zeb

@@ -28,4 +28,10 @@ std::string TextNameFor(std::string_view name);
 // `extension` is appended.
 std::string CollectionNameFor(std::string_view name, std::string_view extension);
 
+// The collection's name for a text read in a public format, whose extensions
+// have any length: the last extension is replaced by `extension`
+// ("gs6-medium.opensudoku" gives "gs6-medium.zol"); a name without one, or
+// whose only dot begins it, gets `extension` appended.
+std::string ImportedCollectionNameFor(std::string_view name, std::string_view extension);
+
 }  // namespace zeb

@@ -573,12 +573,20 @@ void CMainDialog::OnConvertToData() {
     ShowError(SameFileMessage(target), text_.field);
     return;
   }
+  // A text taken in a public format names its collection by its last
+  // extension, which may be of any length, so the pane lists the result.
+  const std::string imported =
+      PathIgnoringCase(context_.files, data_.directory, ImportedCollectionNameFor(name, extension));
   std::optional<RunResult> result;
+  std::string written = target;
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
     // A text that a public format reads otherwise may be taken in that format.
     const auto confirm = [this](const std::string& question) { return Confirm(question); };
-    result = ConvertInPublicFormatOnRequest(context_, SelectedKind(), settingsPath_, target, *source,
-                                            NameForMessage(*source), confirm);
+    if (!IsSameFile(context_.files, *source, imported)) {
+      result = ConvertInPublicFormatOnRequest(context_, SelectedKind(), settingsPath_, imported, *source,
+                                              NameForMessage(*source), confirm);
+      if (result) written = imported;
+    }
     // The collection's path comes before the text's.
     if (!result) {
       result = DescriptionOf(SelectedKind()).toCollection(context_, settingsPath_, target, *source);
@@ -586,7 +594,7 @@ void CMainDialog::OnConvertToData() {
   }
   RefreshDataPane();
   RefreshTextPane();
-  if (result) ShowRunResult(*result, data_, target);
+  if (result) ShowRunResult(*result, data_, written);
 }
 
 void CMainDialog::ShowRunResult(const RunResult& result, Pane& targetPane,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,107 @@ TEST_F(ImportExport, ExportOfAMissingCollectionFailsAndCreatesNothing) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "zebconv: cannot open none.zol: No such file or directory\n");
   EXPECT_TRUE(dir.Entries().empty());
+}
+
+}  // namespace
+}  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+const std::string kPuzzle = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+class StandardInput : public ::testing::Test {
+ protected:
+  // zebconv with `arguments`, standard input read from in.txt.
+  ProgramResult Run(const std::string& arguments) {
+    return RunProgram("/bin/sh", {"-c", std::string("exec \"$0\" ") + arguments + " < in.txt", ZEBCONV_PROGRAM},
+                      dir.path(),
+                      {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin",
+                       "TMPDIR=" + dir.File("tmp")});
+  }
+  TempDir dir;
+};
+
+// "-" is standard input for import, check --text and solve --text; the kind
+// comes from --kind (or what the text holds), and the work copy is gone after.
+TEST_F(StandardInput, DashReadsTheStandardInput) {
+  std::filesystem::create_directory(dir.File("tmp"));
+  WriteText(dir.File("in.txt"), kPuzzle + "\n" + kPuzzle + "\n");
+  const struct {
+    const char* arguments;
+    std::string out;
+  } cases[] = {
+      {"import - set.zol", "read 2 problems as line from -\nimported 2 problems into set.zol\n"},
+      {"import --kind zolmar - other", "read 2 problems as line from -\nimported 2 problems into other\n"},
+      {"check --text -", "- 1: unique\n- 2: unique\n2 problems unique, 0 not\n"},
+      {"check --text --kind zolmar -", "- 1: unique\n- 2: unique\n2 problems unique, 0 not\n"},
+      {"solve --text --kind zolmar --to csv - -",
+       "Puzzle,Solution\n" + kPuzzle +
+           ",417369825632158947958724316825437169791586432346912758289643571573291684164875293\n" + kPuzzle +
+           ",417369825632158947958724316825437169791586432346912758289643571573291684164875293\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ProgramResult result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("tmp")));
+  }
+  EXPECT_EQ(ReadBytes(dir.File("set.zol")).size(), 16u + 2 * 83 + 98 * 2);
+  // Only once in one command.
+  EXPECT_EQ(Run("import - - set.zol").exitCode, 2);
+}
+
+}  // namespace
+}  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// to-collection says on stderr when a public format reads the text
+// otherwise, and names the import that reads it so; its own texts get no such line.
+TEST_F(ImportExport, ToCollectionNamesImportWhereAPublicFormatReadsOtherwise) {
+  WriteText(dir.File("p.txt"), kGrid + "\n" + kGrid + "\n" + kGrid + "\n");
+  const ProgramResult result = Run({"to-collection", "p.txt", "set.zol"});
+  EXPECT_NE(result.err.find("zebconv: the public format line reads p.txt otherwise (3 problems for the "
+                            "collection); to read it so: zebconv import --from line p.txt set.zol\n"),
+            std::string::npos)
+      << result.err;
+
+  ASSERT_EQ(Run({"import", "p.txt", "three.zol"}).exitCode, 0);
+  ASSERT_EQ(Run({"to-text", "three.zol", "own.txt"}).exitCode, 0);
+  const ProgramResult own = Run({"to-collection", "own.txt", "again.zol"});
+  EXPECT_EQ(own.exitCode, 0) << own.err;
+  EXPECT_EQ(own.err.find("public format"), std::string::npos) << own.err;
+  EXPECT_EQ(ReadBytes(dir.File("again.zol")), ReadBytes(dir.File("three.zol")));
+}
+
+}  // namespace
+}  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// to-text onto "-" prints the text that to-text writes into a new file,
+// options and --set included.
+TEST_F(ImportExport, ToTextOntoDashPrintsTheText) {
+  WriteText(dir.File("p.txt"), kGrid + "\n" + kGrid + "\n");
+  ASSERT_EQ(Run({"import", "p.txt", "set.zol"}).exitCode, 0);
+  for (const std::vector<std::string>& set : {std::vector<std::string>{}, {"--set", "Keisen=1"}}) {
+    std::vector<std::string> toFile = {"to-text"};
+    toFile.insert(toFile.end(), set.begin(), set.end());
+    std::vector<std::string> toDash = toFile;
+    toFile.insert(toFile.end(), {"set.zol", "new.txt"});
+    toDash.insert(toDash.end(), {"set.zol", "-"});
+    std::filesystem::remove(dir.File("new.txt"));
+    ASSERT_EQ(Run(toFile).exitCode, 0);
+    const ProgramResult printed = Run(toDash);
+    EXPECT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(printed.out, ReadText(dir.File("new.txt")));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("-")));
+  EXPECT_EQ(Run({"to-text", "missing.zol", "-"}).exitCode, 1);
 }
 
 }  // namespace

@@ -158,3 +158,41 @@ TEST_F(SolveCheck, UsageErrorsExitTwo) {
 
 }  // namespace
 }  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+const std::string kPuzzle = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const std::string kSolution = "417369825632158947958724316825437169791586432346912758289643571573291684164875293";
+
+// check --answer judges each problem as a player's answer, by the rules alone.
+TEST_F(SolveCheck, CheckAnswerSaysCompleteNotFinishedOrTheRuleBroken) {
+  std::string twice = kSolution;
+  twice[1] = '4';
+  WriteText(dir.File("answers.txt"), kSolution + "\n" + twice + "\n" + kPuzzle + "\n");
+  const ProgramResult text = Run({"check", "--text", "--answer", "answers.txt"});
+  EXPECT_EQ(text.exitCode, 1);
+  EXPECT_EQ(text.out,
+            "answers.txt 1: complete\n"
+            "answers.txt 2: digit 4 twice in row 1\n"
+            "answers.txt 3: not finished (64 cells undecided)\n"
+            "1 problem complete, 2 not\n");
+  // The default check still asks for the one solution.
+  EXPECT_EQ(Run({"check", "--text", "answers.txt"}).out,
+            "answers.txt 1: unique\n"
+            "answers.txt 2: digit 4 twice in row 1\n"
+            "answers.txt 3: unique\n"
+            "2 problems unique, 1 not\n");
+
+  WriteBytes(dir.File("set.nuk"), NukaNukaCollection({"2.#", "###", "1#1"}));
+  const ProgramResult collection = Run({"check", "--answer", "set.nuk"});
+  EXPECT_EQ(collection.exitCode, 0) << collection.err;
+  EXPECT_EQ(collection.out, "set.nuk 001: complete\n1 problem complete, 0 not\n");
+  WriteBytes(dir.File("half.nuk"), NukaNukaCollection({"2--", "---", "1-1"}));
+  EXPECT_EQ(Run({"check", "--answer", "half.nuk"}).out,
+            "half.nuk 001: two numbers in one island at row 3, column 1\n0 problems complete, 1 not\n");
+  EXPECT_EQ(Run({"solve", "--answer", "set.nuk"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace zeb::test

@@ -148,3 +148,53 @@ TEST(PublicReading, OnlyWhereAPublicFormatReadsOtherwise) {
 
 }  // namespace
 }  // namespace zeb::test
+
+namespace zeb::test {
+namespace {
+
+// A format that reads most of a text is taken, and the lines it refuses are
+// told as it reads them, each on its own line.
+TEST(Detection, AFormatThatReadsMostOfTheTextIsTaken) {
+  TempDir dir;
+  TestContext run;
+  const std::string text =
+      "https://puzz.link/p?nurikabe/5/5/g5k2o1k3g\n"
+      "https://puzz.link/p?nurikabe/2/1/.g\n"
+      "https://puzz.link/p?nurikabe/5/5/g5k2o1k3g\n"
+      "https://puzz.link/p?nurikabe/2/1/.g\n"
+      "https://puzz.link/p?nurikabe/5/5/g5k2o1k3g\n";
+  WriteText(dir.File("t.txt"), text);
+  const Detection<NukaNukaProblem> detection =
+      DetectFormat<NukaNukaProblem>(dir.File("t.txt"), ReadContext{"t.txt", "", {}, nullptr, &run.context});
+  ASSERT_NE(detection.format, nullptr) << detection.message;
+  EXPECT_EQ(detection.format->name, "url");
+  EXPECT_EQ(detection.problems, 3);
+  EXPECT_EQ(detection.refused, 2);
+  const TextReading<NukaNukaProblem> read = ReadText<NukaNukaProblem>("url", text);
+  EXPECT_EQ(read.problems.size(), 3u);
+  EXPECT_EQ(read.diagnostics, (std::vector<std::string>{"t.txt:2: an unknown clue (\".\") cannot be stored",
+                                                        "t.txt:4: an unknown clue (\".\") cannot be stored"}));
+}
+
+// Half a text read one way and half another: neither is taken, and the
+// message counts what each refused.
+TEST(Detection, ATextHalfInOneFormatAndHalfInAnotherIsRefused) {
+  TempDir dir;
+  TestContext run;
+  const std::string grid = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+  std::string rows;
+  for (int r = 0; r < 9; ++r) rows += grid.substr(9 * r, 9) + "\n";
+  // Two lines that only `line` reads, two grids that only `rows` reads, and
+  // one short line that both refuse.
+  const std::string text = grid + "\n" + grid + "\n\n" + rows + "\n" + rows + "\n" + grid.substr(5) + "\n";
+  WriteText(dir.File("t.txt"), text);
+  const Detection<ZolmarProblem> detection =
+      DetectFormat<ZolmarProblem>(dir.File("t.txt"), ReadContext{"t.txt", "", {}, nullptr, &run.context});
+  EXPECT_EQ(detection.format, nullptr) << detection.format->name;
+  for (const char* part : {"no format reads it whole", "line reads 2 problems, then t.txt:4: a line of 9 cells, 81 wanted and 18 more",
+                           "rows reads 2 problems"})
+    EXPECT_NE(detection.message.find(part), std::string::npos) << detection.message;
+}
+
+}  // namespace
+}  // namespace zeb::test

@@ -34,7 +34,7 @@ TEST(MalformedInput, EachBadPuzzleIsReportedAndTheRestRead) {
        {"t.txt:2: a line of 80 cells, 81 wanted"}, 2},
       {"an 82-cell line", true, "line", kGrid + "1\n", {"t.txt:1: a line of more than 81 cells"}, 0},
       {"a csv record read as a line", true, "line", kGrid + "," + kGrid + "\n",
-       {"t.txt:1: a line of 81 cells followed by a comma"}, 0},
+       {"t.txt:1: the solution is no complete grid that agrees with the puzzle"}, 0},
       {"a clue of 100", false, "pzprv3", "pzprv3\nnurikabe\n1\n2\n100 . \npzprv3\nnurikabe\n1\n1\n5 \n",
        {"t.txt:5: a clue of 100 cannot be stored (1 to 99)"}, 1},
       {"a ? clue", false, "pzprv3", "pzprv3/nurikabe/1/2/? 3 /\n",

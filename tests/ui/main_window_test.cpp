@@ -568,6 +568,24 @@ class MainWindowTest : public QObject {
     QVERIFY(services().answers.empty());
   }
 
+  // A text taken in a public format names its collection by replacing its
+  // last extension, however long, so that the data pane lists it.
+  void publicFormatNamesTheCollectionByItsLastExtension() {
+    const std::string data = dataDir() + "/data";
+    std::filesystem::create_directory(data);
+    test::WriteText(textDir() + "/gs6-medium.opensudoku",
+                    "<opensudoku>\n<game data=\"" + std::string(80, '0') + "1\"/>\n</opensudoku>\n");
+    window_->SetDirectoryRecord(CMainDialog::PaneId::kData, data);
+    window_->RefreshTextPane();
+    services().answers = {MessageAnswer::kYes, MessageAnswer::kYes};
+    click("textList", "gs6-medium.opensudoku", true);
+    QCOMPARE(services().messages.size(), size_t{2});
+    QVERIFY(Utf8(services().messages[1].text).contains("opensudoku"));
+    QVERIFY(entries("dataList").contains("gs6-medium.zol"));
+    QVERIFY(!std::filesystem::exists(data + "/gs6-medium.zolnsudoku"));
+    QCOMPARE(std::filesystem::file_size(data + "/gs6-medium.zol"), std::uintmax_t{16 + 83 + 99 * 2});
+  }
+
   // A text of one puzzle per line, which the own reader reads as 5 problems:
   // the window asks whether to read it as `line`. Yes gives the 50 problems;
   // No gives exactly what the conversion gives without the question.

@@ -115,15 +115,19 @@ class PaneRulesTest : public QObject {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("textName");        // from a collection's name
     QTest::addColumn<QString>("collectionName");  // from a text file's name
-    QTest::newRow("plain") << "abc.zol" << ".zol" << "abc.txt" << "abc.zol";
-    QTest::newRow("longer extension") << "abc.zolx" << ".zol" << "abc.txtx" << "abc.zolx";
-    QTest::newRow("short extension") << "a.c" << ".nuk" << "a.txt" << "a.nuk";
-    QTest::newRow("four letters") << "notes.text" << ".nuk" << "notes.txtt" << "notes.nukt";
-    QTest::newRow("no dot") << "readme" << ".nuk" << "readme.txt" << "readme.nuk";
+    QTest::addColumn<QString>("importedName");    // from a text read in a public format
+    QTest::newRow("plain") << "abc.zol" << ".zol" << "abc.txt" << "abc.zol" << "abc.zol";
+    QTest::newRow("longer extension") << "abc.zolx" << ".zol" << "abc.txtx" << "abc.zolx" << "abc.zol";
+    QTest::newRow("short extension") << "a.c" << ".nuk" << "a.txt" << "a.nuk" << "a.nuk";
+    QTest::newRow("four letters") << "notes.text" << ".nuk" << "notes.txtt" << "notes.nukt" << "notes.nuk";
+    QTest::newRow("no dot") << "readme" << ".nuk" << "readme.txt" << "readme.nuk" << "readme.nuk";
     // Several dots: the last one begins the extension, so the text file of
     // a collection never ends in the collection's extension.
     QTest::newRow("several dots") << "puzzles.2024.zol" << ".zol" << "puzzles.2024.txt"
-                                  << "puzzles.2024.zol";
+                                  << "puzzles.2024.zol" << "puzzles.2024.zol";
+    QTest::newRow("a long extension") << "gs6-medium.opensudoku" << ".zol" << "gs6-medium.txtnsudoku"
+                                      << "gs6-medium.zolnsudoku" << "gs6-medium.zol";
+    QTest::newRow("a leading dot") << ".hidden" << ".nuk" << ".txtden" << ".nukden" << ".hidden.nuk";
   }
   void derivedNames() {
     QFETCH(QString, name);
@@ -133,6 +137,9 @@ class PaneRulesTest : public QObject {
     QCOMPARE(QString::fromStdString(TextNameFor(name.toStdString())), textName);
     QCOMPARE(QString::fromStdString(CollectionNameFor(name.toStdString(), extension.toStdString())),
              collectionName);
+    QFETCH(QString, importedName);
+    QCOMPARE(QString::fromStdString(ImportedCollectionNameFor(name.toStdString(), extension.toStdString())),
+             importedName);
   }
 
   void completionAndExtension() {
