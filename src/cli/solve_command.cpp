@@ -2,18 +2,22 @@
 // text in any format, one problem at a time.
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
 
 #include "cli/command.h"
 #include "cli/output_file.h"
+#include "cli/solve_progress.h"
 #include "cli/standard_input.h"
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
+#include "platform/memory_limit.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
 #include "solve/answer_check.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
@@ -39,6 +43,31 @@ bool CanShowSolutions(const NukaNukaProblem&) { return false; }
 // which can be large and slow.
 std::size_t BatchOf(const ZolmarProblem&) { return 256; }
 std::size_t BatchOf(const NukaNukaProblem&) { return 1; }
+
+// "--time-limit S": the seconds each problem may be searched, 60 without it,
+// 0 for no limit; nullopt for anything but a number.
+std::optional<std::chrono::seconds> TimeLimit(const CommandOptions& options) {
+  const std::optional<std::string> text = options.Value("time-limit");
+  if (!text) return std::chrono::seconds(60);
+  long seconds = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
+  if (text->empty() || error != std::errc() || end != text->data() + text->size() || seconds < 0 ||
+      seconds > 1'000'000'000)
+    return std::nullopt;
+  return std::chrono::seconds(seconds);
+}
+
+// What watches every search of one run: its time limit, Ctrl-C (which stops
+// the run with every file as it was) and the progress line.
+struct RunWatch {
+  explicit RunWatch(std::chrono::seconds limit) : limit(limit) {}
+  SolveBounds Bounds() const { return {limit, &signals.flag()}; }
+
+  std::chrono::seconds limit;
+  DataMemoryLimit memory{kSolvingMemory};
+  StopSignalGuard signals;
+  SolveProgress progress;
+};
 
 // --jobs N: how many problems are solved at once; the machine's cores
 // without it. The output is the same for any number.
@@ -80,20 +109,23 @@ class SolvingCommand : public Command {
   std::string_view name() const override { return work_ == Work::kSolve ? "solve" : "check"; }
   std::string_view synopsis() const override {
     return work_ == Work::kSolve
-               ? "solve [--kind K] [--settings FILE] [--jobs N] COLLECTION... | solve --text [--kind K] [--from F] "
-                 "[--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] [--jobs N] INPUT OUTPUT"
-               : "check [--answer] [--kind K] [--jobs N] COLLECTION... | check --text [--answer] [--kind K] "
-                 "[--from F] [--jobs N] INPUT";
+               ? "solve [--kind K] [--settings FILE] [--jobs N] [--time-limit S] COLLECTION... | solve --text "
+                 "[--kind K] [--from F] [--to F] [--encoding utf-8|sjis] [--line-end lf|crlf] [--jobs N] "
+                 "[--time-limit S] INPUT OUTPUT"
+               : "check [--answer] [--kind K] [--jobs N] [--time-limit S] COLLECTION... | check --text [--answer] "
+                 "[--kind K] [--from F] [--jobs N] [--time-limit S] INPUT";
   }
   std::string_view summary() const override {
     return work_ == Work::kSolve
-               ? "write each problem's one solution into it (text: OUTPUT, - for standard output)"
-               : "tell for each problem: unique, no solution, several solutions, or the rule its marks break; "
-                 "with --answer: complete, not finished, or the first rule it breaks";
+               ? "write each problem's one solution into it (text: OUTPUT, - for standard output); each\n"
+                 "      problem is searched for at most --time-limit seconds (60; 0 for no limit)"
+               : "tell for each problem: unique, no solution, several solutions, the rule its marks break,\n"
+                 "      or undecided after --time-limit seconds (60; 0 for no limit); with --answer:\n"
+                 "      complete, not finished, or the first rule it breaks";
   }
   std::vector<std::string> valuedOptions() const override {
-    if (work_ == Work::kCheck) return {"from", "jobs"};
-    return {"from", "to", "encoding", "line-end", "jobs"};
+    if (work_ == Work::kCheck) return {"from", "jobs", "time-limit"};
+    return {"from", "to", "encoding", "line-end", "jobs", "time-limit"};
   }
   std::vector<std::string> flagOptions() const override {
     if (work_ == Work::kCheck) return {"text", "answer"};
@@ -102,10 +134,13 @@ class SolvingCommand : public Command {
 
   int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
+    std::optional<std::chrono::seconds> limit = TimeLimit(options);
+    if (!limit) return UsageFailure(streams, "--time-limit is a number of seconds (0 for none)");
+    RunWatch watch(*limit);
     const bool text = options.HasFlag("text");
-    if (text) return ExecuteText(context, streams, options);
+    if (text) return ExecuteText(context, streams, options, watch);
     for (const auto& [name, value] : options.valued)
-      if (name != "jobs") return UsageFailure(streams, "--" + name + " goes with --text");
+      if (name != "jobs" && name != "time-limit") return UsageFailure(streams, "--" + name + " goes with --text");
     if (options.positional.empty()) return UsageFailure(streams, "needs at least one collection file");
     if (work_ == Work::kCheck && (options.settingsPath || !options.sets.empty()))
       return UsageFailure(streams, "check takes no --settings or --set");
@@ -124,7 +159,7 @@ class SolvingCommand : public Command {
     WorkCrew crew(*jobs);
     for (const std::string& collection : options.positional)
       Collection(context, streams, DescriptionOf(*ResolveKind(options, collection)), settings, collection, tally,
-                 crew);
+                 crew, watch);
     streams.Out() << Total(tally);
     if (!streams.FlushOut()) return WorkFailure(streams, "cannot write to the standard output");
     return tally.failed || tally.left ? kExitFailed : kExitDone;
@@ -133,11 +168,20 @@ class SolvingCommand : public Command {
  private:
   void Collection(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
                   const std::string& settings,
-                  const std::string& path, Tally& tally, WorkCrew& crew) const {
+                  const std::string& path, Tally& tally, WorkCrew& crew, RunWatch& watch) const {
+    if (watch.signals.raised()) {
+      tally.failed = true;
+      return;
+    }
+    const SolveWatch searching{watch.Bounds(), [&](int slot, long number, long total) {
+                                 watch.progress.Searching(number, total, path + " " + SlotNumber(slot));
+                               }};
     const CollectionReport report = work_ == Work::kSolve
-                                        ? SolveCollection(context, kind, settings, path, crew)
+                                        ? SolveCollection(context, kind, settings, path, crew, searching)
                                         : CheckCollection(context, kind, path, crew,
-                                                          tally.answers ? CheckWay::kAnswer : CheckWay::kUniqueness);
+                                                          tally.answers ? CheckWay::kAnswer : CheckWay::kUniqueness,
+                                                          searching);
+    watch.progress.Clear();
     if (!report.ok) {
       WorkFailure(streams, report.failure);
       tally.failed = true;
@@ -174,7 +218,8 @@ class SolvingCommand : public Command {
 
   // --- the text side ---
 
-  int ExecuteText(const RunContext& context, CommandStreams& streams, const CommandOptions& options) const {
+  int ExecuteText(const RunContext& context, CommandStreams& streams, const CommandOptions& options,
+                  RunWatch& watch) const {
     const std::size_t names = work_ == Work::kSolve ? 2 : 1;
     if (options.positional.size() != names)
       return UsageFailure(streams, work_ == Work::kSolve ? "--text needs an input and an output" : "--text needs one input");
@@ -190,7 +235,7 @@ class SolvingCommand : public Command {
     if (!kind) kind = DetectKind(context, *text, settings);
     if (!kind) return WorkFailure(streams, "cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Text<decltype(problem)>(context, streams, options, *text, from, settings);
+      return Text<decltype(problem)>(context, streams, options, *text, from, settings, watch);
     });
   }
 
@@ -223,7 +268,7 @@ class SolvingCommand : public Command {
 
   template <class Problem>
   int Text(const RunContext& run, CommandStreams& streams, const CommandOptions& options, const InputText& source,
-           const std::string& from, const std::string& settings) const {
+           const std::string& from, const std::string& settings, RunWatch& watch) const {
     if (!from.empty() && !FindFormat<Problem>(from))
       return UsageFailure(streams, "unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
     const std::string& input = source.name();
@@ -240,14 +285,17 @@ class SolvingCommand : public Command {
     Tell(streams, said);
     if (!text.reader) return WorkFailure(streams, text.error);
     WorkCrew crew(*jobs);
+    long read = 0;
     const std::function<bool(TextItem<Problem>&)> next = [&](TextItem<Problem>& item) {
-      if (!text.reader->Next(item.problem)) return false;
+      if (watch.signals.raised() || !text.reader->Next(item.problem)) return false;
+      watch.progress.Searching(++read, 0, input);
       item.before.swap(said);
       said.clear();
       return true;
     };
-    const int exit = work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings, crew, next)
-                                           : CheckText(streams, input, text, crew, next, options.HasFlag("answer"));
+    const int exit = work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings, crew, next, watch)
+                                           : CheckText(streams, input, text, crew, next, options.HasFlag("answer"),
+                                                       watch);
     Tell(streams, said);
     return exit;
   }
@@ -257,9 +305,10 @@ class SolvingCommand : public Command {
     lines.clear();
   }
 
+  // The work of a job on one problem, within the run's bounds.
   template <class Problem>
-  static void SolveItem(TextItem<Problem>& item) {
-    item.check = SolveAndCheck(item.problem, item.solved);
+  static std::function<void(TextItem<Problem>&)> SolveItem(const SolveBounds& bounds) {
+    return [bounds](TextItem<Problem>& item) { item.check = SolveAndCheck(item.problem, item.solved, bounds); };
   }
 
   template <class Problem>
@@ -269,15 +318,20 @@ class SolvingCommand : public Command {
 
   template <class Problem>
   int CheckText(CommandStreams& streams, const std::string& input, OpenedText<Problem>& text, WorkCrew& crew,
-                const std::function<bool(TextItem<Problem>&)>& next, bool answers) const {
+                const std::function<bool(TextItem<Problem>&)>& next, bool answers, RunWatch& watch) const {
     Tally tally;
     tally.answers = answers;
     long n = 0;
-    void (*const judge)(TextItem<Problem>&) = answers ? JudgeItem<Problem> : SolveItem<Problem>;
+    const std::function<void(TextItem<Problem>&)> judge =
+        answers ? JudgeItem<Problem> : SolveItem<Problem>(watch.Bounds());
     InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, judge, [&](TextItem<Problem>& item) {
+      if (watch.signals.raised()) return;
+      watch.progress.Clear();
       Tell(streams, item.before);
       streams.Out() << input << " " << ++n << ": " << Verdict(item.check, false, tally);
     });
+    watch.progress.Clear();
+    if (watch.signals.raised()) return WorkFailure(streams, "interrupted");
     if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
     streams.Out() << Total(tally);
     if (!streams.FlushOut()) return WorkFailure(streams, "cannot write to the standard output");
@@ -287,7 +341,7 @@ class SolvingCommand : public Command {
   template <class Problem>
   int SolveText(const RunContext& run, CommandStreams& streams, const CommandOptions& options,
                 const std::string& input, OpenedText<Problem>& text, const std::string& settings, WorkCrew& crew,
-                const std::function<bool(TextItem<Problem>&)>& next) const {
+                const std::function<bool(TextItem<Problem>&)>& next, RunWatch& watch) const {
     const std::string& output = options.positional.back();
     std::string to = options.Value("to").value_or("");
     if (to.empty()) to = std::string(text.format->name);
@@ -316,7 +370,10 @@ class SolvingCommand : public Command {
     Tally tally;
     bool written = true;
     long n = 0;
-    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>, [&](TextItem<Problem>& item) {
+    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>(watch.Bounds()),
+                               [&](TextItem<Problem>& item) {
+      if (watch.signals.raised()) return;
+      watch.progress.Clear();
       ++n;
       Tell(streams, item.before);
       const CheckResult& check = item.check;
@@ -331,6 +388,11 @@ class SolvingCommand : public Command {
       }
       written = writer->Write(result) && written;
     });
+    watch.progress.Clear();
+    // The output is not installed: whatever was at its name stays.
+    if (watch.signals.raised())
+      return WorkFailure(streams, "interrupted; " +
+                                      (output == "-" ? std::string("the output is cut short") : output + " is as it was"));
     if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
     if (!writer->Finish() || !written)
       return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kinds/kinds.h"
+#include "platform/memory_limit.h"
 #include "solve/nukanuka_solver.h"
 #include "solve/zolmar_solver.h"
 
@@ -22,18 +23,22 @@ NukaNukaProblem CluesOf(const GridProblem& problem, const NukaNukaProblem&) {
           problem.cells};
 }
 
+// A page waits for no search longer than a solve run would.
+const SolveBounds kPageSearch{std::chrono::seconds(60), nullptr};
+
 SolveResult SolveClues(const ZolmarProblem& clues, ZolmarProblem& solved) {
-  return SolveZolmar(clues, solved);
+  return SolveZolmar(clues, solved, kPageSearch);
 }
 
 SolveResult SolveClues(const NukaNukaProblem& clues, NukaNukaProblem& solved) {
-  return SolveNukaNuka(clues, solved);
+  return SolveNukaNuka(clues, solved, kPageSearch);
 }
 
 // The first solution of the problem's clues, or nothing.
 std::vector<std::uint8_t> Solve(const GridProblem& problem) {
   return VisitProblemType(problem.kind, [&](auto solved) -> std::vector<std::uint8_t> {
-    if (SolveClues(CluesOf(problem, solved), solved).count == 0) return {};
+    const SolveResult found = SolveClues(CluesOf(problem, solved), solved);
+    if (found.count == 0 || found.undecided) return {};
     return {solved.cells.begin(), solved.cells.end()};
   });
 }
@@ -41,6 +46,8 @@ std::vector<std::uint8_t> Solve(const GridProblem& problem) {
 }  // namespace
 
 void FindSolutions(std::vector<GridProblem>& problems) {
+  // A search that would need more memory is undecided, as in a solve run.
+  const DataMemoryLimit memory(kSolvingMemory);
   for (GridProblem& problem : problems) {
     problem.solution = HoldsSolution(problem, problem.cells) ? problem.cells : Solve(problem);
   }

@@ -1,5 +1,8 @@
 #include "solve/nukanuka_solver.h"
 
+#include <new>
+#include <optional>
+
 #include <cstddef>
 #include <string>
 
@@ -153,14 +156,31 @@ void FillFrom(const std::vector<std::uint8_t>& walls, const NukaNukaProblem& pro
   }
 }
 
+// Up to two solutions, within `bounds`; nullopt when the search needed more
+// memory than there was (the encoding of a large board of large numbers
+// grows fast), which is then a verdict, never the end of the program.
+std::optional<WallGridSolutions> BoundedSolutions(const NukaNukaProblem& problem, const SolveBounds& bounds) {
+  const SearchStop stop = bounds.Start();
+  try {
+    return SolveWallGrid(Numbers(problem), 2, &stop);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
-SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved) {
+SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved, const SolveBounds& bounds) {
   if (!HasGrid(problem)) {
     if (&solved != &problem) solved = problem;
     return SolveResult{0};
   }
-  const WallGridSolutions solutions = SolveWallGrid(Numbers(problem), 2);
+  std::optional<WallGridSolutions> found = BoundedSolutions(problem, bounds);
+  if (!found || found->stopped) {
+    if (&solved != &problem) solved = problem;
+    return SolveResult{0, true};
+  }
+  const WallGridSolutions& solutions = *found;
   if (solutions.count == 0) {
     if (&solved != &problem) solved = problem;
   } else {
@@ -169,14 +189,18 @@ SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solve
   return SolveResult{solutions.count};
 }
 
-CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved) {
+CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved,
+                                  const SolveBounds& bounds) {
   if (&solved != &problem) solved = problem;
   if (!HasGrid(problem)) return MakeCheck(CheckVerdict::kBadCell, "no cells");
   const MarkedGrid marked(problem);
   for (CheckResult (MarkedGrid::*rule)() const : {&MarkedGrid::BadCell, &MarkedGrid::WallBlock,
                                                     &MarkedGrid::Islands, &MarkedGrid::Walls})
     if (CheckResult broken = (marked.*rule)(); !broken.ok()) return broken;
-  const WallGridSolutions solutions = SolveWallGrid(Numbers(problem), 2);
+  const std::optional<WallGridSolutions> found = BoundedSolutions(problem, bounds);
+  if (!found) return OutOfMemoryVerdict();
+  if (found->stopped) return UndecidedVerdict(bounds);
+  const WallGridSolutions& solutions = *found;
   CheckResult verdict = CountVerdict(solutions.count);
   if (!verdict.ok()) return verdict;
   if (CheckResult disagreement = marked.Disagreement(solutions.first); !disagreement.ok()) return disagreement;

@@ -13,7 +13,10 @@ namespace zeb {
 // solution, wall (200) or dot (100); a wall or dot that agrees is kept, one
 // that does not becomes the solution's. With none, `solved` is the problem as
 // it was. `solved` may be `problem` itself.
-SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved);
+// A search that `bounds` end early, or that runs out of memory, is
+// undecided, and `solved` the problem.
+SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved,
+                          const SolveBounds& bounds = {});
 
 // The whole verdict on a problem, in this order: a cell value that means
 // nothing; a rule that the marks already break (a 2x2 wall, two numbers in
@@ -22,10 +25,14 @@ SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solve
 // numbers; a mark that differs from the one solution; else unique. `solved` is
 // filled as by SolveNukaNuka when the verdict is unique, and left as the
 // problem otherwise.
-CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved);
+// A search that `bounds` end early, or that runs out of memory, is
+// undecided (kUndecided).
+CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved,
+                                  const SolveBounds& bounds = {});
 // The same under the name that code written once for both kinds calls.
-inline CheckResult SolveAndCheck(const NukaNukaProblem& problem, NukaNukaProblem& solved) {
-  return SolveAndCheckNukaNuka(problem, solved);
+inline CheckResult SolveAndCheck(const NukaNukaProblem& problem, NukaNukaProblem& solved,
+                                 const SolveBounds& bounds = {}) {
+  return SolveAndCheckNukaNuka(problem, solved, bounds);
 }
 
 // The verdict alone.

@@ -140,9 +140,15 @@ CheckResult Disagreement(const ZolmarProblem& problem, const DigitGrid& solution
 
 }  // namespace
 
-SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved) {
+SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved, const SolveBounds& bounds) {
   DigitGrid solution{};
-  const int count = CountDigitGridSolutions(Givens(problem), solution, 2);
+  const SearchStop stop = bounds.Start();
+  DigitGridSearch search{&stop};
+  const int count = CountDigitGridSolutions(Givens(problem), solution, 2, search);
+  if (search.stopped) {
+    solved = problem;
+    return SolveResult{0, true};
+  }
   if (count == 0) {
     solved = problem;
   } else {
@@ -151,7 +157,7 @@ SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved) {
   return SolveResult{count};
 }
 
-CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& solved) {
+CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& solved, const SolveBounds& bounds) {
   if (&solved != &problem) solved = problem;
   DigitGrid givens;
   if (!GivensOfSoundProblem(problem, givens)) {
@@ -159,7 +165,11 @@ CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& sol
     if (CheckResult repeat = Repeat(problem); !repeat.ok()) return repeat;
   }
   DigitGrid solution{};
-  CheckResult verdict = CountVerdict(CountDigitGridSolutions(givens, solution, 2));
+  const SearchStop stop = bounds.Start();
+  DigitGridSearch search{&stop};
+  const int count = CountDigitGridSolutions(givens, solution, 2, search);
+  if (search.stopped) return UndecidedVerdict(bounds);
+  CheckResult verdict = CountVerdict(count);
   if (!verdict.ok()) return verdict;
   if (CheckResult disagreement = Disagreement(problem, solution); !disagreement.ok()) return disagreement;
   FillFrom(solution, problem, solved);

@@ -12,17 +12,21 @@ namespace zeb {
 // first solution: a mark of the right digit is kept, anything else becomes
 // the non-given digit of the first kind (10 + digit). With none, `solved` is
 // the problem as it was. `solved` may be `problem` itself.
-SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved);
+// A search that `bounds` end early is undecided, and `solved` the problem.
+SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved, const SolveBounds& bounds = {});
 
 // The whole verdict on a problem, in this order: a cell value that means
 // nothing; a digit twice in a row, column or box (givens and marks together);
 // no or several solutions of the givens; a mark that differs from the one
 // solution; else unique. `solved` is filled as by SolveZolmar when the verdict
 // is unique, and left as the problem otherwise.
-CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& solved);
+// A search that `bounds` end early is undecided (kUndecided).
+CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& solved,
+                                const SolveBounds& bounds = {});
 // The same under the name that code written once for both kinds calls.
-inline CheckResult SolveAndCheck(const ZolmarProblem& problem, ZolmarProblem& solved) {
-  return SolveAndCheckZolmar(problem, solved);
+inline CheckResult SolveAndCheck(const ZolmarProblem& problem, ZolmarProblem& solved,
+                                 const SolveBounds& bounds = {}) {
+  return SolveAndCheckZolmar(problem, solved, bounds);
 }
 
 // The verdict alone.

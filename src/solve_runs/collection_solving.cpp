@@ -74,10 +74,20 @@ NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const Prob
 }
 
 
+bool Interrupted(const SolveWatch& watch) { return watch.bounds.cancel && watch.bounds.cancel->load(); }
+
+CollectionReport InterruptedReport(const std::string& collectionPath) {
+  CollectionReport report;
+  report.ok = false;
+  report.failure = "interrupted; " + collectionPath + " is as it was";
+  return report;
+}
+
 // Checks, and with `solve` fills, every problem of the collection `bytes`,
-// the problems shared out over `crew`; or judges each as an answer.
-void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report, WorkCrew& crew,
-             CheckWay way = CheckWay::kUniqueness) {
+// the problems shared out over `crew`, each within `watch`; or judges each
+// as an answer. false when the watch's cancel flag ended it.
+bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionReport& report, WorkCrew& crew,
+             const SolveWatch& watch, CheckWay way = CheckWay::kUniqueness) {
   VisitProblemType(kind.kind, [&](auto type) {
     using Problem = decltype(type);
     struct Item {
@@ -90,13 +100,16 @@ void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
     InOrder<Item>(
         crew, 1,
         [&](Item& item) {
-          if (read == places.size()) return false;
+          if (read == places.size() || Interrupted(watch)) return false;
+          if (watch.searching)
+            watch.searching(places[read].slot, static_cast<long>(read + 1), static_cast<long>(places.size()));
           item.place = places[read++];
           item.problem = ProblemAt(type, bytes, item.place);
           return true;
         },
-        [way](Item& item) {
-          item.check = way == CheckWay::kAnswer ? JudgeAnswer(item.problem) : SolveAndCheck(item.problem, item.solved);
+        [&watch, way](Item& item) {
+          item.check = way == CheckWay::kAnswer ? JudgeAnswer(item.problem)
+                                                : SolveAndCheck(item.problem, item.solved, watch.bounds);
         },
         [&](Item& item) {
           ProblemReport found{item.place.slot, std::move(item.check), false};
@@ -108,6 +121,7 @@ void Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
           report.problems.push_back(std::move(found));
         });
   });
+  return !Interrupted(watch);
 }
 
 CollectionReport Failure(std::string sentence) {
@@ -134,7 +148,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
 
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
-                                 const std::string& collectionPath, WorkCrew& crew) {
+                                 const std::string& collectionPath, WorkCrew& crew, const SolveWatch& watch) {
   FileSystem& files = context.files;
   if (NothingAtPath(files, collectionPath))
     return Failure("cannot open " + collectionPath + ": No such file or directory");
@@ -151,7 +165,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
   const std::span<const std::uint8_t> header = kind.header;
 
   CollectionReport report;
-  Examine(kind, bytes, true, report, crew);
+  if (!Examine(kind, bytes, true, report, crew, watch)) return InterruptedReport(collectionPath);
   const int changed = report.changed();
   if (changed == 0) return report;
   const RunResult installed = InstallCollection(
@@ -179,7 +193,8 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
 }
 
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
-                                 const std::string& collectionPath, WorkCrew& crew, CheckWay way) {
+                                 const std::string& collectionPath, WorkCrew& crew, CheckWay way,
+                                 const SolveWatch& watch) {
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
@@ -187,7 +202,7 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
                    ": not a collection in the current layout (solve or to-text upgrades it)");
   if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
   CollectionReport report;
-  Examine(kind, bytes, false, report, crew, way);
+  if (!Examine(kind, bytes, false, report, crew, watch, way)) return InterruptedReport(collectionPath);
   return report;
 }
 

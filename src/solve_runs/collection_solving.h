@@ -3,6 +3,7 @@
 // the solutions into the collection, installed whole or not at all like
 // every other write of a collection; checking changes nothing.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ struct ProblemReport {
   int slot = 0;          // from 0
   CheckResult check;     // its verdict
   bool changed = false;  // solving filled cells of it
+};
+
+// How the problems of a run are searched: each within `bounds`, and
+// `searching` (when set) told of each as it is handed to the search: its
+// slot, its number from 1 and how many the collection holds. Once
+// `bounds.cancel` is raised no further problem is searched and nothing is
+// written.
+struct SolveWatch {
+  SolveBounds bounds;
+  std::function<void(int slot, long number, long total)> searching;
 };
 
 struct CollectionReport {
@@ -39,10 +50,14 @@ struct CollectionReport {
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath);
-// The same with the problems solved by `crew`; the report is the same.
+// The same with the problems solved by `crew` within `watch`; the report is
+// the same. A problem left undecided is left as it was. Interrupted (the
+// watch's cancel flag), the run installs nothing and fails: "interrupted;
+// PATH is as it was".
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
-                                 const std::string& collectionPath, WorkCrew& crew);
+                                 const std::string& collectionPath, WorkCrew& crew,
+                                 const SolveWatch& watch = {});
 
 // What a check asks of each problem.
 enum class CheckWay {
@@ -57,6 +72,6 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
 // The same with the problems judged by `crew`, each in the given way.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& collectionPath, WorkCrew& crew,
-                                 CheckWay way = CheckWay::kUniqueness);
+                                 CheckWay way = CheckWay::kUniqueness, const SolveWatch& watch = {});
 
 }  // namespace zeb

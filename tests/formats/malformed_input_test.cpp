@@ -12,6 +12,13 @@ namespace {
 
 const std::string kGrid = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
+// An XML document of `games` games on a single line.
+std::string OneLineDocument(int games) {
+  std::string document = "<?xml version=\"1.0\"?><opensudoku>";
+  for (int i = 0; i < games; ++i) document += "<game data=\"" + kGrid + "\"/>";
+  return document + "</opensudoku>";
+}
+
 struct Case {
   const char* name;
   bool zolmar;
@@ -59,6 +66,15 @@ TEST(MalformedInput, EachBadPuzzleIsReportedAndTheRestRead) {
        {"t.txt:2: the solution is no complete grid that agrees with the puzzle"}, 0},
       {"xml that breaks off", true, "opensudoku", "<opensudoku>\n<game data=\"" + kGrid + "\"/>\n<game\n",
        {"t.txt:3: not a well-formed XML document: unclosed token"}, 1},
+      // A document of one line is read whole, however long the line.
+      {"xml on one line", true, "opensudoku", OneLineDocument(2000), {}, 2000},
+      {"xml with a byte order mark, CR line ends and a bad game", true, "opensudoku",
+       "\xEF\xBB\xBF<opensudoku>\r<game data=\"" + kGrid + "\"/>\r<game data=\"12\"/>\r</opensudoku>\r",
+       {"t.txt:3: a <game> without data of 81 cells"}, 1},
+      // The parser would hold all of one attribute.
+      {"xml with an attribute of 6 MiB", true, "opensudoku",
+       "<opensudoku><game data=\"" + kGrid + "\"/><game data=\"" + std::string(6 << 20, '1') + "\"/></opensudoku>",
+       {"t.txt:1: a piece of markup longer than 4 MiB"}, 1},
       {"binary garbage", true, "line", std::string("77\x00\x01\xff\x80\n\x1b[2J\n", 12) + kGrid + "\n",
        {"t.txt:1: a line of 2 cells, 81 wanted"}, 1},
       {"an empty file", true, "line", "", {}, 0},

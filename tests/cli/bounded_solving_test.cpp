@@ -1,0 +1,165 @@
+// solve and check on problems whose search has no foreseeable end: each is
+// bounded in time (its own verdict) and memory, never ends the program, and
+// Ctrl-C leaves every file as it was.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "run_program.h"
+#include "test_files.h"
+
+namespace zeb::test {
+namespace {
+
+// A version-2 NukaNuka collection of one 100x100 problem with a 99 at each
+// of `clues` (row, column).
+Bytes LargeBoard(const std::vector<std::pair<int, int>>& clues) {
+  Bytes file = {'n', 'u', 'k', 'a', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  file.insert(file.end(), {1, 0, 100, 100});
+  const std::size_t cells = file.size();
+  file.resize(cells + 10000, 0);
+  for (const auto& [row, column] : clues) file[cells + static_cast<std::size_t>(row * 100 + column)] = 99;
+  for (int slot = 1; slot < 50; ++slot) file.insert(file.end(), {0, 0, 0, 0});
+  return file;
+}
+
+// One 99 in the middle: its search runs for minutes.
+Bytes SlowBoard() { return LargeBoard({{50, 50}}); }
+
+// 99s ten cells apart over the whole board: its search would take gigabytes.
+Bytes GreedyBoard() {
+  std::vector<std::pair<int, int>> clues;
+  for (int r = 5; r < 100; r += 10)
+    for (int c = 5; c < 100; c += 10) clues.emplace_back(r, c);
+  return LargeBoard(clues);
+}
+
+class BoundedSolving : public ::testing::Test {
+ protected:
+  std::vector<std::string> Environment() const {
+    return {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"};
+  }
+  ProgramResult Run(const std::vector<std::string>& arguments) {
+    return RunProgram(ZEBCONV_PROGRAM, arguments, dir.path(), Environment());
+  }
+  // Runs zebconv with `arguments`, sends it SIGINT after `after`, and gives
+  // its exit code and what it wrote on stderr.
+  std::pair<int, std::string> Interrupt(const std::vector<std::string>& arguments, std::chrono::milliseconds after) {
+    const std::string err = dir.File("interrupted-err.txt");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(dir.path().c_str()) != 0) _exit(127);
+      if (!freopen(err.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(127);
+      std::vector<char*> argv{const_cast<char*>(ZEBCONV_PROGRAM)};
+      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(ZEBCONV_PROGRAM, argv.data());
+      _exit(127);
+    }
+    std::this_thread::sleep_for(after);
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(err)};
+  }
+  TempDir dir;
+};
+
+// Each way to search the slow problem, with one second each: its own verdict,
+// exit 1, nothing written over the problem.
+TEST_F(BoundedSolving, ATimeLimitIsAVerdictOfItsOwn) {
+  WriteBytes(dir.File("slow.nuk"), SlowBoard());
+  ASSERT_EQ(Run({"export", "--to", "pzprv3", "slow.nuk", "slow.txt"}).exitCode, 0);
+  const Bytes collection = ReadBytes(dir.File("slow.nuk"));
+  struct Case {
+    std::vector<std::string> words;
+    std::string verdict;  // on stdout, or on stderr for solve --text
+  };
+  const Case cases[] = {
+      {{"check", "--time-limit", "1", "slow.nuk"}, "slow.nuk 001: undecided after 1 s\n"},
+      {{"solve", "--time-limit", "1", "slow.nuk"}, "slow.nuk 001: left as it was: undecided after 1 s\n"},
+      {{"check", "--text", "--time-limit", "1", "slow.txt"}, "slow.txt 1: undecided after 1 s\n"},
+      {{"solve", "--text", "--time-limit", "1", "slow.txt", "out.txt"},
+       "slow.txt 1: left as it was: undecided after 1 s\n"},
+  };
+  // The cases wait out their second side by side.
+  std::vector<std::future<ProgramResult>> runs;
+  for (const Case& c : cases) runs.push_back(std::async(std::launch::async, [this, &c] { return Run(c.words); }));
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Case& c = cases[i];
+    const ProgramResult result = runs[i].get();
+    EXPECT_EQ(result.exitCode, 1) << c.words[0];
+    EXPECT_NE((result.out + result.err).find(c.verdict), std::string::npos) << result.out << result.err;
+    EXPECT_EQ(ReadBytes(dir.File("slow.nuk")), collection);
+  }
+}
+
+TEST_F(BoundedSolving, TheTimeLimitIsANumberOfSeconds) {
+  WriteBytes(dir.File("slow.nuk"), SlowBoard());
+  for (const char* limit : {"", "-1", "1.5", "60s", "x"}) {
+    const ProgramResult result = Run({"check", "--time-limit", limit, "slow.nuk"});
+    EXPECT_EQ(result.exitCode, 2) << limit;
+    EXPECT_NE(result.err.find("--time-limit is a number of seconds (0 for none)"), std::string::npos) << limit;
+  }
+}
+
+// Ctrl-C in the middle of a search: the run ends at once with a line saying
+// so, exit 1, and every file as it was, no file of its own left behind.
+TEST_F(BoundedSolving, CtrlCLeavesEveryFileAsItWas) {
+  WriteBytes(dir.File("slow.nuk"), SlowBoard());
+  ASSERT_EQ(Run({"export", "--to", "pzprv3", "slow.nuk", "slow.txt"}).exitCode, 0);
+  WriteText(dir.File("out.txt"), "an earlier output\n");
+  const Bytes collection = ReadBytes(dir.File("slow.nuk"));
+  struct Case {
+    std::vector<std::string> words;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"solve", "slow.nuk"}, "zebconv: interrupted; slow.nuk is as it was\n"},
+      {{"check", "slow.nuk"}, "zebconv: interrupted; slow.nuk is as it was\n"},
+      {{"solve", "--text", "slow.txt", "out.txt"}, "zebconv: interrupted; out.txt is as it was\n"},
+  };
+  const std::vector<std::string> before = dir.Entries();
+  for (const Case& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto [code, err] = Interrupt(c.words, std::chrono::milliseconds(700));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "ends at once";
+    EXPECT_EQ(code, 1) << c.words[0] << " " << err;
+    EXPECT_NE(err.find(c.line), std::string::npos) << err;
+    EXPECT_EQ(ReadBytes(dir.File("slow.nuk")), collection);
+    EXPECT_EQ(ReadText(dir.File("out.txt")), "an earlier output\n");
+    std::vector<std::string> after = dir.Entries();
+    std::erase(after, "interrupted-err.txt");
+    EXPECT_EQ(after, before);
+  }
+}
+
+// A search that would grow past a gigabyte is told as undecided, in less
+// memory than that; the program goes on to its last line. (AddressSanitizer
+// builds keep no memory limit: there the case would take the machine's.)
+TEST_F(BoundedSolving, ASearchThatWouldTakeGigabytesIsUndecided) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "memory is not limited under AddressSanitizer";
+#endif
+  WriteBytes(dir.File("greedy.nuk"), GreedyBoard());
+  const ProgramResult result = Run({"check", "--time-limit", "120", "greedy.nuk"});
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_EQ(result.out, "greedy.nuk 001: undecided: the search needs more memory than there is\n"
+                        "0 problems unique, 1 not\n");
+  EXPECT_LT(children.ru_maxrss, 1100L * 1024) << "kB";
+}
+
+}  // namespace
+}  // namespace zeb::test
