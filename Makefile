@@ -8,7 +8,7 @@ PACKAGES   := $(shell sed -e 's/\#.*//' packaging/debian-packages.txt)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_ARGS ?=
 
-.PHONY: all run test bench fuzz deps build build-asan clean
+.PHONY: all run test bench fuzz deps build build-asan clean translations
 
 all: build
 
@@ -72,6 +72,11 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	@set -e; for b in build-bench/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 	@set -e; for s in bench/*_bench.sh; do [ -e "$$s" ] || continue; echo "== $$s"; sh $$s build-bench; done
+
+# After a text of the window was added or changed: brings the translation up
+# to date (the new texts then want their English in translations/zebconv_en.ts).
+translations: deps
+	sh translations/update.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) build-bench $(BUILD_FUZZ)

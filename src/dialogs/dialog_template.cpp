@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -16,6 +17,12 @@
 #include <QVariant>
 
 namespace zeb {
+
+QString TemplateText(const char* context, const char* text) {
+  if (!text || !*text) return {};
+  return QCoreApplication::translate(context, text);
+}
+
 namespace {
 
 // The dialog base units: the font's average width of the Latin letters (rounded
@@ -36,8 +43,8 @@ QRect ToPixels(const ControlTemplate& c, BaseUnits units) {
   return QRect(c.x * units.cx / 4, c.y * units.cy / 8, c.cx * units.cx / 4, c.cy * units.cy / 8);
 }
 
-QWidget* CreateControl(const ControlTemplate& c, QDialog& dialog) {
-  const QString text = QString::fromUtf8(c.text ? c.text : "");
+QWidget* CreateControl(const ControlTemplate& c, const char* context, QDialog& dialog) {
+  const QString text = TemplateText(context, c.text);
   switch (c.kind) {
     case ControlKind::kGroupBox:
       return new QGroupBox(text, &dialog);
@@ -95,6 +102,7 @@ void ApplyStyle(QWidget& control, const ControlTemplate& c) {
 
 }  // namespace
 
+
 QWidget* DialogControls::At(int id) const {
   if (id == -1) return nullptr;
   for (const auto& [controlId, control] : controls_) {
@@ -110,14 +118,14 @@ void DialogControls::MissingControl(int id) {
 DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& tmpl) {
   DialogControls controls;
   const BaseUnits units = DialogBaseUnits(dialog);
-  dialog.setWindowTitle(QString::fromUtf8(tmpl.caption));
+  dialog.setWindowTitle(TemplateText(tmpl.name, tmpl.caption));
   dialog.setObjectName(QString::fromUtf8(tmpl.name));
   dialog.setFixedSize(tmpl.cx * units.cx / 4, tmpl.cy * units.cy / 8);
 
   QWidget* previous = nullptr;
   QButtonGroup* radioGroup = nullptr;
   for (const ControlTemplate& c : tmpl.controls) {
-    QWidget* control = CreateControl(c, dialog);
+    QWidget* control = CreateControl(c, tmpl.name, dialog);
     if (!control) continue;
     QRect geometry = ToPixels(c, units);
     // A drop-down list's height in the template includes its opened list; the

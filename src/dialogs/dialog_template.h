@@ -39,14 +39,14 @@ enum ControlStyle : unsigned {
 struct ControlTemplate {
   int id;             // -1 for controls that nothing refers to
   ControlKind kind;
-  const char* text;   // UTF-8
+  const char* text;   // UTF-8, translated in the template's context (its name)
   int x, y, cx, cy;   // dialog units
   unsigned style;
 };
 
 struct DialogTemplate {
   const char* name;     // "MAIN", "IMAGE", "PRINT"
-  const char* caption;  // UTF-8
+  const char* caption;  // UTF-8, translated as the texts are
   int cx, cy;           // dialog units
   std::span<const ControlTemplate> controls;
 };
@@ -75,6 +75,11 @@ class DialogControls {
   [[noreturn]] static void MissingControl(int id);
   std::vector<std::pair<int, QWidget*>> controls_;
 };
+
+// A template's text in the user's language: `text` (UTF-8) as the installed
+// translators have it in `context`, the template's name; as written when none
+// has it. Empty for none.
+QString TemplateText(const char* context, const char* text);
 
 // Creates the controls of `tmpl` as children of `dialog`, in template order
 // (which becomes the tab order), sizes the dialog (fixed) and sets its caption.

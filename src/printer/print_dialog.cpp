@@ -1,5 +1,7 @@
 #include "printer/print_dialog.h"
 
+#include <QtGlobal>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -10,14 +12,14 @@ namespace zeb {
 namespace {
 
 constexpr std::array<ControlTemplate, 2> kPrintControls = {{
-    {-1, ControlKind::kStatic, "印刷中...", 4, 6, 120, 12, kStyleCentered},
-    {kPrintCancelButtonId, ControlKind::kPushButton, "中止(&C)", 44, 22, 32, 14,
+    {-1, ControlKind::kStatic, QT_TRANSLATE_NOOP("PRINT", "印刷中..."), 4, 6, 120, 12, kStyleCentered},
+    {kPrintCancelButtonId, ControlKind::kPushButton, QT_TRANSLATE_NOOP("PRINT", "中止(&C)"), 44, 22, 32, 14,
      kStyleTabStop | kStyleDefaultButton},
 }};
 
 }  // namespace
 
-const DialogTemplate kPrintDialogTemplate{"PRINT", "印 刷", 120, 40, kPrintControls};
+const DialogTemplate kPrintDialogTemplate{"PRINT", QT_TRANSLATE_NOOP("PRINT", "印 刷"), 120, 40, kPrintControls};
 
 PrintDialog::PrintDialog(QWidget* owner, CancelFlag& printAbortFlag)
     : QDialog(owner), printAbortFlag_(printAbortFlag) {

@@ -9,6 +9,8 @@
 namespace zeb {
 
 CConverterApp::CConverterApp(int& argc, char** argv) : application_(argc, argv) {
+  // The window speaks the user's language: Japanese as written, else English.
+  translations_.Install(QLocale::system());
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zebconv"));
   QApplication::setApplicationName(QStringLiteral("zebconv"));

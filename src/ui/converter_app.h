@@ -10,6 +10,7 @@
 #include "settings/run_context.h"
 #include "ui/qt_user_services.h"
 #include "ui/single_instance.h"
+#include "ui/translations.h"
 
 namespace zeb {
 
@@ -38,6 +39,7 @@ class CConverterApp {
 
  private:
   QApplication application_;
+  Translations translations_;
   PosixFileSystem files_;
   QtUserServices services_;
   RunContext context_{files_, services_, {}, {}};

@@ -3,125 +3,127 @@
 #include <cerrno>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include "platform/shift_jis.h"
 #include "ui/file_names.h"
+#include "ui/message_text.h"
 
 namespace zeb {
 namespace {
 
-std::string Sjis(std::string_view utf8) { return Utf8ToSjis(utf8); }
-
 struct KnownCause {
   int error;  // errno value; 0 for a cause of the program's own
   const char* text;  // the program's own cause, when `error` is 0
-  const char* japanese;
+  const char* japanese;  // translated in the context "Causes"
 };
 
 // The causes that file operations meet in practice, and the program's own.
 constexpr KnownCause kKnownCauses[] = {
-    {EROFS, nullptr, "読み取り専用のファイルシステムです"},
-    {EACCES, nullptr, "アクセスが許可されていません"},
-    {EPERM, nullptr, "操作が許可されていません"},
-    {ENOSPC, nullptr, "デバイスに空き領域がありません"},
-    {EDQUOT, nullptr, "ディスクの使用量が制限を超えました"},
-    {EFBIG, nullptr, "ファイルが大きすぎます"},
-    {ENOENT, nullptr, "ファイルまたはディレクトリがありません"},
-    {ENOTDIR, nullptr, "ディレクトリではありません"},
-    {EISDIR, nullptr, "ディレクトリです"},
-    {EEXIST, nullptr, "ファイルが既に存在します"},
-    {ENAMETOOLONG, nullptr, "ファイル名が長すぎます"},
-    {ELOOP, nullptr, "シンボリックリンクの階層が多すぎます"},
-    {EMFILE, nullptr, "開いているファイルが多すぎます"},
-    {ENFILE, nullptr, "システム全体で開いているファイルが多すぎます"},
-    {EIO, nullptr, "入出力エラーです"},
-    {EBUSY, nullptr, "デバイスまたはリソースが使用中です"},
-    {ETXTBSY, nullptr, "ファイルが使用中です"},
-    {ENOMEM, nullptr, "メモリが足りません"},
-    {EINVAL, nullptr, "引数が無効です"},
-    {ENODEV, nullptr, "デバイスがありません"},
-    {ENXIO, nullptr, "デバイスまたはアドレスがありません"},
-    {ESTALE, nullptr, "ファイルハンドルが古くなっています"},
-    {0, "not a collection in the current layout", "現在の形式のデータファイルではありません"},
-    {0, "is not a ZOLMAR collection", "ZOLMAR のデータファイルではありません"},
-    {0, "is not a NukaNuka collection", "ぬかぬか のデータファイルではありません"},
-    {0, "is not a regular file", "通常のファイルではありません"},
-    {0, "is read-only", "読み取り専用です"},
-    {0, "is the collection itself", "変換元のデータファイルそのものです"},
-    {0, "the CUPS command lp is not installed", "印刷コマンド lp がインストールされていません"},
-    {0, "lp failed", "印刷コマンド lp が失敗しました"},
+    {EROFS, nullptr, QT_TRANSLATE_NOOP("Causes", "読み取り専用のファイルシステムです")},
+    {EACCES, nullptr, QT_TRANSLATE_NOOP("Causes", "アクセスが許可されていません")},
+    {EPERM, nullptr, QT_TRANSLATE_NOOP("Causes", "操作が許可されていません")},
+    {ENOSPC, nullptr, QT_TRANSLATE_NOOP("Causes", "デバイスに空き領域がありません")},
+    {EDQUOT, nullptr, QT_TRANSLATE_NOOP("Causes", "ディスクの使用量が制限を超えました")},
+    {EFBIG, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルが大きすぎます")},
+    {ENOENT, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルまたはディレクトリがありません")},
+    {ENOTDIR, nullptr, QT_TRANSLATE_NOOP("Causes", "ディレクトリではありません")},
+    {EISDIR, nullptr, QT_TRANSLATE_NOOP("Causes", "ディレクトリです")},
+    {EEXIST, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルが既に存在します")},
+    {ENAMETOOLONG, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイル名が長すぎます")},
+    {ELOOP, nullptr, QT_TRANSLATE_NOOP("Causes", "シンボリックリンクの階層が多すぎます")},
+    {EMFILE, nullptr, QT_TRANSLATE_NOOP("Causes", "開いているファイルが多すぎます")},
+    {ENFILE, nullptr, QT_TRANSLATE_NOOP("Causes", "システム全体で開いているファイルが多すぎます")},
+    {EIO, nullptr, QT_TRANSLATE_NOOP("Causes", "入出力エラーです")},
+    {EBUSY, nullptr, QT_TRANSLATE_NOOP("Causes", "デバイスまたはリソースが使用中です")},
+    {ETXTBSY, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルが使用中です")},
+    {ENOMEM, nullptr, QT_TRANSLATE_NOOP("Causes", "メモリが足りません")},
+    {EINVAL, nullptr, QT_TRANSLATE_NOOP("Causes", "引数が無効です")},
+    {ENODEV, nullptr, QT_TRANSLATE_NOOP("Causes", "デバイスがありません")},
+    {ENXIO, nullptr, QT_TRANSLATE_NOOP("Causes", "デバイスまたはアドレスがありません")},
+    {ESTALE, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルハンドルが古くなっています")},
+    {0, "not a collection in the current layout", QT_TRANSLATE_NOOP("Causes", "現在の形式のデータファイルではありません")},
+    {0, "is not a ZOLMAR collection", QT_TRANSLATE_NOOP("Causes", "ZOLMAR のデータファイルではありません")},
+    {0, "is not a NukaNuka collection", QT_TRANSLATE_NOOP("Causes", "ぬかぬか のデータファイルではありません")},
+    {0, "is not a regular file", QT_TRANSLATE_NOOP("Causes", "通常のファイルではありません")},
+    {0, "is read-only", QT_TRANSLATE_NOOP("Causes", "読み取り専用です")},
+    {0, "is the collection itself", QT_TRANSLATE_NOOP("Causes", "変換元のデータファイルそのものです")},
+    {0, "the CUPS command lp is not installed", QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp がインストールされていません")},
+    {0, "lp failed", QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp が失敗しました")},
 };
-
-std::string InParentheses(std::string_view before, std::string_view path, std::string_view after) {
-  return Sjis(before) + NameForMessage(path) + Sjis(after);
-}
 
 // "\n\n原因: ...。" for a known or unknown cause; nothing without one.
 std::string CauseLine(std::string_view cause) {
   if (cause.empty()) return {};
-  return Sjis("\n\n原因: " + JapaneseCause(cause) + "。");
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "\n\n原因: %1。"), {Utf8ToSjis(CauseText(cause))});
 }
 
-const char* RunFailureVerb(RunOutcome outcome) {
+const char* RunFailureText(RunOutcome outcome) {
   switch (outcome) {
     case RunOutcome::kNoProblemFound:
-      return " )に問題が見つかりません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に問題が見つかりません。");
     case RunOutcome::kCannotUpgrade:
-      return " )を現在の形式に変換できません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を現在の形式に変換できません。");
     case RunOutcome::kCannotOpenCollection:
     case RunOutcome::kCannotOpenText:
-      return " )を開けません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を開けません。");
     case RunOutcome::kCannotCreateCollection:
     case RunOutcome::kCannotCreateText:
-      return " )を作成できません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を作成できません。");
     case RunOutcome::kReadFailed:
-      return " )を読み込めません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を読み込めません。");
     case RunOutcome::kWriteFailed:
-      return " )に書き込めません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に書き込めません。");
     case RunOutcome::kRefused:
-      return " )は使えません。";
+      return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )は使えません。");
     case RunOutcome::kDone:
       break;
   }
-  return " )を変換できません。";
+  return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を変換できません。");
 }
 
 }  // namespace
 
-std::string FailureTitle() { return Sjis("エラー"); }
+std::string FailureTitle() { return MessageText(QT_TRANSLATE_NOOP("Messages", "エラー")); }
 
-std::string JapaneseCause(std::string_view cause) {
+std::string CauseText(std::string_view cause) {
   for (const KnownCause& known : kKnownCauses) {
     const bool matches = known.error != 0 ? cause == std::generic_category().message(known.error)
                                           : cause == known.text;
-    if (matches) return known.japanese;
+    if (matches) return QCoreApplication::translate("Causes", known.japanese).toStdString();
   }
   return std::string(cause);
 }
 
 std::string RunFailureMessage(const RunResult& result) {
-  return InParentheses("ファイル( ", result.file, RunFailureVerb(result.outcome)) +
+  return MessageText(RunFailureText(result.outcome), {NameForMessage(result.file)}) +
          CauseLine(RunCause(result));
 }
 
 std::string NoticeMessage(std::string_view notice) {
   const std::optional<UndoneAppend> undone = ParseUndoneAppendNotice(notice);
-  if (!undone) return Sjis(notice);
-  return InParentheses("ファイル( ", undone->text, " )への前回の追加は途中で中断されていたため、取り消しました。") +
-         Sjis("\n\n" + std::to_string(undone->length) + " バイトに戻しました。");
+  if (!undone) return Utf8ToSjis(notice);
+  return MessageText(QT_TRANSLATE_NOOP("Messages",
+                                       "ファイル( %1 )への前回の追加は途中で中断されていたため、取り消しました。"
+                                       "\n\n%2 バイトに戻しました。"),
+                     {NameForMessage(undone->text), std::to_string(undone->length)});
 }
 
 std::string PrintFailureMessage(bool toFile, std::string_view destination, std::string_view cause) {
-  return InParentheses(toFile ? "ファイル( " : "プリンタ( ", destination, " )に印刷できません。") +
-         CauseLine(cause);
+  const char* text = toFile ? QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に印刷できません。")
+                            : QT_TRANSLATE_NOOP("Messages", "プリンタ( %1 )に印刷できません。");
+  return MessageText(text, {NameForMessage(destination)}) + CauseLine(cause);
 }
 
 std::string SameFileMessage(std::string_view path) {
-  return InParentheses("変換先のファイル( ", path, " )は変換元と同じファイルです。\n\n") +
-         Sjis("変換できません。");
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "変換先のファイル( %1 )は変換元と同じファイルです。\n\n"
+                                                   "変換できません。"),
+                     {NameForMessage(path)});
 }
 
 std::string NoPrinterMessage() {
-  return Sjis("プリンタが設定されていません。\n\n印刷先のプリンタまたはPDFファイルを選んで下さい。");
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "プリンタが設定されていません。\n\n"
+                                                   "印刷先のプリンタまたはPDFファイルを選んで下さい。"));
 }
 
 }  // namespace zeb

@@ -1,7 +1,8 @@
 #pragma once
 // The window's messages after a command that failed: the file concerned and
-// the cause, in Japanese, as Shift-JIS texts for the user services. The cause
-// is the one the command line prints, translated where the window knows it.
+// the cause, in the user's language (Japanese as written), as Shift-JIS texts
+// for the user services. The cause is the one the command line prints,
+// translated where the window knows it.
 
 #include <string>
 #include <string_view>
@@ -14,9 +15,9 @@ namespace zeb {
 std::string FailureTitle();
 
 // The cause of a failure (an operating system's message such as "Read-only
-// file system", or one of the program's own) in Japanese, UTF-8; a cause the
-// window does not know stays as it is.
-std::string JapaneseCause(std::string_view cause);
+// file system", or one of the program's own) in the user's language, UTF-8;
+// a cause the window does not know stays as it is.
+std::string CauseText(std::string_view cause);
 
 // What a failed conversion run says: "ファイル( X )を作成できません。" and the
 // cause. `result` is not ok.

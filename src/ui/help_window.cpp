@@ -32,7 +32,7 @@ QString FindHelpDocument(const std::vector<QString>& directories) {
 QWidget* OpenHelpWindow(QWidget* owner, const QString& path) {
   auto* window = new QWidget(owner, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QStringLiteral("ヘルプ - ぜぶ テキストファイルコンバータ"));
+  window->setWindowTitle(QCoreApplication::translate("Help", "ヘルプ - ぜぶ テキストファイルコンバータ"));
   auto* browser = new QTextBrowser(window);
   browser->setOpenExternalLinks(true);
   // Command lines and examples wrap at the window's edge rather than run

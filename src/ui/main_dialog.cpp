@@ -38,6 +38,7 @@
 #include "ui/help_window.h"
 #include "ui/image/image_dialog.h"
 #include "ui/main_template.h"
+#include "ui/message_text.h"
 #include "ui/option_summary.h"
 #include "ui/public_format_question.h"
 #include "ui/type_lists.h"
@@ -658,9 +659,9 @@ void CMainDialog::OnHelp() {
   if (document.isEmpty()) {
     UserServices& services = context_.services;
     services.Beep();
-    services.ShowMessage(Utf8ToSjis(std::string("ヘルプファイル( ") + kHelpFileName +
-                                    " )が見つかりません。"),
-                         Utf8ToSjis("ヘルプ"), kMessageStopOk, MessageOwner::kMainWindow);
+    services.ShowMessage(
+        MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプファイル( %1 )が見つかりません。"), {kHelpFileName}),
+        MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプ")), kMessageStopOk, MessageOwner::kMainWindow);
     return;
   }
   helpWindow_ = OpenHelpWindow(this, document);

@@ -2,6 +2,8 @@
 // The template MAIN of the main window and its control ids. The directory
 // records 104 and 109 of the panes are members of the window, not controls.
 
+#include <QtGlobal>
+
 #include "dialogs/dialog_template.h"
 
 namespace zeb {
@@ -36,8 +38,9 @@ inline constexpr int IDC_TO_TEXT_FRAME = 134;
 
 inline constexpr int kSummaryLabelCount = IDC_SUMMARY_LAST - IDC_SUMMARY_FIRST + 1;
 
-// The caption; the single-instance marker is this without its last character.
-inline constexpr const char* kMainCaption = "ぜぶ テキストファイルコンバータ";
+// The caption; the single-instance marker is this without its last character
+// (as written, whatever the language the window is shown in).
+inline constexpr const char* kMainCaption = QT_TRANSLATE_NOOP("MAIN", "ぜぶ テキストファイルコンバータ");
 
 const DialogTemplate& MainTemplate();
 

@@ -5,6 +5,7 @@
 
 #include "kinds/kinds.h"
 #include "settings/settings.h"
+#include "ui/kind_texts.h"
 
 namespace zeb {
 
@@ -19,11 +20,11 @@ OptionSummary ReadOptionSummary(const RunContext& context, PuzzleKind kind,
 
 void ShowOptionSummary(const OptionSummary& summary, QCheckBox& recognize,
                        std::span<QLabel* const, kSummaryLabelCount> labels) {
-  recognize.setText(QString::fromUtf8(summary.recognizeCaption));
+  recognize.setText(KindText(summary.recognizeCaption));
   // Showing the stored state stores nothing.
   const QSignalBlocker blocker(&recognize);
   recognize.setChecked(summary.recognizeChecked);
-  for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(QString::fromUtf8(summary.labels[i]));
+  for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(KindText(summary.labels[i]));
 }
 
 }  // namespace zeb

@@ -1,6 +1,7 @@
 #include "ui/qt_user_services.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,7 +14,22 @@
 namespace zeb {
 namespace {
 
-QString FromSjis(std::string_view sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
+// The messages that the layers below the window show through the user
+// services, which know nothing of Qt (the E01 to E03 of creating an empty
+// collection): translated here, where they reach the user.
+[[maybe_unused]] constexpr const char* kCoreMessages[] = {
+    QT_TRANSLATE_NOOP("CoreMessages", "ﾌｧｲﾙの作成に失敗しました。"),
+    QT_TRANSLATE_NOOP("CoreMessages", "ｴﾗｰ ﾒｯｾｰｼﾞ(E01)"),
+    QT_TRANSLATE_NOOP("CoreMessages", "ｴﾗｰ ﾒｯｾｰｼﾞ(E02)"),
+    QT_TRANSLATE_NOOP("CoreMessages", "ｴﾗｰ ﾒｯｾｰｼﾞ(E03)"),
+};
+
+// A text of the box in the user's language: the window's own messages come
+// translated, the core's are translated here; any other stays as it is.
+QString FromSjis(std::string_view sjis) {
+  const std::string utf8 = SjisToUtf8(sjis);
+  return QCoreApplication::translate("CoreMessages", utf8.c_str());
+}
 
 QMessageBox::Icon IconOf(unsigned style) {
   if (IsQuestionStyle(style)) return QMessageBox::Question;
@@ -45,11 +61,11 @@ MessageAnswer QtUserServices::ShowMessage(std::string_view text, std::string_vie
   const bool question = IsQuestionStyle(style);
   QMessageBox box(IconOf(style), FromSjis(title), FromSjis(text), QMessageBox::NoButton, parent);
   FitToText(box, box.text());
-  // The buttons speak the language of the rest of the window, whatever the
-  // desktop's locale.
+  // The buttons speak the language of the rest of the window.
   if (question) {
-    box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    box.addButton(QCoreApplication::translate("MessageBox", "はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("MessageBox", "いいえ(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
   } else {

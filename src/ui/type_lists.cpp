@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kinds/kinds.h"
+#include "ui/kind_texts.h"
 
 
 namespace zeb {
@@ -21,7 +22,7 @@ void Fill(QComboBox& list, std::span<const TypeEntry> entries) {
   list.clear();
   int index = 0;
   for (const TypeEntry& entry : entries)
-    list.insertItem(index++, QString::fromUtf8(entry.text), static_cast<int>(entry.kind));
+    list.insertItem(index++, KindText(entry.text), static_cast<int>(entry.kind));
   list.setCurrentIndex(0);
   list.setUpdatesEnabled(true);
 }

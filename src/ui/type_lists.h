@@ -13,6 +13,7 @@ namespace zeb {
 
 // The entries of type list 110 (index 0 to 2), UTF-8. Those of 105 are the
 // kinds' own (KindDescription::typeListEntry), in the order of AllKinds.
+// Shown through KindText, which lists them for the translation.
 inline constexpr const char* kTextTypes[] = {"全て (*.*)", "ﾃｷｽﾄ (*.txt)", "ﾃｷｽﾄ (*.doc)"};
 
 // Empties the type list and inserts the entries of its pane at fixed

@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "ui/image/image_preview.h"
 #include "ui/image/image_template.h"
+#include "ui/kind_texts.h"
 
 namespace zeb {
 namespace {
@@ -104,9 +105,9 @@ void CImageDialog::CaptionGroups() {
   const bool hankaku = bits_ & kHankakuFlag;
   for (size_t g = 0; g < kind_.outputOptions.size(); ++g) {
     const OutputOption& group = kind_.outputOptions[g];
-    groups_[g].label->setText(QString::fromUtf8(group.label));
-    groups_[g].set->setText(QString::fromUtf8(group.set.For(hankaku)));
-    groups_[g].clear->setText(QString::fromUtf8(group.clear.For(hankaku)));
+    groups_[g].label->setText(KindText(group.label));
+    groups_[g].set->setText(KindText(group.set.For(hankaku)));
+    groups_[g].clear->setText(KindText(group.clear.For(hankaku)));
   }
 }
 

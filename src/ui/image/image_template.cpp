@@ -1,5 +1,7 @@
 #include "ui/image/image_template.h"
 
+#include <QtGlobal>
+
 namespace zeb {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr unsigned T = kStyleTabStop;
 constexpr const char* kRule = "+-+-+-+-+-+-+-+-+-+";
 
 constexpr ControlTemplate kImageControls[] = {
-    {-1, S, "これは、 ﾃﾞｰﾀﾌｧｲﾙ から ﾃｷｽﾄﾌｧｲﾙ へ変換する際の出力イメージです。", 2, 2, 295, 8, kStyleNone},
+    {-1, S, QT_TRANSLATE_NOOP("IMAGE", "これは、 ﾃﾞｰﾀﾌｧｲﾙ から ﾃｷｽﾄﾌｧｲﾙ へ変換する際の出力イメージです。"), 2, 2, 295, 8, kStyleNone},
     {151, S, kRule, 2, 16, 170, 8, kStyleNone},
     {152, S, kRule, 2, 26, 170, 8, kStyleNone},
     {153, S, kRule, 2, 36, 170, 8, kStyleNone},
@@ -51,11 +53,11 @@ constexpr ControlTemplate kImageControls[] = {
     {184, R, "形式7-2", 180, 132, 54, 10, T},
     // Enter confirms wherever the focus is but on Cancel, as in the dialogs
     // users know.
-    {1, P, "了 解(&O)", 256, 114, 40, 14, G | T | kStyleDefaultButton},
-    {2, P, "取 消(&C)", 256, 132, 40, 14, T},
+    {1, P, QT_TRANSLATE_NOOP("IMAGE", "了 解(&O)"), 256, 114, 40, 14, G | T | kStyleDefaultButton},
+    {2, P, QT_TRANSLATE_NOOP("IMAGE", "取 消(&C)"), 256, 132, 40, 14, T},
 };
 
-constexpr DialogTemplate kImage{"IMAGE", "テキスト出力イメージ", 300, 151, kImageControls};
+constexpr DialogTemplate kImage{"IMAGE", QT_TRANSLATE_NOOP("IMAGE", "テキスト出力イメージ"), 300, 151, kImageControls};
 
 }  // namespace
 
