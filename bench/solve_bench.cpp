@@ -90,11 +90,20 @@ std::vector<WallGrid> Janko() {
   return grids;
 }
 
+// What the SAT solver was asked: its runs, and the clauses added after models
+// whose islands or walls were not joined.
+void CountSearch(benchmark::State& state, const WallGridSolutions& found) {
+  state.counters["sat_calls"] = found.satCalls;
+  state.counters["island_cuts"] = found.islandCuts;
+  state.counters["wall_cuts"] = found.wallCuts;
+}
+
 void CountTwo(benchmark::State& state, const WallGrid& grid, int expected) {
-  int count = 0;
-  for (auto _ : state) count = SolveWallGrid(grid, 2).count;
-  if (expected && count != expected) state.SkipWithError("unexpected number of solutions");
-  state.counters["solutions"] = count;
+  WallGridSolutions found;
+  for (auto _ : state) found = SolveWallGrid(grid, 2);
+  if (expected && found.count != expected) state.SkipWithError("unexpected number of solutions");
+  state.counters["solutions"] = found.count;
+  CountSearch(state, found);
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
@@ -154,6 +163,7 @@ void NukaNukaKept100(benchmark::State& state) {
   WallGridSolutions found;
   for (auto _ : state) found = SolveWallGrid(k.grid, 2);
   if (found.count != 1 || found.first != k.walls) state.SkipWithError("not the one solution");
+  CountSearch(state, found);
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(NukaNukaKept100)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);

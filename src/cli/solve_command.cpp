@@ -39,9 +39,10 @@ void AsGivens(NukaNukaProblem&) {}
 bool CanShowSolutions(const ZolmarProblem&) { return true; }
 bool CanShowSolutions(const NukaNukaProblem&) { return false; }
 // Problems handed to a job at a time: many of the quick 9x9 ones, so that
-// handing them over costs nothing beside solving them; one wall puzzle,
-// which can be large and slow.
-std::size_t BatchOf(const ZolmarProblem&) { return 256; }
+// handing them over costs nothing beside solving them (measured: 256 at a
+// time gave half the speed of 2048 on a busy machine, each hand-over waiting
+// for a thread to be woken); one wall puzzle, which can be large and slow.
+std::size_t BatchOf(const ZolmarProblem&) { return 2048; }
 std::size_t BatchOf(const NukaNukaProblem&) { return 1; }
 
 // "--time-limit S": the seconds each problem may be searched, 60 without it,

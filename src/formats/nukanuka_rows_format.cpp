@@ -71,9 +71,9 @@ RowReading ReadSpaced(std::string_view line) {
   return row;
 }
 
-// One character per cell, a space a blank. A letter is a clue only where it
-// stands alone: two clues side by side would share an island, so a run of
-// letters is a word of a heading, not a row.
+// One character per cell, a space a blank. A letter is a clue only where no
+// other clue stands beside it: two clues side by side would share an island,
+// so a run of letters is a word of a heading, not a row.
 RowReading ReadCharacters(std::string_view line, bool& spaceBlanks) {
   RowReading row;
   spaceBlanks = false;
@@ -91,8 +91,8 @@ RowReading ReadCharacters(std::string_view line, bool& spaceBlanks) {
     } else if (c == '+') {
       row.Push(kIsland);
     } else if (IsLetter(c)) {
-      const bool joined = (i > 0 && (IsLetter(line[i - 1]) || IsDigit(line[i - 1]))) ||
-                          (i + 1 < line.size() && (IsLetter(line[i + 1]) || IsDigit(line[i + 1])));
+      const auto clue = [](char n) { return IsDigit(n) || (IsLetter(n) && !IsWallLetter(n)); };
+      const bool joined = (i > 0 && clue(line[i - 1])) || (i + 1 < line.size() && clue(line[i + 1]));
       if (joined) return {};
       row.Push(LetterClue(c));
     } else {
@@ -203,7 +203,7 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
         EndBlock();
         continue;
       }
-      if (!ParseLine(line, parsed)) {
+      if (!ParseLine(line, parsed) || PartsGrids(parsed)) {
         EndBlock();
         continue;
       }
@@ -220,6 +220,13 @@ class RowsReader : public LineFormatReader<NukaNukaProblem> {
   }
 
  private:
+  // Whether a line of spaces ends the grid above it: it does unless it is as
+  // wide as the rows of a grid that takes spaces for blanks.
+  bool PartsGrids(const Line& line) const {
+    if (!line.allBlank || block_.empty()) return false;
+    return line.characters.count != block_.back().characters.count || IsGridOfItsOwn(0, block_.size());
+  }
+
   void EnterSection(BlockSection section) {
     EndBlock();
     if (section != BlockSection::kSolution && held_) Emit();

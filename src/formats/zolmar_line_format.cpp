@@ -30,8 +30,20 @@ bool IsCellField(std::string_view text) {
   return CellRun(text) == kZolmarCells && (text.size() == kZolmarCells || IsFieldEnd(text[kZolmarCells]));
 }
 
+// What ZolmarCellOf says of each byte, looked up once: a text of many
+// puzzles asks it for every cell.
+const std::array<std::uint8_t, 256>& CellDigits() {
+  static const std::array<std::uint8_t, 256> table = [] {
+    std::array<std::uint8_t, 256> digits{};
+    for (int c = 0; c < 256; ++c) digits[c] = static_cast<std::uint8_t>(ZolmarCellOf(static_cast<char>(c)));
+    return digits;
+  }();
+  return table;
+}
+
 void ReadCells(std::string_view text, ZolmarDigits& digits) {
-  for (int i = 0; i < kZolmarCells; ++i) digits[i] = static_cast<std::uint8_t>(ZolmarCellOf(text[i]));
+  const std::array<std::uint8_t, 256>& cells = CellDigits();
+  for (int i = 0; i < kZolmarCells; ++i) digits[i] = cells[static_cast<unsigned char>(text[i])];
 }
 
 class LineReader : public LineFormatReader<ZolmarProblem> {

@@ -172,6 +172,11 @@ TEST(Detection, AFormatThatReadsMostOfTheTextIsTaken) {
   EXPECT_EQ(detection.refused, 2);
   const TextReading<NukaNukaProblem> read = ReadText<NukaNukaProblem>("url", text);
   EXPECT_EQ(read.problems.size(), 3u);
+  // The window asks to read such a text in that format, rather than finding no problem.
+  const std::optional<PublicReading> reading = PublicReadingOf<NukaNukaProblem>(run.context, dir.File("t.txt"), "");
+  ASSERT_TRUE(reading);
+  EXPECT_EQ(reading->format, "url");
+  EXPECT_EQ(reading->problems, 3);
   EXPECT_EQ(read.diagnostics, (std::vector<std::string>{"t.txt:2: an unknown clue (\".\") cannot be stored",
                                                         "t.txt:4: an unknown clue (\".\") cannot be stored"}));
 }

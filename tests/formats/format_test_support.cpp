@@ -58,6 +58,15 @@ NukaNukaProblem NukaNuka(int width, int height, std::vector<std::uint8_t> cells)
   return NukaNukaProblemOf(width, height, std::move(cells));
 }
 
+NukaNukaProblem FiveByFive() {
+  std::vector<std::uint8_t> cells(25, 0);
+  cells[1] = 5;
+  cells[7] = 2;
+  cells[17] = 1;
+  cells[23] = 3;
+  return NukaNuka(5, 5, cells);
+}
+
 ZolmarProblem Zolmar(const std::string& cells) {
   ZolmarProblem problem;
   problem.status = ZOL_STATUS_FROM_TEXT;

@@ -41,6 +41,9 @@ std::string WriteText(const std::string& name, const std::vector<Problem>& probl
 
 // A NukaNuka problem from rows of cell values.
 NukaNukaProblem NukaNuka(int width, int height, std::vector<std::uint8_t> cells);
+// The 5x5 puzzle of the editors' tests, the link body "g5k2o1k3g": 5 at (1,2),
+// 2 at (2,3), 1 at (4,3), 3 at (5,4) (row, column).
+NukaNukaProblem FiveByFive();
 // A ZOLMAR problem from 81 characters: digits given, "." blank, "A"-"I" solution digits.
 ZolmarProblem Zolmar(const std::string& cells);
 

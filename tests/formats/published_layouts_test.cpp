@@ -62,8 +62,12 @@ TEST(PublishedLayouts, WallPuzzles) {
        {NukaNuka(4, 3, {0, 0, 0, 0, 0, 3, 0, 0, 2, 0, 0, 1})}},
       {"spaced grids parted by a line of spaces", "1 . .\n. . 2\n     \n. 3 .\n", "rows",
        {NukaNuka(3, 2, {1, 0, 0, 0, 0, 2}), NukaNuka(3, 1, {0, 3, 0})}},
+      {"grids parted by lines of one space", "1.\n.2\n \n3\n \n \n4.\n", "rows",
+       {NukaNuka(2, 2, {1, 0, 0, 2}), NukaNuka(1, 1, {3}), NukaNuka(2, 1, {4, 0})}},
       {"a puzzle and its answer parted by a line of spaces", "-2\n--\n  \nX2\n-X\n", "rows",
        {NukaNuka(2, 2, {W, 2, D, W})}},
+      {"a letter clue between walls in the answer", "-A-\n---\n\nxAx\nxxx\n", "rows",
+       {NukaNuka(3, 2, {W, 10, W, W, W, W})}},
       {"X walls and - whites in the answer", "-2\n--\n\nX2\n-X\n", "rows", {NukaNuka(2, 2, {W, 2, D, W})}},
       {"x walls and + whites in the answer", "-2\n--\n\nx2\n+x\n", "rows", {NukaNuka(2, 2, {W, 2, D, W})}},
       {"COLS ROWS before the grid", "3 2\n...\n.5.\n", "rows", {NukaNuka(3, 2, {0, 0, 0, 0, 5, 0})}},
@@ -206,16 +210,6 @@ TEST(PublishedLayouts, TheLineFormatIgnoresWhatFollowsTheCells) {
 namespace zeb::test {
 namespace {
 
-// The 5x5 puzzle "g5k2o1k3g": 5 at (1,2), 2 at (2,3), 1 at (4,3), 3 at (5,4).
-NukaNukaProblem LinkedPuzzle() {
-  std::vector<std::uint8_t> cells(25, 0);
-  cells[1] = 5;
-  cells[7] = 2;
-  cells[17] = 1;
-  cells[23] = 3;
-  return NukaNuka(5, 5, cells);
-}
-
 TEST(PublishedLayouts, EverySpellingOfALink) {
   const std::string board = ". 5 . . . /. . 2 . . /. . . . . /. . 1 . . /. . . 3 . /";
   std::string escaped;
@@ -236,7 +230,7 @@ TEST(PublishedLayouts, EverySpellingOfALink) {
     EXPECT_EQ(detected.format, "url") << detected.message;
     const TextReading<NukaNukaProblem> read = ReadText<NukaNukaProblem>("url", link + "\n");
     EXPECT_TRUE(read.diagnostics.empty()) << read.diagnostics.front();
-    EXPECT_EQ(read.problems, std::vector<NukaNukaProblem>{LinkedPuzzle()});
+    EXPECT_EQ(read.problems, std::vector<NukaNukaProblem>{FiveByFive()});
   }
   const TextReading<ZolmarProblem> digits =
       ReadText<ZolmarProblem>("url", "https://x.example/p.html?p=sudoku/v:/9/9/1zzzz/&state=x\n");

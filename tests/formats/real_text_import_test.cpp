@@ -95,16 +95,6 @@ TEST(RealTexts, TheSpaceSeparatedGridWithItsSizeLine) {
   EXPECT_EQ(p.cells[48], 6);
 }
 
-// The 5x5 puzzle of the editors' tests: 5 at (0,1), 2 at (1,2), 1 at (3,2), 3 at (4,3).
-NukaNukaProblem FiveByFive() {
-  std::vector<std::uint8_t> cells(25, 0);
-  cells[1] = 5;
-  cells[7] = 2;
-  cells[17] = 1;
-  cells[23] = 3;
-  return NukaNuka(5, 5, cells);
-}
-
 TEST(RealTexts, ThePzprv3BoardsPlainAndSolved) {
   const Imported<NukaNukaProblem> puzzle = Import<NukaNukaProblem>("nurikabe-pzprv3-5x5-puzzle-crlf.txt");
   EXPECT_EQ(puzzle.format, "pzprv3");

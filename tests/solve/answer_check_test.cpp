@@ -67,12 +67,7 @@ constexpr std::uint8_t W = NUK_CELL_WALL;
 constexpr std::uint8_t D = NUK_CELL_DOT;
 
 NukaNukaProblem Grid(int width, int height, std::vector<std::uint8_t> cells) {
-  NukaNukaProblem problem;
-  problem.presence = 1;
-  problem.width = static_cast<std::uint8_t>(width);
-  problem.height = static_cast<std::uint8_t>(height);
-  problem.cells = std::move(cells);
-  return problem;
+  return {1, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(height), std::move(cells)};
 }
 
 TEST(AnswerCheck, WallPuzzlesCountABlankAsAnIslandCell) {
