@@ -76,6 +76,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());
+    list->push_back(MakeViewCommand());
     list->push_back(MakeThumbnailCommand());
     return list;
   }();

@@ -69,6 +69,7 @@ std::unique_ptr<Command> MakeToCollectionCommand();
 std::unique_ptr<Command> MakeListCommand();
 std::unique_ptr<Command> MakePreviewCommand();
 std::unique_ptr<Command> MakePrintCommand();
+std::unique_ptr<Command> MakeViewCommand();
 std::unique_ptr<Command> MakeSolveCommand();
 std::unique_ptr<Command> MakeCheckCommand();
 std::unique_ptr<Command> MakeImportCommand();

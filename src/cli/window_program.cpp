@@ -47,6 +47,32 @@ class PrintCommand : public Command {
   }
 };
 
+// The collection window on one collection, without the main window.
+class ViewCommand : public Command {
+ public:
+  std::string_view name() const override { return "view"; }
+  std::string_view synopsis() const override {
+    return "view [--kind K] [--settings FILE] [--snapshot OUT.png] COLLECTION";
+  }
+  std::string_view summary() const override {
+    return "open the collection window on COLLECTION: every problem drawn with its verdict;\n"
+           "      with --snapshot the window is drawn into OUT.png once every verdict is found";
+  }
+  std::vector<std::string> valuedOptions() const override { return {"snapshot"}; }
+
+  // The kind is told here, so that a usage error needs no window program.
+  int Execute(RunContext&, CommandStreams& streams, const CommandOptions& options,
+              const std::vector<std::string>& words) const override {
+    if (options.positional.size() != 1) return UsageFailure(streams, "needs one collection file");
+    if (!options.sets.empty()) return UsageFailure(streams, "view takes no --set");
+    if (!ResolveKind(options, options.positional[0]))
+      return UsageFailure(streams, CannotTellKind(options.positional[0]).message);
+    std::vector<std::string> forwarded{"view"};
+    forwarded.insert(forwarded.end(), words.begin(), words.end());
+    return RunWindowProgram(streams, forwarded);
+  }
+};
+
 }  // namespace
 
 int RunWindowProgram(CommandStreams& streams, const std::vector<std::string>& words) {
@@ -60,5 +86,6 @@ int RunWindowProgram(CommandStreams& streams, const std::vector<std::string>& wo
 }
 
 std::unique_ptr<Command> MakePrintCommand() { return std::make_unique<PrintCommand>(); }
+std::unique_ptr<Command> MakeViewCommand() { return std::make_unique<ViewCommand>(); }
 
 }  // namespace zeb

@@ -45,6 +45,15 @@ std::vector<std::uint8_t> Solve(const GridProblem& problem) {
 
 }  // namespace
 
+CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& solved) {
+  solved.clear();
+  return VisitProblemType(problem.kind, [&](auto found) {
+    const CheckResult check = SolveAndCheck(CluesOf(problem, found), found);
+    if (check.ok()) solved.assign(found.cells.begin(), found.cells.end());
+    return check;
+  });
+}
+
 void FindSolutions(std::vector<GridProblem>& problems) {
   // A search that would need more memory is undecided, as in a solve run.
   const DataMemoryLimit memory(kSolvingMemory);

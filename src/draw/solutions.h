@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "draw/grid_problem.h"
+#include "solve/solve_check.h"
 
 namespace zeb::draw {
 
@@ -12,5 +13,10 @@ namespace zeb::draw {
 // A problem without either keeps an empty solution, and its solution page
 // shows what the collection holds.
 void FindSolutions(std::vector<GridProblem>& problems);
+
+// The verdict on one problem, through the same checker as the check of a
+// collection file. When it is unique, `solved` holds the solved cells (the
+// problem's marks kept); otherwise it is left empty.
+CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& solved);
 
 }  // namespace zeb::draw

@@ -36,6 +36,7 @@ class CConverterApp {
   int Run();
 
   CMainDialog* mainWindow() const { return mainWindow_.get(); }
+  RunContext& context() { return context_; }
 
  private:
   QApplication application_;

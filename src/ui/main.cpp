@@ -1,6 +1,7 @@
 // zebconv-gui: the main window. Without one, "zebconv-gui print ..." prints,
 // "zebconv-gui export ..." writes the images that need Qt's painter and
-// "zebconv-gui thumbnail ..." a collection's picture for file managers.
+// "zebconv-gui thumbnail ..." a collection's picture for file managers;
+// "zebconv-gui view COLLECTION" opens the collection window alone.
 
 #include <cstring>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "ui/export_command.h"
 #include "ui/print_command.h"
 #include "ui/thumbnail_command.h"
+#include "viewer/main_window_link.h"
+#include "viewer/view_command.h"
 
 int main(int argc, char** argv) {
   // The commands that run without a window, on the terminal.
@@ -32,6 +35,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The collection window alone, with an application of its own.
+  if (argc >= 2 && std::strcmp(argv[1], "view") == 0) return zeb::viewer::RunViewCommand(argc, argv);
+
   std::optional<zeb::NoDisplayGuard> noDisplay(std::in_place);
   zeb::CConverterApp app(argc, argv);  // takes Qt's own options out of argv
   noDisplay.reset();
@@ -44,9 +50,10 @@ int main(int argc, char** argv) {
     zeb::PosixFileSystem files;
     zeb::CommandStreams streams(files.StandardOutput(), files.StandardError());
     streams.Err() << "zebconv-gui: unknown argument '" << argv[dashed ? 1 : first + 1] << "'";
-    streams.Err() << "usage: zebconv-gui [FILE | print ... | export ... | thumbnail ...]";
+    streams.Err() << "usage: zebconv-gui [FILE | print ... | export ... | thumbnail ... | view ...]";
     return 2;
   }
   if (!app.InitInstance(argc > first ? argv[first] : std::string())) return 0;
+  zeb::viewer::AttachCollectionWindows(*app.mainWindow(), app.context());
   return app.Run();
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 #include "dialogs/dialog_template.h"
@@ -166,6 +167,10 @@ void CMainDialog::ConnectControls() {
     connect(list, &QListWidget::itemSelectionChanged, this, onSelChange);
     connect(list, &QListWidget::itemClicked, this, onSelChange);
     list->installEventFilter(this);  // Enter acts as a double click
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    const PaneId id = list == data_.list ? PaneId::kData : PaneId::kText;
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, id](const QPoint& at) { OpenPaneMenu(id, at); });
   }
   connect(data_.list, &QListWidget::itemDoubleClicked, this, &CMainDialog::OnConvertToText);
   connect(text_.list, &QListWidget::itemDoubleClicked, this, &CMainDialog::OnConvertToData);
@@ -221,6 +226,12 @@ bool CMainDialog::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       if (watched == pane->list && IsEnterKey(event)) enterPressedOn_ = watched;
+      if (watched == pane->list && IsContextMenuKey(*static_cast<QKeyEvent*>(event))) {
+        const QRect place = pane->list->visualItemRect(pane->list->currentItem());
+        OpenPaneMenu(pane == &data_ ? PaneId::kData : PaneId::kText,
+                     place.isValid() ? place.center() : QPoint(0, 0));
+        return true;
+      }
       break;
     case QEvent::KeyRelease:
       // Only an Enter that went down in this list: the release of the Enter
@@ -643,6 +654,26 @@ void CMainDialog::OnPrint() {
     ShowFailure(PrintFailureMessage(report->destination.kind == PrintDestination::Kind::kPdfFile,
                                     report->destination.name, report->cause));
   }
+}
+
+// ---------------------------------------------------------------------------
+// The lists' context menus
+
+void CMainDialog::OpenPaneMenu(PaneId id, const QPoint& at) {
+  Pane& pane = PaneOf(id);
+  // Only a collection has commands beyond the window's buttons.
+  if (id != PaneId::kData || !collectionOpener_) return;
+  if (QListWidgetItem* row = pane.list->itemAt(at)) pane.list->setCurrentItem(row);
+  if (Classify(pane) != SelectionClass::kFileOrNothing || !pane.list->currentItem()) return;
+  QMenu* menu = BuildCollectionMenu(this, [this](CollectionAction action) { OnCollectionAction(action); });
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(pane.list->viewport()->mapToGlobal(at));
+}
+
+void CMainDialog::OnCollectionAction(CollectionAction action) {
+  CollectionSource source;
+  if (!CheckCollectionSource(source)) return;
+  collectionOpener_(source.path, SelectedKind(), action);
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "collection/run_result.h"
 #include "settings/run_context.h"
 #include "ui/main_template.h"
+#include "ui/pane_menus.h"
 #include "ui/stretch_layout.h"
 
 class QCheckBox;
@@ -93,6 +94,13 @@ class CMainDialog : public QDialog {
   // changes, for a file the pane does not take.
   bool DropFile(PaneId pane, const std::string& path);
 
+  // Who carries out the commands of the collection list's context menu (the
+  // collection window); without one the list has no context menu.
+  void SetCollectionOpener(CollectionOpener opener) { collectionOpener_ = std::move(opener); }
+  // The context menu of a pane's list at `at` (the list's viewport
+  // coordinates), as the right button, the Menu key and Shift+F10 open it.
+  void OpenPaneMenu(PaneId pane, const QPoint& at);
+
   // A file named on the command line, or by the desktop for a double click in
   // a file manager: a collection is shown in the data pane (of its kind), any
   // other file in the text pane, each listed in its folder and selected; a
@@ -153,6 +161,8 @@ class CMainDialog : public QDialog {
   // The command behind Enter or a double click in a pane's list.
   void ListCommand(const Pane& pane);
 
+  void OnCollectionAction(CollectionAction action);
+
   // The checks that OnConvertToText and OnPrint share: the collection named in
   // the data pane, completed and found; false once the user has been told why not.
   struct CollectionSource {
@@ -184,6 +194,7 @@ class CMainDialog : public QDialog {
   std::string settingsPath_;
   QObject* enterPressedOn_ = nullptr;  // the list that saw the Enter key go down
   QPointer<QWidget> helpWindow_;
+  CollectionOpener collectionOpener_;
 };
 
 }  // namespace zeb

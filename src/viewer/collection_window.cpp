@@ -1,0 +1,343 @@
+#include "viewer/collection_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/paths.h"
+#include "ui/file_names.h"
+#include "ui/pane_menus.h"
+#include "viewer/verdict_words.h"
+
+namespace zeb::viewer {
+namespace {
+
+// Room for a thumbnail and two lines of text under it.
+constexpr QSize kSlotCell(CollectionModel::kThumbnailSide + 24, CollectionModel::kThumbnailSide + 44);
+
+}  // namespace
+
+CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& format,
+                                   std::string settingsPath, std::string path, QWidget* parent)
+    : QMainWindow(parent),
+      editor_(std::make_unique<CollectionEditor>(context, format, std::move(settingsPath), path)) {
+  setObjectName(QStringLiteral("collectionWindow"));
+  const QString name = DisplayName(std::string(BaseName(path)));
+  setWindowTitle(name + QStringLiteral(" - 問題集"));
+  setAccessibleName(windowTitle());
+
+  slotList_ = new QListView;
+  slotList_->setObjectName(QStringLiteral("collection"));
+  slotList_->setAccessibleName(QStringLiteral("問題の一覧"));
+  slotList_->setModel(&editor_->model());
+  slotList_->setViewMode(QListView::IconMode);
+  slotList_->setIconSize(QSize(CollectionModel::kThumbnailSide, CollectionModel::kThumbnailSide));
+  slotList_->setGridSize(kSlotCell);
+  slotList_->setResizeMode(QListView::Adjust);
+  slotList_->setMovement(QListView::Static);
+  slotList_->setWordWrap(true);
+  slotList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  slotList_->setDragDropMode(QAbstractItemView::DragDrop);
+  slotList_->setDefaultDropAction(Qt::MoveAction);
+  slotList_->setDropIndicatorShown(true);
+  slotList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  slotList_->installEventFilter(this);
+
+  board_ = new BoardView;
+  board_->setObjectName(QStringLiteral("board"));
+  showSolution_ = new QCheckBox(QStringLiteral("解答を表示(&A)"));
+  showSolution_->setObjectName(QStringLiteral("showSolution"));
+  showSolution_->setAccessibleName(QStringLiteral("解答を表示"));
+  auto* right = new QWidget;
+  auto* column = new QVBoxLayout(right);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(board_, 1);
+  column->addWidget(showSolution_);
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->addWidget(slotList_);
+  splitter->addWidget(right);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+  setCentralWidget(splitter);
+
+  BuildActions();
+  BuildMenus();
+  BuildStatusBar();
+
+  connect(slotList_->selectionModel(), &QItemSelectionModel::currentChanged, this, &CollectionWindow::ShowSlot);
+  connect(slotList_, &QWidget::customContextMenuRequested, this, &CollectionWindow::ShowContextMenu);
+  connect(showSolution_, &QCheckBox::toggled, actions_[QStringLiteral("showSolution")], &QAction::setChecked);
+  connect(actions_[QStringLiteral("showSolution")], &QAction::toggled, showSolution_, &QCheckBox::setChecked);
+  connect(showSolution_, &QCheckBox::toggled, this, &CollectionWindow::ShowSlot);
+  CollectionModel& model = editor_->model();
+  connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+    const int slot = currentSlot();
+    if (slot >= from.row() && slot <= to.row()) ShowSlot();
+  });
+  connect(&model.verdicts(), &VerdictRun::Progress, this, &CollectionWindow::ShowProgress);
+  connect(&model.verdicts(), &VerdictRun::Finished, this, [this] { ShowProgress(0, 0); });
+  connect(editor_.get(), &CollectionEditor::Changed, this, [this](int slot) {
+    if (slot >= 0) SelectSlot(slot);
+    ShowSlot();
+  });
+  resize(960, 640);
+}
+
+CollectionWindow::~CollectionWindow() = default;
+
+bool CollectionWindow::Open() {
+  if (!editor_->Open()) return false;
+  SelectSlot(0);
+  // Another program's change is noticed as it happens where the system tells
+  // of it, and in any case when the window is activated again.
+  const QString path = QFile::decodeName(QByteArray::fromStdString(editor_->keeper().path()));
+  auto* watcher = new QFileSystemWatcher(this);
+  watcher->addPath(path);
+  connect(watcher, &QFileSystemWatcher::fileChanged, this, [this, watcher, path] {
+    editor_->NoticeChangeOnDisk();
+    // A file replaced by a rename is a new file to watch.
+    if (!watcher->files().contains(path)) watcher->addPath(path);
+  });
+  return true;
+}
+
+QAction* CollectionWindow::AddAction(const QString& name, const QString& text, const QKeySequence& keys) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(name);
+  if (!keys.isEmpty()) action->setShortcut(keys);
+  addAction(action);  // its keys work wherever the focus is in the window
+  actions_[name] = action;
+  return action;
+}
+
+QAction* CollectionWindow::action(const QString& name) const {
+  const auto found = actions_.find(name);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void CollectionWindow::BuildActions() {
+  QUndoStack& undo = editor_->undoStack();
+  QAction* undoAction = undo.createUndoAction(this, QStringLiteral("元に戻す(&U)"));
+  undoAction->setObjectName(QStringLiteral("undo"));
+  undoAction->setShortcut(QKeySequence::Undo);
+  addAction(undoAction);
+  actions_[QStringLiteral("undo")] = undoAction;
+  QAction* redoAction = undo.createRedoAction(this, QStringLiteral("やり直し(&R)"));
+  redoAction->setObjectName(QStringLiteral("redo"));
+  // Ctrl+Y, and the desktop's own redo keys where they differ.
+  QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+  for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Redo))
+    if (!redoKeys.contains(keys)) redoKeys << keys;
+  redoAction->setShortcuts(redoKeys);
+  addAction(redoAction);
+  actions_[QStringLiteral("redo")] = redoAction;
+
+  connect(AddAction(QStringLiteral("copy"), QStringLiteral("コピー(&C)"), QKeySequence::Copy),
+          &QAction::triggered, this, &CollectionWindow::CopySlot);
+  connect(AddAction(QStringLiteral("paste"), QStringLiteral("貼り付け(&P)"), QKeySequence::Paste),
+          &QAction::triggered, this, &CollectionWindow::PasteSlot);
+  connect(AddAction(QStringLiteral("delete"), QStringLiteral("削除(&D)"), QKeySequence::Delete),
+          &QAction::triggered, this, &CollectionWindow::DeleteSlot);
+  connect(AddAction(QStringLiteral("moveUp"), QStringLiteral("前へ移動(&B)"), QKeySequence(Qt::CTRL | Qt::Key_Up)),
+          &QAction::triggered, this, [this] { MoveSlot(-1); });
+  connect(AddAction(QStringLiteral("moveDown"), QStringLiteral("後へ移動(&N)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Down)),
+          &QAction::triggered, this, [this] { MoveSlot(1); });
+  connect(AddAction(QStringLiteral("solveSelected"), QStringLiteral("選んだ問題を解く(&S)"), {}),
+          &QAction::triggered, this, &CollectionWindow::SolveSelected);
+  connect(AddAction(QStringLiteral("solveAll"), QStringLiteral("すべて解く(&A)"), {}), &QAction::triggered,
+          this, &CollectionWindow::SolveAll);
+  connect(AddAction(QStringLiteral("checkAgain"), QStringLiteral("再検査(&C)"), QKeySequence(Qt::Key_F5)),
+          &QAction::triggered, this, &CollectionWindow::CheckAgain);
+  connect(AddAction(QStringLiteral("cancelVerdicts"), QStringLiteral("判定を中止(&T)"), {}), &QAction::triggered,
+          &editor_->model().verdicts(), &VerdictRun::Cancel);
+  QAction* solution = AddAction(QStringLiteral("showSolution"), QStringLiteral("解答を表示(&A)"), {});
+  solution->setCheckable(true);
+  connect(AddAction(QStringLiteral("zoomIn"), QStringLiteral("拡大(&I)"), QKeySequence::ZoomIn),
+          &QAction::triggered, board_, &BoardView::ZoomIn);
+  // Ctrl+plus also where plus is shifted, on Ctrl+=.
+  QList<QKeySequence> zoomKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+    if (!zoomKeys.contains(keys)) zoomKeys << keys;
+  actions_[QStringLiteral("zoomIn")]->setShortcuts(zoomKeys);
+  connect(AddAction(QStringLiteral("zoomOut"), QStringLiteral("縮小(&O)"), QKeySequence::ZoomOut),
+          &QAction::triggered, board_, &BoardView::ZoomOut);
+  connect(AddAction(QStringLiteral("zoomFit"), QStringLiteral("全体を表示(&F)"), QKeySequence(Qt::CTRL | Qt::Key_0)),
+          &QAction::triggered, board_, &BoardView::ZoomToFit);
+  connect(AddAction(QStringLiteral("close"), QStringLiteral("閉じる(&X)"), QKeySequence::Close),
+          &QAction::triggered, this, &QWidget::close);
+}
+
+void CollectionWindow::BuildMenus() {
+  const auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      if (*name == 0) {
+        menu->addSeparator();
+      } else {
+        menu->addAction(actions_.at(QString::fromLatin1(name)));
+      }
+    }
+  };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  add(file, {"close"});
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  add(edit, {"undo", "redo", "", "copy", "paste", "delete", "", "moveUp", "moveDown"});
+  QMenu* problems = menuBar()->addMenu(QStringLiteral("問題(&P)"));
+  add(problems, {"solveSelected", "solveAll", "", "checkAgain", "cancelVerdicts"});
+  QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  add(view, {"showSolution", "", "zoomIn", "zoomOut", "zoomFit"});
+
+  QToolBar* tools = addToolBar(QStringLiteral("道具"));
+  tools->setObjectName(QStringLiteral("tools"));
+  tools->setAccessibleName(QStringLiteral("道具"));
+  for (const char* name : {"undo", "redo", "copy", "paste", "delete", "solveSelected", "checkAgain"})
+    tools->addAction(actions_.at(QString::fromLatin1(name)));
+
+  contextMenu_ = new QMenu(this);
+  contextMenu_->setObjectName(QStringLiteral("slotMenu"));
+  add(contextMenu_, {"copy", "paste", "delete", "", "moveUp", "moveDown", "", "solveSelected", "showSolution"});
+}
+
+void CollectionWindow::BuildStatusBar() {
+  status_ = new QLabel;
+  status_->setObjectName(QStringLiteral("statusText"));
+  status_->setAccessibleName(QStringLiteral("状態"));
+  progress_ = new QProgressBar;
+  progress_->setObjectName(QStringLiteral("verdictProgress"));
+  progress_->setAccessibleName(QStringLiteral("判定の進み具合"));
+  progress_->setMaximumWidth(200);
+  cancel_ = new QPushButton(QStringLiteral("中止"));
+  cancel_->setObjectName(QStringLiteral("cancelVerdicts"));
+  cancel_->setAccessibleName(QStringLiteral("判定を中止"));
+  connect(cancel_, &QPushButton::clicked, &editor_->model().verdicts(), &VerdictRun::Cancel);
+  statusBar()->addWidget(status_, 1);
+  statusBar()->addPermanentWidget(progress_);
+  statusBar()->addPermanentWidget(cancel_);
+  ShowProgress(0, 0);
+}
+
+void CollectionWindow::ShowProgress(int found, int total) {
+  const bool running = total > 0 && found < total;
+  progress_->setVisible(running);
+  cancel_->setVisible(running);
+  actions_[QStringLiteral("cancelVerdicts")]->setEnabled(running);
+  if (running) {
+    progress_->setRange(0, total);
+    progress_->setValue(found);
+    status_->setText(QStringLiteral("判定中 %1/%2").arg(found).arg(total));
+  } else {
+    const int problems = editor_->keeper().collection().problemCount();
+    status_->setText(QStringLiteral("%1問").arg(problems));
+  }
+}
+
+int CollectionWindow::currentSlot() const {
+  const QModelIndex current = slotList_->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void CollectionWindow::SelectSlot(int slot) {
+  const QModelIndex index = editor_->model().index(slot);
+  if (!index.isValid()) return;
+  slotList_->setCurrentIndex(index);
+  slotList_->scrollTo(index);
+}
+
+void CollectionWindow::ShowSlot() {
+  const int slot = currentSlot();
+  const GridProblem* problem = editor_->keeper().collection().Problem(slot);
+  std::optional<GridProblem> shown;
+  if (problem) {
+    shown = *problem;
+    shown->solution = editor_->model().SolutionOf(slot);
+  }
+  board_->SetShowSolution(showSolution_->isChecked());
+  board_->ShowProblem(std::move(shown));
+  const QString text = slot < 0 ? QString() : editor_->model().AccessibleText(slot);
+  board_->setAccessibleDescription(text);
+  board_->setToolTip(text);
+}
+
+void CollectionWindow::ShowContextMenu(const QPoint& at) {
+  const QModelIndex index = slotList_->indexAt(at);
+  if (index.isValid()) slotList_->setCurrentIndex(index);
+  contextMenu_->popup(slotList_->viewport()->mapToGlobal(at));
+}
+
+bool CollectionWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == slotList_ && event->type() == QEvent::KeyPress &&
+      IsContextMenuKey(*static_cast<QKeyEvent*>(event))) {
+    const QRect place = slotList_->visualRect(slotList_->currentIndex());
+    ShowContextMenu(place.isValid() ? place.center() : QPoint(0, 0));
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool CollectionWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && editor_->keeper().collection().format())
+    editor_->NoticeChangeOnDisk();
+  return QMainWindow::event(event);
+}
+
+// ---------------------------------------------------------------------------
+// The commands
+
+void CollectionWindow::CopySlot() {
+  if (QMimeData* data = editor_->Copy(currentSlot())) QApplication::clipboard()->setMimeData(data);
+}
+
+void CollectionWindow::PasteSlot() {
+  const int slot = currentSlot();
+  if (slot < 0) return;
+  editor_->Paste(slot, QApplication::clipboard()->text().toStdString());
+}
+
+void CollectionWindow::DeleteSlot() { editor_->EmptySlot(currentSlot()); }
+
+void CollectionWindow::MoveSlot(int by) {
+  const int slot = currentSlot();
+  if (slot >= 0) editor_->Move(slot, slot + by);
+}
+
+void CollectionWindow::SolveSelected() {
+  const int slot = currentSlot();
+  if (slot >= 0) editor_->Solve({slot});
+}
+
+void CollectionWindow::SolveAll() { editor_->Solve(editor_->ProblemSlots()); }
+
+void CollectionWindow::CheckAgain() { editor_->model().CheckAgain(); }
+
+CollectionWindow* OpenCollectionWindow(RunContext& context, const KindDescription& format,
+                                       const std::string& settingsPath, const std::string& path,
+                                       QWidget* parent) {
+  auto* window = new CollectionWindow(context, format, settingsPath, path, parent);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  // A window of its own, beside the main window rather than on top of it.
+  window->setWindowFlag(Qt::Window);
+  if (!window->Open()) {
+    delete window;
+    return nullptr;
+  }
+  window->show();
+  return window;
+}
+
+}  // namespace zeb::viewer

@@ -1,0 +1,90 @@
+#pragma once
+// CollectionWindow: one collection seen whole. Every slot as a drawn
+// thumbnail with its number, size and verdict (found in worker threads; the
+// status bar shows how far, with a cancel), the selected problem drawn large,
+// and the keeper's commands in the menu bar, the toolbar and the context
+// menu. The controls are named for tests and screen readers: "collection",
+// "board", "showSolution", "verdictProgress", "cancelVerdicts",
+// "statusText", and each action by its command ("copy", "paste", ...).
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "settings/run_context.h"
+#include "viewer/board_view.h"
+#include "viewer/collection_editor.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListView;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+
+namespace zeb::viewer {
+
+class CollectionWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  CollectionWindow(RunContext& context, const KindDescription& format, std::string settingsPath,
+                   std::string path, QWidget* parent = nullptr);
+  ~CollectionWindow() override;
+
+  // Reads the collection and fills the window; false once the user has been
+  // told why it cannot be shown.
+  bool Open();
+
+  CollectionEditor& editor() { return *editor_; }
+  // The action named `name` ("copy", "paste", "delete", "moveUp", ...).
+  QAction* action(const QString& name) const;
+  // The slot selected, or -1.
+  int currentSlot() const;
+  void SelectSlot(int slot);
+  QListView* slotList() const { return slotList_; }
+  BoardView* board() const { return board_; }
+
+  // The commands behind the actions.
+  void CopySlot();
+  void PasteSlot();
+  void DeleteSlot();
+  void MoveSlot(int by);
+  void SolveSelected();
+  void SolveAll();
+  void CheckAgain();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildActions();
+  void BuildMenus();
+  void BuildStatusBar();
+  QAction* AddAction(const QString& name, const QString& text, const QKeySequence& keys);
+  void ShowSlot();
+  void ShowProgress(int found, int total);
+  void ShowContextMenu(const QPoint& at);
+
+  std::unique_ptr<CollectionEditor> editor_;
+  QListView* slotList_ = nullptr;
+  BoardView* board_ = nullptr;
+  QCheckBox* showSolution_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QLabel* status_ = nullptr;
+  std::map<QString, QAction*> actions_;
+  QMenu* contextMenu_ = nullptr;
+};
+
+// Opens a collection window for the collection at `path` of the kind
+// `format`, deleted when closed; nullptr once the user has been told why the
+// collection cannot be shown.
+CollectionWindow* OpenCollectionWindow(RunContext& context, const KindDescription& format,
+                                       const std::string& settingsPath, const std::string& path,
+                                       QWidget* parent = nullptr);
+
+}  // namespace zeb::viewer
