@@ -63,7 +63,7 @@ class ConvertCommand : public Command {
     const auto run = toText ? description.toText : description.toCollection;
     const RunResult result = run(context, settings, collection, text);
     // What the run mended is worth a line of its own, whatever came of the run.
-    for (const std::string& notice : result.notices) streams.Err() << "zebconv: " << notice;
+    for (const UndoneAppend& notice : result.notices) streams.Err() << "zebconv: " << NoticeSentence(notice);
     if (!toText) HintAtPublicFormat(context, streams, *kind, settings, text, collection);
     if (!result.ok()) return WorkFailure(streams, DescribeRunResult(result));
     return kExitDone;

@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/collection_runs.h"
+#include "collection/collection_upgrade.h"
+#include "collection/text_read_result.h"
 #include "collection/grid_description.h"
 #include "collection/puzzle_kind.h"
 #include "collection/run_result.h"
@@ -61,6 +62,9 @@ struct KindDescription {
   PuzzleKind kind;
   std::string_view name;           // the --kind word: "zolmar"
   std::string_view label;          // in messages: "ZOLMAR"
+  // The window's words for a file that is no collection of the kind, UTF-8,
+  // before its translation in the context "Causes".
+  const char* windowNotOfTheKind;
   std::string_view extension;      // ".zol"; any case on disk
   const char* typeListEntry;       // the data pane's type list, UTF-8
   std::span<const std::uint8_t> header;  // what a version-2 collection begins with

@@ -1,11 +1,9 @@
 #include "collection/run_result.h"
 
+#include "collection/kind_description.h"
+
 namespace zeb {
 namespace {
-
-constexpr std::string_view kUndoneBefore = "an interrupted append to ";
-constexpr std::string_view kUndoneMiddle = " was undone (cut back to ";
-constexpr std::string_view kUndoneAfter = " bytes)";
 
 // What failed, as the start of the sentence; the file and the cause follow.
 const char* FailureVerb(RunOutcome outcome) {
@@ -31,14 +29,59 @@ const char* FailureVerb(RunOutcome outcome) {
   return "cannot convert";
 }
 
+// Why a file was refused, after its name.
+std::string RefusalWords(const RunResult& result) {
+  switch (result.refusal) {
+    case RunRefusal::kNotOfTheKind:
+      return "is not a " + std::string(result.kind->label) + " collection";
+    case RunRefusal::kNotRegular:
+      return OutputRefusalReason(OutputRefusal::kNotRegular);
+    case RunRefusal::kReadOnly:
+      return OutputRefusalReason(OutputRefusal::kReadOnly);
+    case RunRefusal::kTheCollectionItself:
+      return "is the collection itself";
+    case RunRefusal::kJournalInTheWay:
+      return "cannot be appended to: " + result.about + " is in the way";
+    case RunRefusal::kNone:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
+
+RunResult FileFailure(RunOutcome outcome, const std::string& file, const Status& cause) {
+  RunResult result;
+  result.outcome = outcome;
+  result.file = file;
+  result.cause = cause;
+  return result;
+}
+
+RunResult Refused(const std::string& file, RunRefusal refusal) {
+  RunResult result;
+  result.outcome = RunOutcome::kRefused;
+  result.file = file;
+  result.refusal = refusal;
+  return result;
+}
+
+RunRefusal RefusalOf(OutputRefusal refusal) {
+  return refusal == OutputRefusal::kReadOnly ? RunRefusal::kReadOnly : RunRefusal::kNotRegular;
+}
+
+std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& path) {
+  const OutputRefusal refusal = CheckOutputTarget(files, path);
+  if (refusal == OutputRefusal::kNone) return std::nullopt;
+  return Refused(path, RefusalOf(refusal));
+}
 
 std::string DescribeRunResult(const RunResult& result) {
   if (result.ok()) {
     return std::to_string(result.problems) + (result.problems == 1 ? " problem" : " problems") +
            " converted";
   }
-  if (result.outcome == RunOutcome::kRefused) return result.file + " " + result.cause;
+  if (result.outcome == RunOutcome::kRefused) return result.file + " " + RunCause(result);
   std::string sentence = FailureVerb(result.outcome);
   sentence += ' ';
   sentence += result.file;
@@ -47,25 +90,18 @@ std::string DescribeRunResult(const RunResult& result) {
 }
 
 std::string RunCause(const RunResult& result) {
-  if (result.cause.empty() && result.outcome == RunOutcome::kCannotUpgrade)
-    return "not a collection in the current layout";
-  return result.cause;
+  if (result.outcome == RunOutcome::kRefused) return RefusalWords(result);
+  if (result.outcome == RunOutcome::kCannotUpgrade) {
+    if (!result.about.empty())
+      return "cannot create its work file in " + result.about + ": " + result.cause.message();
+    if (result.cause.ok()) return "not a collection in the current layout";
+  }
+  return result.cause.message();
 }
 
-std::string UndoneAppendNotice(const std::string& text, long long length) {
-  return std::string(kUndoneBefore) + text + std::string(kUndoneMiddle) + std::to_string(length) +
-         std::string(kUndoneAfter);
-}
-
-std::optional<UndoneAppend> ParseUndoneAppendNotice(std::string_view notice) {
-  if (!notice.starts_with(kUndoneBefore) || !notice.ends_with(kUndoneAfter)) return std::nullopt;
-  const std::size_t middle = notice.rfind(kUndoneMiddle);
-  if (middle == std::string_view::npos || middle < kUndoneBefore.size()) return std::nullopt;
-  const std::string_view number = notice.substr(middle + kUndoneMiddle.size(),
-                                                notice.size() - kUndoneAfter.size() - middle - kUndoneMiddle.size());
-  if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  return UndoneAppend{std::string(notice.substr(kUndoneBefore.size(), middle - kUndoneBefore.size())),
-                      std::stoll(std::string(number))};
+std::string NoticeSentence(const UndoneAppend& undone) {
+  return "an interrupted append to " + undone.text + " was undone (cut back to " +
+         std::to_string(undone.length) + " bytes)";
 }
 
 }  // namespace zeb

@@ -1,14 +1,20 @@
 #pragma once
-// What a conversion run reports to its caller. The window ignores it (the runs
-// show nothing of their own); the command line turns it into its exit code and
-// its one line on stderr.
+// What a conversion run reports to its caller: how it ended, the file
+// concerned, the failed operation's Status or the refusal's code, and what it
+// mended on its way. Causes are values, never sentences: the command line
+// (DescribeRunResult, RunCause) and the window (ui/failure_messages) each turn
+// them into words through a table of their own.
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/output_target.h"
+#include "platform/status.h"
+
 namespace zeb {
+
+struct KindDescription;
 
 enum class RunOutcome {
   kDone,                    // every problem converted (`problems` says how many)
@@ -20,40 +26,65 @@ enum class RunOutcome {
   kCannotCreateText,        // the text file could be neither opened nor created
   kReadFailed,              // reading `file` failed part-way
   kWriteFailed,             // writing `file` failed part-way; nothing of the run was kept
-  kRefused,                 // `file` cannot be used as it is; `cause` says why ("is read-only")
+  kRefused,                 // `file` cannot be used as it is; `refusal` says why
+};
+
+// Why a run refused a file that is there.
+enum class RunRefusal {
+  kNone,
+  kNotOfTheKind,          // no collection of the kind `kind` (text, too large, a damaged header)
+  kNotRegular,            // a FIFO, a device, a socket or a directory
+  kReadOnly,              // a regular file this user may not write
+  kTheCollectionItself,   // the text named is the collection being read
+  kJournalInTheWay,       // something not ours lies at the text's journal's name, `about`
+};
+
+// An interrupted append that the run found and undid: `text` was cut back to
+// `length` bytes.
+struct UndoneAppend {
+  std::string text;
+  long long length = 0;
+  bool operator==(const UndoneAppend&) const = default;
 };
 
 struct RunResult {
   RunOutcome outcome = RunOutcome::kDone;
   int problems = 0;   // problems converted
   std::string file;   // the file concerned, for a failure
-  std::string cause;  // why, for a failure ("No space left on device")
-  // What the run found and mended on its way, whatever its outcome ("an
-  // interrupted append to X was undone"): one sentence each.
-  std::vector<std::string> notices = {};
+  Status cause;       // the operation that failed, when one did: its errno and path
+  RunRefusal refusal = RunRefusal::kNone;  // for kRefused
+  const KindDescription* kind = nullptr;   // kNotOfTheKind: the kind the file is not of
+  // kJournalInTheWay: the journal's path; a failed upgrade whose work file
+  // could not be created: the folder it was to lie in.
+  std::string about;
+  // What the run found and mended on its way, whatever its outcome.
+  std::vector<UndoneAppend> notices = {};
 
   bool ok() const { return outcome == RunOutcome::kDone; }
 };
 
-// The notice of an interrupted append that a run undid: "an interrupted append
-// to TEXT was undone (cut back to N bytes)".
-std::string UndoneAppendNotice(const std::string& text, long long length);
+// A failure concerning `file`, for the reason `cause`.
+RunResult FileFailure(RunOutcome outcome, const std::string& file, const Status& cause);
 
-// What UndoneAppendNotice said, read back from `notice`; nullopt for any
-// other notice.
-struct UndoneAppend {
-  std::string text;
-  long long length = 0;
-};
-std::optional<UndoneAppend> ParseUndoneAppendNotice(std::string_view notice);
+// A refusal of `file`.
+RunResult Refused(const std::string& file, RunRefusal refusal);
+// The refusal of an output that CheckOutputTarget refused (not kNone).
+RunRefusal RefusalOf(OutputRefusal refusal);
+// The refusal of `path` as an output of a run, or nothing when it may be written.
+std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& path);
 
-// One sentence for the command line: "cannot open TEXT: No such file or
-// directory", "COLLECTION is not a ZOLMAR collection".
+// --- The command line's words ---
+
+// One sentence: "cannot open TEXT: No such file or directory", "COLLECTION is
+// not a ZOLMAR collection".
 std::string DescribeRunResult(const RunResult& result);
 
-// Why the run failed, as the command line and the window name it: its cause,
-// or for a collection left in the old layout without one, "not a collection
-// in the current layout".
+// Why the run failed, as the sentence names it: the cause's message, the
+// refusal ("is read-only"), or for a collection left in the old layout
+// without a cause, "not a collection in the current layout".
 std::string RunCause(const RunResult& result);
+
+// A notice: "an interrupted append to TEXT was undone (cut back to N bytes)".
+std::string NoticeSentence(const UndoneAppend& undone);
 
 }  // namespace zeb

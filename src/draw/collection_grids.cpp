@@ -2,50 +2,43 @@
 
 #include <memory>
 
-#include "collection/collection_runs.h"
+#include "collection/collection_reading.h"
+#include "collection/kind_description.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 
 namespace zeb::draw {
+namespace {
+
+// The problems of a collection read into memory, as grids.
+void ReadGrids(const KindDescription& kind, const std::string& collectionPath, std::vector<std::uint8_t> bytes,
+               CollectionGrids& result) {
+  MemoryFile file(std::move(bytes));
+  result.run = kind.grid.readProblems(file, collectionPath, result.problems);
+  if (!result.run.ok()) result.problems.clear();
+  result.run.problems = static_cast<int>(result.problems.size());
+}
+
+}  // namespace
 
 CollectionGrids ReadCollectionGrids(const RunContext& context, const KindDescription& kind,
                                           const std::string& settingsPath,
                                           const std::string& collectionPath) {
   CollectionGrids result;
-  // The upgrade would make a missing collection an empty one; one that
-  // cannot be opened is told as such.
-  std::unique_ptr<File> file;
-  if (Status opened = context.files.Open(collectionPath, OpenMode::kRead, &file); !opened.ok()) {
-    result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message(), {}};
-    return result;
-  }
-  file.reset();
-  CollectionLock lock(context.files, collectionPath);
-  if (const RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock);
-      !upgraded.ok()) {
-    result.run = upgraded;
-    return result;
-  }
-  return ReadCurrentCollectionGrids(context.files, kind, collectionPath);
+  ReadCollection read =
+      OpenCollectionForReading(context, kind, settingsPath, collectionPath, MissingCollection::kRefused);
+  result.run = read.result;
+  if (read.result.ok()) ReadGrids(kind, collectionPath, std::move(read.bytes), result);
+  return result;
 }
 
 CollectionGrids ReadCurrentCollectionGrids(FileSystem& files, const KindDescription& kind,
                                            const std::string& collectionPath) {
   CollectionGrids result;
-  std::unique_ptr<File> file;
-  if (Status opened = files.Open(collectionPath, OpenMode::kRead, &file); !opened.ok()) {
-    result.run = {RunOutcome::kCannotOpenCollection, 0, collectionPath, opened.message(), {}};
-    return result;
-  }
-  // An old collection, or one that its upgrade could not bring to the current
-  // layout, would be read as garbage.
-  if (!kind.isVersion2File(files, collectionPath)) {
-    result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, "", {}};
-    return result;
-  }
-  result.run = kind.grid.readProblems(*file, collectionPath, result.problems);
-  if (!result.run.ok()) result.problems.clear();
-  result.run.problems = static_cast<int>(result.problems.size());
+  std::vector<std::uint8_t> bytes;
+  // An old collection is told as such (kCannotUpgrade), never read as garbage.
+  result.run = LoadCollection(files, kind, collectionPath, bytes);
+  if (result.run.ok()) ReadGrids(kind, collectionPath, std::move(bytes), result);
   return result;
 }
 

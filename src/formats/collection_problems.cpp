@@ -67,18 +67,12 @@ template <class Problem>
 RunResult ReadCollectionProblems(const RunContext& context, const std::string& settingsPath,
                                  const std::string& collectionPath,
                                  const std::function<void(const Problem&, int)>& take) {
-  if (NothingAtPath(context.files, collectionPath))
-    return {RunOutcome::kCannotOpenCollection, 0, collectionPath, "No such file or directory", {}};
-  const KindDescription& kind = FormatFor(Problem{});
-  CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock); !upgraded.ok())
-    return upgraded;
-  std::vector<std::uint8_t> bytes;
-  RunResult result = LoadCollection(context.files, kind, collectionPath, bytes);
-  if (!result.ok()) return result;
-  MemoryFile collection(std::move(bytes));
-  result.problems = ForEachProblem(collection, take);  // in memory: never fails
-  return result;
+  ReadCollection read = OpenCollectionForReading(context, FormatFor(Problem{}), settingsPath, collectionPath,
+                                                 MissingCollection::kRefused);
+  if (!read.result.ok()) return read.result;
+  MemoryFile collection(std::move(read.bytes));
+  read.result.problems = ForEachProblem(collection, take);  // in memory: never fails
+  return read.result;
 }
 
 template RunResult ReadCollectionProblems<ZolmarProblem>(

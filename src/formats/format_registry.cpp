@@ -257,6 +257,7 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
   std::unique_ptr<File> text;
   if (Status status = context.run->files.Open(path, OpenMode::kRead, &text); !status.ok()) {
     opened.error = "cannot open " + context.fileName + ": " + status.message();
+    opened.cause = status;
     return opened;
   }
   if (!opened.format) {

@@ -51,6 +51,7 @@ struct OpenedText {
   std::unique_ptr<FormatReader<Problem>> reader;  // nullptr when the text cannot be read
   const Format<Problem>* format = nullptr;
   std::string error;  // why not: "cannot open FILE: ...", an unknown name, the detection's message
+  Status cause;       // when the text could not be opened: why
 };
 
 // A reader of the text at `path` in the format named `formatName`, or in the

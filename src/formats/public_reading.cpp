@@ -51,7 +51,7 @@ RunResult ConvertInFormat(const RunContext& run, const std::string& collectionPa
                           const std::string& settingsPath) {
   const ReadContext context{textPath, settingsPath, {}, nullptr, &run};
   OpenedText<Problem> opened = OpenText<Problem>(textPath, format, context);
-  if (!opened.reader) return {RunOutcome::kCannotOpenText, 0, textPath, opened.error};
+  if (!opened.reader) return FileFailure(RunOutcome::kCannotOpenText, textPath, opened.cause);
   FormatReader<Problem>& reader = *opened.reader;
   const ProblemSource<Problem> source{[&reader](Problem& p) { return reader.Next(p); },
                                       [&reader] { return reader.failed(); },

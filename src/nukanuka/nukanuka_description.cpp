@@ -15,6 +15,7 @@ const KindDescription& NukaNukaDescription() {
       .kind = kKindNukaNuka,
       .name = "nukanuka",
       .label = "NukaNuka",
+      .windowNotOfTheKind = "ぬかぬか のデータファイルではありません",
       .extension = ".nuk",
       .typeListEntry = "ぬかぬか  (*.nuk)",
       .header = kNukaNukaHeader,

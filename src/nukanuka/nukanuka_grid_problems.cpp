@@ -15,7 +15,7 @@ bool IsNukaNukaDot(std::uint8_t cell) { return cell == NUK_CELL_DOT || cell == N
 RunResult ReadNukaNukaGridProblems(File& collection, const std::string& path,
                                    std::vector<GridProblem>& problems) {
   const auto failure = [&] {
-    return RunResult{RunOutcome::kReadFailed, 0, path, collection.error().message(), {}};
+    return FileFailure(RunOutcome::kReadFailed, path, collection.error());
   };
   const int read = ForEachNukaNukaProblem(collection, [&](const NukaNukaProblem& problem, int slot) {
     problems.push_back({kKindNukaNuka, slot, problem.width, problem.height, problem.cells, {}});

@@ -28,11 +28,7 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, NukaNukaTextFlag
 RunResult NukaNukaToText(const RunContext& context, std::string settingsPath,
                          std::string collectionPath, std::string textPath) {
   const NukaNukaTextFlags flags = ReadNukaNukaTextFlags(context, settingsPath);
-  CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeUnderLock(context, NukaNukaDescription(), settingsPath, collectionPath, lock);
-      !upgraded.ok())
-    return upgraded;
-  return AppendCollectionText(context, NukaNukaDescription(), collectionPath, textPath,
+  return AppendCollectionText(context, NukaNukaDescription(), settingsPath, collectionPath, textPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });

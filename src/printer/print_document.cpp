@@ -31,7 +31,7 @@ class FileDevice : public QIODevice {
     held_.clear();
     return !failed_;
   }
-  QString cause() const { return QString::fromStdString(file_.error().message()); }
+  const Status& cause() const { return file_.error(); }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -49,10 +49,40 @@ class FileDevice : public QIODevice {
   bool failed_ = false;
 };
 
-void PrintDocument::Fail(const char* verb, const std::string& what, const QString& cause) {
-  cause_ = cause.toStdString();
+namespace {
+
+PrintCause FileCause(const Status& status) { return {PrintCause::Kind::kFile, status, {}}; }
+PrintCause OtherCause(const QString& text) {
+  if (text.isEmpty()) return {};
+  return {PrintCause::Kind::kOther, {}, text.toStdString()};
+}
+
+}  // namespace
+
+std::string CauseWords(const PrintCause& cause) {
+  switch (cause.kind) {
+    case PrintCause::Kind::kFile:
+      return cause.status.message();
+    case PrintCause::Kind::kNotRegular:
+      return OutputRefusalReason(OutputRefusal::kNotRegular);
+    case PrintCause::Kind::kReadOnly:
+      return OutputRefusalReason(OutputRefusal::kReadOnly);
+    case PrintCause::Kind::kNoLp:
+      return "the CUPS command lp is not installed";
+    case PrintCause::Kind::kLpFailed:
+      return "lp failed";
+    case PrintCause::Kind::kOther:
+      return cause.text;
+    case PrintCause::Kind::kNone:
+      break;
+  }
+  return {};
+}
+
+void PrintDocument::Fail(const char* verb, const std::string& what, PrintCause cause) {
+  cause_ = std::move(cause);
   error_ = std::string(verb) + " " + what;
-  if (!cause_.empty()) error_ += ": " + cause_;
+  if (const std::string words = CauseWords(cause_); !words.empty()) error_ += ": " + words;
 }
 
 PrintDocument::PrintDocument(FileSystem& files, PrintDestination destination)
@@ -68,11 +98,11 @@ bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
     const OutputRefusal refusal = CheckOutputTarget(files_, destination_.name);
     if (refusal != OutputRefusal::kNone) {
       error_ = DescribeOutputRefusal(refusal, destination_.name);
-      cause_ = OutputRefusalReason(refusal);
+      cause_ = {refusal == OutputRefusal::kReadOnly ? PrintCause::Kind::kReadOnly : PrintCause::Kind::kNotRegular, {}, {}};
       return false;
     }
     if (Status created = PendingFile::Create(files_, destination_.name, &pendingPdf_); !created.ok()) {
-      Fail("cannot create", destination_.name, QString::fromStdString(created.message()));
+      Fail("cannot create", destination_.name, FileCause(created));
       return false;
     }
     pdfFile_ = std::make_unique<FileDevice>(pendingPdf_->file());
@@ -81,8 +111,7 @@ bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
   } else {
     spoolFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/zebconv-XXXXXX.pdf");
     if (!spoolFile_->open()) {
-      Fail("cannot create a spool file in", QDir::tempPath().toStdString(),
-                        spoolFile_->errorString());
+      Fail("cannot create a spool file in", QDir::tempPath().toStdString(), OtherCause(spoolFile_->errorString()));
       return false;
     }
     device = spoolFile_.get();
@@ -99,17 +128,17 @@ bool PrintDocument::Deliver() {
   if (destination_.kind == PrintDestination::Kind::kPdfFile) {
     // A failed write shows here: the PDF writer does not report one itself.
     if (!pdfFile_->Flush()) {
-      Fail("cannot write", destination_.name, pdfFile_->cause());
+      Fail("cannot write", destination_.name, FileCause(pdfFile_->cause()));
       return false;
     }
     pdfFile_->close();
     const Status committed = pendingPdf_->Commit();
     if (committed.ok()) return true;
-    Fail("cannot write", destination_.name, QString::fromStdString(committed.message()));
+    Fail("cannot write", destination_.name, FileCause(committed));
     return false;
   }
   if (!spoolFile_->flush()) {
-    Fail("cannot write", spoolFile_->fileName().toStdString(), spoolFile_->errorString());
+    Fail("cannot write", spoolFile_->fileName().toStdString(), OtherCause(spoolFile_->errorString()));
     return false;
   }
   return Submit(spoolFile_->fileName());
@@ -118,8 +147,7 @@ bool PrintDocument::Deliver() {
 bool PrintDocument::Submit(const QString& pdfPath) {
   const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
   if (lp.isEmpty()) {
-    Fail("cannot print on", destination_.name,
-                      QStringLiteral("the CUPS command lp is not installed"));
+    Fail("cannot print on", destination_.name, {PrintCause::Kind::kNoLp, {}, {}});
     return false;
   }
   // The paper named with the job, so that the spooler prints the pages as
@@ -132,13 +160,13 @@ bool PrintDocument::Submit(const QString& pdfPath) {
                      QStringLiteral("-t"), QString::fromStdString(SjisToUtf8(kPrintDocumentName)),
                      QStringLiteral("-o"), media, pdfPath});
   if (!process.waitForFinished(-1)) {
-    Fail("cannot print on", destination_.name, process.errorString());
+    Fail("cannot print on", destination_.name, OtherCause(process.errorString()));
     return false;
   }
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    QString cause = FirstLine(process.readAllStandardError());
-    if (cause.isEmpty()) cause = QStringLiteral("lp failed");
-    Fail("cannot print on", destination_.name, cause);
+    const QString said = FirstLine(process.readAllStandardError());
+    Fail("cannot print on", destination_.name,
+         said.isEmpty() ? PrintCause{PrintCause::Kind::kLpFailed, {}, {}} : OtherCause(said));
     return false;
   }
   return true;

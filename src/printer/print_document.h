@@ -18,6 +18,27 @@
 
 namespace zeb {
 
+// Why a document did not reach its destination, as a value: the command line
+// words it with CauseWords, the window with a table of its own.
+struct PrintCause {
+  enum class Kind {
+    kNone,        // no cause is known
+    kFile,        // a file operation failed: `status`
+    kNotRegular,  // the PDF file's name holds a FIFO, a device or a directory
+    kReadOnly,    // the PDF file is read-only
+    kNoLp,        // the CUPS command lp is not installed
+    kLpFailed,    // lp failed without a word
+    kOther,       // another program's own words, `text` (Qt's, lp's)
+  };
+  Kind kind = Kind::kNone;
+  Status status;
+  std::string text;
+};
+
+// The cause in the command line's words: "No space left on device", "is
+// read-only", "lp failed"; empty for kNone.
+std::string CauseWords(const PrintCause& cause);
+
 // The name of every print job's document: 印刷中.
 inline constexpr const char* kPrintDocumentName = "\x88\xf3\x8d\xfc\x92\x86";
 
@@ -49,8 +70,8 @@ class PrintDocument {
   const PrintDestination& destination() const { return destination_; }
   // One sentence: "cannot write out.pdf: No space left on device".
   const std::string& error() const { return error_; }
-  // The cause alone ("No space left on device"); empty when none is known.
-  const std::string& cause() const { return cause_; }
+  // The cause alone, as a value.
+  const PrintCause& cause() const { return cause_; }
 
  private:
   bool Submit(const QString& pdfPath);
@@ -64,10 +85,10 @@ class PrintDocument {
   std::unique_ptr<QTemporaryFile> spoolFile_;  // a printer destination
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PdfSurface> surface_;
-  void Fail(const char* verb, const std::string& what, const QString& cause);
+  void Fail(const char* verb, const std::string& what, PrintCause cause);
 
   std::string error_;
-  std::string cause_;
+  PrintCause cause_;
 };
 
 }  // namespace zeb

@@ -10,6 +10,7 @@
 #include "collection/puzzle_kind.h"
 #include "text_printout/page_output.h"
 #include "printer/print_destination.h"
+#include "printer/print_document.h"
 #include "settings/run_context.h"
 
 class QWidget;
@@ -24,7 +25,7 @@ struct PrintJobReport {
   bool cancelled = false;  // the user cancelled: nothing was delivered
   bool delivered = false;  // the document reached its destination
   std::string error;       // why it was not started, not finished or not delivered
-  std::string cause;       // the cause within `error`, when one is known
+  PrintCause cause;        // the cause within `error`, as a value
 };
 
 class PrintDocument;

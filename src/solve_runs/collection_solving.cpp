@@ -149,19 +149,14 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath, WorkCrew& crew, const SolveWatch& watch) {
-  FileSystem& files = context.files;
-  if (NothingAtPath(files, collectionPath))
-    return Failure("cannot open " + collectionPath + ": No such file or directory");
   // One lock from the upgrade to the install: no other run changes the
-  // collection between the read and the install, nor is its change lost.
-  CollectionLock lock(files, collectionPath);
-  // A file that the upgrade refuses or cannot bring to the current layout is
+  // collection between the read and the install, nor is its change lost. A
+  // file that the upgrade refuses or cannot bring to the current layout is
   // reported with the upgrade's own cause ("X is not a ZOLMAR collection").
-  const RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock);
-  if (!upgraded.ok()) return Failure(DescribeRunResult(upgraded));
-  Bytes bytes;
-  if (RunResult loaded = LoadCollection(files, kind, collectionPath, bytes); !loaded.ok())
-    return Failure(DescribeRunResult(loaded));
+  ReadCollection read =
+      OpenCollectionForReading(context, kind, settingsPath, collectionPath, MissingCollection::kRefused);
+  if (!read.result.ok()) return Failure(DescribeRunResult(read.result));
+  Bytes& bytes = read.bytes;
   const std::span<const std::uint8_t> header = kind.header;
 
   CollectionReport report;
@@ -176,7 +171,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
           return TextReadResult{0, TextReadEnd::kCollectionWriteFailed, {}};
         return TextReadResult{changed, TextReadEnd::kEndOfText, {}};
       },
-      &lock);
+      read.lock.get());
   if (!installed.ok()) {
     CollectionReport failed = Failure(DescribeRunResult(installed));
     failed.problems = std::move(report.problems);

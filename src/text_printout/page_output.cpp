@@ -89,25 +89,15 @@ PageOutputResult PrintPages(const RunContext& context, const KindDescription& ki
                             DrawingSurface& surface, std::string settingsPath,
                             std::string collectionPath, const PumpEvents& pump) {
   const unsigned flags = kind.readTextFlags(context, settingsPath);
-  CollectionLock lock(context.files, collectionPath);
-  const RunResult upgraded = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock);
+  // A missing collection prints as an empty one; one that the upgrade could
+  // not bring to the current layout is refused, never printed as garbage.
+  ReadCollection read =
+      OpenCollectionForReading(context, kind, settingsPath, collectionPath, MissingCollection::kMadeEmpty);
   PageOutputResult result;
-  if (!upgraded.ok()) {
-    result.run = upgraded;
-    return result;
-  }
-  // A collection that the upgrade could not bring to the current layout would
-  // print as garbage.
-  if (!kind.isVersion2File(context.files, collectionPath)) {
-    result.run = {RunOutcome::kCannotUpgrade, 0, collectionPath, {}, {}};
-    return result;
-  }
-  std::unique_ptr<File> file;
-  if (Status opened = context.files.Open(collectionPath, OpenMode::kRead, &file); !opened.ok()) {
-    result.run = FileFailure(RunOutcome::kCannotOpenCollection, collectionPath, opened);
-    return result;
-  }
-  PlaceProblems(context, surface, *file, kind, flags, pump, result);
+  result.run = read.result;
+  if (!read.result.ok()) return result;
+  MemoryFile file(std::move(read.bytes));
+  PlaceProblems(context, surface, file, kind, flags, pump, result);
   return result;
 }
 

@@ -1,10 +1,10 @@
 #include "ui/failure_messages.h"
 
 #include <cerrno>
-#include <system_error>
 
 #include <QCoreApplication>
 
+#include "collection/kind_description.h"
 #include "platform/shift_jis.h"
 #include "ui/file_names.h"
 #include "ui/message_text.h"
@@ -12,50 +12,108 @@
 namespace zeb {
 namespace {
 
-struct KnownCause {
-  int error;  // errno value; 0 for a cause of the program's own
-  const char* text;  // the program's own cause, when `error` is 0
-  const char* japanese;  // translated in the context "Causes"
+// The causes that file operations meet in practice, by errno (translated in
+// the context "Causes"); any other is told in the system's words.
+struct KnownError {
+  int error;
+  const char* japanese;
 };
 
-// The causes that file operations meet in practice, and the program's own.
-constexpr KnownCause kKnownCauses[] = {
-    {EROFS, nullptr, QT_TRANSLATE_NOOP("Causes", "読み取り専用のファイルシステムです")},
-    {EACCES, nullptr, QT_TRANSLATE_NOOP("Causes", "アクセスが許可されていません")},
-    {EPERM, nullptr, QT_TRANSLATE_NOOP("Causes", "操作が許可されていません")},
-    {ENOSPC, nullptr, QT_TRANSLATE_NOOP("Causes", "デバイスに空き領域がありません")},
-    {EDQUOT, nullptr, QT_TRANSLATE_NOOP("Causes", "ディスクの使用量が制限を超えました")},
-    {EFBIG, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルが大きすぎます")},
-    {ENOENT, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルまたはディレクトリがありません")},
-    {ENOTDIR, nullptr, QT_TRANSLATE_NOOP("Causes", "ディレクトリではありません")},
-    {EISDIR, nullptr, QT_TRANSLATE_NOOP("Causes", "ディレクトリです")},
-    {EEXIST, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルが既に存在します")},
-    {ENAMETOOLONG, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイル名が長すぎます")},
-    {ELOOP, nullptr, QT_TRANSLATE_NOOP("Causes", "シンボリックリンクの階層が多すぎます")},
-    {EMFILE, nullptr, QT_TRANSLATE_NOOP("Causes", "開いているファイルが多すぎます")},
-    {ENFILE, nullptr, QT_TRANSLATE_NOOP("Causes", "システム全体で開いているファイルが多すぎます")},
-    {EIO, nullptr, QT_TRANSLATE_NOOP("Causes", "入出力エラーです")},
-    {EBUSY, nullptr, QT_TRANSLATE_NOOP("Causes", "デバイスまたはリソースが使用中です")},
-    {ETXTBSY, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルが使用中です")},
-    {ENOMEM, nullptr, QT_TRANSLATE_NOOP("Causes", "メモリが足りません")},
-    {EINVAL, nullptr, QT_TRANSLATE_NOOP("Causes", "引数が無効です")},
-    {ENODEV, nullptr, QT_TRANSLATE_NOOP("Causes", "デバイスがありません")},
-    {ENXIO, nullptr, QT_TRANSLATE_NOOP("Causes", "デバイスまたはアドレスがありません")},
-    {ESTALE, nullptr, QT_TRANSLATE_NOOP("Causes", "ファイルハンドルが古くなっています")},
-    {0, "not a collection in the current layout", QT_TRANSLATE_NOOP("Causes", "現在の形式のデータファイルではありません")},
-    {0, "is not a ZOLMAR collection", QT_TRANSLATE_NOOP("Causes", "ZOLMAR のデータファイルではありません")},
-    {0, "is not a NukaNuka collection", QT_TRANSLATE_NOOP("Causes", "ぬかぬか のデータファイルではありません")},
-    {0, "is not a regular file", QT_TRANSLATE_NOOP("Causes", "通常のファイルではありません")},
-    {0, "is read-only", QT_TRANSLATE_NOOP("Causes", "読み取り専用です")},
-    {0, "is the collection itself", QT_TRANSLATE_NOOP("Causes", "変換元のデータファイルそのものです")},
-    {0, "the CUPS command lp is not installed", QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp がインストールされていません")},
-    {0, "lp failed", QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp が失敗しました")},
+constexpr KnownError kKnownErrors[] = {
+    {EROFS, QT_TRANSLATE_NOOP("Causes", "読み取り専用のファイルシステムです")},
+    {EACCES, QT_TRANSLATE_NOOP("Causes", "アクセスが許可されていません")},
+    {EPERM, QT_TRANSLATE_NOOP("Causes", "操作が許可されていません")},
+    {ENOSPC, QT_TRANSLATE_NOOP("Causes", "デバイスに空き領域がありません")},
+    {EDQUOT, QT_TRANSLATE_NOOP("Causes", "ディスクの使用量が制限を超えました")},
+    {EFBIG, QT_TRANSLATE_NOOP("Causes", "ファイルが大きすぎます")},
+    {ENOENT, QT_TRANSLATE_NOOP("Causes", "ファイルまたはディレクトリがありません")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("Causes", "ディレクトリではありません")},
+    {EISDIR, QT_TRANSLATE_NOOP("Causes", "ディレクトリです")},
+    {EEXIST, QT_TRANSLATE_NOOP("Causes", "ファイルが既に存在します")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("Causes", "ファイル名が長すぎます")},
+    {ELOOP, QT_TRANSLATE_NOOP("Causes", "シンボリックリンクの階層が多すぎます")},
+    {EMFILE, QT_TRANSLATE_NOOP("Causes", "開いているファイルが多すぎます")},
+    {ENFILE, QT_TRANSLATE_NOOP("Causes", "システム全体で開いているファイルが多すぎます")},
+    {EIO, QT_TRANSLATE_NOOP("Causes", "入出力エラーです")},
+    {EBUSY, QT_TRANSLATE_NOOP("Causes", "デバイスまたはリソースが使用中です")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("Causes", "ファイルが使用中です")},
+    {ENOMEM, QT_TRANSLATE_NOOP("Causes", "メモリが足りません")},
+    {EINVAL, QT_TRANSLATE_NOOP("Causes", "引数が無効です")},
+    {ENODEV, QT_TRANSLATE_NOOP("Causes", "デバイスがありません")},
+    {ENXIO, QT_TRANSLATE_NOOP("Causes", "デバイスまたはアドレスがありません")},
+    {ESTALE, QT_TRANSLATE_NOOP("Causes", "ファイルハンドルが古くなっています")},
 };
 
-// "\n\n原因: ...。" for a known or unknown cause; nothing without one.
-std::string CauseLine(std::string_view cause) {
-  if (cause.empty()) return {};
-  return MessageText(QT_TRANSLATE_NOOP("Messages", "\n\n原因: %1。"), {Utf8ToSjis(CauseText(cause))});
+// The program's own causes, by their codes.
+constexpr const char* kNotCurrentLayout = QT_TRANSLATE_NOOP("Causes", "現在の形式のデータファイルではありません");
+constexpr const char* kNotRegular = QT_TRANSLATE_NOOP("Causes", "通常のファイルではありません");
+constexpr const char* kReadOnly = QT_TRANSLATE_NOOP("Causes", "読み取り専用です");
+constexpr const char* kTheCollectionItself = QT_TRANSLATE_NOOP("Causes", "変換元のデータファイルそのものです");
+constexpr const char* kNoLp = QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp がインストールされていません");
+constexpr const char* kLpFailed = QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp が失敗しました");
+// What each kind's description gives as its window's words for a file that is
+// no collection of it (KindDescription::windowNotOfTheKind), marked here for
+// the translation.
+[[maybe_unused]] constexpr const char* kNotOfTheKind[] = {
+    QT_TRANSLATE_NOOP("Causes", "ZOLMAR のデータファイルではありません"),
+    QT_TRANSLATE_NOOP("Causes", "ぬかぬか のデータファイルではありません"),
+};
+
+std::string Translated(const char* japanese) {
+  return QCoreApplication::translate("Causes", japanese).toStdString();
+}
+
+// The window's words for a run's cause, from its codes; empty for none. The
+// causes that the window has never had words of its own for (a work file
+// that cannot be made, a journal in the way) keep the command line's.
+std::string RunCauseText(const RunResult& result) {
+  if (result.outcome == RunOutcome::kRefused) {
+    switch (result.refusal) {
+      case RunRefusal::kNotOfTheKind:
+        return Translated(result.kind->windowNotOfTheKind);
+      case RunRefusal::kNotRegular:
+        return Translated(kNotRegular);
+      case RunRefusal::kReadOnly:
+        return Translated(kReadOnly);
+      case RunRefusal::kTheCollectionItself:
+        return Translated(kTheCollectionItself);
+      case RunRefusal::kJournalInTheWay:
+      case RunRefusal::kNone:
+        return RunCause(result);
+    }
+  }
+  if (result.outcome == RunOutcome::kCannotUpgrade) {
+    if (!result.about.empty()) return RunCause(result);
+    if (result.cause.ok()) return Translated(kNotCurrentLayout);
+  }
+  return CauseText(result.cause);
+}
+
+// The window's words for a print job's cause, from its codes.
+std::string PrintCauseText(const PrintCause& cause) {
+  switch (cause.kind) {
+    case PrintCause::Kind::kFile:
+      return CauseText(cause.status);
+    case PrintCause::Kind::kNotRegular:
+      return Translated(kNotRegular);
+    case PrintCause::Kind::kReadOnly:
+      return Translated(kReadOnly);
+    case PrintCause::Kind::kNoLp:
+      return Translated(kNoLp);
+    case PrintCause::Kind::kLpFailed:
+      return Translated(kLpFailed);
+    case PrintCause::Kind::kOther:
+      return cause.text;
+    case PrintCause::Kind::kNone:
+      break;
+  }
+  return {};
+}
+
+// "\n\n原因: ...。" for a cause in the window's words; nothing without one.
+std::string CauseLine(const std::string& text) {
+  if (text.empty()) return {};
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "\n\n原因: %1。"), {Utf8ToSjis(text)});
 }
 
 const char* RunFailureText(RunOutcome outcome) {
@@ -86,33 +144,30 @@ const char* RunFailureText(RunOutcome outcome) {
 
 std::string FailureTitle() { return MessageText(QT_TRANSLATE_NOOP("Messages", "エラー")); }
 
-std::string CauseText(std::string_view cause) {
-  for (const KnownCause& known : kKnownCauses) {
-    const bool matches = known.error != 0 ? cause == std::generic_category().message(known.error)
-                                          : cause == known.text;
-    if (matches) return QCoreApplication::translate("Causes", known.japanese).toStdString();
+std::string CauseText(const Status& cause) {
+  if (cause.ok()) return {};
+  for (const KnownError& known : kKnownErrors) {
+    if (cause.code() == known.error) return Translated(known.japanese);
   }
-  return std::string(cause);
+  return cause.message();
 }
 
 std::string RunFailureMessage(const RunResult& result) {
   return MessageText(RunFailureText(result.outcome), {NameForMessage(result.file)}) +
-         CauseLine(RunCause(result));
+         CauseLine(RunCauseText(result));
 }
 
-std::string NoticeMessage(std::string_view notice) {
-  const std::optional<UndoneAppend> undone = ParseUndoneAppendNotice(notice);
-  if (!undone) return Utf8ToSjis(notice);
+std::string NoticeMessage(const UndoneAppend& undone) {
   return MessageText(QT_TRANSLATE_NOOP("Messages",
                                        "ファイル( %1 )への前回の追加は途中で中断されていたため、取り消しました。"
                                        "\n\n%2 バイトに戻しました。"),
-                     {NameForMessage(undone->text), std::to_string(undone->length)});
+                     {NameForMessage(undone.text), std::to_string(undone.length)});
 }
 
-std::string PrintFailureMessage(bool toFile, std::string_view destination, std::string_view cause) {
+std::string PrintFailureMessage(bool toFile, std::string_view destination, const PrintCause& cause) {
   const char* text = toFile ? QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に印刷できません。")
                             : QT_TRANSLATE_NOOP("Messages", "プリンタ( %1 )に印刷できません。");
-  return MessageText(text, {NameForMessage(destination)}) + CauseLine(cause);
+  return MessageText(text, {NameForMessage(destination)}) + CauseLine(PrintCauseText(cause));
 }
 
 std::string SameFileMessage(std::string_view path) {

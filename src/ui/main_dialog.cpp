@@ -612,7 +612,7 @@ void CMainDialog::OnConvertToData() {
 void CMainDialog::ShowRunResult(const RunResult& result, Pane& targetPane,
                                 const std::string& target) {
   // What the run mended on its way is told whatever came of the run.
-  for (const std::string& notice : result.notices)
+  for (const UndoneAppend& notice : result.notices)
     context_.services.ShowMessage(NoticeMessage(notice), CommandMessageTitle(), kMessageInformationOk,
                                   MessageOwner::kMainWindow);
   if (result.ok()) {

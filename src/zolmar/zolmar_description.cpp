@@ -15,6 +15,7 @@ const KindDescription& ZolmarDescription() {
       .kind = kKindZolmar,
       .name = "zolmar",
       .label = "ZOLMAR",
+      .windowNotOfTheKind = "ZOLMAR のデータファイルではありません",
       .extension = ".zol",
       .typeListEntry = "ZOLMAR    (*.zol)",
       .header = kZolmarHeader,

@@ -19,7 +19,7 @@ bool IsGivenZolmarDigit(std::uint8_t cell) { return cell >= 1 && cell <= 9; }
 RunResult ReadZolmarGridProblems(File& collection, const std::string& path,
                                  std::vector<GridProblem>& problems) {
   const auto failure = [&] {
-    return RunResult{RunOutcome::kReadFailed, 0, path, collection.error().message(), {}};
+    return FileFailure(RunOutcome::kReadFailed, path, collection.error());
   };
   const int read = ForEachZolmarProblem(collection, [&](const ZolmarProblem& problem, int slot) {
     problems.push_back({kKindZolmar, slot, 9, 9, {problem.cells.begin(), problem.cells.end()}, {}});

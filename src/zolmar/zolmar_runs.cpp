@@ -27,11 +27,7 @@ int WriteEveryProblem(MemoryFile& collection, TextBlock& block, ZolmarTextFlags 
 RunResult ZolmarToText(const RunContext& context, std::string settingsPath,
                        std::string collectionPath, std::string textPath) {
   const ZolmarTextFlags flags = ReadZolmarTextFlags(context, settingsPath);
-  CollectionLock lock(context.files, collectionPath);
-  if (RunResult upgraded = UpgradeUnderLock(context, ZolmarDescription(), settingsPath, collectionPath, lock);
-      !upgraded.ok())
-    return upgraded;
-  return AppendCollectionText(context, ZolmarDescription(), collectionPath, textPath,
+  return AppendCollectionText(context, ZolmarDescription(), settingsPath, collectionPath, textPath,
                               [flags](MemoryFile& collection, TextBlock& block) {
                                 return WriteEveryProblem(collection, block, flags);
                               });

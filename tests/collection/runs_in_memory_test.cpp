@@ -105,7 +105,7 @@ std::string WithoutDir(std::string text, const std::string& dir) {
 // The result with `dir` taken out of its file name and its notices.
 RunResult Relative(RunResult result, const std::string& dir) {
   if (result.file.rfind(dir + "/", 0) == 0) result.file = result.file.substr(dir.size() + 1);
-  for (std::string& notice : result.notices) notice = WithoutDir(notice, dir);
+  for (UndoneAppend& notice : result.notices) notice.text = WithoutDir(notice.text, dir);
   return result;
 }
 
@@ -113,7 +113,8 @@ void ExpectSameResult(const RunResult& a, const RunResult& b) {
   EXPECT_EQ(a.outcome, b.outcome);
   EXPECT_EQ(a.problems, b.problems);
   EXPECT_EQ(a.file, b.file);
-  EXPECT_EQ(a.cause, b.cause);
+  EXPECT_EQ(RunCause(a), RunCause(b));
+  EXPECT_EQ(a.refusal, b.refusal);
   EXPECT_EQ(a.notices, b.notices);
 }
 

@@ -207,11 +207,12 @@ TEST_F(SharedFiles, KilledAtAnyStepTheNextRunFindsWholeFiles) {
       EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "t.txt"}));
       if (leftABlock) {
         ++cutBacks;
-        EXPECT_EQ(next.notices, std::vector<std::string>{"an interrupted append to " + data("t.txt") +
-                                                         " was undone (cut back to " +
-                                                         std::to_string(oldText.size()) + " bytes)"});
+        ASSERT_EQ(next.notices.size(), 1u);
+        EXPECT_EQ(NoticeSentence(next.notices.front()), "an interrupted append to " + data("t.txt") +
+                                                             " was undone (cut back to " +
+                                                             std::to_string(oldText.size()) + " bytes)");
       } else {
-        EXPECT_EQ(next.notices, std::vector<std::string>{});
+        EXPECT_TRUE(next.notices.empty());
       }
     }
   }

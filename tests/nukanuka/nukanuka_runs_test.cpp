@@ -103,7 +103,7 @@ TEST_F(NukaNukaRunsTest, ATextThatCannotBeWrittenIsReported) {
   const RunResult result = ToText();
   EXPECT_EQ(result.outcome, RunOutcome::kCannotCreateText);
   EXPECT_EQ(result.file, text);
-  EXPECT_FALSE(result.cause.empty());
+  EXPECT_FALSE(result.cause.ok());
 }
 
 TEST_F(NukaNukaRunsTest, AStoredCollectionHoldsFiftyRecords) {

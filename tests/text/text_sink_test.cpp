@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -76,6 +79,30 @@ struct DescribeCase {
   const char* expected;
 };
 
+// A result whose cause is the errno `code` (0 for none).
+RunResult Result(RunOutcome outcome, int problems, const std::string& file, int code) {
+  RunResult result = FileFailure(outcome, file, code ? Status::Error(code, file) : Status());
+  result.problems = problems;
+  return result;
+}
+
+// The refusals, each in the command line's words.
+TEST(DescribeRunResultTest, RefusalsSayWhy) {
+  RunResult journal = Refused("/x/t.txt", RunRefusal::kJournalInTheWay);
+  journal.about = "/x/.t.txt.zebconv-journal";
+  const std::pair<RunResult, std::string> cases[] = {
+      {Refused("/x/a.zol", RunRefusal::kNotRegular), "/x/a.zol is not a regular file"},
+      {Refused("/x/a.zol", RunRefusal::kReadOnly), "/x/a.zol is read-only"},
+      {Refused("/x/a.zol", RunRefusal::kTheCollectionItself), "/x/a.zol is the collection itself"},
+      {journal, "/x/t.txt cannot be appended to: /x/.t.txt.zebconv-journal is in the way"},
+  };
+  for (const auto& [result, sentence] : cases) EXPECT_EQ(DescribeRunResult(result), sentence);
+  RunResult workFile = FileFailure(RunOutcome::kCannotUpgrade, "/x/a.zol", Status::Error(ENOSPC, "/s/w"));
+  workFile.about = "/s";
+  EXPECT_EQ(DescribeRunResult(workFile),
+            "cannot upgrade /x/a.zol: cannot create its work file in /s: No space left on device");
+}
+
 class DescribeRunResultTest : public testing::TestWithParam<DescribeCase> {};
 
 TEST_P(DescribeRunResultTest, NamesTheFileAndTheCause) {
@@ -85,21 +112,21 @@ TEST_P(DescribeRunResultTest, NamesTheFileAndTheCause) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, DescribeRunResultTest,
     testing::Values(
-        DescribeCase{{RunOutcome::kDone, 3, "", ""}, "3 problems converted"},
-        DescribeCase{{RunOutcome::kDone, 1, "", ""}, "1 problem converted"},
-        DescribeCase{{RunOutcome::kNoProblemFound, 0, "/x/a.txt", ""}, "no problem found in /x/a.txt"},
-        DescribeCase{{RunOutcome::kCannotUpgrade, 0, "/x/a.zol", ""},
+        DescribeCase{Result(RunOutcome::kDone, 3, "", 0), "3 problems converted"},
+        DescribeCase{Result(RunOutcome::kDone, 1, "", 0), "1 problem converted"},
+        DescribeCase{Result(RunOutcome::kNoProblemFound, 0, "/x/a.txt", 0), "no problem found in /x/a.txt"},
+        DescribeCase{Result(RunOutcome::kCannotUpgrade, 0, "/x/a.zol", 0),
                      "cannot upgrade /x/a.zol: not a collection in the current layout"},
-        DescribeCase{{RunOutcome::kCannotOpenCollection, 0, "/x/a.zol", "No such file or directory"},
+        DescribeCase{Result(RunOutcome::kCannotOpenCollection, 0, "/x/a.zol", ENOENT),
                      "cannot open /x/a.zol: No such file or directory"},
-        DescribeCase{{RunOutcome::kCannotCreateCollection, 0, "/x/a.zol", "Permission denied"},
+        DescribeCase{Result(RunOutcome::kCannotCreateCollection, 0, "/x/a.zol", EACCES),
                      "cannot create /x/a.zol: Permission denied"},
-        DescribeCase{{RunOutcome::kCannotOpenText, 0, "/x/a.txt", "Is a directory"},
+        DescribeCase{Result(RunOutcome::kCannotOpenText, 0, "/x/a.txt", EISDIR),
                      "cannot open /x/a.txt: Is a directory"},
-        DescribeCase{{RunOutcome::kCannotCreateText, 0, "/x/a.txt", ""}, "cannot create /x/a.txt"},
-        DescribeCase{{RunOutcome::kReadFailed, 0, "/x/a.txt", "Input/output error"},
+        DescribeCase{Result(RunOutcome::kCannotCreateText, 0, "/x/a.txt", 0), "cannot create /x/a.txt"},
+        DescribeCase{Result(RunOutcome::kReadFailed, 0, "/x/a.txt", EIO),
                      "cannot read /x/a.txt: Input/output error"},
-        DescribeCase{{RunOutcome::kWriteFailed, 0, "/x/a.txt", "No space left on device"},
+        DescribeCase{Result(RunOutcome::kWriteFailed, 0, "/x/a.txt", ENOSPC),
                      "cannot write /x/a.txt: No space left on device"}));
 
 }  // namespace

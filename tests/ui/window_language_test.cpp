@@ -2,6 +2,7 @@
 // locale, English under any other; Qt's own dialogs follow the locale. Every
 // text the window shows has its English: a text written in Japanese that
 // shows untranslated under English fails here.
+#include <cerrno>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -69,14 +70,17 @@ QStringList AllMessages() {
         MissingSourceMessage("a.zol"), ToTextQuestion("a.zol", "a.txt"),
         ToDataQuestion("a.txt", "a.zol", "*.zol"), ToDataQuestion("a.txt", "a.nuk", "*.nuk"),
         PublicFormatQuestion("a.txt", "csv", 3), FailureTitle(),
-        NoticeMessage(UndoneAppendNotice("a.txt", 12)), PrintFailureMessage(true, "a.pdf", "lp failed"),
-        PrintFailureMessage(false, "office", "lp failed"), SameFileMessage("a.txt"), NoPrinterMessage()})
+        NoticeMessage({"a.txt", 12}), PrintFailureMessage(true, "a.pdf", {PrintCause::Kind::kLpFailed, {}, {}}),
+        PrintFailureMessage(false, "office", {PrintCause::Kind::kLpFailed, {}, {}}), SameFileMessage("a.txt"),
+        NoPrinterMessage()})
     messages << FromSjis(text);
   for (RunOutcome outcome : {RunOutcome::kNoProblemFound, RunOutcome::kCannotUpgrade,
                              RunOutcome::kCannotOpenCollection, RunOutcome::kCannotOpenText,
                              RunOutcome::kCannotCreateCollection, RunOutcome::kCannotCreateText,
                              RunOutcome::kReadFailed, RunOutcome::kWriteFailed, RunOutcome::kRefused}) {
-    RunResult result{outcome, 0, "a.zol", "Read-only file system", {}};
+    const RunResult result = outcome == RunOutcome::kRefused
+                                 ? Refused("a.zol", RunRefusal::kReadOnly)
+                                 : FileFailure(outcome, "a.zol", Status::Error(EROFS, "a.zol"));
     messages << FromSjis(RunFailureMessage(result));
   }
   return messages;

@@ -151,7 +151,7 @@ TEST_F(ZolmarFaults, FailuresNameTheFileAndTheCause) {
   RunResult result = ZolmarToText(user, settings(), collection(), text());
   EXPECT_EQ(result.outcome, RunOutcome::kWriteFailed);
   EXPECT_EQ(result.file, text());
-  EXPECT_EQ(result.cause, "No space left on device");
+  EXPECT_EQ(RunCause(result), "No space left on device");
   EXPECT_EQ(test::ReadText(text()), "x");
 
   // Reading the text in a to-collection run: the first read is the settings
@@ -162,7 +162,7 @@ TEST_F(ZolmarFaults, FailuresNameTheFileAndTheCause) {
   result = TextToZolmar(user, settings(), collection(), text());
   EXPECT_EQ(result.outcome, RunOutcome::kReadFailed);
   EXPECT_EQ(result.file, text());
-  EXPECT_FALSE(result.cause.empty());
+  EXPECT_FALSE(result.cause.ok());
 }
 
 // An upgrade that fails leaves the collection in the old layout; the run then
@@ -191,7 +191,7 @@ TEST_F(ZolmarFaults, AFailedUpgradeNamesItsCause) {
     EXPECT_TRUE(user.faults.FaultFired());
     EXPECT_EQ(result.outcome, RunOutcome::kCannotUpgrade);
     EXPECT_EQ(result.file, collection());
-    EXPECT_EQ(result.cause, k.cause);
+    EXPECT_EQ(RunCause(result), k.cause);
     EXPECT_EQ(DescribeRunResult(result), "cannot upgrade " + collection() + ": " + k.cause);
     EXPECT_EQ(test::ReadBytes(collection()), c.old);
     EXPECT_EQ(test::ReadText(text()), "x");

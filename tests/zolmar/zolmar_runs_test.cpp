@@ -162,7 +162,7 @@ TEST_F(ZolmarRuns, TextThatCannotBeCreatedIsReported) {
   const RunResult result = ZolmarToText(user, settings(), collection(), missing);
   EXPECT_EQ(result.outcome, RunOutcome::kCannotCreateText);
   EXPECT_EQ(result.file, missing);
-  EXPECT_EQ(result.cause, "No such file or directory");
+  EXPECT_EQ(RunCause(result), "No such file or directory");
 }
 
 TEST_F(ZolmarRuns, ToCollectionBuildsSlotsInTextOrder) {
