@@ -1,5 +1,8 @@
 #include "make_runs/collection_making.h"
 
+#include <cerrno>
+
+#include "collection/collection_reading.h"
 #include "collection/collection_runs.h"
 #include "formats/collection_problems.h"
 #include "nukanuka/nukanuka_problem.h"
@@ -13,19 +16,17 @@ AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescripti
                                   const std::string& settingsPath, const std::string& collectionPath,
                                   const MakeBatch<Problem>& make) {
   AddedProblems added;
-  FileSystem& files = context.files;
-  CollectionLock lock(files, collectionPath);
-  const bool missing = NothingAtPath(files, collectionPath);
-  // A missing collection is taken as one that has only its header.
-  std::vector<std::uint8_t> bytes;
-  if (missing) {
-    bytes.assign(kind.header.begin(), kind.header.end());
+  // A missing collection is taken as one that has only its header, and made
+  // by the install; one that is there stays locked from the read to the install.
+  ReadCollection read;
+  if (NothingAtPath(context.files, collectionPath)) {
+    read.bytes.assign(kind.header.begin(), kind.header.end());
   } else {
-    added.result = UpgradeUnderLock(context, kind, settingsPath, collectionPath, lock);
-    if (!added.result.ok()) return added;
-    added.result = LoadCollection(files, kind, collectionPath, bytes);
+    read = OpenCollectionForReading(context, kind, settingsPath, collectionPath, MissingCollection::kRefused);
+    added.result = read.result;
     if (!added.result.ok()) return added;
   }
+  const std::vector<std::uint8_t>& bytes = read.bytes;
   MemoryFile collection(bytes);
   int last = -1;
   ForEachProblem(collection, [&last](const Problem&, int slot) { last = slot; });  // in memory: never fails
@@ -37,8 +38,8 @@ AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescripti
   added.outcome = make(room, made);
   if (added.outcome != MakeOutcome::kMade || made.empty()) return added;
   // What the slots up to the last problem take, kept as it is.
-  if (!kind.seekSlot(collection, added.firstSlot)) {
-    added.result = {RunOutcome::kReadFailed, 0, collectionPath, "the collection ends inside a slot", {}};
+  if (!kind.seekSlot(collection, added.firstSlot)) {  // it holds every slot up to the last problem
+    added.result = FileFailure(RunOutcome::kReadFailed, collectionPath, Status::Error(EIO, collectionPath));
     return added;
   }
   const std::size_t kept = static_cast<std::size_t>(collection.Seek(0, SeekOrigin::kCurrent));
@@ -56,7 +57,7 @@ AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescripti
           return TextReadResult{0, TextReadEnd::kCollectionWriteFailed, {}};
         return TextReadResult{count, TextReadEnd::kEndOfText, {}};
       },
-      missing ? nullptr : &lock);
+      read.lock.get());
   if (added.result.ok()) added.added = count;
   return added;
 }
