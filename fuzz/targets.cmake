@@ -6,10 +6,10 @@
 set(ZEB_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZEB_FUZZ_TARGETS ini_fuzzer command_options_fuzzer nukanuka_reader_fuzzer
     nukanuka_writer_fuzzer nukanuka_upgrade_fuzzer zolmar_reader_fuzzer zolmar_writer_fuzzer
-    zolmar_upgrade_fuzzer)
+    zolmar_upgrade_fuzzer public_formats_fuzzer)
 set(ZEB_FUZZ_SUPPORT_SOURCES scratch_dir.cpp seed_inputs.cpp upgrade_check.cpp nukanuka_model.cpp
     nukanuka_samples.cpp zolmar_model.cpp zolmar_samples.cpp)
-set(ZEB_FUZZ_LIBRARIES zeb_options zeb_zolmar zeb_nukanuka zeb_collection zeb_settings zeb_text
+set(ZEB_FUZZ_LIBRARIES zeb_options zeb_formats zeb_zolmar zeb_nukanuka zeb_collection zeb_settings zeb_text
     zeb_platform)
 list(TRANSFORM ZEB_FUZZ_SUPPORT_SOURCES PREPEND ${ZEB_FUZZ_DIR}/)
 # The recording user services, the test double that the tests use too.

@@ -1,7 +1,6 @@
 #include "viewer/collection_store.h"
 
 #include "collection/collection_runs.h"
-#include <cerrno>
 
 #include "platform/file_operations.h"
 
@@ -10,17 +9,9 @@ namespace zeb::viewer {
 OpenedCollection OpenCollection(const RunContext& context, const KindDescription& format,
                                 const std::string& settingsPath, const std::string& path) {
   OpenedCollection opened;
-  if (NothingAtPath(context.files, path)) {
-    opened.run = FileFailure(RunOutcome::kCannotOpenCollection, path,
-                             Status::Error(ENOENT, path));
-    return opened;
-  }
-  CollectionLock lock(context.files, path);
-  opened.run = UpgradeUnderLock(context, format, settingsPath, path, lock);
-  if (!opened.run.ok()) return opened;
-  Bytes bytes;
-  opened.run = LoadCollection(context.files, format, path, bytes);
-  if (opened.run.ok()) opened.collection = CollectionSlots(format, std::move(bytes));
+  ReadCollection read = OpenCollectionForReading(context, format, settingsPath, path, MissingCollection::kRefused);
+  opened.run = read.result;
+  if (opened.run.ok()) opened.collection = CollectionSlots(format, std::move(read.bytes));
   return opened;
 }
 
