@@ -2,7 +2,8 @@
 // - ZOLMAR: the 49,158 known problems with 17 givens, and the 1,000 costliest
 //   to search of 200,000 random minimal ones, counted to two, with the nodes
 //   of the search per problem and the time per node;
-// - NukaNuka: the nine published janko problems, made problems of 20 x 36 and
+// - NukaNuka: the nine published janko problems, boards of few large islands,
+//   made problems of 20 x 36 and
 //   36 x 20 with one solution, and kept made problems of 100 x 100 with one
 //   solution, each counted to two (solved and proved unique), with the
 //   process's peak memory.
@@ -112,6 +113,21 @@ void NukaNukaJanko(benchmark::State& state) {
   CountTwo(state, grids[state.range(0)], 1);
 }
 BENCHMARK(NukaNukaJanko)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+// Boards of few large islands with one solution, where the walls join far
+// from where they start ('b' is 11).
+void NukaNukaLargeIslands(benchmark::State& state) {
+  static const std::vector<std::vector<std::string>> boards = {
+      {"------", "------", "---6--", "----b-", "------", "4-----"},
+      {"------", "--6--7", "---7--", "------", "------", "------"},
+      {"---7--", "--8---", "------", "------", "------", "------"},
+  };
+  WallGrid grid{6, 6, {}};
+  for (const std::string& row : boards[state.range(0)])
+    for (char c : row) grid.clues.push_back(c == '-' ? 0 : c == 'b' ? 11 : static_cast<std::uint8_t>(c - '0'));
+  CountTwo(state, grid, 1);
+}
+BENCHMARK(NukaNukaLargeIslands)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // A made problem with one solution, the same for every run.
 const WallGrid& Made(int width, int height, unsigned seed) {

@@ -90,6 +90,14 @@ class WallGridEncoding {
   void EncodeCells();
   void EncodeCount(const std::vector<int>& vars, int count);
   void NumberDistances();
+  void EncodeWallDistances();
+  // Whether the walls' distances are worth adding now, after `satCalls` runs.
+  bool WantWallDistances(int satCalls) const {
+    constexpr int kCutRuns = 15;
+    constexpr long kMostVariables = 400000;
+    return !wallDistances_ && satCalls >= kCutRuns && walls_ >= 2 &&
+           static_cast<long>(cells_) * walls_ <= kMostVariables;
+  }
   void EncodeDistances();
   // True when the cell is in the island within `steps` steps of its number,
   // through cells of the island; 0 (false) when it cannot be.
@@ -110,6 +118,7 @@ class WallGridEncoding {
   CaDiCaL::Solver sat_;
   std::vector<int> numberCells_;            // the cell of each number
   std::vector<std::vector<Label>> labels_;  // per cell: the islands that can reach it
+  bool wallDistances_ = false;  // EncodeWallDistances has been added
   int walls_ = 0;                           // how many cells every solution walls
   // Work space of the component searches.
   std::vector<int> islandOf_;  // per open cell of the model: its island
@@ -299,6 +308,51 @@ long CounterVars(long members, long count) {
   return vars;
 }
 
+// All walls joined, by the same distances as the islands, from the first wall
+// in cell order: a wall lies within W - 1 steps of it through walls (W the
+// walls of every solution). That is cells x W variables, too many for a large
+// board of small islands, where the cuts below are few; a board of few large
+// islands is the opposite, and there the cuts alone ran to thousands of
+// solver runs. So the search starts with cuts and turns to these distances
+// when the cuts keep coming: after 15 runs (measured: 6 x 6 boards of two or
+// three large islands 5-10 ms instead of 17-50 ms, random 10 x 10 boards of
+// two islands of 73 cells counted to two mostly 0.1-2 s instead of 0.1-10 s;
+// the published problems, which take at most 13 runs, and 100 x 100, which
+// has too many walls, stay as they were).
+void WallGridEncoding::EncodeWallDistances() {
+  const int top = walls_ - 1;  // the farthest a wall can lie from the first one
+  // before[c]: some wall lies before cell c (in cell order).
+  std::vector<int> before(cells_ + 1, 0);
+  for (int cell = 1; cell <= cells_; ++cell) before[cell] = NewVar();
+  for (int cell = 0; cell < cells_; ++cell) {
+    if (before[cell]) Clause({-before[cell], before[cell + 1]});
+    Clause({-Wall(cell), before[cell + 1]});
+  }
+  // within[c][k] for k < top; level top is the wall variable itself.
+  std::vector<int> first(cells_);
+  for (int cell = 0; cell < cells_; ++cell) {
+    first[cell] = vars_ + 1;
+    for (int k = 0; k < top; ++k) NewVar();
+  }
+  const auto within = [&](int cell, int k) { return k >= top ? Wall(cell) : first[cell] + k; };
+  std::vector<int> clause;
+  for (int cell = 0; cell < cells_; ++cell) {
+    if (grid_.clues[cell]) {
+      for (int k = 0; k < top; ++k) Clause({-within(cell, k)});
+      continue;
+    }
+    if (before[cell]) Clause({-within(cell, 0), -before[cell]});
+    for (int k = 0; k < top; ++k) Clause({-within(cell, k), within(cell, k + 1)});
+    for (int k = 1; k <= top; ++k) {
+      clause.assign({-within(cell, k), within(cell, k - 1)});
+      ForNeighbours(cell, [&](int n) {
+        if (!grid_.clues[n]) clause.push_back(within(n, k - 1));
+      });
+      Clause(clause);
+    }
+  }
+}
+
 bool WallGridEncoding::Encode() {
   if (!FindReach()) return false;
   NumberDistances();
@@ -434,7 +488,13 @@ WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
     const int answer = sat_.solve();
     if (answer == 0 && asked) result.stopped = asked->reached();
     if (answer != 10) break;
-    if (CutModel(walls, result)) continue;
+    if (CutModel(walls, result)) {
+      if (WantWallDistances(result.satCalls)) {
+        wallDistances_ = true;
+        EncodeWallDistances();
+      }
+      continue;
+    }
     (result.count == 0 ? result.first : result.second) = walls;
     ++result.count;
     std::vector<int> other;

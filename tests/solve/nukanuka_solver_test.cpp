@@ -228,3 +228,41 @@ TEST(WallGridSearch, StopsWhenTheCallerSaysAndOnlyThen) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Boards of few large islands, where the walls are joined only far from
+// where they start: the search must still find the one solution, and not
+// by a hundred runs of the SAT solver, each ruling out one way the walls
+// fall apart (these took 117-149 before the walls' distances came in).
+TEST(WallGridSearch, FewLargeIslandsAreSolvedWithoutARunPerCut) {
+  const struct {
+    std::vector<std::string> numbers;  // '-' blank, digits, 'b' for 11
+    std::vector<std::string> solution;  // '#' wall
+  } cases[] = {
+      {{"------", "------", "---6--", "----b-", "------", "4-----"},
+       {"#####.", "#...#.", "#..6#.", "####b.", "..#...", "4.#..."}},
+      {{"------", "--6--7", "---7--", "------", "------", "------"},
+       {"...#..", "..6##7", "###7#.", "#...#.", "#...#.", "#####."}},
+      {{"---7--", "--8---", "------", "------", "------", "------"},
+       {"###7..", "#.8#.#", "#..#.#", "#..#.#", "#..#.#", "######"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.numbers[2]);
+    WallGrid grid{6, 6, {}};
+    for (const std::string& row : c.numbers)
+      for (char ch : row) grid.clues.push_back(ch == '-' ? 0 : ch == 'b' ? 11 : static_cast<std::uint8_t>(ch - '0'));
+    const WallGridSolutions found = SolveWallGrid(grid, 2);
+    ASSERT_EQ(found.count, 1);
+    std::string walls, want;
+    for (std::uint8_t w : found.first) walls += w ? '#' : '.';
+    for (const std::string& row : c.solution)
+      for (char ch : row) want += ch == '#' ? '#' : '.';
+    EXPECT_EQ(walls, want);
+    EXPECT_LT(found.satCalls, 40);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
