@@ -126,8 +126,8 @@ class FormatsCommand : public Command {
   int Execute(RunContext&, CommandStreams& streams, const CommandOptions& options,
               const std::vector<std::string>&) const override {
     if (!options.positional.empty()) return UsageFailure(streams, "takes no file names");
-    List<ZolmarProblem>(streams, "zolmar");
-    List<NukaNukaProblem>(streams, "nukanuka");
+    for (const KindDescription* kind : AllKinds())
+      VisitProblemType(kind->kind, [&](auto problem) { List<decltype(problem)>(streams, kind->name); });
     for (const ExportTarget& target : ExportTargets())
       Line(streams, "export", target.name, target.summary);
     return kExitDone;

@@ -29,21 +29,6 @@ namespace {
 
 enum class Work { kSolve, kCheck };
 
-// A format without room for a solution still takes the solved 9x9 grid: as
-// its digits, every cell given. A wall puzzle's walls have no such form.
-void AsGivens(ZolmarProblem& problem) {
-  for (std::uint8_t& cell : problem.cells)
-    if (cell > 9) cell = cell % 10;
-}
-void AsGivens(NukaNukaProblem&) {}
-bool CanShowSolutions(const ZolmarProblem&) { return true; }
-bool CanShowSolutions(const NukaNukaProblem&) { return false; }
-// Problems handed to a job at a time: many of the quick 9x9 ones, so that
-// handing them over costs nothing beside solving them (measured: 256 at a
-// time gave half the speed of 2048 on a busy machine, each hand-over waiting
-// for a thread to be woken); one wall puzzle, which can be large and slow.
-std::size_t BatchOf(const ZolmarProblem&) { return 2048; }
-std::size_t BatchOf(const NukaNukaProblem&) { return 1; }
 
 // "--time-limit S": the seconds each problem may be searched, 60 without it,
 // 0 for no limit; nullopt for anything but a number.
@@ -325,7 +310,7 @@ class SolvingCommand : public Command {
     long n = 0;
     const std::function<void(TextItem<Problem>&)> judge =
         answers ? JudgeItem<Problem> : SolveItem<Problem>(watch.Bounds());
-    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, judge, [&](TextItem<Problem>& item) {
+    InOrder<TextItem<Problem>>(crew, ProblemTraits<Problem>::kSolveBatch, next, judge, [&](TextItem<Problem>& item) {
       if (watch.signals.raised()) return;
       watch.progress.Clear();
       Tell(streams, item.before);
@@ -348,7 +333,7 @@ class SolvingCommand : public Command {
     if (to.empty()) to = std::string(text.format->name);
     const Format<Problem>* format = FindFormat<Problem>(to);
     if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
-    if (!format->carriesSolutions && !CanShowSolutions(Problem{}))
+    if (!format->carriesSolutions && !ProblemTraits<Problem>::kGivensFormOfSolution)
       return UsageFailure(streams, "the format " + to + " has no room for walls and dots; choose one with --to");
     WriteOptions write;
     if (const std::string error = ReadTextWriteOptions(options, write); !error.empty())
@@ -371,7 +356,7 @@ class SolvingCommand : public Command {
     Tally tally;
     bool written = true;
     long n = 0;
-    InOrder<TextItem<Problem>>(crew, BatchOf(Problem{}), next, SolveItem<Problem>(watch.Bounds()),
+    InOrder<TextItem<Problem>>(crew, ProblemTraits<Problem>::kSolveBatch, next, SolveItem<Problem>(watch.Bounds()),
                                [&](TextItem<Problem>& item) {
       if (watch.signals.raised()) return;
       watch.progress.Clear();
@@ -379,7 +364,9 @@ class SolvingCommand : public Command {
       Tell(streams, item.before);
       const CheckResult& check = item.check;
       Problem& result = check.ok() ? item.solved : item.problem;
-      if (check.ok() && !format->carriesSolutions) AsGivens(result);
+      // A format without room for a solution still takes a solved grid whose
+      // cells are all digits: as givens.
+      if (check.ok() && !format->carriesSolutions) ProblemTraits<Problem>::AsGivens(result);
       if (!check.ok()) streams.Err() << input << " " << n << ": left as it was: " << check.message;
       Verdict(check, item.solved.cells != item.problem.cells, tally);
       if (const std::string why = writer->Unwritable(result); !why.empty()) {

@@ -10,19 +10,6 @@
 namespace zeb::draw {
 namespace {
 
-// The clues of a grid as the solver of its kind takes them, and back.
-ZolmarProblem CluesOf(const GridProblem& problem, const ZolmarProblem&) {
-  ZolmarProblem clues;
-  clues.status = ZOL_STATUS_FROM_TEXT;
-  std::copy(problem.cells.begin(), problem.cells.end(), clues.cells.begin());
-  return clues;
-}
-
-NukaNukaProblem CluesOf(const GridProblem& problem, const NukaNukaProblem&) {
-  return {1, static_cast<std::uint8_t>(problem.width), static_cast<std::uint8_t>(problem.height),
-          problem.cells};
-}
-
 // A page waits for no search longer than a solve run would.
 const SolveBounds kPageSearch{std::chrono::seconds(60), nullptr};
 
@@ -37,7 +24,7 @@ SolveResult SolveClues(const NukaNukaProblem& clues, NukaNukaProblem& solved) {
 // The first solution of the problem's clues, or nothing.
 std::vector<std::uint8_t> Solve(const GridProblem& problem) {
   return VisitProblemType(problem.kind, [&](auto solved) -> std::vector<std::uint8_t> {
-    const SolveResult found = SolveClues(CluesOf(problem, solved), solved);
+    const SolveResult found = SolveClues(ProblemTraits<decltype(solved)>::FromGrid(problem), solved);
     if (found.count == 0 || found.undecided) return {};
     return {solved.cells.begin(), solved.cells.end()};
   });
@@ -48,7 +35,7 @@ std::vector<std::uint8_t> Solve(const GridProblem& problem) {
 CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& solved) {
   solved.clear();
   return VisitProblemType(problem.kind, [&](auto found) {
-    const CheckResult check = SolveAndCheck(CluesOf(problem, found), found);
+    const CheckResult check = SolveAndCheck(ProblemTraits<decltype(found)>::FromGrid(problem), found);
     if (check.ok()) solved.assign(found.cells.begin(), found.cells.end());
     return check;
   });

@@ -6,18 +6,20 @@
 #include <functional>
 #include <string>
 
-#include "nukanuka/nukanuka_problem.h"
+#include "nukanuka/nukanuka_traits.h"
 #include "collection/collection_runs.h"
 #include "collection/run_result.h"
 #include "platform/status.h"
 #include "settings/run_context.h"
-#include "zolmar/zolmar_problem.h"
+#include "zolmar/zolmar_traits.h"
 
 namespace zeb {
 
 // How many problems one collection of the kind holds.
 template <class Problem>
-int CollectionCapacity();
+int CollectionCapacity() {
+  return ProblemTraits<Problem>::kCapacity;
+}
 
 // The record of `problem` as the collection stores it, and `count` empty
 // records of the kind (the problem only names the kind). false when a write

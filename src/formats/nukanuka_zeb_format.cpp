@@ -120,7 +120,7 @@ bool IsRuleLine(const char* line, long length) {
 }
 
 OwnLine ClassifyLine(char* line, long length) {
-  if (!IsPuzzleLineChar(2, reinterpret_cast<const unsigned char*>(line))) return OwnLine::kOther;
+  if (!IsPuzzleLineChar(NukaNukaLineStart(), reinterpret_cast<const unsigned char*>(line))) return OwnLine::kOther;
   bool fullWidth = false;
   if (ValidateNukaNukaLine(length, fullWidth, line)) return OwnLine::kRow;
   return IsRuleLine(line, length) ? OwnLine::kOther : OwnLine::kBadLine;

@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "collection/kind_description.h"
-#include "nukanuka/nukanuka_problem.h"
-#include "zolmar/zolmar_description.h"
-#include "zolmar/zolmar_problem.h"
+#include "nukanuka/nukanuka_traits.h"
+#include "zolmar/zolmar_traits.h"
 
 namespace zeb {
 
@@ -19,8 +18,9 @@ std::span<const KindDescription* const> AllKinds();
 const KindDescription& DescriptionOf(PuzzleKind kind);
 
 // Calls `visit` with a default value of the problem type of the kind that
-// DescriptionOf(kind) describes (ZolmarProblem or NukaNukaProblem), for code that is
-// written once as a template over the problem type.
+// DescriptionOf(kind) describes (ZolmarProblem or NukaNukaProblem), for code
+// that is written once as a template over the problem type; what it asks of
+// the kind is in ProblemTraits<Problem> (collection/problem_traits.h).
 template <typename Visit>
 decltype(auto) VisitProblemType(PuzzleKind kind, Visit&& visit) {
   if (&DescriptionOf(kind) == &ZolmarDescription()) return visit(ZolmarProblem{});

@@ -5,9 +5,9 @@
 #include "collection/collection_reading.h"
 #include "collection/collection_runs.h"
 #include "formats/collection_problems.h"
-#include "nukanuka/nukanuka_problem.h"
+#include "nukanuka/nukanuka_traits.h"
 #include "platform/file_operations.h"
-#include "zolmar/zolmar_problem.h"
+#include "zolmar/zolmar_traits.h"
 
 namespace zeb {
 
@@ -29,7 +29,7 @@ AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescripti
   const std::vector<std::uint8_t>& bytes = read.bytes;
   MemoryFile collection(bytes);
   int last = -1;
-  ForEachProblem(collection, [&last](const Problem&, int slot) { last = slot; });  // in memory: never fails
+  ProblemTraits<Problem>::ForEach(collection, [&last](const Problem&, int slot) { last = slot; });  // in memory: never fails
   added.firstSlot = last + 1;
   const int room = kind.slotCount - added.firstSlot;
   if (room == 0) return added;
@@ -46,8 +46,8 @@ AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescripti
   MemoryFile records;
   bool written = records.Write(bytes.data() + kind.header.size(), static_cast<long>(kept - kind.header.size())) ==
                  static_cast<long>(kept - kind.header.size());
-  for (const Problem& problem : made) written = written && WriteProblem(records, problem);
-  written = written && WriteEmptySlots(records, Problem{}, room - static_cast<int>(made.size()));
+  for (const Problem& problem : made) written = written && ProblemTraits<Problem>::WriteRecord(records, problem);
+  written = written && ProblemTraits<Problem>::WriteEmptyRecords(records, room - static_cast<int>(made.size()));
   const int count = static_cast<int>(made.size());
   added.result = InstallCollection(
       context, kind, collectionPath, collectionPath,

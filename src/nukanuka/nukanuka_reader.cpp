@@ -19,8 +19,18 @@
 namespace zeb {
 namespace {
 
-// The line type of IsPuzzleLineChar.
-constexpr int kNukaNukaType = 2;
+// The characters of its own that a grid line may begin with.
+bool IsNukaNukaLineStartByte(unsigned char b) {
+  return (b >= '0' && b <= '9') || (b >= 0x41 && b <= 0x7E) ||
+         (b >= 0xB1 && b <= 0xCC) ||  // half-width katakana ｱ-ﾌ
+         b == '#' || b == '?' || b == ' ' || b == '.';
+}
+
+bool IsNukaNukaLineStartPair(unsigned char lead, unsigned char trail) {
+  if (IsFullWidthDigitOrSpace(lead, trail)) return true;
+  if (lead != 0x81) return false;
+  return trail == 0xA1 || trail == 0xA3 || trail == 0xA0 || trail == 0x45;  // ■ ▲ □ ・
+}
 constexpr int kMaxHeight = 255;
 
 using Byte = unsigned char;
@@ -221,7 +231,7 @@ bool IsEmptyLine(const char* line, long length) {
 const LineStarts& RowStarts() {
   static const LineStarts starts([](unsigned char first, unsigned char second) {
     const Byte start[2] = {first, second};
-    return IsPuzzleLineChar(kNukaNukaType, start) != 0;
+    return IsPuzzleLineChar(NukaNukaLineStart(), start) != 0;
   });
   return starts;
 }
@@ -234,6 +244,11 @@ bool FillEmptySlots(File& collection, int count) {
 }
 
 }  // namespace
+
+const LineStartRule& NukaNukaLineStart() {
+  static constexpr LineStartRule rule{IsNukaNukaLineStartByte, IsNukaNukaLineStartPair};
+  return rule;
+}
 
 bool ValidateNukaNukaLine(long length, bool& fullWidth, const char* text) {
   const auto* line = reinterpret_cast<const Byte*>(text);

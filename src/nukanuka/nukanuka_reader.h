@@ -8,6 +8,7 @@
 #include "collection/collection_runs.h"
 #include "platform/file.h"
 #include "text/line_scanner.h"
+#include "text/text_line.h"
 
 namespace zeb {
 
@@ -26,6 +27,9 @@ TextReadResult ReadNukaNukaText(File& collectionFile, File& textFile, int keisen
 // collection is full, `text` stands just after the line that ended it, so a
 // further call reads on from there.
 TextReadResult ReadNukaNukaText(File& collectionFile, LineScanner& text, int keisenOption);
+
+// What a NukaNuka grid line may begin with (text_line.h).
+const LineStartRule& NukaNukaLineStart();
 
 // True when the `length` bytes at `line` form a grid line (judged up to a CR
 // LF, or on all bytes without one). Sets `fullWidth`, never clears it, when the

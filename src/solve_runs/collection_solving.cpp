@@ -17,61 +17,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Where a problem's cells lie in the collection's bytes.
-struct ProblemPlace {
-  int slot;
-  std::size_t cells;  // offset of the first cell
-};
-
-// The problems of a version-2 ZOLMAR collection, slot by slot; a slot cut
-// short ends them, as it ends every reader of the file.
-std::vector<ProblemPlace> PlacesOf(const ZolmarProblem&, const Bytes& bytes) {
-  std::vector<ProblemPlace> places;
-  std::size_t at = kZolmarHeader.size();
-  for (int slot = 0; slot < kZolmarSlots && at + kZolmarStatusSize <= bytes.size(); ++slot) {
-    const int status = bytes[at] | bytes[at + 1] << 8;
-    at += kZolmarStatusSize;
-    if (status == ZOL_STATUS_EMPTY) continue;
-    if (at + kZolmarCells > bytes.size()) break;
-    places.push_back({slot, at});
-    at += kZolmarCells;
-  }
-  return places;
-}
-
-std::vector<ProblemPlace> PlacesOf(const NukaNukaProblem&, const Bytes& bytes) {
-  std::vector<ProblemPlace> places;
-  std::size_t at = kNukaNukaHeader.size();
-  for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeaderSize <= bytes.size(); ++slot) {
-    const int presence = bytes[at] | bytes[at + 1] << 8;
-    const int width = bytes[at + 2], height = bytes[at + 3];
-    const std::size_t count = static_cast<std::size_t>(width) * height;
-    at += kNukaNukaRecordHeaderSize;
-    if (at + count > bytes.size()) break;
-    // The writers output nothing for these; neither is a problem to solve.
-    if (presence != 0 && count != 0 && width <= kNukaNukaMaxWidth) places.push_back({slot, at});
-    at += count;
-  }
-  return places;
-}
-
-// The problem whose cells lie at `place` in `bytes`.
-ZolmarProblem ProblemAt(const ZolmarProblem&, const Bytes& bytes, const ProblemPlace& place) {
-  ZolmarProblem problem;
-  std::copy_n(bytes.begin() + static_cast<long>(place.cells), kZolmarCells, problem.cells.begin());
-  return problem;
-}
-
-NukaNukaProblem ProblemAt(const NukaNukaProblem&, const Bytes& bytes, const ProblemPlace& place) {
-  NukaNukaProblem problem;
-  problem.presence = 1;
-  problem.width = bytes[place.cells - 2];
-  problem.height = bytes[place.cells - 1];
-  const std::size_t count = static_cast<std::size_t>(problem.width) * problem.height;
-  problem.cells.assign(bytes.begin() + static_cast<long>(place.cells),
-                       bytes.begin() + static_cast<long>(place.cells + count));
-  return problem;
-}
 
 
 bool Interrupted(const SolveWatch& watch) { return watch.bounds.cancel && watch.bounds.cancel->load(); }
@@ -95,7 +40,7 @@ bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
       Problem problem, solved;
       CheckResult check;
     };
-    const std::vector<ProblemPlace> places = PlacesOf(type, bytes);
+    const std::vector<ProblemPlace> places = ProblemTraits<Problem>::PlacesOf(bytes);
     std::size_t read = 0;
     InOrder<Item>(
         crew, 1,
@@ -104,7 +49,7 @@ bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
           if (watch.searching)
             watch.searching(places[read].slot, static_cast<long>(read + 1), static_cast<long>(places.size()));
           item.place = places[read++];
-          item.problem = ProblemAt(type, bytes, item.place);
+          item.problem = ProblemTraits<Problem>::ProblemAt(bytes, item.place);
           return true;
         },
         [&watch, way](Item& item) {

@@ -16,8 +16,16 @@
 namespace zeb {
 namespace {
 
-// The line type of IsPuzzleLineChar.
-constexpr int kZolmarType = 1;
+// The characters of its own that a grid line may begin with.
+bool IsZolmarLineStartByte(unsigned char b) {
+  return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'I') || (b >= 'a' && b <= 'i') || b == ' ';
+}
+
+bool IsZolmarLineStartPair(unsigned char lead, unsigned char trail) {
+  return IsFullWidthDigitOrSpace(lead, trail) ||
+         (lead == 0x82 && trail >= 0x60 && trail <= 0x68) ||  // Ａ-Ｉ
+         (lead == 0x82 && trail >= 0x81 && trail <= 0x89);    // ａ-ｉ
+}
 constexpr int kRows = 9;
 constexpr int kColumns = 9;
 
@@ -126,7 +134,7 @@ bool RowOfLine(char* line, long length, int zeroOption, std::uint8_t* row) {
 const LineStarts& RowStarts() {
   static const LineStarts starts([](unsigned char first, unsigned char second) {
     const unsigned char start[2] = {first, second};
-    return IsPuzzleLineChar(kZolmarType, start) != 0;
+    return IsPuzzleLineChar(ZolmarLineStart(), start) != 0;
   });
   return starts;
 }
@@ -154,6 +162,11 @@ int CountZolmarCells(const char* line, long length) {
 }
 
 }  // namespace
+
+const LineStartRule& ZolmarLineStart() {
+  static constexpr LineStartRule rule{IsZolmarLineStartByte, IsZolmarLineStartPair};
+  return rule;
+}
 
 int NormalizeZolmarLine(long length, char* buffer) {
   const long window = WindowOf(length);
@@ -184,7 +197,7 @@ int NormalizeZolmarLine(long length, char* buffer) {
 }
 
 ZolmarLine ClassifyZolmarLine(char* line, long length, int zeroOption) {
-  if (!IsPuzzleLineChar(kZolmarType, reinterpret_cast<const unsigned char*>(line))) return ZolmarLine::kNoRow;
+  if (!IsPuzzleLineChar(ZolmarLineStart(), reinterpret_cast<const unsigned char*>(line))) return ZolmarLine::kNoRow;
   // Every cell character has a byte of its own in the window, so a shorter
   // line is ruled out before the window is rewritten.
   const bool endsInCrLf = length >= 2 && line[length - 2] == '\r' && line[length - 1] == '\n';

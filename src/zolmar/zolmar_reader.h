@@ -5,8 +5,12 @@
 #include "collection/collection_runs.h"
 #include "platform/file.h"
 #include "text/line_scanner.h"
+#include "text/text_line.h"
 
 namespace zeb {
+
+// What a ZOLMAR grid line may begin with (text_line.h).
+const LineStartRule& ZolmarLineStart();
 
 // Only this many bytes at the start of a line are looked at for cells: the
 // longest grid line the writers produce (full-width with ruled lines).

@@ -8,7 +8,9 @@
 #include "platform/file_system.h"
 #include "platform/posix_file_system.h"
 #include "test_files.h"
+#include "nukanuka/nukanuka_reader.h"
 #include "text/text_line.h"
+#include "zolmar/zolmar_reader.h"
 
 namespace zeb {
 namespace {
@@ -50,7 +52,7 @@ std::set<Pair> NukaNukaDouble() {
 bool IsLead(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
 struct KindCase {
-  int type;
+  const LineStartRule* rule;
   std::string single;
   std::set<Pair> doubles;
 };
@@ -58,8 +60,8 @@ struct KindCase {
 class IsPuzzleLineCharTest : public testing::TestWithParam<int> {
  protected:
   static KindCase Kind(int type) {
-    if (type == 1) return {1, kSharedSingle + kZolmarSingle, ZolmarDouble()};
-    return {2, kSharedSingle + NukaNukaSingle(), NukaNukaDouble()};
+    if (type == 1) return {&ZolmarLineStart(), kSharedSingle + kZolmarSingle, ZolmarDouble()};
+    return {&NukaNukaLineStart(), kSharedSingle + NukaNukaSingle(), NukaNukaDouble()};
   }
 };
 
@@ -69,7 +71,7 @@ TEST_P(IsPuzzleLineCharTest, AcceptsExactlyTheListedSingleBytes) {
     if (IsLead(b)) continue;
     const unsigned char p[] = {static_cast<unsigned char>(b), 'x'};
     const bool listed = kind.single.find(static_cast<char>(b)) != std::string::npos;
-    EXPECT_EQ(IsPuzzleLineChar(kind.type, p), listed ? 1 : 0) << "byte " << std::hex << b;
+    EXPECT_EQ(IsPuzzleLineChar(*kind.rule, p), listed ? 1 : 0) << "byte " << std::hex << b;
   }
 }
 
@@ -81,7 +83,7 @@ TEST_P(IsPuzzleLineCharTest, AcceptsExactlyTheListedDoubleByteCharacters) {
       const Pair pair{static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
       const unsigned char p[] = {pair.first, pair.second};
       const bool listed = kSharedDouble.count(pair) || kind.doubles.count(pair);
-      ASSERT_EQ(IsPuzzleLineChar(kind.type, p), listed ? 1 : 0)
+      ASSERT_EQ(IsPuzzleLineChar(*kind.rule, p), listed ? 1 : 0)
           << std::hex << lead << " " << trail;
     }
   }
@@ -92,20 +94,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, IsPuzzleLineCharTest, testing::Values(1, 2),
 
 TEST(IsPuzzleLineCharTest, HalfWidthKatakanaOnlyForNukaNuka) {
   const unsigned char a[] = {0xB1, 0}, fu[] = {0xCC, 0}, he[] = {0xCD, 0};
-  EXPECT_EQ(IsPuzzleLineChar(2, a), 1);
-  EXPECT_EQ(IsPuzzleLineChar(2, fu), 1);
-  EXPECT_EQ(IsPuzzleLineChar(2, he), 0);
-  EXPECT_EQ(IsPuzzleLineChar(1, a), 0);
-  EXPECT_EQ(IsPuzzleLineChar(1, fu), 0);
+  EXPECT_EQ(IsPuzzleLineChar(NukaNukaLineStart(), a), 1);
+  EXPECT_EQ(IsPuzzleLineChar(NukaNukaLineStart(), fu), 1);
+  EXPECT_EQ(IsPuzzleLineChar(NukaNukaLineStart(), he), 0);
+  EXPECT_EQ(IsPuzzleLineChar(ZolmarLineStart(), a), 0);
+  EXPECT_EQ(IsPuzzleLineChar(ZolmarLineStart(), fu), 0);
 }
 
-TEST(IsPuzzleLineCharTest, AnEmptyLineAndOtherTypesGiveZero) {
+// An empty line begins no grid line of any kind, and a rule that takes
+// nothing of its own still takes the shared ruled-line characters, and no more.
+TEST(IsPuzzleLineCharTest, AnEmptyLineGivesZeroAndTheSharedCharactersNeedNoRule) {
   const unsigned char crlf[] = {'\r', '\n'}, digit[] = {'1', '\r'}, bar[] = {0x81, 0x62};
-  for (int type : {1, 2}) EXPECT_EQ(IsPuzzleLineChar(type, crlf), 0);
-  for (int type : {0, 3, -1}) {
-    EXPECT_EQ(IsPuzzleLineChar(type, digit), 0);
-    EXPECT_EQ(IsPuzzleLineChar(type, bar), 0);
-  }
+  for (const LineStartRule* rule : {&ZolmarLineStart(), &NukaNukaLineStart()})
+    EXPECT_EQ(IsPuzzleLineChar(*rule, crlf), 0);
+  const LineStartRule none{[](unsigned char) { return false; }, [](unsigned char, unsigned char) { return false; }};
+  EXPECT_EQ(IsPuzzleLineChar(none, digit), 0);
+  EXPECT_EQ(IsPuzzleLineChar(none, bar), 1);
 }
 
 // ReadTextLine through the file on disk: long lines and LF-only text arrive

@@ -1,0 +1,49 @@
+#include "nukanuka/nukanuka_traits.h"
+
+namespace zeb {
+
+bool ProblemTraits<NukaNukaProblem>::WriteRecord(File& file, const NukaNukaProblem& problem) {
+  const std::uint8_t header[kNukaNukaRecordHeaderSize] = {static_cast<std::uint8_t>(problem.presence & 0xff),
+                                                          static_cast<std::uint8_t>(problem.presence >> 8),
+                                                          problem.width, problem.height};
+  return WriteAll(file, header, kNukaNukaRecordHeaderSize) &&
+         WriteAll(file, problem.cells.data(), static_cast<long>(problem.cells.size()));
+}
+
+bool ProblemTraits<NukaNukaProblem>::WriteEmptyRecords(File& file, int count) {
+  const std::vector<std::uint8_t> empty(static_cast<std::size_t>(count) * kNukaNukaRecordHeaderSize, 0);
+  return WriteAll(file, empty.data(), static_cast<long>(empty.size()));
+}
+
+std::vector<ProblemPlace> ProblemTraits<NukaNukaProblem>::PlacesOf(const std::vector<std::uint8_t>& bytes) {
+  std::vector<ProblemPlace> places;
+  std::size_t at = kNukaNukaHeader.size();
+  for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeaderSize <= bytes.size(); ++slot) {
+    const int presence = bytes[at] | bytes[at + 1] << 8;
+    const int width = bytes[at + 2], height = bytes[at + 3];
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    at += kNukaNukaRecordHeaderSize;
+    if (at + count > bytes.size()) break;
+    if (presence != 0 && count != 0 && width <= kNukaNukaMaxWidth) places.push_back({slot, at});
+    at += count;
+  }
+  return places;
+}
+
+NukaNukaProblem ProblemTraits<NukaNukaProblem>::ProblemAt(const std::vector<std::uint8_t>& bytes,
+                                                          const ProblemPlace& place) {
+  NukaNukaProblem problem;
+  problem.presence = 1;
+  problem.width = bytes[place.cells - 2];
+  problem.height = bytes[place.cells - 1];
+  const std::size_t count = static_cast<std::size_t>(problem.width) * problem.height;
+  problem.cells.assign(bytes.begin() + static_cast<long>(place.cells),
+                       bytes.begin() + static_cast<long>(place.cells + count));
+  return problem;
+}
+
+NukaNukaProblem ProblemTraits<NukaNukaProblem>::FromGrid(const GridProblem& grid) {
+  return {1, static_cast<std::uint8_t>(grid.width), static_cast<std::uint8_t>(grid.height), grid.cells};
+}
+
+}  // namespace zeb

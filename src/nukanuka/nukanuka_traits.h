@@ -1,0 +1,39 @@
+#pragma once
+// The NukaNuka kind as the code written over the problem type takes it
+// (collection/problem_traits.h).
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "collection/grid_description.h"
+#include "collection/problem_traits.h"
+#include "nukanuka/nukanuka_description.h"
+#include "nukanuka/nukanuka_file.h"
+#include "nukanuka/nukanuka_problem.h"
+#include "platform/file.h"
+
+namespace zeb {
+
+template <>
+struct ProblemTraits<NukaNukaProblem> {
+  static const KindDescription& Description() { return NukaNukaDescription(); }
+  static constexpr int kCapacity = kNukaNukaSlots;
+  static bool WriteRecord(File& file, const NukaNukaProblem& problem);
+  static bool WriteEmptyRecords(File& file, int count);
+  static int ForEach(File& collection, const std::function<void(const NukaNukaProblem&, int)>& take) {
+    return ForEachNukaNukaProblem(collection, take);
+  }
+  // A record cut short ends them; records the writers skip (empty, without
+  // cells, wider than a row may be) are no problems.
+  static std::vector<ProblemPlace> PlacesOf(const std::vector<std::uint8_t>& bytes);
+  static NukaNukaProblem ProblemAt(const std::vector<std::uint8_t>& bytes, const ProblemPlace& place);
+  static NukaNukaProblem FromGrid(const GridProblem& grid);
+  // Walls and dots have no form as givens.
+  static constexpr bool kGivensFormOfSolution = false;
+  // One wall puzzle to a solving job at a time: one can be large and slow.
+  static constexpr std::size_t kSolveBatch = 1;
+  static void AsGivens(NukaNukaProblem&) {}
+};
+
+}  // namespace zeb

@@ -1,0 +1,58 @@
+#include "zolmar/zolmar_traits.h"
+
+#include <algorithm>
+
+#include "zolmar/zolmar_grid_problems.h"
+
+namespace zeb {
+
+bool ProblemTraits<ZolmarProblem>::WriteRecord(File& file, const ZolmarProblem& problem) {
+  std::uint8_t slot[kZolmarStatusSize + kZolmarCells];
+  slot[0] = static_cast<std::uint8_t>(problem.status & 0xff);
+  slot[1] = static_cast<std::uint8_t>(problem.status >> 8);
+  std::copy(problem.cells.begin(), problem.cells.end(), slot + kZolmarStatusSize);
+  return WriteAll(file, slot, sizeof slot);
+}
+
+bool ProblemTraits<ZolmarProblem>::WriteEmptyRecords(File& file, int count) {
+  std::vector<std::uint8_t> empty;
+  for (int i = 0; i < count; ++i) {
+    empty.push_back(ZOL_STATUS_EMPTY);
+    empty.push_back(0);
+  }
+  return WriteAll(file, empty.data(), static_cast<long>(empty.size()));
+}
+
+std::vector<ProblemPlace> ProblemTraits<ZolmarProblem>::PlacesOf(const std::vector<std::uint8_t>& bytes) {
+  std::vector<ProblemPlace> places;
+  std::size_t at = kZolmarHeader.size();
+  for (int slot = 0; slot < kZolmarSlots && at + kZolmarStatusSize <= bytes.size(); ++slot) {
+    const int status = bytes[at] | bytes[at + 1] << 8;
+    at += kZolmarStatusSize;
+    if (status == ZOL_STATUS_EMPTY) continue;
+    if (at + kZolmarCells > bytes.size()) break;
+    places.push_back({slot, at});
+    at += kZolmarCells;
+  }
+  return places;
+}
+
+ZolmarProblem ProblemTraits<ZolmarProblem>::ProblemAt(const std::vector<std::uint8_t>& bytes,
+                                                      const ProblemPlace& place) {
+  ZolmarProblem problem;
+  std::copy_n(bytes.begin() + static_cast<long>(place.cells), kZolmarCells, problem.cells.begin());
+  return problem;
+}
+
+ZolmarProblem ProblemTraits<ZolmarProblem>::FromGrid(const GridProblem& grid) {
+  ZolmarProblem clues;
+  clues.status = ZOL_STATUS_FROM_TEXT;
+  std::copy(grid.cells.begin(), grid.cells.end(), clues.cells.begin());
+  return clues;
+}
+
+void ProblemTraits<ZolmarProblem>::AsGivens(ZolmarProblem& problem) {
+  for (std::uint8_t& cell : problem.cells) cell = static_cast<std::uint8_t>(ZolmarDigit(cell));
+}
+
+}  // namespace zeb

@@ -1,0 +1,41 @@
+#pragma once
+// The ZOLMAR kind as the code written over the problem type takes it
+// (collection/problem_traits.h).
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "collection/grid_description.h"
+#include "collection/problem_traits.h"
+#include "platform/file.h"
+#include "zolmar/zolmar_description.h"
+#include "zolmar/zolmar_file.h"
+#include "zolmar/zolmar_problem.h"
+
+namespace zeb {
+
+template <>
+struct ProblemTraits<ZolmarProblem> {
+  static const KindDescription& Description() { return ZolmarDescription(); }
+  static constexpr int kCapacity = kZolmarSlots;
+  static bool WriteRecord(File& file, const ZolmarProblem& problem);
+  static bool WriteEmptyRecords(File& file, int count);
+  static int ForEach(File& collection, const std::function<void(const ZolmarProblem&, int)>& take) {
+    return ForEachZolmarProblem(collection, take);
+  }
+  // A slot cut short ends them, as it ends every reader of the file.
+  static std::vector<ProblemPlace> PlacesOf(const std::vector<std::uint8_t>& bytes);
+  static ZolmarProblem ProblemAt(const std::vector<std::uint8_t>& bytes, const ProblemPlace& place);
+  static ZolmarProblem FromGrid(const GridProblem& grid);
+  // Every solved cell is a digit: the solution can be told as givens.
+  static constexpr bool kGivensFormOfSolution = true;
+  // Problems handed to a solving job at a time: many of the quick 9x9 ones,
+  // so that handing them over costs nothing beside solving them (measured:
+  // 256 at a time gave half the speed of 2048 on a busy machine, each
+  // hand-over waiting for a thread to be woken).
+  static constexpr std::size_t kSolveBatch = 2048;
+  static void AsGivens(ZolmarProblem& problem);
+};
+
+}  // namespace zeb
