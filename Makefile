@@ -8,7 +8,7 @@ PACKAGES   := $(shell sed -e 's/\#.*//' packaging/debian-packages.txt)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_ARGS ?=
 
-.PHONY: all run test bench fuzz deps build build-asan clean translations
+.PHONY: all run test bench fuzz deps build build-asan clean translations deb deb-check window-pictures
 
 all: build
 
@@ -78,5 +78,27 @@ bench: deps
 translations: deps
 	sh translations/update.sh
 
+# The window's pictures for the software centres (doc/window-en.png, the
+# screenshot of the AppStream metadata) and the Japanese one.
+window-pictures: build
+	./$(BUILD)/bin/zebconv-window-picture doc/window-en.png en_US
+	./$(BUILD)/bin/zebconv-window-picture doc/window-ja.png ja_JP
+
+# The Debian package zebconv_VERSION_ARCH.deb, from a build of its own that
+# installs under /usr; deb-check runs lintian on it and, as root, installs it
+# with apt, tries it and removes it again.
+BUILD_DEB ?= build-deb
+
+# Built with Debian's hardening flags, as the archive builds its packages.
+deb: deps
+	cmake -S . -B $(BUILD_DEB) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_ARGS)
+	cmake --build $(BUILD_DEB) -j $(JOBS) --target zebconv zebconv-gui zebconv_translations zebconv_docs
+	sh packaging/make-deb.sh $(BUILD_DEB) .
+
+deb-check: deb
+	sh packaging/check-deb.sh zebconv_*.deb
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-bench $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) build-bench $(BUILD_FUZZ) $(BUILD_DEB)

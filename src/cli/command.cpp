@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include "cli/help_text.h"
 #include "formats/format.h"
-#include "platform/paths.h"
 
 namespace zeb {
 namespace {
 
-constexpr const char* kVersion = "1.0.0";
 
 // What a command printed on standard output reached it: a command whose lines
 // are lost (a full disk, /dev/full, a closed pipe) did not do its work, and
@@ -43,18 +42,6 @@ std::string SlotNumber(int slot) {
   return number;
 }
 
-std::string OverflowName(const std::string& collection, int n) {
-  if (n == 1) return collection;
-  char number[16];
-  std::snprintf(number, sizeof number, "-%03d", n);
-  return WithBaseName(collection, std::string(Stem(collection)) + number + std::string(Extension(collection)));
-}
-
-std::string InstalledCollections(const std::string& collection, int collections) {
-  if (collections == 1) return collection;
-  return std::to_string(collections) + " collections, " + collection + " to " + OverflowName(collection, collections);
-}
-
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
 int WorkFailure(CommandStreams& streams, std::string_view message) {
@@ -85,9 +72,27 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
 
 namespace {
 
+// "zebconv COMMAND ... --help ...": --help among the options, before a "--".
+bool AsksForHelp(const std::vector<std::string>& words) {
+  for (size_t i = 1; i < words.size() && words[i] != "--"; ++i) {
+    if (words[i] == "--help" || words[i] == "-h") return true;
+  }
+  return false;
+}
+
 // Help, version, or one command.
 int RunWords(RunContext& context, CommandStreams& streams, const std::vector<std::string>& words) {
   const std::string& first = words.front();
+  if (first == "help" && words.size() == 2) {
+    const Command* command = FindCommand(words[1]);
+    if (!command) {
+      streams.Err() << "zebconv: no command '" << words[1] << "'";
+      streams.ErrLines(UsageText());
+      return kExitUsage;
+    }
+    streams.OutLines(CommandHelp(*command));
+    return kExitDone;
+  }
   if (first == "--help" || first == "-h" || first == "help") {
     streams.OutLines(UsageText());
     return kExitDone;
@@ -98,6 +103,10 @@ int RunWords(RunContext& context, CommandStreams& streams, const std::vector<std
   }
   for (const auto& command : AllCommands()) {
     if (command->name() != first) continue;
+    if (AsksForHelp(words)) {
+      streams.OutLines(CommandHelp(*command));
+      return kExitDone;
+    }
     const std::vector<std::string> rest =
         ExpandShortOptions({words.begin() + 1, words.end()}, command->shortOptions());
     const ParseResult parsed =
@@ -135,16 +144,12 @@ std::string UsageText() {
     text += "\n";
   }
   text +=
+      "  zebconv help COMMAND | COMMAND --help\n"
+      "      the usage of COMMAND and each of its options\n"
       "  zebconv --help | --version\n\n"
-      "options:\n"
-      "  --kind K          zolmar or nukanuka; without it the collection's extension\n"
-      "                    (.zol, .nuk, any case) decides\n"
-      "  --settings FILE   the settings file; without it the one that the settings\n"
-      "                    search finds (./zebconv.ini, ~/.config/zebconv, /etc/xdg/zebconv,\n"
-      "                    the program's directory, PATH) is read, and none is created\n"
-      "  --set KEY=VALUE   overrides one option (0 or 1) of the section that the command\n"
-      "                    reads, for this run only\n\n"
-      "exit status: 0 done, 1 the work failed, 2 usage error\n";
+      "options:\n";
+  text += CommonOptionsText();
+  text += "\nexit status: 0 done, 1 the work failed, 2 usage error\n";
   return text;
 }
 

@@ -15,6 +15,8 @@ namespace zeb {
 
 enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
 
+inline constexpr std::string_view kVersion = "1.0.0";
+
 class Command {
  public:
   virtual ~Command() = default;
@@ -47,14 +49,6 @@ std::string SlotNumber(int slot);
 
 // "1 problem", "2 problems".
 std::string Problems(long n);
-
-// The n-th collection of a run that overflows: COLLECTION itself for n = 1,
-// then NAME-002.EXT, NAME-003.EXT, ... beside it.
-std::string OverflowName(const std::string& collection, int n);
-
-// The collections of such a run that were installed: "a.zol", or
-// "3 collections, a.zol to a-003.zol".
-std::string InstalledCollections(const std::string& collection, int collections);
 
 // --encoding and --line-end of a command that writes a text in a public
 // format, stored in `write`. The usage error, or empty.

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "cli/command.h"
@@ -13,6 +12,7 @@
 #include "platform/printable_text.h"
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
+#include "formats/problem_set.h"
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
@@ -20,19 +20,6 @@
 
 namespace zeb {
 namespace {
-
-constexpr std::size_t kInstallBatch = 128;
-
-// Installs every prepared collection, each on a thread of its own; the results
-// in the batch's order.
-std::vector<RunResult> CommitTogether(std::vector<PreparedCollection>& batch) {
-  std::vector<RunResult> results(batch.size());
-  std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < batch.size(); ++i)
-    threads.emplace_back([&batch, &results, i] { results[i] = CommitCollection(batch[i]); });
-  for (std::thread& thread : threads) thread.join();
-  return results;
-}
 
 // The problems of every input, in order, one at a time.
 template <class Problem>
@@ -156,46 +143,41 @@ class ImportCommand : public Command {
     const ProblemSource<Problem> source{[&chain](Problem& p) { return chain.Next(p); },
                                         [&chain] { return chain.failed(); },
                                         [&chain] { return chain.cause(); }};
-    // Collections are written a batch at a time and installed together: each
-    // install waits for its file to reach the disk, and those waits overlap.
-    int collections = 0;
-    while (chain.HasMore()) {
-      std::vector<PreparedCollection> batch;
-      while (batch.size() < kInstallBatch && chain.HasMore()) {
-        const std::string target = OverflowName(collection, collections + static_cast<int>(batch.size()) + 1);
-        for (const std::string& input : inputs)
-          if (IsSameFile(run.files, input, target)) return WorkFailure(streams, "will not import " + input + " into itself");
-        if (const std::string clash = OutputIsAnInput(run.files, target, {settings}); !clash.empty())
-          return WorkFailure(streams, clash);
-        batch.push_back(PrepareProblems<Problem>(run, target, chain.current(), source));
-        if (!batch.back().result.ok()) break;
-      }
-      const std::vector<RunResult> results = CommitTogether(batch);
-      const auto failed = std::find_if(results.begin(), results.end(),
-                                       [](const RunResult& result) { return !result.ok(); });
-      if (failed != results.end()) {
-        // The batch was installed in parallel: collections after the failed
-        // one may have reached the disk too, and each is named.
-        const int before = collections + static_cast<int>(failed - results.begin());
-        if (before > 0)
-          streams.Err() << "zebconv: " << InstalledCollections(collection, before) << " before the failure";
-        for (auto later = failed + 1; later != results.end(); ++later) {
-          const int number = collections + static_cast<int>(later - results.begin()) + 1;
-          if (later->ok())
-            streams.Err() << "zebconv: " << OverflowName(collection, number) << " was installed as well";
-        }
-        return WorkFailure(streams, DescribeRunResult(*failed));
-      }
-      collections += static_cast<int>(results.size());
+    const auto refuse = [&](const std::string& member) -> std::string {
+      for (const std::string& input : inputs)
+        if (IsSameFile(run.files, input, member)) return "will not import " + input + " into itself";
+      return OutputIsAnInput(run.files, member, {settings});
+    };
+    // The set is made whole beside its members and installed as one.
+    const ProblemSetResult set =
+        InstallProblemSet<Problem>(run, collection, [&chain] { return chain.current(); }, source, refuse);
+    for (const std::string& notice : set.notices) streams.Err() << "zebconv: " << notice;
+    if (!set.refusal.empty()) return WorkFailure(streams, set.refusal);
+    if (chain.failed()) return WorkFailure(streams, "nothing imported; " + collection + " is unchanged");
+    if (set.result.outcome == RunOutcome::kNoProblemFound)
+      return WorkFailure(streams, "no problem imported; " + collection + " is unchanged");
+    if (!set.result.ok()) {
+      if (set.incomplete)
+        streams.Err() << "zebconv: " << set.collections << " of the collections of " << collection
+                      << " are new, the others not yet; the next import into " << collection << " finishes it";
+      else
+        streams.Err() << "zebconv: nothing imported; " << collection << " is unchanged";
+      return WorkFailure(streams, DescribeRunResult(set.result));
     }
-    if (chain.failed()) {
-      if (collections > 0)
-        streams.Err() << "zebconv: " << InstalledCollections(collection, collections) << " before the failure";
-      return kExitFailed;
-    }
-    if (collections == 0) return WorkFailure(streams, "no problem imported; " + collection + " is unchanged");
-    streams.Out() << "imported " << Problems(chain.total()) << " into " << InstalledCollections(collection, collections);
+    std::string removed;
+    if (!set.removed.empty())
+      removed = "; removed " + (set.removed.size() == 1 ? set.removed.front()
+                                                         : set.removed.front() + " to " + set.removed.back()) +
+                ", left by an earlier, larger import";
+    streams.Out() << "imported " << Problems(chain.total()) << " into " << Installed(collection, set.collections)
+                  << removed;
     return kExitDone;
+  }
+
+  static std::string Installed(const std::string& collection, int collections) {
+    if (collections == 1) return collection;
+    return std::to_string(collections) + " collections, " + collection + " to " +
+           SetMemberName(collection, collections);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "cli/output_file.h"
 #include "formats/format_registry.h"
+#include "formats/problem_set.h"
 #include "kinds/kinds.h"
 #include "make/problem_maker.h"
 #include "make_runs/collection_making.h"
@@ -156,7 +157,7 @@ class MakeCommand : public Command {
     int first = 0;  // the first collection that took problems, from 1
     int n = 1;
     for (;; ++n) {
-      const std::string path = OverflowName(collection, n);
+      const std::string path = SetMemberName(collection, n);
       const AddedProblems added = AddAfterLastProblem<Problem>(
           context, kind, settings, path, [&](int room, std::vector<Problem>& problems) {
             const long wanted = std::min<long>(room, count - made);
@@ -165,7 +166,8 @@ class MakeCommand : public Command {
               if (outcome != MakeOutcome::kMade) return outcome;
             }
             return MakeOutcome::kMade;
-          });
+          },
+          n == 1 ? OutputName::kTyped : OutputName::kDerived);
       if (!added.result.ok() || added.outcome != MakeOutcome::kMade) {
         if (first > 0)
           streams.Err() << "zebconv: " << Problems(made) << " went into " << Collections(collection, first, n - 1)
@@ -188,9 +190,9 @@ class MakeCommand : public Command {
 
   // "a.zol", or "2 collections, a-002.zol to a-003.zol".
   static std::string Collections(const std::string& collection, int first, int last) {
-    if (first == last) return OverflowName(collection, first);
-    return std::to_string(last - first + 1) + " collections, " + OverflowName(collection, first) + " to " +
-           OverflowName(collection, last);
+    if (first == last) return SetMemberName(collection, first);
+    return std::to_string(last - first + 1) + " collections, " + SetMemberName(collection, first) + " to " +
+           SetMemberName(collection, last);
   }
 
   template <class Problem>

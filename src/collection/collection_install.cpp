@@ -33,17 +33,18 @@ RunResult InstallCollection(const RunContext& context, const KindDescription& ki
 
 PreparedCollection PrepareCollection(const RunContext& context, const KindDescription& kind,
                                      const std::string& collectionPath,
-                                     const std::string& textPath, const CollectionFiller& fill) {
+                                     const std::string& textPath, const CollectionFiller& fill,
+                                     OutputName name) {
   const std::span<const std::uint8_t> header = kind.header;
   PreparedCollection prepared;
   prepared.files = &context.files;
   prepared.collectionPath = collectionPath;
-  if (auto refused = RefusedOutput(context.files, collectionPath)) {
+  if (auto refused = RefusedOutput(context.files, collectionPath, name)) {
     prepared.result = *refused;
     return prepared;
   }
   std::unique_ptr<PendingFile> collection;
-  if (Status created = PendingFile::Create(context.files, collectionPath, &collection);
+  if (Status created = PendingFile::Create(context.files, collectionPath, &collection, name);
       !created.ok()) {
     prepared.result = FileFailure(RunOutcome::kCannotCreateCollection, collectionPath, created);
     return prepared;

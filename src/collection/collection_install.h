@@ -50,9 +50,12 @@ struct PreparedCollection {
   RunResult result;
   std::string collectionPath;
 };
+// A derived `name` (NAME-002.zol, which the program made up) is never
+// written through a link (output_target.h).
 PreparedCollection PrepareCollection(const RunContext& context, const KindDescription& kind,
                                      const std::string& collectionPath,
-                                     const std::string& textPath, const CollectionFiller& fill);
+                                     const std::string& textPath, const CollectionFiller& fill,
+                                     OutputName name = OutputName::kTyped);
 RunResult CommitCollection(PreparedCollection& prepared, const CollectionLock* held = nullptr);
 
 }  // namespace zeb

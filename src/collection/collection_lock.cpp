@@ -11,4 +11,9 @@ void CollectionLock::Take() {
   if (!held_) (void)files_.OpenLocked(path_, &held_);
 }
 
+void CollectionLock::Retake() {
+  held_.reset();
+  Take();
+}
+
 }  // namespace zeb

@@ -19,6 +19,10 @@ class CollectionLock {
   CollectionLock& operator=(const CollectionLock&) = delete;
   // Takes the lock now if it is not held yet (the file was just created).
   void Take();
+  // Lets go of the lock and takes it anew on the file that the path names
+  // now: an upgrade renamed a new file in, and a lock held on the replaced
+  // one would keep no other run out of the new one.
+  void Retake();
 
  private:
   FileSystem& files_;

@@ -54,7 +54,10 @@ ReadCollection OpenCollectionForReading(const RunContext& context, const KindDes
   }
   read.lock = std::make_unique<CollectionLock>(context.files, path);
   read.result = kind.upgrade(context, settingsPath, path);
-  read.lock->Take();  // the upgrade may just have made the file
+  // The upgrade may just have made the file, or renamed the upgraded one in:
+  // the lock is taken anew on what the path names now, before it is read,
+  // so whatever another run installed in the moment between is what is read.
+  read.lock->Retake();
   if (read.result.ok()) {
     BusyIndicator busy(context.services);
     read.result = LoadCollection(context.files, kind, path, read.bytes);

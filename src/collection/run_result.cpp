@@ -70,8 +70,8 @@ RunRefusal RefusalOf(OutputRefusal refusal) {
   return refusal == OutputRefusal::kReadOnly ? RunRefusal::kReadOnly : RunRefusal::kNotRegular;
 }
 
-std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& path) {
-  const OutputRefusal refusal = CheckOutputTarget(files, path);
+std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& path, OutputName name) {
+  const OutputRefusal refusal = CheckOutputTarget(files, path, name);
   if (refusal == OutputRefusal::kNone) return std::nullopt;
   return Refused(path, RefusalOf(refusal));
 }

@@ -71,7 +71,8 @@ RunResult Refused(const std::string& file, RunRefusal refusal);
 // The refusal of an output that CheckOutputTarget refused (not kNone).
 RunRefusal RefusalOf(OutputRefusal refusal);
 // The refusal of `path` as an output of a run, or nothing when it may be written.
-std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& path);
+std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& path,
+                                       OutputName name = OutputName::kTyped);
 
 // --- The command line's words ---
 

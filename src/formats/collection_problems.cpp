@@ -36,7 +36,7 @@ RunResult StoreProblems(const RunContext& context, const std::string& collection
 template <class Problem>
 PreparedCollection PrepareProblems(const RunContext& context, const std::string& collectionPath,
                                    const std::string& sourceName,
-                                   const ProblemSource<Problem>& source) {
+                                   const ProblemSource<Problem>& source, OutputName name) {
   using Traits = ProblemTraits<Problem>;
   return PrepareCollection(context, Traits::Description(), collectionPath, sourceName, [&](File& collection) {
     // The records are gathered in memory and written in one piece: a
@@ -57,15 +57,15 @@ PreparedCollection PrepareProblems(const RunContext& context, const std::string&
     if (!WriteAll(collection, bytes.data(), static_cast<long>(bytes.size())))
       return TextReadResult{read.problems, TextReadEnd::kCollectionWriteFailed};
     return read;
-  });
+  }, name);
 }
 
 template PreparedCollection PrepareProblems<ZolmarProblem>(const RunContext&, const std::string&,
                                                           const std::string&,
-                                                          const ProblemSource<ZolmarProblem>&);
+                                                          const ProblemSource<ZolmarProblem>&, OutputName);
 template PreparedCollection PrepareProblems<NukaNukaProblem>(const RunContext&, const std::string&,
                                                             const std::string&,
-                                                            const ProblemSource<NukaNukaProblem>&);
+                                                            const ProblemSource<NukaNukaProblem>&, OutputName);
 template RunResult StoreProblems<ZolmarProblem>(const RunContext&, const std::string&,
                                                 const std::string&,
                                                 const ProblemSource<ZolmarProblem>&);

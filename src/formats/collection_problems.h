@@ -65,6 +65,7 @@ RunResult StoreProblems(const RunContext& context, const std::string& collection
 template <class Problem>
 PreparedCollection PrepareProblems(const RunContext& context, const std::string& collectionPath,
                                    const std::string& sourceName,
-                                   const ProblemSource<Problem>& source);
+                                   const ProblemSource<Problem>& source,
+                                   OutputName name = OutputName::kTyped);
 
 }  // namespace zeb

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "collection/collection_reading.h"
+#include "collection/collection_install.h"
 #include "collection/collection_runs.h"
 #include "formats/collection_problems.h"
 #include "nukanuka/nukanuka_traits.h"
@@ -14,12 +15,15 @@ namespace zeb {
 template <class Problem>
 AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescription& kind,
                                   const std::string& settingsPath, const std::string& collectionPath,
-                                  const MakeBatch<Problem>& make) {
+                                  const MakeBatch<Problem>& make, OutputName name) {
   AddedProblems added;
   // A missing collection is taken as one that has only its header, and made
   // by the install; one that is there stays locked from the read to the install.
   ReadCollection read;
-  if (NothingAtPath(context.files, collectionPath)) {
+  FileInfo link;
+  const bool linkReplaced = name == OutputName::kDerived && context.files.LinkStat(collectionPath, &link).ok() &&
+                            link.type == FileType::kSymbolicLink;
+  if (linkReplaced || NothingAtPath(context.files, collectionPath)) {
     read.bytes.assign(kind.header.begin(), kind.header.end());
   } else {
     read = OpenCollectionForReading(context, kind, settingsPath, collectionPath, MissingCollection::kRefused);
@@ -49,7 +53,7 @@ AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescripti
   for (const Problem& problem : made) written = written && ProblemTraits<Problem>::WriteRecord(records, problem);
   written = written && ProblemTraits<Problem>::WriteEmptyRecords(records, room - static_cast<int>(made.size()));
   const int count = static_cast<int>(made.size());
-  added.result = InstallCollection(
+  PreparedCollection prepared = PrepareCollection(
       context, kind, collectionPath, collectionPath,
       [&](File& file) {
         const std::vector<std::uint8_t>& rest = records.bytes();
@@ -57,16 +61,17 @@ AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescripti
           return TextReadResult{0, TextReadEnd::kCollectionWriteFailed, {}};
         return TextReadResult{count, TextReadEnd::kEndOfText, {}};
       },
-      read.lock.get());
+      name);
+  added.result = CommitCollection(prepared, read.lock.get());
   if (added.result.ok()) added.added = count;
   return added;
 }
 
 template AddedProblems AddAfterLastProblem<ZolmarProblem>(const RunContext&, const KindDescription&,
                                                           const std::string&, const std::string&,
-                                                          const MakeBatch<ZolmarProblem>&);
+                                                          const MakeBatch<ZolmarProblem>&, OutputName);
 template AddedProblems AddAfterLastProblem<NukaNukaProblem>(const RunContext&, const KindDescription&,
                                                             const std::string&, const std::string&,
-                                                            const MakeBatch<NukaNukaProblem>&);
+                                                            const MakeBatch<NukaNukaProblem>&, OutputName);
 
 }  // namespace zeb

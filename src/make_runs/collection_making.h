@@ -10,6 +10,7 @@
 #include "collection/kind_description.h"
 #include "collection/run_result.h"
 #include "make/make_outcome.h"
+#include "platform/output_target.h"
 #include "settings/run_context.h"
 
 namespace zeb {
@@ -33,10 +34,11 @@ struct AddedProblems {
 // the collection with them. A missing collection is made, with the problems
 // from its first slot; one with no room after its last problem is left
 // untouched (added is 0), and so is every collection when making or writing
-// fails.
+// fails. A derived name (NAME-002.zol) is never read or written through a
+// link: a link there is replaced by a collection of its own.
 template <class Problem>
 AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescription& kind,
                                   const std::string& settingsPath, const std::string& collectionPath,
-                                  const MakeBatch<Problem>& make);
+                                  const MakeBatch<Problem>& make, OutputName name = OutputName::kTyped);
 
 }  // namespace zeb

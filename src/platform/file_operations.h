@@ -57,6 +57,12 @@ class PendingFile {
 
   File& file() { return *file_; }
   const std::string& temporaryPath() const { return temporaryPath_; }
+  // The name it is installed under (a typed link's file, resolved).
+  const std::string& target() const { return target_; }
+
+  // Leaves the file under its temporary name when the PendingFile goes, for
+  // an install that a journal records and renames itself.
+  void Keep() { committed_ = true; }
 
   // Syncs the file (unless `durable` is false: for files that are made again
   // at any time) and renames it over `target`; it stays open (and locked)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/help_text.h"
 #include "platform/posix_file_system.h"
 #include "platform/user_services.h"
 #include "ui/gui_application.h"
@@ -18,6 +19,10 @@
 #include "viewer/view_command.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(zeb::WindowProgramUsage().c_str(), stdout);
+    return 0;
+  }
   // The commands that run without a window, on the terminal.
   const struct {
     const char* name;

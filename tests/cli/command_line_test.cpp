@@ -146,35 +146,44 @@ TEST(CommandLineRead, ListTellsAReadError) {
   EXPECT_EQ(outcome.err, "zebconv: cannot read " + dir.File("c.zol") + ": Input/output error\n");
 }
 
-// An import installs its collections together. When one of them fails, every
-// one that did reach the disk is named, those after the failed one included.
-TEST(CommandLineImport, AFailedInstallNamesEveryCollectionThatWasInstalled) {
+// An import installs its collections as one set. A rename that fails up to
+// the first member's (the journal's, the first member's) changes nothing; one
+// that fails among the later members leaves the set's journal, and the next
+// import into it finishes the set first and says so.
+TEST(CommandLineImport, AFailedInstallIsUndoneOrFinishedByTheNextImport) {
   const std::string grid = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
-  for (int failing = 1; failing <= 3; ++failing) {
+  for (int failing = 1; failing <= 4; ++failing) {
     SCOPED_TRACE(failing);
     TempDir dir;
     TestContext context;
     std::string text;
     for (int n = 0; n < 250; ++n) text += grid + "\n";  // three collections
     WriteText(dir.File("in.txt"), text);
+    const std::vector<std::string> words = {"import", "--settings", dir.File("zebconv.ini"), "--from", "line",
+                                            dir.File("in.txt"), dir.File("c.zol")};
     context.faults.Arm(FileOp::kRename, failing);
-    const Outcome outcome = RunInProcess(
-        context, {"import", "--settings", dir.File("zebconv.ini"), "--from", "line", dir.File("in.txt"), dir.File("c.zol")});
+    const Outcome outcome = RunInProcess(context, words);
+    EXPECT_TRUE(context.faults.FaultFired());
     EXPECT_EQ(outcome.exitCode, 1);
     const std::string names[] = {dir.File("c.zol"), dir.File("c-002.zol"), dir.File("c-003.zol")};
     int installed = 0;
     for (const std::string& name : names) installed += Exists(name);
-    EXPECT_EQ(installed, 2);
-    // What stderr names: a range from the first, then single ones.
-    int named = 0;
-    if (outcome.err.find(names[0] + " before the failure") != std::string::npos) named = 1;
-    if (outcome.err.find("2 collections, " + names[0] + " to " + names[1] + " before the failure") != std::string::npos)
-      named = 2;
-    for (int k = 0; k < 3; ++k) {
-      const bool inRange = k < named;
-      const bool single = outcome.err.find(names[k] + " was installed as well") != std::string::npos;
-      EXPECT_EQ(Exists(names[k]), inRange || single) << names[k] << "\n" << outcome.err;
+    const bool journal = Exists(dir.File(".c.zol.zebconv-set"));
+    if (failing <= 2) {
+      EXPECT_EQ(installed, 0) << outcome.err;
+      EXPECT_FALSE(journal);
+      EXPECT_NE(outcome.err.find("nothing imported; " + names[0] + " is unchanged"), std::string::npos) << outcome.err;
+    } else {
+      EXPECT_TRUE(journal);
+      EXPECT_NE(outcome.err.find("the next import into " + names[0] + " finishes it"), std::string::npos)
+          << outcome.err;
     }
+    context.faults.Reset();
+    const Outcome next = RunInProcess(context, words);
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(next.err.find("finished the import into " + names[0]) != std::string::npos, journal) << next.err;
+    for (const std::string& name : names) EXPECT_TRUE(Exists(name)) << name;
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"c-002.zol", "c-003.zol", "c.zol", "in.txt"}));
   }
 }
 

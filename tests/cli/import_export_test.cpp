@@ -42,6 +42,24 @@ TEST_F(ImportExport, ImportSaysWhatItReadAndOverflowsIntoNumberedCollections) {
   EXPECT_EQ(back.out, text);
 }
 
+// A smaller set after a larger one: the members it no longer fills go with
+// its install, and the line says which.
+TEST_F(ImportExport, ASmallerSetRemovesWhatALargerOneLeftAndSaysSo) {
+  std::string text;
+  for (int i = 0; i < 1050; ++i) text += kGrid + "\n";
+  WriteText(dir.File("big.txt"), text);
+  WriteText(dir.File("small.txt"), text.substr(0, 250 * (kGrid.size() + 1)));
+  ASSERT_EQ(Run({"import", "big.txt", "set.zol"}).exitCode, 0);
+  const ProgramResult result = Run({"import", "small.txt", "set.zol"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "read 250 problems as line from small.txt\n"
+            "imported 250 problems into 3 collections, set.zol to set-003.zol; removed set-004.zol to "
+            "set-011.zol, left by an earlier, larger import\n");
+  EXPECT_EQ(dir.Entries(),
+            (std::vector<std::string>{"big.txt", "set-002.zol", "set-003.zol", "set.zol", "small.txt"}));
+}
+
 TEST_F(ImportExport, UnreadablePuzzlesAreReportedAndTheRestImported) {
   WriteText(dir.File("p.txt"), kGrid + "\n" + kGrid.substr(1) + "\n" + kGrid + "\n");
   const ProgramResult result = Run({"import", "--from", "line", "p.txt", "set.zol"});

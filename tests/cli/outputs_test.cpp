@@ -141,6 +141,16 @@ TEST_F(Outputs, DerivedNamesAreNeverWrittenThroughALink) {
     EXPECT_EQ(ReadText(dir.File(name)).rfind("<?xml", 0), 0u) << name;
   }
 
+  // The same for the collections an import makes beside the one named.
+  std::string text;
+  for (int n = 0; n < 150; ++n) text += kUnique + "\n";
+  WriteText(dir.File("many.txt"), text);
+  std::filesystem::create_symlink("victim.txt", dir.File("set-002.zol"));
+  const ProgramResult import = Run({"import", "many.txt", "set.zol"});
+  EXPECT_EQ(import.exitCode, 0) << import.err;
+  EXPECT_EQ(ReadText(dir.File("victim.txt")), "precious\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.File("set-002.zol")));
+
   std::filesystem::create_symlink("victim.txt", dir.File("typed.txt"));
   ASSERT_EQ(Run({"export", "--to", "line", "x.zol", "typed.txt"}).exitCode, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("typed.txt")));

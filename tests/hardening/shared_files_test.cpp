@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "every_fault.h"
+#include "formats/problem_set.h"
 #include "platform/append_journal.h"
 #include "solve_runs/collection_solving.h"
 #include "test_context.h"
@@ -131,8 +133,10 @@ TEST_F(SharedFiles, ConcurrentUpgradesOfTwoCollectionsStayApart) {
     std::remove(data("b.txt").c_str());
     const Child first = Start([&] { return ToText(settings(), data("a.zol"), data("a.txt")); });
     const Child second = Start([&] { return ToText(settings(), data("b.zol"), data("b.txt")); });
-    EXPECT_EQ(Wait(first).code, 0);
-    EXPECT_EQ(Wait(second).code, 0);
+    const Ended one = Wait(first);
+    const Ended two = Wait(second);
+    EXPECT_EQ(one.code, 0) << one.err;
+    EXPECT_EQ(two.code, 0) << two.err;
     ASSERT_EQ(ReadBytes(data("a.zol")), a.collection);
     ASSERT_EQ(ReadBytes(data("b.zol")), b.collection);
     ASSERT_EQ(ReadBytes(data("a.txt")), a.block);
@@ -154,8 +158,10 @@ TEST_F(SharedFiles, TwoAppendsToOneTextKeepBothBlocksWhole) {
     WriteBytes(data("t.txt"), old);
     const Child first = Start([&] { return ToText(settings(), data("a.zol"), data("t.txt")); });
     const Child second = Start([&] { return ToText(settings(), data("b.zol"), data("t.txt")); });
-    EXPECT_EQ(Wait(first).code, 0);
-    EXPECT_EQ(Wait(second).code, 0);
+    const Ended one = Wait(first);
+    const Ended two = Wait(second);
+    EXPECT_EQ(one.code, 0) << one.err;
+    EXPECT_EQ(two.code, 0) << two.err;
     const Bytes text = ReadBytes(data("t.txt"));
     ASSERT_TRUE(text == Concatenated({old, a.block, b.block}) || text == Concatenated({old, b.block, a.block}))
         << text.size() << " bytes";
@@ -297,6 +303,206 @@ TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
   EXPECT_EQ(Wait(install).code, 0);
   EXPECT_EQ(ReadBytes(data("c.zol")), installed);
   EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"c.zol", "in.txt"}));
+}
+
+
+// A solve of an old-layout collection upgrades it first, renaming the new
+// file in. Stopped at each of its opens and renames while a to-collection
+// run replaces the collection, the solve and the install take turns: the
+// installed collection (a grid every digit given, which a solve leaves as it
+// is) is what remains, whichever went first, and both report success.
+TEST_F(SharedFiles, ASolveThatUpgradesTakesTurnsWithAnInstallAtEveryStep) {
+  std::string grid;
+  for (const char* row : {"123456789", "456789123", "789123456", "234567891", "567891234", "891234567",
+                          "345678912", "678912345", "912345678"})
+    grid += std::string(row) + "\r\n";
+  WriteBytes(data("in.txt"), BytesOf(grid));
+  Bytes installed;
+  {
+    TempDir scratch;
+    TestContext context;
+    ASSERT_TRUE(TextToZolmar(context, scratch.File("zebconv.ini"), scratch.File("c.zol"), data("in.txt")).ok());
+    installed = ReadBytes(scratch.File("c.zol"));
+  }
+  // The old layout of one problem that has one solution, so that the solve
+  // has something to install: a status word, then each row's nine cells in
+  // nibbles, five bytes a row.
+  const Bytes cells =
+      ZolmarCells("..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..");
+  Bytes old = {7, 0};
+  for (int row = 0; row < 9; ++row) {
+    const std::uint8_t* c = cells.data() + 9 * row;
+    for (int k = 0; k < 4; ++k) old.push_back(static_cast<std::uint8_t>(c[2 * k] << 4 | c[2 * k + 1]));
+    old.push_back(static_cast<std::uint8_t>(c[8] << 4));
+  }
+  for (int record = 1; record < 100; ++record) {
+    old.insert(old.end(), {8, 0});
+    old.insert(old.end(), kOldZolmarRecordSize - 2, 0);
+  }
+  WriteBytes(data("c.zol"), old);
+  TestContext counting;
+  ASSERT_TRUE(SolveCollection(counting, ZolmarDescription(), settings(), data("c.zol")).ok);
+  const int opens = counting.faults.OperationCount(FileOp::kOpen);
+  const int renames = counting.faults.OperationCount(FileOp::kRename);
+  ASSERT_GE(renames, 2) << "the upgrade renames its work file in, the solve its collection";
+
+  for (const auto& [op, count] : {std::pair{FileOp::kOpen, opens}, std::pair{FileOp::kRename, renames}}) {
+    for (int step = 1; step <= count; ++step) {
+      SCOPED_TRACE(std::string(op == FileOp::kOpen ? "open " : "rename ") + std::to_string(step));
+      WriteBytes(data("c.zol"), old);
+      const Child solve = Start([&] {
+        TestContext context;
+        context.faults.ArmSignal(op, step, SIGSTOP);
+        return SolveCollection(context, ZolmarDescription(), settings(), data("c.zol")).ok ? 0 : 1;
+      });
+      int status = 0;
+      ASSERT_EQ(::waitpid(solve.pid, &status, WUNTRACED), solve.pid);
+      ASSERT_TRUE(WIFSTOPPED(status));
+      const Child install = Start([&] {
+        TestContext context;
+        return TextToZolmar(context, settings(), data("c.zol"), data("in.txt")).ok() ? 0 : 1;
+      });
+      ::usleep(50 * 1000);  // time for the install to get as far as it may
+      ::kill(solve.pid, SIGCONT);
+      EXPECT_EQ(Wait(solve).code, 0);
+      EXPECT_EQ(Wait(install).code, 0);
+      EXPECT_EQ(ReadBytes(data("c.zol")), installed);
+    }
+  }
+}
+
+
+// --- Import sets ---
+
+// `count` copies of one problem whose first given is `digit`, as a source.
+struct Problems {
+  std::vector<ZolmarProblem> all;
+  std::size_t at = 0;
+  ProblemSource<ZolmarProblem> Source() {
+    return {[this](ZolmarProblem& p) {
+              if (at == all.size()) return false;
+              p = all[at++];
+              return true;
+            },
+            [] { return false; }, {}};
+  }
+};
+
+Problems MarkedProblems(int count, std::uint8_t digit) {
+  Problems problems;
+  ZolmarProblem problem;
+  problem.status = ZOL_STATUS_FROM_TEXT;
+  problem.cells[0] = digit;
+  problems.all.assign(static_cast<std::size_t>(count), problem);
+  return problems;
+}
+
+int ImportSet(TestContext& context, const std::string& collection, int count, std::uint8_t digit) {
+  Problems problems = MarkedProblems(count, digit);
+  const ProblemSetResult set =
+      InstallProblemSet<ZolmarProblem>(context, collection, [] { return std::string("in.txt"); }, problems.Source(), {});
+  if (!set.result.ok()) std::fprintf(stderr, "%s\n", DescribeRunResult(set.result).c_str());
+  return set.result.ok() ? 0 : 1;
+}
+
+// The first given of every problem of every member, and how many members.
+struct SetContents {
+  int members = 0;
+  std::vector<int> digits;  // one per problem, in order
+};
+
+SetContents ContentsOf(const std::string& collection) {
+  SetContents contents;
+  for (int n = 1; Exists(SetMemberName(collection, n)); ++n) {
+    ++contents.members;
+    const Bytes bytes = ReadBytes(SetMemberName(collection, n));
+    for (std::size_t at = 16; at + 2 <= bytes.size();) {
+      const int status = bytes[at] | bytes[at + 1] << 8;
+      at += 2;
+      if (status == ZOL_STATUS_EMPTY) continue;
+      if (at + 81 > bytes.size()) break;
+      contents.digits.push_back(bytes[at]);
+      at += 81;
+    }
+  }
+  return contents;
+}
+
+// Two imports into one set at once, round after round: each takes its turn,
+// and the set holds one import's problems, all of them, never a mix.
+TEST_F(SharedFiles, TwoImportsIntoOneSetTakeTurns) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    for (int n = 1; n <= 4; ++n) std::filesystem::remove(data(SetMemberName("set.zol", n)));
+    if (round % 2) {
+      TestContext context;
+      ASSERT_EQ(ImportSet(context, data("set.zol"), 50, 3), 0);  // a set there already, or not
+    }
+    const Child first = Start([&] { TestContext c; return ImportSet(c, data("set.zol"), 250, 1); });
+    const Child second = Start([&] { TestContext c; return ImportSet(c, data("set.zol"), 250, 2); });
+    const Ended one = Wait(first);
+    const Ended two = Wait(second);
+    EXPECT_EQ(one.code, 0) << one.err;
+    EXPECT_EQ(two.code, 0) << two.err;
+    const SetContents set = ContentsOf(data("set.zol"));
+    EXPECT_EQ(set.members, 3);
+    ASSERT_EQ(set.digits.size(), 250u);
+    EXPECT_TRUE(std::all_of(set.digits.begin(), set.digits.end(), [&](int d) { return d == set.digits[0]; }))
+        << "a mix of both imports";
+    EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"set-002.zol", "set-003.zol", "set.zol"}));
+  }
+}
+
+// An import of 250 over a set of 1050 (eleven members), killed at every step:
+// the set is the old one whole, or the new one whole once the next run has
+// finished what the journal records; that run says so. Then the next import
+// (of 120) installs its own set whole, removes what no longer belongs, and no
+// file of the killed run is left.
+TEST_F(SharedFiles, AnImportKilledAtAnyStepIsFinishedOrLeftWholeByTheNext) {
+  const auto setup = [&] {
+    for (int n = 1; n <= 11; ++n) std::filesystem::remove(data(SetMemberName("set.zol", n)));
+    TestContext context;
+    ASSERT_EQ(ImportSet(context, data("set.zol"), 1050, 1), 0);
+  };
+  setup();
+  TestContext counting;
+  ASSERT_EQ(ImportSet(counting, data("set.zol"), 250, 2), 0);
+  int counts[std::size(kAllFileOps)];
+  for (FileOp op : kAllFileOps) counts[static_cast<int>(op)] = counting.faults.OperationCount(op);
+  int finished = 0;
+  for (FileOp op : kAllFileOps) {
+    for (int n = 1; n <= counts[static_cast<int>(op)]; ++n) {
+      SCOPED_TRACE(testing::Message() << "killed at " << FileOpName(op) << " #" << n);
+      setup();
+      const Child killed = Start([&] {
+        TestContext context;
+        context.faults.ArmSignal(op, n, SIGKILL);
+        return ImportSet(context, data("set.zol"), 250, 2);
+      });
+      ASSERT_EQ(Wait(killed).signal, SIGKILL);
+      const bool journal = Exists(SetJournalPath(data("set.zol")));
+      const SetContents left = ContentsOf(data("set.zol"));
+      if (!journal) {
+        const bool old = left.members == 11 && left.digits == std::vector<int>(1050, 1);
+        const bool young = left.members == 3 && left.digits == std::vector<int>(250, 2);
+        EXPECT_TRUE(old || young) << left.members << " members";
+      }
+
+      TestContext context;
+      Problems next = MarkedProblems(120, 3);
+      const ProblemSetResult set = InstallProblemSet<ZolmarProblem>(
+          context, data("set.zol"), [] { return std::string("in.txt"); }, next.Source(), {});
+      ASSERT_TRUE(set.result.ok()) << DescribeRunResult(set.result);
+      EXPECT_EQ(set.notices.size(), journal ? 1u : 0u);
+      finished += journal;
+      const SetContents now = ContentsOf(data("set.zol"));
+      EXPECT_EQ(now.members, 2);
+      EXPECT_EQ(now.digits, std::vector<int>(120, 3));
+      EXPECT_EQ(dataDir.Entries(), (std::vector<std::string>{"set-002.zol", "set.zol"}));
+    }
+  }
+  // Some kill must fall inside the install, or the finishing went untried.
+  EXPECT_GT(finished, 0);
 }
 
 }  // namespace

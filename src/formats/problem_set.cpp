@@ -1,0 +1,329 @@
+#include "formats/problem_set.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include <sys/resource.h>
+
+#include "platform/file_operations.h"
+#include "platform/paths.h"
+
+namespace zeb {
+namespace {
+
+constexpr const char* kJournalHeading = "zebconv set 1";
+
+// A path that names the same file from any current directory.
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+// What the journal of an install records: the count of members, and for each
+// the complete file that is renamed over it.
+struct SetJournal {
+  int members = 0;
+  std::vector<std::pair<std::string, std::string>> renames;  // (file, member)
+};
+
+std::string JournalText(const SetJournal& journal) {
+  std::string text = std::string(kJournalHeading) + "\n" + std::to_string(journal.members) + "\n";
+  for (const auto& [file, member] : journal.renames) text += file + "\t" + member + "\n";
+  return text;
+}
+
+bool ParseJournal(const std::string& text, SetJournal& journal) {
+  std::istringstream lines(text);
+  std::string line;
+  if (!std::getline(lines, line) || line != kJournalHeading) return false;
+  if (!std::getline(lines, line)) return false;
+  journal.members = std::atoi(line.c_str());
+  if (journal.members < 1) return false;
+  while (std::getline(lines, line)) {
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos) return false;
+    journal.renames.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return true;
+}
+
+bool Exists(FileSystem& files, const std::string& path) {
+  FileInfo info;
+  return files.LinkStat(path, &info).ok();
+}
+
+// Writes the journal whole and durable (a file of its own renamed in).
+Status WriteJournal(FileSystem& files, const std::string& path, const SetJournal& journal) {
+  std::unique_ptr<PendingFile> pending;
+  if (Status created = PendingFile::Create(files, path, &pending, OutputName::kDerived); !created.ok())
+    return created;
+  const std::string text = JournalText(journal);
+  if (!WriteAll(pending->file(), text.data(), static_cast<long>(text.size()))) return pending->file().error();
+  return pending->Commit();
+}
+
+bool ReadJournal(FileSystem& files, const std::string& path, SetJournal& journal) {
+  std::unique_ptr<File> file;
+  if (!files.Open(path, OpenMode::kRead, &file).ok()) return false;
+  std::string text;
+  char chunk[4096];
+  for (long got; (got = file->Read(chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(got));
+  return ParseJournal(text, journal);
+}
+
+// The members beyond `count` that are there, in order: an earlier, larger
+// set's (a gap among them, which a kill left, hides none).
+std::vector<std::string> MembersBeyond(FileSystem& files, const std::string& collection, int count) {
+  std::vector<DirectoryEntry> entries;
+  if (!files.ListDirectory(DirectoryOf(collection), false, &entries).ok()) return {};
+  const std::string stem = std::string(Stem(collection)) + "-";
+  const std::string extension(Extension(collection));
+  std::vector<int> numbers;
+  for (const DirectoryEntry& entry : entries) {
+    const std::string& name = entry.name;
+    if (name.size() < stem.size() + 3 + extension.size() || name.rfind(stem, 0) != 0 ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+      continue;
+    const std::string digits = name.substr(stem.size(), name.size() - stem.size() - extension.size());
+    if (digits.size() < 3 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const int n = std::atoi(digits.c_str());
+    // Only the set's own spelling of the number ("-002", "-1000").
+    if (n > count && SetMemberName(collection, n) == WithBaseName(collection, name)) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  std::vector<std::string> beyond;
+  for (int n : numbers) beyond.push_back(SetMemberName(collection, n));
+  return beyond;
+}
+
+// Finishes the renames that the journal lists and whose files are still
+// there, removes the members beyond its count, then the journal. What it
+// did, for a notice; empty when there was no journal.
+std::string FinishInterruptedInstall(FileSystem& files, const std::string& collection) {
+  const std::string journalPath = SetJournalPath(collection);
+  if (!Exists(files, journalPath)) return {};
+  SetJournal journal;
+  if (!ReadJournal(files, journalPath, journal)) {
+    files.Discard(journalPath);
+    return {};
+  }
+  for (const auto& [file, member] : journal.renames)
+    if (Exists(files, file)) (void)files.Rename(file, member);
+  for (const std::string& member : MembersBeyond(files, collection, journal.members)) (void)files.Remove(member);
+  (void)files.Remove(journalPath);
+  return "finished the import into " + collection + " that was cut short (" + std::to_string(journal.members) +
+         (journal.members == 1 ? " collection)" : " collections)");
+}
+
+// Files of a killed run on the set: under the prefix of a member's files of
+// its own, unlocked. Creating a file under the prefix removes them (the
+// file system's own rule for leftovers); the file made is let go at once.
+void RemoveLeftovers(FileSystem& files, const std::string& collection) {
+  const std::string directory = DirectoryOf(collection);
+  std::vector<DirectoryEntry> entries;
+  if (!files.ListDirectory(directory, false, &entries).ok()) return;
+  const std::string stem = "." + std::string(Stem(collection));
+  const std::string extension = std::string(Extension(collection)) + ".zebconv-";
+  std::vector<std::string> prefixes;
+  for (const DirectoryEntry& entry : entries) {
+    const std::string& name = entry.name;
+    if (entry.type != FileType::kRegular || name.rfind(stem, 0) != 0 || name.size() < 6) continue;
+    const std::string prefix = name.substr(0, name.size() - 6);
+    const std::string middle = prefix.substr(stem.size());
+    // ".NAME.EXT.zebconv-" or ".NAME-NNN.EXT.zebconv-" and six letters.
+    const bool first = middle == extension;
+    const bool later = middle.size() > extension.size() + 1 && middle[0] == '-' &&
+                       middle.compare(middle.size() - extension.size(), extension.size(), extension) == 0;
+    if (first || later) prefixes.push_back(WithBaseName(collection, prefix));
+  }
+  std::sort(prefixes.begin(), prefixes.end());
+  prefixes.erase(std::unique(prefixes.begin(), prefixes.end()), prefixes.end());
+  for (const std::string& prefix : prefixes) {
+    std::unique_ptr<File> file;
+    std::string made;
+    if (files.CreateOwn(prefix, &file, &made).ok()) {
+      file.reset();
+      files.Discard(made);
+    }
+  }
+}
+
+// A set holds each member's file open until the install; a large import has
+// many. The soft limit on open files goes up to the hard one.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  (void)::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// Syncs every member's file, the waits overlapping: each waits for the disk.
+Status SyncAll(std::vector<PreparedCollection>& members) {
+  std::vector<Status> results(members.size());
+  constexpr std::size_t kAtOnce = 64;
+  for (std::size_t from = 0; from < members.size(); from += kAtOnce) {
+    std::vector<std::thread> threads;
+    for (std::size_t i = from; i < std::min(members.size(), from + kAtOnce); ++i)
+      threads.emplace_back([&members, &results, i] { results[i] = members[i].file->file().Sync(); });
+    for (std::thread& thread : threads) thread.join();
+  }
+  for (std::size_t i = 0; i < members.size(); ++i)
+    if (!results[i].ok()) return results[i];
+  return {};
+}
+
+}  // namespace
+
+std::string SetMemberName(const std::string& collection, int n) {
+  if (n == 1) return collection;
+  char number[16];
+  std::snprintf(number, sizeof number, "-%03d", n);
+  return WithBaseName(collection, std::string(Stem(collection)) + number + std::string(Extension(collection)));
+}
+
+std::string SetJournalPath(const std::string& collection) {
+  return SiblingPath(collection, "." + std::string(BaseName(collection)) + ".zebconv-set");
+}
+
+template <class Problem>
+ProblemSetResult InstallProblemSet(const RunContext& context, const std::string& collection,
+                                   const std::function<std::string()>& sourceName,
+                                   const ProblemSource<Problem>& source,
+                                   const std::function<std::string(const std::string& member)>& refuse) {
+  FileSystem& files = context.files;
+  ProblemSetResult set;
+  RaiseOpenFileLimit();
+  // The set is locked by its first name for the whole run. A set that does
+  // not exist yet gets its first name now, an empty file to be replaced by
+  // the first member (a run that comes meanwhile waits for it), and removed
+  // again when nothing is installed.
+  CollectionLock lock(files, collection);
+  bool placeholder = false;
+  if (NothingAtPath(files, collection)) {
+    std::unique_ptr<File> made;
+    placeholder = files.CreateExclusive(collection, &made).ok();
+  }
+  lock.Take();  // also when another run made the first name meanwhile
+  struct Placeholder {
+    FileSystem& files;
+    const std::string& path;
+    const bool& made;
+    const int& installed;
+    ~Placeholder() {
+      FileInfo info;
+      if (made && installed == 0 && files.LinkStat(path, &info).ok() && info.type == FileType::kRegular &&
+          info.size == 0)
+        files.Discard(path);
+    }
+  } removeUnused{files, collection, placeholder, set.collections};
+  if (std::string finished = FinishInterruptedInstall(files, collection); !finished.empty())
+    set.notices.push_back(std::move(finished));
+  RemoveLeftovers(files, collection);
+
+  std::vector<PreparedCollection> members;
+  bool more = true;
+  while (more) {
+    const std::string member = SetMemberName(collection, static_cast<int>(members.size()) + 1);
+    if (std::string why = refuse ? refuse(member) : std::string(); !why.empty()) {
+      set.result.outcome = RunOutcome::kRefused;
+      set.result.file = member;
+      set.refusal = std::move(why);
+      return set;
+    }
+    // Peek: a member is made only for problems that are there.
+    Problem first;
+    if (!source.next(first)) {
+      if (source.failed()) {
+        set.result = FileFailure(RunOutcome::kReadFailed, sourceName(), source.cause ? source.cause() : Status());
+        return set;
+      }
+      break;
+    }
+    bool taken = false;
+    const ProblemSource<Problem> withFirst{[&](Problem& problem) {
+                                             if (!taken) {
+                                               taken = true;
+                                               problem = first;
+                                               return true;
+                                             }
+                                             return source.next(problem);
+                                           },
+                                           source.failed, source.cause};
+    members.push_back(PrepareProblems<Problem>(context, member, sourceName(), withFirst,
+                                               members.empty() ? OutputName::kTyped : OutputName::kDerived));
+    if (!members.back().result.ok()) {
+      set.result = members.back().result;
+      return set;
+    }
+    set.problems += members.back().result.problems;
+    more = members.back().result.problems == CollectionCapacity<Problem>();
+  }
+  if (members.empty()) {
+    set.result.outcome = RunOutcome::kNoProblemFound;
+    set.result.file = sourceName();
+    return set;
+  }
+  if (Status synced = SyncAll(members); !synced.ok()) {
+    set.result = FileFailure(RunOutcome::kWriteFailed, collection, synced);
+    return set;
+  }
+
+  SetJournal journal;
+  journal.members = static_cast<int>(members.size());
+  for (PreparedCollection& member : members)
+    journal.renames.emplace_back(Absolute(member.file->temporaryPath()), Absolute(member.file->target()));
+  const std::string journalPath = SetJournalPath(collection);
+  if (Status written = WriteJournal(files, journalPath, journal); !written.ok()) {
+    set.result = FileFailure(RunOutcome::kWriteFailed, journalPath, written);
+    return set;
+  }
+  set.removed = MembersBeyond(files, collection, journal.members);
+  // From here the journal names every file: none is removed on a failure,
+  // and the next run on the set renames what is left. Each stays open, and
+  // locked, until the run ends.
+  for (PreparedCollection& member : members) member.file->Keep();
+  for (PreparedCollection& member : members) {
+    if (Status renamed = files.Rename(member.file->temporaryPath(), member.file->target(), false); !renamed.ok()) {
+      set.result = FileFailure(RunOutcome::kCannotCreateCollection, member.collectionPath, renamed);
+      if (set.collections > 0) {
+        set.incomplete = true;  // the journal stays: the next run on the set finishes it
+        return set;
+      }
+      // Nothing installed yet: the set stays as it was, without a trace.
+      files.Discard(journalPath);
+      for (PreparedCollection& made : members) files.Discard(made.file->temporaryPath());
+      return set;
+    }
+    ++set.collections;
+  }
+  for (const std::string& stale : set.removed) {
+    if (Status removed = files.Remove(stale); !removed.ok() && removed.code() != ENOENT) {
+      set.incomplete = true;
+      set.result = FileFailure(RunOutcome::kWriteFailed, stale, removed);
+      return set;
+    }
+  }
+  // The set is whole: a journal that could not go would only have the next
+  // run find nothing left to do.
+  files.Discard(journalPath);
+  set.result = RunResult{};
+  set.result.problems = static_cast<int>(std::min<long>(set.problems, 1 << 30));
+  return set;
+}
+
+template ProblemSetResult InstallProblemSet<ZolmarProblem>(
+    const RunContext&, const std::string&, const std::function<std::string()>&,
+    const ProblemSource<ZolmarProblem>&, const std::function<std::string(const std::string&)>&);
+template ProblemSetResult InstallProblemSet<NukaNukaProblem>(
+    const RunContext&, const std::string&, const std::function<std::string()>&,
+    const ProblemSource<NukaNukaProblem>&, const std::function<std::string(const std::string&)>&);
+
+}  // namespace zeb
