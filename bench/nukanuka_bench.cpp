@@ -103,7 +103,9 @@ void BM_ReadNukaNukaText(benchmark::State& state) {
         std::unique_ptr<File> text;
         bench::BenchContext().files.Open(files.text, OpenMode::kRead, &text);
         MemoryFile collection;
-        return RunResult{RunOutcome::kDone, ReadNukaNukaText(collection, *text, 0).problems, "", ""};
+        RunResult read;
+        read.problems = ReadNukaNukaText(collection, *text, 0).problems;
+        return read;
       },
       files.text, kNukaNukaSlots);
 }

@@ -108,7 +108,9 @@ void BM_ReadZolmarText(benchmark::State& state) {
       [&] {
         std::unique_ptr<File> text = bench::OpenForReading(files.text);
         MemoryFile collection;
-        return RunResult{RunOutcome::kDone, ReadZolmarText(collection, *text, 0).problems, "", ""};
+        RunResult read;
+        read.problems = ReadZolmarText(collection, *text, 0).problems;
+        return read;
       },
       files.text, kZolmarSlots);
 }

@@ -49,8 +49,7 @@ std::optional<RunResult> UndoInterruptedAppend(FileSystem& files, File& text, co
       return refused;
     }
     case JournalFound::kFailed:
-      return FileFailure(RunOutcome::kWriteFailed, journalPath,
-                         Status::Error(recovery.error, journalPath));
+      return FileFailure(RunOutcome::kWriteFailed, journalPath, recovery.cause);
     case JournalFound::kNone:
     case JournalFound::kStale:
       break;

@@ -50,7 +50,10 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-JournalRecovery Failure() { return {JournalFound::kFailed, 0, errno}; }
+// The failure of a look at the journal, with errno as its cause.
+JournalRecovery Failure(const std::string& journalPath) {
+  return {JournalFound::kFailed, 0, Status::Error(errno, journalPath)};
+}
 
 }  // namespace
 
@@ -64,32 +67,32 @@ JournalRecovery RecoverAppend(int textFd, const std::string& journalPath) {
   const int journal = ::open(journalPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (journal < 0) {
     if (errno == ENOENT) return {};
-    if (errno == ELOOP) return {JournalFound::kForeign, 0, 0};
-    return Failure();
+    if (errno == ELOOP) return {JournalFound::kForeign, 0, {}};
+    return Failure(journalPath);
   }
   struct stat info;
   if (::fstat(journal, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
     ::close(journal);
-    return {JournalFound::kForeign, 0, 0};
+    return {JournalFound::kForeign, 0, {}};
   }
   char bytes[256];
   const ssize_t got = ::read(journal, bytes, sizeof bytes - 1);
   ::close(journal);
-  if (got < 0) return Failure();
+  if (got < 0) return Failure(journalPath);
 
   Record record;
   struct stat text;
-  if (::fstat(textFd, &text) != 0) return Failure();
+  if (::fstat(textFd, &text) != 0) return Failure(journalPath);
   const bool applies = Parse(std::string(bytes, static_cast<size_t>(got)), record) &&
                        record.device == text.st_dev && record.inode == text.st_ino &&
                        record.length <= text.st_size;
-  JournalRecovery recovery{JournalFound::kStale, 0, 0};
+  JournalRecovery recovery{JournalFound::kStale, 0, {}};
   if (applies) {
     // Cut back and make the cut durable before the journal that asks for it goes.
-    if (::ftruncate(textFd, record.length) != 0 || ::fsync(textFd) != 0) return Failure();
-    recovery = {JournalFound::kUndone, record.length, 0};
+    if (::ftruncate(textFd, record.length) != 0 || ::fsync(textFd) != 0) return Failure(journalPath);
+    recovery = {JournalFound::kUndone, record.length, {}};
   }
-  if (!RemoveAppendJournal(journalPath)) return Failure();
+  if (!RemoveAppendJournal(journalPath)) return Failure(journalPath);
   return recovery;
 }
 

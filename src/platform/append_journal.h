@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/status.h"
+
 namespace zeb {
 
 // The journal's path for the text file at `textPath` (as resolved through
@@ -22,13 +24,13 @@ enum class JournalFound {
   kUndone,     // an unfinished append was cut off; `length` is the text's length now
   kStale,      // a journal of ours that no longer applies (another file, or cut short itself): removed
   kForeign,    // something at the journal's name that is not our journal (a link, another user's file)
-  kFailed,     // the journal or the text could not be read, cut or removed (errno in `error`)
+  kFailed,     // the journal or the text could not be read, cut or removed (`cause` says why)
 };
 
 struct JournalRecovery {
   JournalFound found = JournalFound::kNone;
   std::int64_t length = 0;
-  int error = 0;
+  Status cause;
 };
 
 // Looks for the journal of the open text `textFd` at `journalPath` and undoes

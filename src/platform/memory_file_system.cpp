@@ -265,14 +265,15 @@ JournalRecovery MemoryFileSystem::UndoInterruptedAppend(File& text, const std::s
   if (found == journals_.end()) return {};
   const FileOffset oldLength = found->second;
   const FileOffset length = text.Seek(0, SeekOrigin::kEnd);
-  if (length < 0) return {JournalFound::kFailed, 0, text.error().code()};
+  if (length < 0) return {JournalFound::kFailed, 0, Status::Error(text.error().code(), journalPath)};
   // As on the disk, the cut comes before the journal that asks for it goes.
   if (oldLength <= length) {
-    if (Status cut = text.Truncate(oldLength); !cut.ok()) return {JournalFound::kFailed, 0, cut.code()};
+    if (Status cut = text.Truncate(oldLength); !cut.ok())
+      return {JournalFound::kFailed, 0, Status::Error(cut.code(), journalPath)};
   }
   journals_.erase(journalPath);
-  if (oldLength > length) return {JournalFound::kStale, 0, 0};
-  return {JournalFound::kUndone, oldLength, 0};
+  if (oldLength > length) return {JournalFound::kStale, 0, {}};
+  return {JournalFound::kUndone, oldLength, {}};
 }
 
 Status MemoryFileSystem::BeginAppend(File&, FileOffset oldLength, const std::string& journalPath,

@@ -309,7 +309,7 @@ long CounterVars(long members, long count) {
 }
 
 // All walls joined, by the same distances as the islands, from the first wall
-// in cell order: a wall lies within W - 1 steps of it through walls (W the
+// in cell order (or the first cell that no island reaches): a wall lies within W - 1 steps of it through walls (W the
 // walls of every solution). That is cells x W variables, too many for a large
 // board of small islands, where the cuts below are few; a board of few large
 // islands is the opposite, and there the cuts alone ran to thousands of
@@ -321,12 +321,21 @@ long CounterVars(long members, long count) {
 // has too many walls, stay as they were).
 void WallGridEncoding::EncodeWallDistances() {
   const int top = walls_ - 1;  // the farthest a wall can lie from the first one
+  // A cell that no island reaches is a wall in every solution, and the first
+  // such is then the first wall of the distances, fixed (measured: a sixth
+  // faster on boards of few large islands than the first wall found by the
+  // solver, which needs a variable per cell to say so).
+  int root = -1;
+  for (int cell = 0; cell < cells_ && root < 0; ++cell)
+    if (!grid_.clues[cell] && labels_[cell].empty()) root = cell;
   // before[c]: some wall lies before cell c (in cell order).
   std::vector<int> before(cells_ + 1, 0);
-  for (int cell = 1; cell <= cells_; ++cell) before[cell] = NewVar();
-  for (int cell = 0; cell < cells_; ++cell) {
-    if (before[cell]) Clause({-before[cell], before[cell + 1]});
-    Clause({-Wall(cell), before[cell + 1]});
+  if (root < 0) {
+    for (int cell = 1; cell <= cells_; ++cell) before[cell] = NewVar();
+    for (int cell = 0; cell < cells_; ++cell) {
+      if (before[cell]) Clause({-before[cell], before[cell + 1]});
+      Clause({-Wall(cell), before[cell + 1]});
+    }
   }
   // within[c][k] for k < top; level top is the wall variable itself.
   std::vector<int> first(cells_);
@@ -341,7 +350,11 @@ void WallGridEncoding::EncodeWallDistances() {
       for (int k = 0; k < top; ++k) Clause({-within(cell, k)});
       continue;
     }
-    if (before[cell]) Clause({-within(cell, 0), -before[cell]});
+    if (root >= 0) {
+      Clause({cell == root ? within(cell, 0) : -within(cell, 0)});
+    } else if (before[cell]) {
+      Clause({-within(cell, 0), -before[cell]});
+    }
     for (int k = 0; k < top; ++k) Clause({-within(cell, k), within(cell, k + 1)});
     for (int k = 1; k <= top; ++k) {
       clause.assign({-within(cell, k), within(cell, k - 1)});

@@ -4,10 +4,9 @@
 #include <optional>
 
 #include "collection/collection_runs.h"
-#include "nukanuka/nukanuka_description.h"
 #include "platform/file_system.h"
 #include "text_printout/page_placement.h"
-#include "zolmar/zolmar_description.h"
+#include "collection/kind_description.h"
 
 namespace zeb {
 namespace {
@@ -99,20 +98,6 @@ PageOutputResult PrintPages(const RunContext& context, const KindDescription& ki
   MemoryFile file(std::move(read.bytes));
   PlaceProblems(context, surface, file, kind, flags, pump, result);
   return result;
-}
-
-PageOutputResult PrintZolmarPages(const RunContext& context, DrawingSurface& surface,
-                                  std::string settingsPath, std::string collectionPath,
-                                  const PumpEvents& pump) {
-  return PrintPages(context, ZolmarDescription(), surface, std::move(settingsPath), std::move(collectionPath),
-                    pump);
-}
-
-PageOutputResult PrintNukaNukaPages(const RunContext& context, DrawingSurface& surface,
-                                    std::string settingsPath, std::string collectionPath,
-                                    const PumpEvents& pump) {
-  return PrintPages(context, NukaNukaDescription(), surface, std::move(settingsPath), std::move(collectionPath),
-                    pump);
 }
 
 }  // namespace zeb

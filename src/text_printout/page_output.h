@@ -42,12 +42,4 @@ PageOutputResult PrintPages(const RunContext& context, const KindDescription& ki
                             DrawingSurface& surface, std::string settingsPath,
                             std::string collectionPath, const PumpEvents& pump = {});
 
-// PrintPages of either kind.
-PageOutputResult PrintZolmarPages(const RunContext& context, DrawingSurface& surface,
-                                  std::string settingsPath, std::string collectionPath,
-                                  const PumpEvents& pump = {});
-PageOutputResult PrintNukaNukaPages(const RunContext& context, DrawingSurface& surface,
-                                    std::string settingsPath, std::string collectionPath,
-                                    const PumpEvents& pump = {});
-
 }  // namespace zeb

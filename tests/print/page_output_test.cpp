@@ -1,6 +1,8 @@
 // The page output on a recording surface with chosen metrics: where each
 // problem of a real collection file goes, what is drawn, and when it stops.
 
+#include "nukanuka/nukanuka_description.h"
+#include "zolmar/zolmar_description.h"
 #include "text_printout/page_output.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +33,11 @@ class PageOutputTest : public testing::Test {
 
   PageOutputResult PrintZolmar(const Bytes& collection, const PumpEvents& pump = {}) {
     WriteBytes(zolmar, collection);
-    return PrintZolmarPages(context, surface, settings, zolmar, pump);
+    return PrintPages(context, ZolmarDescription(), surface, settings, zolmar, pump);
   }
   PageOutputResult PrintNukaNuka(const Bytes& collection, const PumpEvents& pump = {}) {
     WriteBytes(nukanuka, collection);
-    return PrintNukaNukaPages(context, surface, settings, nukanuka, pump);
+    return PrintPages(context, NukaNukaDescription(), surface, settings, nukanuka, pump);
   }
 
   struct Where {

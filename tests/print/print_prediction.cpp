@@ -1,3 +1,5 @@
+#include "nukanuka/nukanuka_description.h"
+#include "zolmar/zolmar_description.h"
 #include "print_prediction.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +34,8 @@ PredictedPrint PredictPrint(bool zolmar, const std::string& settingsPath,
   surface.pageHeight = real.PageHeight();
   TestContext context;
   const PageOutputResult result =
-      zolmar ? PrintZolmarPages(context, surface, settingsPath, collectionPath)
-             : PrintNukaNukaPages(context, surface, settingsPath, collectionPath);
+      PrintPages(context, zolmar ? ZolmarDescription() : NukaNukaDescription(), surface, settingsPath,
+                 collectionPath);
   const QRect paintRect = layout.paintRectPixels(kPrintResolution);
   return {DrawnBlocks(surface), result.pages, surface.lineAdvance, surface.charWidth,
           paintRect.x(), paintRect.y()};

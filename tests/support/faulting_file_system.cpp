@@ -197,7 +197,7 @@ Status FaultingFileSystem::CreateDirectories(const std::string& path) {
 }
 
 JournalRecovery FaultingFileSystem::UndoInterruptedAppend(File& text, const std::string& journalPath) {
-  if (Count(FileOp::kJournal) != Decision::kProceed) return {JournalFound::kFailed, 0, kInjectedFaultError};
+  if (Count(FileOp::kJournal) != Decision::kProceed) return {JournalFound::kFailed, 0, Status::Error(kInjectedFaultError, journalPath)};
   return inner_.UndoInterruptedAppend(text, journalPath);
 }
 
