@@ -149,6 +149,10 @@
         <source>ヘルプ - ぜぶ テキストファイルコンバータ</source>
         <translation>Help - Zeb Text File Converter</translation>
     </message>
+    <message>
+        <source>zebconv.html</source>
+        <translation>zebconv-en.html</translation>
+    </message>
 </context>
 <context>
     <name>IMAGE</name>
@@ -405,6 +409,22 @@
     <message>
         <source>ぜぶ テキストファイルコンバータ</source>
         <translation>Zeb Text File Converter</translation>
+    </message>
+    <message>
+        <source>データファイル名</source>
+        <translation>Collection file name</translation>
+    </message>
+    <message>
+        <source>データファイルの一覧</source>
+        <translation>Collection files in the folder</translation>
+    </message>
+    <message>
+        <source>テキストファイル名</source>
+        <translation>Text file name</translation>
+    </message>
+    <message>
+        <source>テキストファイルの一覧</source>
+        <translation>Text files in the folder</translation>
     </message>
 </context>
 <context>

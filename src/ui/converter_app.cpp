@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include "ui/main_dialog.h"
 
@@ -38,7 +39,13 @@ bool CConverterApp::InitInstance(const std::string& file) {
   mainWindow_ = std::make_unique<CMainDialog>(context_);
   services_.setMainWindow(mainWindow_.get());
   mainWindow_->show();
-  if (!file.empty()) mainWindow_->OpenFile(absolute.toStdString());
+  // Opened once the event loop runs, when the windows that the main window
+  // opens for it have been attached.
+  if (!file.empty()) {
+    QTimer::singleShot(0, mainWindow_.get(), [this, path = absolute.toStdString()] {
+      mainWindow_->OpenFile(path);
+    });
+  }
   return true;
 }
 

@@ -29,7 +29,8 @@ class CConverterApp {
 
   // false when another copy runs (it has been brought forward, and asked to
   // open `file` when one is given): the program then ends at once. Otherwise
-  // the main window is shown, with `file` opened in it (CMainDialog::OpenFile).
+  // the main window is shown, and `file` opened in it (CMainDialog::OpenFile)
+  // once the event loop runs.
   bool InitInstance(const std::string& file = {});
 
   // Runs the event loop until the window's close request or its exit button.

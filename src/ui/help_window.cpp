@@ -21,9 +21,11 @@ std::vector<QString> HelpDirectories() {
   return directories;
 }
 
+QString HelpFileName() { return QCoreApplication::translate("Help", kHelpFileName); }
+
 QString FindHelpDocument(const std::vector<QString>& directories) {
   for (const QString& directory : directories) {
-    const QFileInfo document(QDir(directory), QString::fromLatin1(kHelpFileName));
+    const QFileInfo document(QDir(directory), HelpFileName());
     if (document.isFile() && document.isReadable()) return QDir::cleanPath(document.absoluteFilePath());
   }
   return {};

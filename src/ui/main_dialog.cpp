@@ -101,6 +101,12 @@ void CMainDialog::TakeControls() {
            IDC_DATA_LABEL, IDC_DATA_TYPE);
   takePane(text_, QStringLiteral("text"), IDC_TEXT_FRAME, IDC_TEXT_NAME, IDC_TEXT_LIST,
            IDC_TEXT_LABEL, IDC_TEXT_TYPE);
+  // What a screen reader calls the fields and lists, which have no caption of
+  // their own.
+  data_.field->setAccessibleName(QCoreApplication::translate("MAIN", "データファイル名"));
+  data_.list->setAccessibleName(QCoreApplication::translate("MAIN", "データファイルの一覧"));
+  text_.field->setAccessibleName(QCoreApplication::translate("MAIN", "テキストファイル名"));
+  text_.list->setAccessibleName(QCoreApplication::translate("MAIN", "テキストファイルの一覧"));
   toData_ = controls.Take<QPushButton>(IDC_TO_DATA, QStringLiteral("toData"));
   recognize_ = controls.Take<QCheckBox>(IDC_RECOGNIZE, QStringLiteral("recognize"));
   toText_ = controls.Take<QPushButton>(IDC_TO_TEXT, QStringLiteral("toText"));
@@ -485,7 +491,17 @@ bool CMainDialog::DropFile(PaneId id, const std::string& path) {
 }
 
 bool CMainDialog::OpenFile(const std::string& path) {
-  if (DropFile(PaneId::kData, path) || DropFile(PaneId::kText, path)) return true;
+  if (DropFile(PaneId::kData, path)) {
+    // A collection is shown in its own window too, where there is one.
+    if (collectionOpener_) {
+      const std::string absolute =
+          QFile::encodeName(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath())
+              .toStdString();
+      collectionOpener_(absolute, SelectedKind(), CollectionAction::kView);
+    }
+    return true;
+  }
+  if (DropFile(PaneId::kText, path)) return true;
   const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
   if (info.isDir()) {
     data_.list->setFocus();
@@ -691,7 +707,8 @@ void CMainDialog::OnHelp() {
     UserServices& services = context_.services;
     services.Beep();
     services.ShowMessage(
-        MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプファイル( %1 )が見つかりません。"), {kHelpFileName}),
+        MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプファイル( %1 )が見つかりません。"),
+                    {HelpFileName().toStdString()}),
         MessageText(QT_TRANSLATE_NOOP("Messages", "ヘルプ")), kMessageStopOk, MessageOwner::kMainWindow);
     return;
   }

@@ -102,10 +102,10 @@ class CMainDialog : public QDialog {
   void OpenPaneMenu(PaneId pane, const QPoint& at);
 
   // A file named on the command line, or by the desktop for a double click in
-  // a file manager: a collection is shown in the data pane (of its kind), any
-  // other file in the text pane, each listed in its folder and selected; a
-  // folder is listed in the data pane. False, and the user told, when there
-  // is no such file.
+  // a file manager: a collection is shown in the data pane (of its kind) and,
+  // with a collection opener, in the collection window; any other file in the
+  // text pane; each listed in its folder and selected. A folder is listed in
+  // the data pane. False, and the user told, when there is no such file.
   bool OpenFile(const std::string& path);
 
  protected:

@@ -253,7 +253,18 @@ class WindowDesktopTest : public MainWindowFixture {
     const std::string start = window_->DirectoryRecord(PaneId::kData);
     const std::string path = name.isEmpty() ? elsewhere : elsewhere + "/" + name.toStdString();
 
+    std::vector<std::pair<std::string, PuzzleKind>> viewed;
+    window_->SetCollectionOpener([&](const std::string& at, PuzzleKind kind, CollectionAction action) {
+      if (action == CollectionAction::kView) viewed.emplace_back(at, kind);
+    });
     QCOMPARE(window_->OpenFile(path), !pane.isEmpty());
+    // A collection is shown in the collection window too.
+    if (pane == "data" && !name.isEmpty()) {
+      const PuzzleKind kind = typeIndex == 0 ? kKindZolmar : kKindNukaNuka;
+      QCOMPARE(viewed, (std::vector<std::pair<std::string, PuzzleKind>>{{path, kind}}));
+    } else {
+      QVERIFY(viewed.empty());
+    }
     if (pane.isEmpty()) {
       QCOMPARE(services().messages.size(), size_t{1});
       QVERIFY2(lastText().contains(QStringLiteral("absent.zol")), qPrintable(lastText()));

@@ -4,6 +4,9 @@
 // shows untranslated under English fails here.
 #include <cerrno>
 #include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +18,7 @@
 #include "platform/shift_jis.h"
 #include "ui/command_messages.h"
 #include "ui/failure_messages.h"
+#include "ui/help_window.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/main_dialog.h"
 #include "ui/translations.h"
@@ -42,7 +46,12 @@ bool HoldsJapanese(const QString& text) {
 // list entries; the preview lines, which show the text file's own layout,
 // left out.
 QStringList ShownTexts(const QWidget& window) {
-  QStringList texts{window.windowTitle()};
+  QStringList texts{window.windowTitle(), window.accessibleName()};
+  // What a screen reader reads of every control.
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->objectName().startsWith(QStringLiteral("preview")))
+      texts << control->accessibleName() << control->accessibleDescription() << control->toolTip();
+  }
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     if (!label->objectName().startsWith(QStringLiteral("preview"))) texts << label->text();
   }
@@ -153,7 +162,34 @@ class WindowLanguageTest : public MainWindowFixture {
     QCOMPARE(FromSjis(MissingSourceMessage("a.zol")), QStringLiteral("ファイル( a.zol )は存在しません。"));
   }
 
+  // Each language has its help document, and both have the same sections.
+  void eachLanguageHasItsHelp_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("document");
+    QTest::newRow("Japanese") << "ja_JP" << "zebconv.html";
+    QTest::newRow("English") << "en_US" << "zebconv-en.html";
+    QTest::newRow("C") << "C" << "zebconv-en.html";
+  }
+  void eachLanguageHasItsHelp() {
+    QFETCH(QString, locale);
+    QFETCH(QString, document);
+    speak(locale.toLatin1().constData());
+    const QString program = QFileInfo(QStringLiteral(ZEBCONV_GUI)).absolutePath();
+    const QString found = FindHelpDocument({program});
+    QCOMPARE(QFileInfo(found).fileName(), document);
+    QCOMPARE(SectionsOf(found), SectionsOf(program + QStringLiteral("/zebconv.html")));
+  }
+
  private:
+  static QStringList SectionsOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("<cannot read %1>").arg(path)};
+    const QString html = QString::fromUtf8(file.readAll());
+    QStringList ids;
+    for (const auto& match : QRegularExpression(QStringLiteral("id=\"([a-z]+)\"")).globalMatch(html))
+      ids << match.captured(1);
+    return ids;
+  }
   static PuzzleKind SelectedKindOf(int index) { return index == 0 ? kKindZolmar : kKindNukaNuka; }
 };
 
