@@ -22,7 +22,7 @@ int WithStandardOutputChecked(CommandStreams& streams, int code) {
 
 int Command::UsageFailure(CommandStreams& streams, std::string_view message) const {
   streams.Err() << "zebconv: " << message;
-  streams.Err() << "usage: zebconv " << synopsis();
+  streams.ErrLines("usage: zebconv " + std::string(synopsis()));
   return kExitUsage;
 }
 
@@ -113,7 +113,7 @@ int RunWords(RunContext& context, CommandStreams& streams, const std::vector<std
         ParseCommandOptions(context.files, rest, command->valuedOptions(), command->flagOptions());
     if (parsed.error) {
       streams.Err() << "zebconv: " << parsed.error->message;
-      streams.Err() << "usage: zebconv " << command->synopsis();
+      streams.ErrLines("usage: zebconv " + std::string(command->synopsis()));
       return kExitUsage;
     }
     return command->Execute(context, streams, *parsed.options, rest);

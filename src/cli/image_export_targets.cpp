@@ -13,7 +13,7 @@ namespace {
 std::optional<int> Check(const ExportRequest& request, ImageExportChoice& choice) {
   if (auto error = ParseImageExport(request.run->files, *request.options, choice)) {
     request.streams->Err() << "zebconv: " << error->message;
-    request.streams->Err() << "usage: zebconv " << kImageExportSynopsis;
+    request.streams->ErrLines(std::string("usage: zebconv ") + kImageExportSynopsis);
     return kExitUsage;
   }
   return std::nullopt;

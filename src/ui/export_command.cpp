@@ -26,7 +26,7 @@ int RunImageExportCommand(RunContext& context, CommandStreams& streams, int argc
   if (!error) error = ParseImageExport(context.files, *parse.options, choice);
   if (error) {
     streams.Err() << "zebconv: " << error->message;
-    streams.Err() << "usage: zebconv " << kImageExportSynopsis;
+    streams.ErrLines(std::string("usage: zebconv ") + kImageExportSynopsis);
     return 2;
   }
   const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();

@@ -21,7 +21,7 @@ namespace {
 
 int UsageFailure(CommandStreams& streams, const std::string& message) {
   streams.Err() << "zebconv: " << message;
-  streams.Err() << "usage: zebconv " << kPrintSynopsis;
+  streams.ErrLines("usage: zebconv " + std::string(kPrintSynopsis));
   return 2;
 }
 

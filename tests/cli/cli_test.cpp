@@ -93,6 +93,8 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithTheUsageOnStderr) {
     for (const auto& word : arguments) joined += word + " ";
     EXPECT_EQ(result.exitCode, 2) << joined;
     EXPECT_NE(result.err.find("usage"), std::string::npos) << joined;
+    // A synopsis of several lines is printed as lines, not with escaped line ends.
+    EXPECT_EQ(result.err.find("\\x0A"), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "") << joined;
   }
   // Nothing was created by a refused command.
