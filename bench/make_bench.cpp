@@ -1,6 +1,9 @@
 // The makers alone, on one core: ZOLMAR problems made per second (without
 // options, and minimal with a half-turn symmetry), and the median time to
-// make one NukaNuka problem of 10 x 10, 20 x 20 and 36 x 20.
+// make one NukaNuka problem of 10 x 10, 20 x 20 and 36 x 20. Then the
+// editor's live verdict (JudgeBoard) on a made problem with one number or
+// given taken away, as after a key press: several solutions and the cells
+// where two differ, or none.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 
 #include "make/nukanuka_maker.h"
 #include "make/zolmar_maker.h"
+#include "solve/board_verdict.h"
 
 namespace zeb {
 namespace {
@@ -49,6 +53,38 @@ void NukaNukaMade(benchmark::State& state) {
 BENCHMARK(NukaNukaMade)->Args({10, 10})->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(NukaNukaMade)->Args({20, 20})->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(NukaNukaMade)->Args({36, 20})->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void ZolmarLiveVerdict(benchmark::State& state) {
+  ZolmarMaker maker({}, 3);
+  std::vector<ZolmarProblem> edited;
+  for (int n = 0; n < 100; ++n) {
+    MadeZolmar made;
+    maker.Make(made);
+    ZolmarProblem problem;
+    std::copy(made.givens.begin(), made.givens.end(), problem.cells.begin());
+    *std::find_if(problem.cells.begin(), problem.cells.end(), [](std::uint8_t c) { return c != 0; }) = 0;
+    edited.push_back(problem);
+  }
+  std::size_t next = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(JudgeBoard(edited[next++ % edited.size()]));
+}
+BENCHMARK(ZolmarLiveVerdict)->Unit(benchmark::kMicrosecond);
+
+void NukaNukaLiveVerdict(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  NukaNukaMaker maker({width, height, Symmetry::kNone}, 5);
+  std::vector<NukaNukaProblem> edited;
+  for (int n = 0; n < 5; ++n) {
+    MadeNukaNuka made;
+    maker.Make(made);
+    NukaNukaProblem problem{1, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(height), made.problem.clues};
+    *std::find_if(problem.cells.begin(), problem.cells.end(), [](std::uint8_t c) { return c != 0; }) = 0;
+    edited.push_back(problem);
+  }
+  std::size_t next = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(JudgeBoard(edited[next++ % edited.size()]));
+}
+BENCHMARK(NukaNukaLiveVerdict)->Args({20, 20})->Args({36, 20})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zeb
