@@ -11,6 +11,8 @@
 //   PlacesOf(bytes)            where a collection's problems lie in its bytes
 //   ProblemAt(bytes, place)    the problem that lies there
 //   FromGrid(grid)             a drawn grid's cells as a problem to solve
+//   ForEachGridByte(p, take)   the bytes of the problem's grid, its size too
+//   SameGrid(a, b)             whether two problems have one grid
 //   kGivensFormOfSolution      whether a solution can be told as givens alone
 //   AsGivens(p)                a solved problem with every cell a given
 //   kSolveBatch                problems handed to a solving job at a time

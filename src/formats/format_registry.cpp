@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "formats/collection_problems.h"
 #include "formats/nukanuka_pzprv3_format.h"
 #include "formats/nukanuka_quoted_format.h"
 #include "formats/nukanuka_rows_format.h"
@@ -48,14 +49,9 @@ void Mix(std::uint64_t& digest, std::uint8_t byte) {
   digest = (digest ^ byte) * 1099511628211ull;
 }
 
-void MixProblem(std::uint64_t& digest, const ZolmarProblem& problem) {
-  for (std::uint8_t cell : problem.cells) Mix(digest, cell);
-}
-
-void MixProblem(std::uint64_t& digest, const NukaNukaProblem& problem) {
-  Mix(digest, problem.width);
-  Mix(digest, problem.height);
-  for (std::uint8_t cell : problem.cells) Mix(digest, cell);
+template <class Problem>
+void MixProblem(std::uint64_t& digest, const Problem& problem) {
+  ProblemTraits<Problem>::ForEachGridByte(problem, [&digest](std::uint8_t byte) { Mix(digest, byte); });
 }
 
 template <class Problem>

@@ -9,11 +9,6 @@
 namespace zeb {
 namespace {
 
-bool Same(const ZolmarProblem& a, const ZolmarProblem& b) { return a.cells == b.cells; }
-bool Same(const NukaNukaProblem& a, const NukaNukaProblem& b) {
-  return a.width == b.width && a.height == b.height && a.cells == b.cells;
-}
-
 // The problems that a conversion in `format` would store.
 template <class Problem>
 std::vector<Problem> FirstCollection(const Format<Problem>& format, const std::string& path,
@@ -40,7 +35,7 @@ std::optional<PublicReading> PublicReadingOf(const RunContext& run, const std::s
   const std::vector<Problem> ours = FirstCollection(*FindFormat<Problem>(kOwnFormatName), textPath, context);
   const bool same = theirs.size() == ours.size() &&
                     std::equal(theirs.begin(), theirs.end(), ours.begin(),
-                               [](const Problem& a, const Problem& b) { return Same(a, b); });
+                               ProblemTraits<Problem>::SameGrid);
   if (same || theirs.empty()) return std::nullopt;
   return PublicReading{std::string(detection.format->name), static_cast<int>(theirs.size())};
 }

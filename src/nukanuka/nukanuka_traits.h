@@ -29,6 +29,16 @@ struct ProblemTraits<NukaNukaProblem> {
   static std::vector<ProblemPlace> PlacesOf(const std::vector<std::uint8_t>& bytes);
   static NukaNukaProblem ProblemAt(const std::vector<std::uint8_t>& bytes, const ProblemPlace& place);
   static NukaNukaProblem FromGrid(const GridProblem& grid);
+  // The grid's bytes, its size first, for telling two readings apart.
+  template <class Take>
+  static void ForEachGridByte(const NukaNukaProblem& problem, Take take) {
+    take(problem.width);
+    take(problem.height);
+    for (std::uint8_t cell : problem.cells) take(cell);
+  }
+  static bool SameGrid(const NukaNukaProblem& a, const NukaNukaProblem& b) {
+    return a.width == b.width && a.height == b.height && a.cells == b.cells;
+  }
   // Walls and dots have no form as givens.
   static constexpr bool kGivensFormOfSolution = false;
   // One wall puzzle to a solving job at a time: one can be large and slow.

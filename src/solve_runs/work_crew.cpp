@@ -1,8 +1,17 @@
 #include "solve_runs/work_crew.h"
 
+#include <sched.h>
+
 namespace zeb {
 
-int DefaultJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+// The cores this process may run on (taskset, a container's share), not all
+// of the machine's: more threads than that only take turns.
+int DefaultJobs() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 WorkCrew::WorkCrew(int jobs) : jobs_(std::max(1, jobs)) {
   if (jobs_ > 1)

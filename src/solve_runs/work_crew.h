@@ -16,7 +16,8 @@
 
 namespace zeb {
 
-// The number of jobs that --jobs means when it is not given: one per core.
+// The number of jobs that --jobs means when it is not given: one per core
+// that the process may run on.
 int DefaultJobs();
 
 class WorkCrew {

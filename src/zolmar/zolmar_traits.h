@@ -28,6 +28,12 @@ struct ProblemTraits<ZolmarProblem> {
   static std::vector<ProblemPlace> PlacesOf(const std::vector<std::uint8_t>& bytes);
   static ZolmarProblem ProblemAt(const std::vector<std::uint8_t>& bytes, const ProblemPlace& place);
   static ZolmarProblem FromGrid(const GridProblem& grid);
+  // The grid's bytes, in order, for telling two readings apart.
+  template <class Take>
+  static void ForEachGridByte(const ZolmarProblem& problem, Take take) {
+    for (std::uint8_t cell : problem.cells) take(cell);
+  }
+  static bool SameGrid(const ZolmarProblem& a, const ZolmarProblem& b) { return a.cells == b.cells; }
   // Every solved cell is a digit: the solution can be told as givens.
   static constexpr bool kGivensFormOfSolution = true;
   // Problems handed to a solving job at a time: many of the quick 9x9 ones,
