@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
-#include <system_error>
 #include <thread>
 
 #include <sys/resource.h>
@@ -21,9 +20,8 @@ constexpr const char* kJournalHeading = "zebconv set 1";
 
 // A path that names the same file from any current directory.
 std::string Absolute(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return error ? path : absolute.lexically_normal().string();
+  const std::optional<std::string> absolute = AbsolutePath(path);
+  return absolute ? NormalPath(*absolute) : path;
 }
 
 // What the journal of an install records: the count of members, and for each
