@@ -307,6 +307,74 @@
         <source>形式を選んで書き出す</source>
         <translation>Export in a format</translation>
     </message>
+    <message>
+        <source>%1行%2列</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>問題番号%1</source>
+        <translation>Problem %1</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>幅(&amp;W)</source>
+        <translation>&amp;Width</translation>
+    </message>
+    <message>
+        <source>盤の幅</source>
+        <translation>Board width</translation>
+    </message>
+    <message>
+        <source>高さ(&amp;H)</source>
+        <translation>&amp;Height</translation>
+    </message>
+    <message>
+        <source>盤の高さ</source>
+        <translation>Board height</translation>
+    </message>
+    <message>
+        <source>問題を編集(&amp;E)</source>
+        <translation>&amp;Edit problem</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>編集を終える(&amp;Q)</source>
+        <translation>&amp;Quit editing</translation>
+    </message>
+    <message>
+        <source>ほか%1マス</source>
+        <translation>%1 more cells</translation>
+    </message>
+    <message>
+        <source> (印のマス: %1)</source>
+        <translation> (marked cells: %1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>、前の判定: </source>
+        <translation>, verdict before: </translation>
+    </message>
+    <message>
+        <source>、%1を編集中、カーソル %2</source>
+        <translation>, editing %1, cursor %2</translation>
+    </message>
+    <message>
+        <source>、未保存</source>
+        <translation>, not saved</translation>
+    </message>
+    <message>
+        <source>%1を編集</source>
+        <translation>Edit %1</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
