@@ -501,16 +501,6 @@ Please enter the file again.</translation>
 </translation>
     </message>
     <message>
-        <source>ファイル( %1 )は %2 形式の問題 %3 問のようです。
-
-この形式で読み込みますか？
-(いいえ: これまでどおり変換します)</source>
-        <translation>The file ( %1 ) seems to hold %3 problem(s) in the %2 format.
-
-Read it in that format?
-(No: convert it as usual)</translation>
-    </message>
-    <message>
         <source>
 
 原因: %1。</source>
@@ -593,6 +583,28 @@ Please choose a printer or a PDF file to print to.</translation>
     <message>
         <source>ヘルプ</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>ファイル( %1 )は %2 形式の問題 %3 問のようです(うち規則に反する問題 %4 問)。
+これまでどおりに読むと %5 問です(うち規則に反する問題 %6 問)。
+
+この形式で読み込みますか？
+(はい: %3 問すべてを読み込みます。1 ファイルに入りきらない問題は続き番号のファイルに入ります)
+(いいえ: これまでどおり変換します)</source>
+        <translation>The file ( %1 ) seems to hold %3 problem(s) in the %2 format (%4 of them break a rule).
+Read as usual, it holds %5 problem(s) (%6 of them break a rule).
+
+Read it in that format?
+(Yes: read all %3 problems; those beyond one file go into files numbered on)
+(No: convert it as usual)</translation>
+    </message>
+    <message>
+        <source>%1 問を %2 個のファイル( %3 から %4 )に読み込みました。</source>
+        <translation>%1 problems were read into %2 files ( %3 to %4 ).</translation>
+    </message>
+    <message>
+        <source>以前の読み込みで残っていた %1 個のファイル( %2 から %3 )を削除しました。</source>
+        <translation>%1 files left by an earlier import ( %2 to %3 ) were removed.</translation>
     </message>
 </context>
 <context>

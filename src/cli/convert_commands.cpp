@@ -101,7 +101,7 @@ class ConvertCommand : public Command {
     });
     if (!reading) return;
     streams.Err() << "zebconv: the public format " << reading->format << " reads " << text << " otherwise ("
-                  << Problems(reading->problems) << " for the collection); to read it so: zebconv import --from "
+                  << Problems(reading->problems) << "); to read it so: zebconv import --from "
                   << reading->format << " " << text << " " << collection;
   }
 

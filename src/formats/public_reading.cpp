@@ -4,66 +4,87 @@
 
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"
+#include "platform/file_operations.h"
 #include "platform/file_system.h"
 
 namespace zeb {
 namespace {
 
-// The problems that a conversion in `format` would store.
+// A reader of the text in `format`, or null when it cannot be opened.
 template <class Problem>
-std::vector<Problem> FirstCollection(const Format<Problem>& format, const std::string& path,
-                                     const ReadContext& context) {
-  std::vector<Problem> problems;
+std::unique_ptr<FormatReader<Problem>> ReaderOf(const Format<Problem>& format, const std::string& path,
+                                                const ReadContext& context) {
   std::unique_ptr<File> text;
-  if (!context.run->files.Open(path, OpenMode::kRead, &text).ok()) return problems;
-  auto reader = format.makeReader(std::move(text), context);
-  Problem problem;
-  while (static_cast<int>(problems.size()) < CollectionCapacity<Problem>() && reader->Next(problem))
-    problems.push_back(problem);
-  return problems;
+  if (!context.run->files.Open(path, OpenMode::kRead, &text).ok()) return nullptr;
+  return format.makeReader(std::move(text), context);
 }
 
 }  // namespace
 
 template <class Problem>
 std::optional<PublicReading> PublicReadingOf(const RunContext& run, const std::string& textPath,
-                                             const std::string& settingsPath) {
+                                             const std::string& settingsPath,
+                                             const std::function<bool(const Problem&)>& breaksRule) {
   const ReadContext context{textPath, settingsPath, {}, nullptr, &run};
   const Detection<Problem> detection = DetectFormat<Problem>(textPath, context, /*publicOnly=*/true);
   if (!detection.format) return std::nullopt;
-  const std::vector<Problem> theirs = FirstCollection(*detection.format, textPath, context);
-  const std::vector<Problem> ours = FirstCollection(*FindFormat<Problem>(kOwnFormatName), textPath, context);
-  const bool same = theirs.size() == ours.size() &&
-                    std::equal(theirs.begin(), theirs.end(), ours.begin(),
-                               ProblemTraits<Problem>::SameGrid);
-  if (same || theirs.empty()) return std::nullopt;
-  return PublicReading{std::string(detection.format->name), static_cast<int>(theirs.size())};
+  // Both readings side by side, one problem at a time, to their ends: the
+  // counts are of the whole text, in memory that does not grow with it.
+  const auto theirs = ReaderOf(*detection.format, textPath, context);
+  const auto ours = ReaderOf(*FindFormat<Problem>(kOwnFormatName), textPath, context);
+  if (!theirs || !ours) return std::nullopt;
+  PublicReading reading{std::string(detection.format->name)};
+  const int capacity = CollectionCapacity<Problem>();
+  bool same = true;
+  Problem a, b;
+  for (bool moreTheirs = true, moreOurs = true; moreTheirs || moreOurs;) {
+    if (moreTheirs) moreTheirs = theirs->Next(a);
+    if (moreOurs) moreOurs = ours->Next(b);
+    same = same && moreTheirs == moreOurs && (!moreTheirs || ProblemTraits<Problem>::SameGrid(a, b));
+    if (moreTheirs) {
+      ++reading.problems;
+      reading.breaking += breaksRule && breaksRule(a);
+    }
+    if (moreOurs && reading.own < capacity) {
+      ++reading.own;
+      reading.ownBreaking += breaksRule && breaksRule(b);
+    }
+  }
+  if (same || reading.problems == 0) return std::nullopt;
+  return reading;
 }
 
 template <class Problem>
-RunResult ConvertInFormat(const RunContext& run, const std::string& collectionPath,
-                          const std::string& textPath, const std::string& format,
-                          const std::string& settingsPath) {
+ProblemSetResult ConvertInFormat(const RunContext& run, const std::string& collectionPath,
+                                 const std::string& textPath, const std::string& format,
+                                 const std::string& settingsPath) {
   const ReadContext context{textPath, settingsPath, {}, nullptr, &run};
   OpenedText<Problem> opened = OpenText<Problem>(textPath, format, context);
-  if (!opened.reader) return FileFailure(RunOutcome::kCannotOpenText, textPath, opened.cause);
+  if (!opened.reader) {
+    ProblemSetResult set;
+    set.result = FileFailure(RunOutcome::kCannotOpenText, textPath, opened.cause);
+    return set;
+  }
   FormatReader<Problem>& reader = *opened.reader;
   const ProblemSource<Problem> source{[&reader](Problem& p) { return reader.Next(p); },
                                       [&reader] { return reader.failed(); },
                                       [&reader] { return reader.cause(); }};
-  return StoreProblems<Problem>(run, collectionPath, textPath, source);
+  return InstallProblemSet<Problem>(
+      run, collectionPath, [&textPath] { return textPath; }, source,
+      [&run, &textPath](const std::string& member) {
+        return IsSameFile(run.files, textPath, member) ? "will not import " + textPath + " into itself"
+                                                       : std::string();
+      });
 }
 
-template std::optional<PublicReading> PublicReadingOf<ZolmarProblem>(const RunContext&,
-                                                                     const std::string&,
-                                                                     const std::string&);
-template std::optional<PublicReading> PublicReadingOf<NukaNukaProblem>(const RunContext&,
-                                                                       const std::string&,
-                                                                       const std::string&);
-template RunResult ConvertInFormat<ZolmarProblem>(const RunContext&, const std::string&,
+template std::optional<PublicReading> PublicReadingOf<ZolmarProblem>(
+    const RunContext&, const std::string&, const std::string&, const std::function<bool(const ZolmarProblem&)>&);
+template std::optional<PublicReading> PublicReadingOf<NukaNukaProblem>(
+    const RunContext&, const std::string&, const std::string&, const std::function<bool(const NukaNukaProblem&)>&);
+template ProblemSetResult ConvertInFormat<ZolmarProblem>(const RunContext&, const std::string&,
                                                   const std::string&, const std::string&,
                                                   const std::string&);
-template RunResult ConvertInFormat<NukaNukaProblem>(const RunContext&, const std::string&,
+template ProblemSetResult ConvertInFormat<NukaNukaProblem>(const RunContext&, const std::string&,
                                                     const std::string&, const std::string&,
                                                     const std::string&);
 

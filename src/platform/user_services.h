@@ -11,6 +11,10 @@ namespace zeb {
 // Message styles: the icon, the buttons and the default button of a message box.
 inline constexpr unsigned kMessageStopOk = 0x0010;             // stop icon, OK
 inline constexpr unsigned kMessageQuestionYesNo = 0x0124;      // question icon, Yes/No, No the default
+inline constexpr unsigned kMessageQuestionYesNoYesFirst = 0x0024;  // the same, Yes the default
+
+// True for a style whose default button is the second (No).
+constexpr bool IsSecondButtonDefault(unsigned style) { return (style & 0x0F00) == 0x0100; }
 inline constexpr unsigned kMessageInformationOk = 0x0040;      // information icon, OK
 
 // True for a style with the Yes and No buttons, which asks the user a question.

@@ -215,6 +215,15 @@ CheckResult NukaNukaCellRuleBroken(const NukaNukaProblem& problem) {
   return marked.WallBlock();
 }
 
+CheckResult CheckNukaNukaRules(const NukaNukaProblem& problem) {
+  if (!HasGrid(problem)) return MakeCheck(CheckVerdict::kBadCell, "no cells");
+  const MarkedGrid marked(problem);
+  for (CheckResult (MarkedGrid::*rule)() const : {&MarkedGrid::BadCell, &MarkedGrid::WallBlock,
+                                                    &MarkedGrid::Islands, &MarkedGrid::Walls})
+    if (CheckResult broken = (marked.*rule)(); !broken.ok()) return broken;
+  return CountVerdict(1);
+}
+
 CheckResult CheckNukaNuka(const NukaNukaProblem& problem) {
   NukaNukaProblem solved;
   return SolveAndCheckNukaNuka(problem, solved);

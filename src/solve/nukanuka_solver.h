@@ -38,6 +38,11 @@ inline CheckResult SolveAndCheck(const NukaNukaProblem& problem, NukaNukaProblem
 // The verdict alone.
 CheckResult CheckNukaNuka(const NukaNukaProblem& problem);
 
+// The rules alone, without a search: a cell value that means nothing, or a
+// rule that the marks already break; else ok.
+CheckResult CheckNukaNukaRules(const NukaNukaProblem& problem);
+inline CheckResult CheckRules(const NukaNukaProblem& problem) { return CheckNukaNukaRules(problem); }
+
 // The first of the verdict's checks that need no island: a grid without
 // cells, a cell value that means nothing, a 2x2 wall; else ok.
 CheckResult NukaNukaCellRuleBroken(const NukaNukaProblem& problem);

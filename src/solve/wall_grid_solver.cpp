@@ -94,7 +94,9 @@ class WallGridEncoding {
   // Whether the walls' distances are worth adding now, after `satCalls` runs.
   bool WantWallDistances(int satCalls) const {
     constexpr int kCutRuns = 15;
-    constexpr long kMostVariables = 400000;
+    // About 200 bytes a variable with its clauses: at most some 30 MB. (At
+    // 400,000, making 36 x 20 problems passed 100 MB.)
+    constexpr long kMostVariables = 150000;
     return !wallDistances_ && satCalls >= kCutRuns && walls_ >= 2 &&
            static_cast<long>(cells_) * walls_ <= kMostVariables;
   }

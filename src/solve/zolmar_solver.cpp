@@ -181,6 +181,13 @@ CheckResult ZolmarRuleBroken(const ZolmarProblem& problem) {
   return Repeat(problem);
 }
 
+CheckResult CheckZolmarRules(const ZolmarProblem& problem) {
+  DigitGrid givens;
+  if (GivensOfSoundProblem(problem, givens)) return CountVerdict(1);
+  if (CheckResult bad = BadCell(problem); !bad.ok()) return bad;
+  return Repeat(problem);
+}
+
 CheckResult CheckZolmar(const ZolmarProblem& problem) {
   ZolmarProblem solved;
   return SolveAndCheckZolmar(problem, solved);

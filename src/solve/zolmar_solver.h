@@ -32,6 +32,12 @@ inline CheckResult SolveAndCheck(const ZolmarProblem& problem, ZolmarProblem& so
 // The verdict alone.
 CheckResult CheckZolmar(const ZolmarProblem& problem);
 
+// The rules alone, without a search: a cell value that means nothing, or a
+// digit twice in a row, column or box; else ok ("unique" stands for "keeps
+// the rules" here).
+CheckResult CheckZolmarRules(const ZolmarProblem& problem);
+inline CheckResult CheckRules(const ZolmarProblem& problem) { return CheckZolmarRules(problem); }
+
 // The first of the verdict's checks that look at the cells alone: a cell
 // value that means nothing, a digit twice in a row, column or box; else ok.
 CheckResult ZolmarRuleBroken(const ZolmarProblem& problem);

@@ -54,11 +54,28 @@ std::string ToDataQuestion(std::string_view source, std::string_view target,
                      {source});
 }
 
-std::string PublicFormatQuestion(std::string_view name, std::string_view format, int problems) {
-  return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )は %2 形式の問題 %3 問のようです。\n\n"
+std::string PublicFormatQuestion(std::string_view name, std::string_view format, int problems, int breaking,
+                                 int own, int ownBreaking) {
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )は %2 形式の問題 %3 問のようです"
+                                                   "(うち規則に反する問題 %4 問)。\n"
+                                                   "これまでどおりに読むと %5 問です(うち規則に反する問題 %6 問)。\n\n"
                                                    "この形式で読み込みますか？\n"
+                                                   "(はい: %3 問すべてを読み込みます。1 ファイルに入りきらない問題は"
+                                                   "続き番号のファイルに入ります)\n"
                                                    "(いいえ: これまでどおり変換します)"),
-                     {name, format, std::to_string(problems)});
+                     {name, format, std::to_string(problems), std::to_string(breaking), std::to_string(own),
+                      std::to_string(ownBreaking)});
+}
+
+std::string ImportedSetMessage(long problems, int collections, std::string_view first, std::string_view last) {
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "%1 問を %2 個のファイル( %3 から %4 )に読み込みました。"),
+                     {std::to_string(problems), std::to_string(collections), first, last});
+}
+
+std::string RemovedMembersMessage(int count, std::string_view first, std::string_view last) {
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "以前の読み込みで残っていた %1 個のファイル( %2 から %3 )を"
+                                                   "削除しました。"),
+                     {std::to_string(count), first, last});
 }
 
 }  // namespace zeb

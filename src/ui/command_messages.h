@@ -23,6 +23,13 @@ std::string ToDataQuestion(std::string_view source, std::string_view target,
 // The question when a public format reads the text `name` otherwise than the
 // own reader: that it looks like `format` with `problems` problems, and
 // whether to read it so.
-std::string PublicFormatQuestion(std::string_view name, std::string_view format, int problems);
+// The question when a public format reads a text otherwise: both readings'
+// counts, and how many of each break a rule of the puzzle.
+std::string PublicFormatQuestion(std::string_view name, std::string_view format, int problems, int breaking,
+                                 int own, int ownBreaking);
+// After an import in a public format that filled several collections, or
+// removed those an earlier, larger import had left.
+std::string ImportedSetMessage(long problems, int collections, std::string_view first, std::string_view last);
+std::string RemovedMembersMessage(int count, std::string_view first, std::string_view last);
 
 }  // namespace zeb

@@ -522,9 +522,10 @@ void CMainDialog::ShowError(const std::string& text, QWidget* focus) {
   focus->setFocus();
 }
 
-bool CMainDialog::Confirm(const std::string& text) {
-  return context_.services.ShowMessage(text, CommandMessageTitle(), kMessageQuestionYesNo,
-                                           MessageOwner::kMainWindow) == MessageAnswer::kYes;
+bool CMainDialog::Confirm(const std::string& text, bool yesFirst) {
+  return context_.services.ShowMessage(text, CommandMessageTitle(),
+                                       yesFirst ? kMessageQuestionYesNoYesFirst : kMessageQuestionYesNo,
+                                       MessageOwner::kMainWindow) == MessageAnswer::kYes;
 }
 
 bool CMainDialog::CheckCollectionSource(CollectionSource& source) {
@@ -607,13 +608,17 @@ void CMainDialog::OnConvertToData() {
       PathIgnoringCase(context_.files, data_.directory, ImportedCollectionNameFor(name, extension));
   std::optional<RunResult> result;
   std::string written = target;
+  std::optional<ProblemSetResult> set;
   if (Confirm(ToDataQuestion(NameForMessage(*source), NameForMessage(target), pattern))) {
     // A text that a public format reads otherwise may be taken in that format.
-    const auto confirm = [this](const std::string& question) { return Confirm(question); };
+    const auto confirm = [this](const std::string& question, bool yesFirst) { return Confirm(question, yesFirst); };
     if (!IsSameFile(context_.files, *source, imported)) {
-      result = ConvertInPublicFormatOnRequest(context_, SelectedKind(), settingsPath_, imported, *source,
-                                              NameForMessage(*source), confirm);
-      if (result) written = imported;
+      set = ConvertInPublicFormatOnRequest(context_, SelectedKind(), settingsPath_, imported, *source,
+                                           NameForMessage(*source), confirm);
+      if (set) {
+        result = set->result;
+        written = imported;
+      }
     }
     // The collection's path comes before the text's.
     if (!result) {
@@ -622,7 +627,21 @@ void CMainDialog::OnConvertToData() {
   }
   RefreshDataPane();
   RefreshTextPane();
+  if (set && set->result.ok()) TellImportedSet(*set, imported);
   if (result) ShowRunResult(*result, data_, written);
+}
+
+void CMainDialog::TellImportedSet(const ProblemSetResult& set, const std::string& collection) {
+  std::string text;
+  if (set.collections > 1)
+    text = ImportedSetMessage(set.problems, set.collections, NameForMessage(collection),
+                              NameForMessage(SetMemberName(collection, set.collections)));
+  if (!set.removed.empty())
+    text += (text.empty() ? "" : "\n") + RemovedMembersMessage(static_cast<int>(set.removed.size()),
+                                                                 NameForMessage(set.removed.front()),
+                                                                 NameForMessage(set.removed.back()));
+  if (!text.empty())
+    context_.services.ShowMessage(text, CommandMessageTitle(), kMessageInformationOk, MessageOwner::kMainWindow);
 }
 
 void CMainDialog::ShowRunResult(const RunResult& result, Pane& targetPane,

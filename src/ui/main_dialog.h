@@ -11,6 +11,7 @@
 
 #include "collection/puzzle_kind.h"
 #include "collection/run_result.h"
+#include "formats/problem_set.h"
 #include "settings/run_context.h"
 #include "ui/main_template.h"
 #include "ui/pane_menus.h"
@@ -171,7 +172,11 @@ class CMainDialog : public QDialog {
   };
   bool CheckCollectionSource(CollectionSource& source);
   void ShowError(const std::string& text, QWidget* focus);
-  bool Confirm(const std::string& text);
+  // Yes/No; No the default unless `yesFirst`.
+  bool Confirm(const std::string& text, bool yesFirst = false);
+  // After an import in a public format: the collections it filled beyond the
+  // first, and those of an earlier set it removed.
+  void TellImportedSet(const ProblemSetResult& set, const std::string& collection);
   // After a confirmed run: the target selected in its pane, or the failure told.
   void ShowRunResult(const RunResult& result, Pane& targetPane, const std::string& target);
   // The error box of a command that failed (title "エラー", the stop icon).

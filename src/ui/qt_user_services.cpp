@@ -63,10 +63,11 @@ MessageAnswer QtUserServices::ShowMessage(std::string_view text, std::string_vie
   FitToText(box, box.text());
   // The buttons speak the language of the rest of the window.
   if (question) {
-    box.addButton(QCoreApplication::translate("MessageBox", "はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("MessageBox", "はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no =
         box.addButton(QCoreApplication::translate("MessageBox", "いいえ(&N)"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
+    box.setDefaultButton(IsSecondButtonDefault(style) ? no : yes);
     box.setEscapeButton(no);
   } else {
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

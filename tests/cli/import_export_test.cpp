@@ -205,8 +205,8 @@ namespace {
 TEST_F(ImportExport, ToCollectionNamesImportWhereAPublicFormatReadsOtherwise) {
   WriteText(dir.File("p.txt"), kGrid + "\n" + kGrid + "\n" + kGrid + "\n");
   const ProgramResult result = Run({"to-collection", "p.txt", "set.zol"});
-  EXPECT_NE(result.err.find("zebconv: the public format line reads p.txt otherwise (3 problems for the "
-                            "collection); to read it so: zebconv import --from line p.txt set.zol\n"),
+  EXPECT_NE(result.err.find("zebconv: the public format line reads p.txt otherwise (3 problems); to read it "
+                            "so: zebconv import --from line p.txt set.zol\n"),
             std::string::npos)
       << result.err;
 

@@ -609,7 +609,8 @@ class MainWindowTest : public QObject {
     const auto& question = services().messages[1];
     QVERIFY(Utf8(question.text).contains("line"));
     QVERIFY(Utf8(question.text).contains("50"));
-    QCOMPARE(question.style, kMessageQuestionYesNo);
+    // The public reading keeps the rules: it is the default.
+    QCOMPARE(question.style, kMessageQuestionYesNoYesFirst);
     QCOMPARE(question.title, Sjis("確 認"));
 
     const std::string collection = data + "/euler-096-sudoku-one-line-per-grid-crlf.zol";
@@ -621,6 +622,31 @@ class MainWindowTest : public QObject {
       QCOMPARE(test::ReadBytes(collection), test::ReadBytes(today));
       QCOMPARE(std::filesystem::file_size(collection), std::uintmax_t{16 + 5 * 83 + 95 * 2});
     }
+  }
+
+  // A text of 250 problems in a public format: the question counts all 250,
+  // and Yes imports them all, as the import command does, into the
+  // collection and two more beside it, and says so.
+  void publicFormatQuestionImportsEveryProblem() {
+    const std::string grid = "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+    std::string text;
+    for (int n = 0; n < 250; ++n) text += grid + "\r\n";
+    const std::string data = dataDir() + "/data";
+    std::filesystem::create_directory(data);
+    write(textDir(), "many.txt", text);
+    window_->SetDirectoryRecord(CMainDialog::PaneId::kData, data);
+    window_->RefreshTextPane();
+
+    services().answers = {MessageAnswer::kYes, MessageAnswer::kYes};
+    click("textList", QStringLiteral("many.txt"), true);
+    QCOMPARE(services().messages.size(), size_t{3});
+    const auto& question = services().messages[1];
+    QVERIFY2(Utf8(question.text).contains("250"), qPrintable(Utf8(question.text)));
+    QCOMPARE(question.style, kMessageQuestionYesNoYesFirst);
+    QVERIFY2(Utf8(services().messages[2].text).contains("250"), qPrintable(Utf8(services().messages[2].text)));
+    for (const char* name : {"/many.zol", "/many-002.zol", "/many-003.zol"})
+      QVERIFY2(std::filesystem::exists(data + name), name);
+    QCOMPARE(std::filesystem::file_size(data + "/many-003.zol"), std::uintmax_t{16 + 50 * 83 + 50 * 2});
   }
 
   void answerNoChangesNoFile() {

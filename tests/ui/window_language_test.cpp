@@ -78,7 +78,8 @@ QStringList AllMessages() {
        {CommandMessageTitle(), NoNameMessage(), NotCollectionMessage("a.zol"), CollectionGivenMessage(),
         MissingSourceMessage("a.zol"), ToTextQuestion("a.zol", "a.txt"),
         ToDataQuestion("a.txt", "a.zol", "*.zol"), ToDataQuestion("a.txt", "a.nuk", "*.nuk"),
-        PublicFormatQuestion("a.txt", "csv", 3), FailureTitle(),
+        PublicFormatQuestion("a.txt", "csv", 3, 1, 2, 0), ImportedSetMessage(250, 3, "a.zol", "a-003.zol"),
+        RemovedMembersMessage(8, "a-004.zol", "a-011.zol"), FailureTitle(),
         NoticeMessage({"a.txt", 12}), PrintFailureMessage(true, "a.pdf", {PrintCause::Kind::kLpFailed, {}, {}}),
         PrintFailureMessage(false, "office", {PrintCause::Kind::kLpFailed, {}, {}}), SameFileMessage("a.txt"),
         NoPrinterMessage()})
