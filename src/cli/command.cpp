@@ -59,6 +59,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     list->push_back(MakeFormatsCommand());
     list->push_back(MakeSolveCommand());
     list->push_back(MakeCheckCommand());
+    list->push_back(MakeMakeCommand());
     list->push_back(MakePreviewCommand());
     list->push_back(MakeListCommand());
     list->push_back(MakePrintCommand());

@@ -70,6 +70,7 @@ std::unique_ptr<Command> MakeImportCommand();
 std::unique_ptr<Command> MakeExportCommand();
 std::unique_ptr<Command> MakeFormatsCommand();
 std::unique_ptr<Command> MakeThumbnailCommand();
+std::unique_ptr<Command> MakeMakeCommand();
 
 // The whole usage text of the program.
 std::string UsageText();

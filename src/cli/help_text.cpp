@@ -38,7 +38,14 @@ const std::vector<OptionHelp> kOptions = {
     {"booklet", "", "with --layout grid: A5 pages imposed two to a side of A4 sheets in folding order"},
     {"pdf", "OUT.pdf", "print to this PDF file"},
     {"printer", "NAME", "print to this print destination"},
-    {"size", "SIZE", "the picture's longer side in pixels (128 without it); also -s"},
+    {"size", "SIZE",
+     "thumbnail: the picture's longer side in pixels (128 without it; also -s); make: a wall puzzle's board, "
+     "WIDTHxHEIGHT, each side 2 to 100"},
+    {"count", "N", "make N problems (1 without it)"},
+    {"givens", "MAX", "make ZOLMAR problems of at most MAX givens (17 to 81)"},
+    {"symmetry", "S", "the made problems' clues keep none, rotational (a half turn), mirror or diagonal symmetry"},
+    {"minimal", "", "make ZOLMAR problems that lose their one solution when any given is taken away"},
+    {"seed", "N", "make the problems that this number makes, the same ones every time (the last line names it)"},
     {"snapshot", "OUT.png", "draw the window into this PNG file once it has shown everything, and close it"},
 };
 
@@ -50,7 +57,7 @@ struct OptionValues {
 };
 constexpr OptionValues kOptionValues[] = {
     {"kind", "zolmar nukanuka", ""}, {"encoding", "utf-8 sjis", ""}, {"line-end", "lf crlf", ""},
-    {"layout", "text grid", ""},     {"paper", "a4 letter a5", ""},  {"per-page", "1 2 4 6 12", ""},
+    {"layout", "text grid", ""},     {"symmetry", "none rotational mirror diagonal", ""},     {"paper", "a4 letter a5", ""},  {"per-page", "1 2 4 6 12", ""},
     {"settings", "", "ini"},         {"pdf", "", "pdf"},             {"snapshot", "", "png"},
 };
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/file_operations.h"
 #include "platform/paths.h"
@@ -154,6 +155,18 @@ void RemoveLeftovers(FileSystem& files, const std::string& collection) {
   }
 }
 
+// A name after the first that another user's file or link holds, in a
+// folder where this user may not replace it (a shared, sticky one): found
+// before anything is made, rather than as a failed rename half-way through
+// the install. The sentence, or empty.
+std::string AnotherUsersName(FileSystem& files, const std::string& member, bool first) {
+  FileInfo info;
+  if (first || ::geteuid() == 0 || !files.LinkStat(member, &info).ok() || info.owner == ::geteuid()) return {};
+  FileInfo folder;
+  if (!files.Stat(DirectoryOf(member), &folder).ok() || !(folder.permissions & 01000)) return {};
+  return member + " is another user's, in a shared folder; it is left as it is";
+}
+
 // A set holds each member's file open until the install; a large import has
 // many. The soft limit on open files goes up to the hard one.
 void RaiseOpenFileLimit() {
@@ -188,7 +201,7 @@ std::string SetMemberName(const std::string& collection, int n) {
 }
 
 std::string SetJournalPath(const std::string& collection) {
-  return SiblingPath(collection, "." + std::string(BaseName(collection)) + ".zebconv-set");
+  return WithBaseName(collection, "." + std::string(BaseName(collection)) + ".zebconv-set");
 }
 
 template <class Problem>
@@ -230,7 +243,9 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
   bool more = true;
   while (more) {
     const std::string member = SetMemberName(collection, static_cast<int>(members.size()) + 1);
-    if (std::string why = refuse ? refuse(member) : std::string(); !why.empty()) {
+    std::string why = refuse ? refuse(member) : std::string();
+    if (why.empty()) why = AnotherUsersName(files, member, members.empty());
+    if (!why.empty()) {
       set.result.outcome = RunOutcome::kRefused;
       set.result.file = member;
       set.refusal = std::move(why);

@@ -1,5 +1,6 @@
 #include "viewer/board_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -20,7 +21,7 @@ constexpr double kMostZoom = 16.0;
 // the solution shown or the size changes.
 class BoardView::Canvas : public QWidget {
  public:
-  explicit Canvas(QWidget* parent) : QWidget(parent) {}
+  explicit Canvas(BoardView* board) : QWidget(board), board_(board) {}
   void SetImage(QImage image) {
     image_ = std::move(image);
     update();
@@ -35,9 +36,27 @@ class BoardView::Canvas : public QWidget {
     const QSizeF shown = image_.deviceIndependentSize();
     const QPointF at((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     painter.drawImage(at, image_);
+    PaintMarks(painter);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (const auto cell = board_->CellAt(event->position().toPoint())) emit board_->CellPressed(cell->first, cell->second);
+    QWidget::mousePressEvent(event);
   }
 
  private:
+  // The marked cells filled lightly, the cursor framed.
+  void PaintMarks(QPainter& painter) {
+    const auto& problem = board_->problem_;
+    if (!problem || problem->width <= 0) return;
+    for (int cell : board_->marked_) painter.fillRect(board_->CellRect(cell), QColor(255, 140, 0, 90));
+    if (board_->cursor_ >= 0) {
+      painter.setPen(QPen(palette().highlight().color(), 3));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(board_->CellRect(board_->cursor_).adjusted(2, 2, -2, -2));
+    }
+  }
+
+  BoardView* board_;
   QImage image_;
 };
 
@@ -101,18 +120,39 @@ void BoardView::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+// The picture's border is a fixed share of a cell on each side (board_picture.cpp).
+constexpr double kBorderCells = 0.15;
+
+BoardView::CellGeometry BoardView::Geometry() const {
+  const QSizeF shown = canvas_->image().deviceIndependentSize();
+  return {QPointF((canvas_->width() - shown.width()) / 2, (canvas_->height() - shown.height()) / 2),
+          shown.width() / (problem_->width + 2 * kBorderCells), shown.height() / (problem_->height + 2 * kBorderCells)};
+}
+
 std::optional<std::pair<int, int>> BoardView::CellAt(QPoint point) const {
-  const QImage& image = canvas_->image();
-  if (!problem_ || image.isNull() || problem_->width <= 0 || problem_->height <= 0) return std::nullopt;
-  const QSizeF shown = image.deviceIndependentSize();
-  const QPointF origin((canvas_->width() - shown.width()) / 2, (canvas_->height() - shown.height()) / 2);
-  // The picture's border is a fixed share of a cell on each side (board_picture.cpp).
-  const double across = shown.width() / (problem_->width + 0.3);
-  const double down = shown.height() / (problem_->height + 0.3);
-  const int column = int((point.x() - origin.x()) / across - 0.15);
-  const int row = int((point.y() - origin.y()) / down - 0.15);
-  if (column < 0 || row < 0 || column >= problem_->width || row >= problem_->height) return std::nullopt;
+  if (!problem_ || canvas_->image().isNull() || problem_->width <= 0 || problem_->height <= 0) return std::nullopt;
+  const CellGeometry g = Geometry();
+  const double x = (point.x() - g.origin.x()) / g.across - kBorderCells;
+  const double y = (point.y() - g.origin.y()) / g.down - kBorderCells;
+  if (x < 0 || y < 0) return std::nullopt;
+  const int column = int(x), row = int(y);
+  if (column >= problem_->width || row >= problem_->height) return std::nullopt;
   return std::pair{column, row};
+}
+
+QRectF BoardView::CellRect(int cell) const {
+  if (!problem_ || canvas_->image().isNull() || problem_->width <= 0) return {};
+  const CellGeometry g = Geometry();
+  const int column = cell % problem_->width, row = cell / problem_->width;
+  return QRectF(g.origin.x() + (column + kBorderCells) * g.across, g.origin.y() + (row + kBorderCells) * g.down,
+                g.across, g.down);
+}
+
+void BoardView::SetEditMarks(int cursor, std::vector<int> marked) {
+  if (cursor == cursor_ && marked == marked_) return;
+  cursor_ = cursor;
+  marked_ = std::move(marked);
+  canvas_->update();
 }
 
 }  // namespace zeb::viewer

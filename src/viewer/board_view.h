@@ -1,10 +1,11 @@
 #pragma once
 // BoardView: one problem drawn large, fit to the room it has and zoomed with
-// Ctrl+wheel or the window's zoom commands. It only shows; an editor can grow
-// from it, since it knows the cell under a point.
+// Ctrl+wheel or the window's zoom commands. It shows; the editor (BoardEditor)
+// takes its presses on cells and has it draw the cursor and marked cells.
 
 #include <QScrollArea>
 #include <optional>
+#include <vector>
 
 #include "collection/grid_description.h"
 
@@ -32,8 +33,18 @@ class BoardView : public QScrollArea {
   // The cell (column, row) under `point` of the board, in its coordinates.
   std::optional<std::pair<int, int>> CellAt(QPoint point) const;
 
+  // While editing: the cell of the cursor (row after row, -1 for none) and
+  // the cells the verdict points at, drawn over the problem.
+  void SetEditMarks(int cursor, std::vector<int> marked);
+  int cursorCell() const { return cursor_; }
+  // Where `cell` lies on the drawn board (the widget()'s coordinates).
+  QRectF CellRect(int cell) const;
+  const std::vector<int>& markedCells() const { return marked_; }
+
  signals:
   void ZoomChanged(double zoom);
+  // A press on a cell of the board.
+  void CellPressed(int column, int row);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -42,6 +53,13 @@ class BoardView : public QScrollArea {
  private:
   void SetZoom(double zoom);
   void Redraw();
+  // Where the cells of the drawn grid lie on the canvas.
+  struct CellGeometry {
+    QPointF origin;  // the picture's corner
+    double across;   // a cell's width
+    double down;     // and height
+  };
+  CellGeometry Geometry() const;
   QSize FitSize() const;
 
   class Canvas;
@@ -49,6 +67,8 @@ class BoardView : public QScrollArea {
   std::optional<GridProblem> problem_;
   bool showSolution_ = false;
   double zoom_ = 1.0;
+  int cursor_ = -1;
+  std::vector<int> marked_;
 };
 
 }  // namespace zeb::viewer

@@ -138,6 +138,12 @@ bool CollectionEditor::Paste(int slot, const std::string& text) {
                 keeper_.collection().WithRecord(slot, *pasted.record), slot);
 }
 
+bool CollectionEditor::Put(int slot, const Bytes& record, const QString& text) {
+  const std::optional<Bytes> after = keeper_.collection().WithRecord(slot, record);
+  if (after && *after == keeper_.collection().bytes()) return true;
+  return Change(text, after, slot);
+}
+
 std::vector<int> CollectionEditor::ProblemSlots() const {
   std::vector<int> held;
   for (const GridProblem& problem : keeper_.collection().problems()) held.push_back(problem.slot);

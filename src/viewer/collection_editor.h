@@ -45,6 +45,9 @@ class CollectionEditor : public QObject {
   // the others stay as they were. Tells how it went.
   bool Solve(const std::vector<int>& chosen);
   std::vector<int> ProblemSlots() const;
+  // `record` in place of the slot's, as one step named `text` ("問題番号003を編集").
+  // true when it is in the collection (also when it was there already).
+  bool Put(int slot, const Bytes& record, const QString& text);
 
   // The slot's problem for the clipboard: its text and its picture.
   QMimeData* Copy(int slot) const;

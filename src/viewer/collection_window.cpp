@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -15,12 +16,19 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QUndoGroup>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/paths.h"
+#include "platform/shift_jis.h"
+#include "ui/command_messages.h"
+#include "viewer/slot_text.h"
 #include "ui/file_names.h"
 #include "ui/pane_menus.h"
 #include "viewer/verdict_words.h"
@@ -31,12 +39,38 @@ namespace {
 // Room for a thumbnail and two lines of text under it.
 constexpr QSize kSlotCell(CollectionModel::kThumbnailSide + 24, CollectionModel::kThumbnailSide + 44);
 
+// A new wall puzzle's board, until the keeper sets another.
+constexpr int kNewBoardSide = 10;
+// How long the last verdict stays shown while the next one is searched for.
+constexpr int kJudgingShownAfterMs = 100;
+// The marked cells a screen reader hears, at most.
+constexpr int kCellsTold = 12;
+
+QString CellName(int cell, int width) { return QStringLiteral("%1行%2列").arg(cell / width + 1).arg(cell % width + 1); }
+QString SlotTitle(int slot) { return QStringLiteral("問題番号%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
+
+// The record that stores the edited problem: a ZOLMAR problem keeps its
+// status word; a new one, and every wall puzzle, is stored as the text
+// reader stores one.
+Bytes EditedRecord(const GridProblem& edited, const GridProblem* stored) {
+  if (edited.kind == kKindZolmar) {
+    if (stored) return RecordOf(*stored, edited.cells);
+    ZolmarProblem problem;
+    problem.status = ZOL_STATUS_FROM_TEXT;
+    std::copy_n(edited.cells.begin(), kZolmarCells, problem.cells.begin());
+    return RecordOf(problem);
+  }
+  return RecordOf(NukaNukaProblem{1, static_cast<std::uint8_t>(edited.width), static_cast<std::uint8_t>(edited.height),
+                                  edited.cells});
+}
+
 }  // namespace
 
 CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& format,
                                    std::string settingsPath, std::string path, QWidget* parent)
     : QMainWindow(parent),
-      editor_(std::make_unique<CollectionEditor>(context, format, std::move(settingsPath), path)) {
+      editor_(std::make_unique<CollectionEditor>(context, format, std::move(settingsPath), path)),
+      boardEditor_(std::make_unique<BoardEditor>()) {
   setObjectName(QStringLiteral("collectionWindow"));
   const QString name = DisplayName(std::string(BaseName(path)));
   setWindowTitle(name + QStringLiteral(" - 問題集"));
@@ -64,10 +98,41 @@ CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& f
   showSolution_ = new QCheckBox(QStringLiteral("解答を表示(&A)"));
   showSolution_->setObjectName(QStringLiteral("showSolution"));
   showSolution_->setAccessibleName(QStringLiteral("解答を表示"));
+  board_->installEventFilter(this);
+  verdictLine_ = new QLabel;
+  verdictLine_->setObjectName(QStringLiteral("editVerdict"));
+  verdictLine_->setAccessibleName(QStringLiteral("判定"));
+  verdictLine_->setWordWrap(true);
+  verdictLine_->hide();
+  // The board's size: of the problem being edited, or of a new one.
+  sizeBoxes_ = new QWidget;
+  auto* sizes = new QHBoxLayout(sizeBoxes_);
+  sizes->setContentsMargins(0, 0, 0, 0);
+  const auto addSide = [&](const QString& label, const QString& name, const QString& spoken) {
+    auto* box = new QSpinBox;
+    box->setObjectName(name);
+    box->setAccessibleName(spoken);
+    box->setRange(BoardEditor::kLeastSide, BoardEditor::kMostSide);
+    box->setValue(kNewBoardSide);
+    auto* caption = new QLabel(label);
+    caption->setBuddy(box);
+    sizes->addWidget(caption);
+    sizes->addWidget(box);
+    connect(box, &QSpinBox::valueChanged, this, [this] {
+      if (boardEditor_->editing()) boardEditor_->Resize(width_->value(), height_->value());
+    });
+    return box;
+  };
+  width_ = addSide(QStringLiteral("幅(&W)"), QStringLiteral("boardWidth"), QStringLiteral("盤の幅"));
+  height_ = addSide(QStringLiteral("高さ(&H)"), QStringLiteral("boardHeight"), QStringLiteral("盤の高さ"));
+  sizes->addStretch(1);
+  sizeBoxes_->setVisible(format.kind != kKindZolmar);
   auto* right = new QWidget;
   auto* column = new QVBoxLayout(right);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(board_, 1);
+  column->addWidget(verdictLine_);
+  column->addWidget(sizeBoxes_);
   column->addWidget(showSolution_);
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->addWidget(slotList_);
@@ -80,7 +145,26 @@ CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& f
   BuildMenus();
   BuildStatusBar();
 
-  connect(slotList_->selectionModel(), &QItemSelectionModel::currentChanged, this, &CollectionWindow::ShowSlot);
+  connect(slotList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    // Another slot chosen ends the editing of this one (none chosen, as
+    // while the list is made anew, does not).
+    if (boardEditor_->editing() && currentSlot() >= 0 && currentSlot() != boardEditor_->slot() && !EndEditing()) {
+      SelectSlot(boardEditor_->slot());
+      return;
+    }
+    ShowSlot();
+  });
+  connect(slotList_, &QAbstractItemView::doubleClicked, this, [this] { StartEditing(); });
+  connect(board_, &BoardView::CellPressed, this, [this](int column, int row) {
+    if (!boardEditor_->editing()) return;
+    boardEditor_->SetCursor(column, row);
+    board_->setFocus();
+  });
+  connect(boardEditor_.get(), &BoardEditor::Changed, this, &CollectionWindow::ShowEdit);
+  connect(boardEditor_.get(), &BoardEditor::VerdictChanged, this, [this] {
+    ShowEdit();
+    if (boardEditor_->judging()) QTimer::singleShot(kJudgingShownAfterMs, this, &CollectionWindow::ShowEdit);
+  });
   connect(slotList_, &QWidget::customContextMenuRequested, this, &CollectionWindow::ShowContextMenu);
   connect(showSolution_, &QCheckBox::toggled, actions_[QStringLiteral("showSolution")], &QAction::setChecked);
   connect(actions_[QStringLiteral("showSolution")], &QAction::toggled, showSolution_, &QCheckBox::setChecked);
@@ -132,7 +216,13 @@ QAction* CollectionWindow::action(const QString& name) const {
 }
 
 void CollectionWindow::BuildActions() {
-  QUndoStack& undo = editor_->undoStack();
+  // Undo and redo take back the collection's changes, and while a problem is
+  // edited, its edits.
+  undoGroup_ = new QUndoGroup(this);
+  undoGroup_->addStack(&editor_->undoStack());
+  undoGroup_->addStack(&boardEditor_->undoStack());
+  undoGroup_->setActiveStack(&editor_->undoStack());
+  QUndoGroup& undo = *undoGroup_;
   QAction* undoAction = undo.createUndoAction(this, QStringLiteral("元に戻す(&U)"));
   undoAction->setObjectName(QStringLiteral("undo"));
   undoAction->setShortcut(QKeySequence::Undo);
@@ -180,6 +270,12 @@ void CollectionWindow::BuildActions() {
           &QAction::triggered, board_, &BoardView::ZoomOut);
   connect(AddAction(QStringLiteral("zoomFit"), QStringLiteral("全体を表示(&F)"), QKeySequence(Qt::CTRL | Qt::Key_0)),
           &QAction::triggered, board_, &BoardView::ZoomToFit);
+  connect(AddAction(QStringLiteral("edit"), QStringLiteral("問題を編集(&E)"), {}), &QAction::triggered, this,
+          [this] { StartEditing(); });
+  connect(AddAction(QStringLiteral("save"), QStringLiteral("保存(&S)"), QKeySequence::Save), &QAction::triggered, this,
+          [this] { SaveEdit(); });
+  connect(AddAction(QStringLiteral("endEdit"), QStringLiteral("編集を終える(&Q)"), {}), &QAction::triggered, this,
+          [this] { EndEditing(); });
   connect(AddAction(QStringLiteral("close"), QStringLiteral("閉じる(&X)"), QKeySequence::Close),
           &QAction::triggered, this, &QWidget::close);
 }
@@ -195,11 +291,11 @@ void CollectionWindow::BuildMenus() {
     }
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-  add(file, {"close"});
+  add(file, {"save", "", "close"});
   QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
   add(edit, {"undo", "redo", "", "copy", "paste", "delete", "", "moveUp", "moveDown"});
   QMenu* problems = menuBar()->addMenu(QStringLiteral("問題(&P)"));
-  add(problems, {"solveSelected", "solveAll", "", "checkAgain", "cancelVerdicts"});
+  add(problems, {"edit", "endEdit", "", "solveSelected", "solveAll", "", "checkAgain", "cancelVerdicts"});
   QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
   add(view, {"showSolution", "", "zoomIn", "zoomOut", "zoomFit"});
 
@@ -211,7 +307,8 @@ void CollectionWindow::BuildMenus() {
 
   contextMenu_ = new QMenu(this);
   contextMenu_->setObjectName(QStringLiteral("slotMenu"));
-  add(contextMenu_, {"copy", "paste", "delete", "", "moveUp", "moveDown", "", "solveSelected", "showSolution"});
+  add(contextMenu_, {"edit", "", "copy", "paste", "delete", "", "moveUp", "moveDown", "", "solveSelected",
+                     "showSolution"});
 }
 
 void CollectionWindow::BuildStatusBar() {
@@ -260,6 +357,12 @@ void CollectionWindow::SelectSlot(int slot) {
 }
 
 void CollectionWindow::ShowSlot() {
+  if (boardEditor_->editing()) {
+    ShowEdit();
+    return;
+  }
+  board_->SetEditMarks(-1, {});
+  verdictLine_->hide();
   const int slot = currentSlot();
   const GridProblem* problem = editor_->keeper().collection().Problem(slot);
   std::optional<GridProblem> shown;
@@ -281,6 +384,22 @@ void CollectionWindow::ShowContextMenu(const QPoint& at) {
 }
 
 bool CollectionWindow::eventFilter(QObject* watched, QEvent* event) {
+  // While editing, the board's keys are its own: Delete clears a cell
+  // rather than the window's Delete emptying the slot.
+  if (event->type() == QEvent::ShortcutOverride && watched == board_ && boardEditor_->editing() &&
+      BoardEditor::IsEditingKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress && (watched == board_ || watched == slotList_)) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!boardEditor_->editing() && enter) return StartEditing() || true;
+    if (watched == board_ && boardEditor_->editing()) {
+      if (key.key() == Qt::Key_Escape) return EndEditing() || true;
+      if (boardEditor_->Key(key)) return true;
+    }
+  }
   if (watched == slotList_ && event->type() == QEvent::KeyPress &&
       IsContextMenuKey(*static_cast<QKeyEvent*>(event))) {
     const QRect place = slotList_->visualRect(slotList_->currentIndex());
@@ -294,6 +413,124 @@ bool CollectionWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && editor_->keeper().collection().format())
     editor_->NoticeChangeOnDisk();
   return QMainWindow::event(event);
+}
+
+void CollectionWindow::closeEvent(QCloseEvent* event) {
+  if (boardEditor_->editing() && !EndEditing()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Editing a problem on the board
+
+void CollectionWindow::ShowEdit() {
+  if (!boardEditor_->editing()) {
+    ShowSlot();
+    return;
+  }
+  const GridProblem& problem = boardEditor_->problem();
+  board_->SetShowSolution(false);
+  board_->ShowProblem(problem);
+  const auto& verdict = boardEditor_->verdict();
+  board_->SetEditMarks(boardEditor_->cursor(), verdict ? verdict->cells : std::vector<int>{});
+  {
+    const QSignalBlocker quietWidth(width_), quietHeight(height_);
+    width_->setValue(problem.width);
+    height_->setValue(problem.height);
+  }
+  const QString text = EditDescription();
+  board_->setAccessibleDescription(text);
+  board_->setToolTip(text);
+  verdictLine_->setText(text);
+  verdictLine_->show();
+}
+
+// The verdict first, for the board's accessible text: "複数解 (印のマス: 1行1列、
+// 1行3列)、カーソル 2行3列、未保存", or 判定中 once the search has taken a while.
+QString CollectionWindow::EditDescription() const {
+  const auto& verdict = boardEditor_->verdict();
+  const int width = boardEditor_->problem().width;
+  QString text;
+  if (!verdict || (boardEditor_->judging() && !verdict)) {
+    text = kPendingWord;
+  } else {
+    text = VerdictSentence(verdict->check);
+    if (!verdict->cells.empty()) {
+      QStringList cells;
+      for (int cell : verdict->cells) {
+        if (cells.size() == kCellsTold) {
+          cells << QStringLiteral("ほか%1マス").arg(verdict->cells.size() - kCellsTold);
+          break;
+        }
+        cells << CellName(cell, width);
+      }
+      text += QStringLiteral(" (印のマス: %1)").arg(cells.join(QStringLiteral("、")));
+    }
+    if (boardEditor_->judging()) text = kPendingWord + QStringLiteral("、前の判定: ") + text;
+  }
+  text += QStringLiteral("、%1を編集中、カーソル %2").arg(SlotTitle(boardEditor_->slot()), CellName(boardEditor_->cursor(), width));
+  if (boardEditor_->modified()) text += QStringLiteral("、未保存");
+  return text;
+}
+
+bool CollectionWindow::StartEditing() {
+  const int slot = currentSlot();
+  if (slot < 0) return false;
+  if (boardEditor_->editing()) {
+    if (boardEditor_->slot() == slot) {
+      board_->setFocus();
+      return true;
+    }
+    if (!EndEditing()) return false;
+  }
+  const KindDescription& format = editor_->keeper().format();
+  const GridProblem* stored = editor_->keeper().collection().Problem(slot);
+  GridProblem problem;
+  if (stored) {
+    problem = *stored;
+  } else {
+    problem.kind = format.kind;
+    problem.slot = slot;
+    problem.width = format.kind == kKindZolmar ? 9 : width_->value();
+    problem.height = format.kind == kKindZolmar ? 9 : height_->value();
+    problem.cells.assign(static_cast<std::size_t>(problem.width) * problem.height, 0);
+  }
+  boardEditor_->Start(slot, std::move(problem), !stored);
+  undoGroup_->setActiveStack(&boardEditor_->undoStack());
+  board_->setFocus();
+  return true;
+}
+
+bool CollectionWindow::KeepOrDropEdits() {
+  if (!boardEditor_->modified()) return true;
+  const std::string question = SlotTitle(boardEditor_->slot()).toStdString() + "の変更を保存しますか?";
+  const MessageAnswer answer = editor_->context().services.ShowMessage(
+      Utf8ToSjis(question), CommandMessageTitle(), kMessageQuestionYesNo, MessageOwner::kNone);
+  return answer != MessageAnswer::kYes || SaveEdit();
+}
+
+bool CollectionWindow::EndEditing() {
+  if (!boardEditor_->editing()) return true;
+  if (!KeepOrDropEdits()) return false;
+  boardEditor_->End();
+  undoGroup_->setActiveStack(&editor_->undoStack());
+  ShowSlot();
+  slotList_->setFocus();
+  return true;
+}
+
+bool CollectionWindow::SaveEdit() {
+  if (!boardEditor_->editing()) return false;
+  const int slot = boardEditor_->slot();
+  const GridProblem* stored = editor_->keeper().collection().Problem(slot);
+  const Bytes record = EditedRecord(boardEditor_->problem(), boardEditor_->isNew() ? nullptr : stored);
+  if (!editor_->Put(slot, record, QStringLiteral("%1を編集").arg(SlotTitle(slot)))) return false;
+  boardEditor_->MarkSaved();
+  ShowEdit();
+  return true;
 }
 
 // ---------------------------------------------------------------------------

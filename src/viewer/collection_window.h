@@ -13,6 +13,7 @@
 #include <string>
 
 #include "settings/run_context.h"
+#include "viewer/board_editor.h"
 #include "viewer/board_view.h"
 #include "viewer/collection_editor.h"
 
@@ -23,6 +24,8 @@ class QListView;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
+class QUndoGroup;
 
 namespace zeb::viewer {
 
@@ -46,6 +49,18 @@ class CollectionWindow : public QMainWindow {
   void SelectSlot(int slot);
   QListView* slotList() const { return slotList_; }
   BoardView* board() const { return board_; }
+  BoardEditor& boardEditor() { return *boardEditor_; }
+
+  // Editing the selected slot's problem on the board, or a new one in an
+  // empty slot (a NukaNuka board of the size boxes' size); false when the
+  // slot's record cannot be edited.
+  bool StartEditing();
+  // Ends editing; edits not saved are saved or dropped as the keeper answers.
+  // false when saving failed, and editing goes on.
+  bool EndEditing();
+  // Installs the edited problem into its slot, one step of the collection's
+  // undo stack. true when it is in the collection.
+  bool SaveEdit();
 
   // The commands behind the actions.
   void CopySlot();
@@ -59,6 +74,7 @@ class CollectionWindow : public QMainWindow {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildActions();
@@ -68,8 +84,17 @@ class CollectionWindow : public QMainWindow {
   void ShowSlot();
   void ShowProgress(int found, int total);
   void ShowContextMenu(const QPoint& at);
+  void ShowEdit();
+  QString EditDescription() const;
+  bool KeepOrDropEdits();
 
   std::unique_ptr<CollectionEditor> editor_;
+  std::unique_ptr<BoardEditor> boardEditor_;
+  QUndoGroup* undoGroup_ = nullptr;
+  QWidget* sizeBoxes_ = nullptr;
+  QSpinBox* width_ = nullptr;
+  QSpinBox* height_ = nullptr;
+  QLabel* verdictLine_ = nullptr;
   QListView* slotList_ = nullptr;
   BoardView* board_ = nullptr;
   QCheckBox* showSolution_ = nullptr;

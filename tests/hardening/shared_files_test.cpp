@@ -505,5 +505,24 @@ TEST_F(SharedFiles, AnImportKilledAtAnyStepIsFinishedOrLeftWholeByTheNext) {
   EXPECT_GT(finished, 0);
 }
 
+// The names of a set's members and of its journal, however the first name is
+// given: all beside it, never elsewhere.
+TEST(ImportSetNames, MembersAndJournalLieBesideTheFirstName) {
+  const struct {
+    const char* collection;
+    const char* third;
+    const char* journal;
+  } cases[] = {
+      {"set.zol", "set-003.zol", ".set.zol.zebconv-set"},
+      {"d/set.nuk", "d/set-003.nuk", "d/.set.nuk.zebconv-set"},
+      {"/a/b.c/set.zol", "/a/b.c/set-003.zol", "/a/b.c/.set.zol.zebconv-set"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SetMemberName(c.collection, 1), c.collection);
+    EXPECT_EQ(SetMemberName(c.collection, 3), c.third);
+    EXPECT_EQ(SetJournalPath(c.collection), c.journal);
+  }
+}
+
 }  // namespace
 }  // namespace zeb::test

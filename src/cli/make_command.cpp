@@ -1,0 +1,245 @@
+// zebconv make: problems with exactly one solution, made into collections
+// (the slots after the last problem, and NAME-002 ... beside it when they
+// overflow) or written as a text in a public format.
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/output_file.h"
+#include "formats/format_registry.h"
+#include "formats/problem_set.h"
+#include "kinds/kinds.h"
+#include "make/problem_maker.h"
+#include "make_runs/collection_making.h"
+#include "platform/file_operations.h"
+#include "platform/output_target.h"
+#include "platform/paths.h"
+
+namespace zeb {
+namespace {
+
+constexpr long kMostProblems = 1000000;
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// "WxH" (also "W×H"), each side a number.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  std::size_t at = text.find_first_of("xX");
+  std::size_t after = at + 1;
+  if (at == std::string::npos) {
+    at = text.find("\u00d7");
+    after = at + 2;
+  }
+  if (at == std::string::npos) return false;
+  const auto w = ParseNumber<int>(text.substr(0, at)), h = ParseNumber<int>(text.substr(after));
+  if (!w || !h) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+// The format of --text without --to: one problem a line for ZOLMAR, the
+// editors' board file for NukaNuka.
+std::string DefaultTextFormat(const ZolmarProblem&) { return "line"; }
+std::string DefaultTextFormat(const NukaNukaProblem&) { return "pzprv3"; }
+
+class MakeCommand : public Command {
+ public:
+  std::string_view name() const override { return "make"; }
+  std::string_view synopsis() const override {
+    return "make --kind zolmar [--count N] [--givens MAX] [--symmetry S] [--minimal] [--seed N] COLLECTION\n"
+           "  zebconv make --kind nukanuka --size WxH [--count N] [--symmetry S] [--seed N] COLLECTION\n"
+           "  zebconv make ... --text [--to FORMAT] [--encoding utf-8|sjis] [--line-end lf|crlf] OUTPUT";
+  }
+  std::string_view summary() const override {
+    return "make N problems (1 without --count) with exactly one solution into the slots after the\n"
+           "      last problem of COLLECTION (NAME-002 ... when they overflow), or with --text into OUTPUT\n"
+           "      (- for standard output) in FORMAT; S is none, rotational, mirror or diagonal";
+  }
+  std::vector<std::string> valuedOptions() const override {
+    return {"count", "givens", "symmetry", "seed", "size", "to", "encoding", "line-end"};
+  }
+  std::vector<std::string> flagOptions() const override { return {"minimal", "text"}; }
+
+  int Execute(RunContext& context, CommandStreams& streams, const CommandOptions& options,
+              const std::vector<std::string>&) const override {
+    if (options.positional.size() != 1)
+      return UsageFailure(streams, options.HasFlag("text") ? "--text needs one output" : "needs one collection");
+    if (!options.sets.empty()) return UsageFailure(streams, "make takes no --set");
+    const std::string& target = options.positional.front();
+    const bool text = options.HasFlag("text");
+    const std::optional<PuzzleKind> kind = text ? options.kind : ResolveKind(options, target);
+    if (!kind) return UsageFailure(streams, text ? "--text needs --kind" : CannotTellKind(target).message);
+    if (!text)
+      for (const char* option : {"to", "encoding", "line-end"})
+        if (options.Value(option)) return UsageFailure(streams, std::string("--") + option + " goes with --text");
+
+    MakeRequest request;
+    long count = 1;
+    std::uint64_t seed = 0;
+    if (const std::string error = ReadRequest(options, *kind, request, count, seed); !error.empty())
+      return UsageFailure(streams, error);
+    return VisitProblemType(*kind, [&](auto problem) {
+      using Problem = decltype(problem);
+      ProblemMaker maker(request, seed);
+      const std::string settings = ResolveSettingsPath(context.files, options);
+      // The seed makes the same problems again: the last line names it.
+      const std::string again = " (--seed " + std::to_string(seed) + ")";
+      return text ? IntoText<Problem>(context, streams, options, settings, maker, count, again)
+                  : IntoCollections<Problem>(context, streams, DescriptionOf(*kind), settings, target, maker, count,
+                                             again);
+    });
+  }
+
+ private:
+  // The request of the options; the usage error, or "".
+  static std::string ReadRequest(const CommandOptions& options, PuzzleKind kind, MakeRequest& request, long& count,
+                                 std::uint64_t& seed) {
+    request.kind = kind;
+    const bool zolmar = kind == kKindZolmar;
+    if (const auto text = options.Value("count")) {
+      const auto n = ParseNumber<long>(*text);
+      if (!n || *n < 1 || *n > kMostProblems) return "--count is a number from 1 to " + std::to_string(kMostProblems);
+      count = *n;
+    }
+    if (const auto text = options.Value("seed")) {
+      const auto n = ParseNumber<std::uint64_t>(*text);
+      if (!n) return "--seed is a number from 0 to 18446744073709551615";
+      seed = *n;
+    } else {
+      std::random_device device;
+      seed = static_cast<std::uint64_t>(device()) << 32 | device();
+    }
+    Symmetry symmetry = Symmetry::kNone;
+    if (const auto text = options.Value("symmetry")) {
+      const auto named = SymmetryNamed(*text);
+      if (!named) return "--symmetry is none, rotational, mirror or diagonal";
+      symmetry = *named;
+    }
+    if (zolmar) {
+      if (options.Value("size")) return "--size is for --kind nukanuka (a ZOLMAR problem is 9\u00d79)";
+      request.zolmar.symmetry = symmetry;
+      request.zolmar.minimal = options.HasFlag("minimal");
+      if (const auto text = options.Value("givens")) {
+        const auto n = ParseNumber<int>(*text);
+        if (!n) return "--givens is a number";
+        request.zolmar.maxGivens = *n;
+      }
+    } else {
+      if (options.Value("givens")) return "--givens is for --kind zolmar";
+      if (options.HasFlag("minimal")) return "--minimal is for --kind zolmar";
+      const auto size = options.Value("size");
+      if (!size) return "--kind nukanuka needs --size WxH";
+      if (!ParseSize(*size, request.nukanuka.width, request.nukanuka.height)) return "--size is WxH, as 10x10";
+      request.nukanuka.symmetry = symmetry;
+    }
+    if (const std::string refusal = MakeRefusal(request); !refusal.empty()) return refusal;
+    return "";
+  }
+
+  template <class Problem>
+  int IntoCollections(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
+                      const std::string& settings,
+                      const std::string& collection, ProblemMaker& maker, long count,
+                      const std::string& again) const {
+    long made = 0;
+    int first = 0;  // the first collection that took problems, from 1
+    int n = 1;
+    for (;; ++n) {
+      const std::string path = SetMemberName(collection, n);
+      const AddedProblems added = AddAfterLastProblem<Problem>(
+          context, kind, settings, path, [&](int room, std::vector<Problem>& problems) {
+            const long wanted = std::min<long>(room, count - made);
+            for (long i = 0; i < wanted; ++i) {
+              const MakeOutcome outcome = maker.Next(problems.emplace_back());
+              if (outcome != MakeOutcome::kMade) return outcome;
+            }
+            return MakeOutcome::kMade;
+          },
+          n == 1 ? OutputName::kTyped : OutputName::kDerived);
+      if (!added.result.ok() || added.outcome != MakeOutcome::kMade) {
+        if (first > 0)
+          streams.Err() << "zebconv: " << Problems(made) << " went into " << Collections(collection, first, n - 1)
+                        << " before the failure";
+        return WorkFailure(streams, (added.result.ok() ? maker.GaveUpMessage() : DescribeRunResult(added.result)) + again);
+      }
+      if (added.added == 0) {
+        streams.Out() << path << ": full";
+        continue;
+      }
+      streams.Out() << path << ": slots " << SlotNumber(added.firstSlot) << " to "
+                    << SlotNumber(added.firstSlot + added.added - 1);
+      made += added.added;
+      if (first == 0) first = n;
+      if (made == count) break;
+    }
+    streams.Out() << "made " << Problems(made) << " into " << Collections(collection, first, n) << again;
+    return kExitDone;
+  }
+
+  // "a.zol", or "2 collections, a-002.zol to a-003.zol".
+  static std::string Collections(const std::string& collection, int first, int last) {
+    if (first == last) return SetMemberName(collection, first);
+    return std::to_string(last - first + 1) + " collections, " + SetMemberName(collection, first) + " to " +
+           SetMemberName(collection, last);
+  }
+
+  template <class Problem>
+  int IntoText(const RunContext& context, CommandStreams& streams, const CommandOptions& options,
+               const std::string& settings,
+               ProblemMaker& maker, long count, const std::string& again) const {
+    const std::string& output = options.positional.front();
+    const std::string to = options.Value("to").value_or(DefaultTextFormat(Problem{}));
+    const Format<Problem>* format = FindFormat<Problem>(to);
+    if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
+    WriteOptions write;
+    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty()) return UsageFailure(streams, error);
+    if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
+      return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
+    write.settingsPath = settings;
+    write.run = &context;
+    if (output != "-") {
+      if (const OutputRefusal refusal = CheckOutputTarget(context.files, output); refusal != OutputRefusal::kNone)
+        return WorkFailure(streams, DescribeOutputRefusal(refusal, output));
+      if (const std::string clash = OutputIsAnInput(context.files, output, {settings}); !clash.empty())
+        return WorkFailure(streams, clash);
+    }
+    std::unique_ptr<OutputFile> out;
+    if (Status opened = OutputFile::Open(context.files, output, &out); !opened.ok())
+      return WorkFailure(streams, "cannot create " + output + ": " + opened.message());
+    std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
+    // Standard output has what was written; a file is replaced only when whole.
+    const std::string unchanged = output == "-" ? again : "; " + output + " is unchanged" + again;
+    bool written = true;
+    for (long n = 0; n < count; ++n) {
+      Problem problem;
+      if (maker.Next(problem) != MakeOutcome::kMade) return WorkFailure(streams, maker.GaveUpMessage() + unchanged);
+      if (const std::string why = writer->Unwritable(problem); !why.empty())
+        return WorkFailure(streams, "a made problem cannot be written as " + to + ": " + why + unchanged);
+      written = writer->Write(problem) && written;
+    }
+    if (!writer->Finish() || !written)
+      return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
+    if (Status committed = out->Commit(); !committed.ok())
+      return WorkFailure(streams, "cannot write " + output + ": " + committed.message());
+    PrintedLine(streams, output == "-") << "made " << Problems(count) << " as " << to << " into " << output << again;
+    return kExitDone;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeMakeCommand() { return std::make_unique<MakeCommand>(); }
+
+}  // namespace zeb
