@@ -375,6 +375,22 @@
         <source>%1を編集</source>
         <translation>Edit %1</translation>
     </message>
+    <message>
+        <source>新しい問題を作る(&amp;M)</source>
+        <translation>&amp;Make a new problem</translation>
+    </message>
+    <message>
+        <source>%1に新しい問題を作っています…</source>
+        <translation>Making a new problem in %1…</translation>
+    </message>
+    <message>
+        <source>問題作りの進み具合</source>
+        <translation>Progress of making a problem</translation>
+    </message>
+    <message>
+        <source>%1に新しい問題</source>
+        <translation>New problem in %1</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>

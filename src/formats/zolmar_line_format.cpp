@@ -16,6 +16,7 @@ constexpr std::array<bool, 256> kCellBytes = [] {
 }();
 
 bool IsCellByte(char c) { return kCellBytes[static_cast<unsigned char>(c)]; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsFieldEnd(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 // The number of cell bytes at the start of `text`, counted up to 82.
@@ -88,11 +89,18 @@ class LineReader : public LineFormatReader<ZolmarProblem> {
     if (line.empty()) return std::string_view::npos;
     const std::size_t n = CellRun(line);
     if (n == kZolmarCells) return 0;
-    const std::size_t blank = line.find_first_of(" \t");
-    if (blank != std::string_view::npos && blank > 0) {
-      std::size_t second = blank;
-      while (second < line.size() && (line[second] == ' ' || line[second] == '\t')) ++second;
-      if (second < line.size() && IsCellField(line.substr(second))) return second;
+    // A second field of 81 cells needs at least a byte and a blank before it:
+    // the many shorter lines of a text are not searched for one at all.
+    if (line.size() > kZolmarCells + 1) {
+      // A plain loop, not find_first_of, which looks for each byte's blank
+      // with a call of its own.
+      std::size_t blank = 0;
+      while (blank < line.size() && !IsBlank(line[blank])) ++blank;
+      if (blank > 0) {
+        std::size_t second = blank;
+        while (second < line.size() && IsBlank(line[second])) ++second;
+        if (second < line.size() && IsCellField(line.substr(second))) return second;
+      }
     }
     // Lines that begin with no cell are headings or comments.
     if (n == 0) return std::string_view::npos;

@@ -250,15 +250,18 @@ bool NukaNukaMaker::Turn(const std::vector<std::uint8_t>& other) {
   return turned > 0;
 }
 
-MakeOutcome NukaNukaMaker::Make(MadeNukaNuka& made, const CancelFlag* cancel) {
+MakeOutcome NukaNukaMaker::Make(MadeNukaNuka& made, const std::atomic<bool>* cancel) {
   const int rounds = 40 + N() / 10;  // a grid that has not settled by then rarely does
+  // A long search on a large grid ends as soon as the flag is raised.
+  const SearchStop stop{SearchStop::Clock::time_point::max(), cancel};
   for (long tried = 0; tried < options_.tries; ++tried) {
-    if (cancel && cancel->raised()) return MakeOutcome::kCancelled;
+    if (cancel && cancel->load()) return MakeOutcome::kCancelled;
     if (!MakeSolution()) continue;
     WallGrid grid = Number(nullptr);
     for (int round = 0; round < rounds; ++round) {
-      if (cancel && cancel->raised()) return MakeOutcome::kCancelled;
-      const WallGridSolutions found = SolveWallGrid(grid, 2);
+      if (cancel && cancel->load()) return MakeOutcome::kCancelled;
+      const WallGridSolutions found = SolveWallGrid(grid, 2, &stop);
+      if (found.stopped) return MakeOutcome::kCancelled;
       // The made grid is a solution: a count of one that is not it would be
       // the solver's fault, and is never handed on.
       if (found.count == 0 || (found.count == 1 && found.first != wall_)) break;

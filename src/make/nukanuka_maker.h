@@ -19,7 +19,7 @@
 #include "make/make_outcome.h"
 #include "make/make_random.h"
 #include "make/symmetry.h"
-#include "platform/cancel_flag.h"
+#include <atomic>
 #include "solve/wall_grid_solver.h"
 
 namespace zeb {
@@ -49,9 +49,9 @@ class NukaNukaMaker {
   // `options` must be such that NukaNukaMakeRefusal is "".
   NukaNukaMaker(const NukaNukaMakeOptions& options, std::uint64_t seed);
 
-  // The next problem into `made`; the cancel flag, when given, is read
+  // The next problem into `made`; the cancel flag, when given, is read (from any thread)
   // between the solver's runs.
-  MakeOutcome Make(MadeNukaNuka& made, const CancelFlag* cancel = nullptr);
+  MakeOutcome Make(MadeNukaNuka& made, const std::atomic<bool>* cancel = nullptr);
 
  private:
   int N() const { return w_ * h_; }

@@ -17,7 +17,7 @@ ProblemMaker::ProblemMaker(const MakeRequest& request, std::uint64_t seed) : req
   }
 }
 
-MakeOutcome ProblemMaker::Next(ZolmarProblem& problem, const CancelFlag* cancel) {
+MakeOutcome ProblemMaker::Next(ZolmarProblem& problem, const std::atomic<bool>* cancel) {
   MadeZolmar made;
   const MakeOutcome outcome = zolmar_->Make(made, cancel);
   if (outcome != MakeOutcome::kMade) return outcome;
@@ -26,7 +26,7 @@ MakeOutcome ProblemMaker::Next(ZolmarProblem& problem, const CancelFlag* cancel)
   return outcome;
 }
 
-MakeOutcome ProblemMaker::Next(NukaNukaProblem& problem, const CancelFlag* cancel) {
+MakeOutcome ProblemMaker::Next(NukaNukaProblem& problem, const std::atomic<bool>* cancel) {
   MadeNukaNuka made;
   const MakeOutcome outcome = nukanuka_->Make(made, cancel);
   if (outcome != MakeOutcome::kMade) return outcome;

@@ -3,6 +3,7 @@
 // window alike: one request names the kind and its options, one maker gives
 // the problems one at a time.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,8 +33,8 @@ class ProblemMaker {
   // The next problem of the request's kind, as the text reader would store
   // it: ZOLMAR givens with the status of a stored problem, NukaNuka numbers
   // in a present record. The cancel flag, when given, is read between tries.
-  MakeOutcome Next(ZolmarProblem& problem, const CancelFlag* cancel = nullptr);
-  MakeOutcome Next(NukaNukaProblem& problem, const CancelFlag* cancel = nullptr);
+  MakeOutcome Next(ZolmarProblem& problem, const std::atomic<bool>* cancel = nullptr);
+  MakeOutcome Next(NukaNukaProblem& problem, const std::atomic<bool>* cancel = nullptr);
 
   // What kMakeOutcome::kGaveUp means for this request: "no ZOLMAR problem
   // with at most 18 givens was found in 200000 grids".

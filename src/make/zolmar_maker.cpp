@@ -120,9 +120,9 @@ bool ZolmarMaker::AGivenCanGo(DigitGrid& givens) {
   return false;
 }
 
-MakeOutcome ZolmarMaker::Make(MadeZolmar& made, const CancelFlag* cancel) {
+MakeOutcome ZolmarMaker::Make(MadeZolmar& made, const std::atomic<bool>* cancel) {
   for (long tried = 0; tried < options_.tries; ++tried) {
-    if (cancel && cancel->raised()) return MakeOutcome::kCancelled;
+    if (cancel && cancel->load()) return MakeOutcome::kCancelled;
     MakeSolution(made.solution);
     if (TakeGivensAway(made.solution, made.givens)) return MakeOutcome::kMade;
   }

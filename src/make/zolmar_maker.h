@@ -16,7 +16,7 @@
 #include "make/make_outcome.h"
 #include "make/make_random.h"
 #include "make/symmetry.h"
-#include "platform/cancel_flag.h"
+#include <atomic>
 #include "solve/digit_grid_solver.h"
 
 namespace zeb {
@@ -45,9 +45,9 @@ class ZolmarMaker {
   // `options` must be such that ZolmarMakeRefusal is "".
   ZolmarMaker(const ZolmarMakeOptions& options, std::uint64_t seed);
 
-  // The next problem into `made`; the cancel flag, when given, is read
+  // The next problem into `made`; the cancel flag, when given, is read (from any thread)
   // between tries.
-  MakeOutcome Make(MadeZolmar& made, const CancelFlag* cancel = nullptr);
+  MakeOutcome Make(MadeZolmar& made, const std::atomic<bool>* cancel = nullptr);
 
  private:
   void MakeSolution(DigitGrid& solution);

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -26,6 +27,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "make/problem_maker.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "ui/command_messages.h"
@@ -294,6 +301,8 @@ void CollectionWindow::BuildActions() {
           [this] { StartEditing(); });
   connect(AddAction(QStringLiteral("save"), QCoreApplication::translate("CollectionWindow", "保存(&S)"), QKeySequence::Save), &QAction::triggered, this,
           [this] { SaveEdit(); });
+  connect(AddAction(QStringLiteral("makeProblem"), QCoreApplication::translate("CollectionWindow", "新しい問題を作る(&M)"), {}), &QAction::triggered,
+          this, [this] { MakeProblem(); });
   connect(AddAction(QStringLiteral("endEdit"), QCoreApplication::translate("CollectionWindow", "編集を終える(&Q)"), {}), &QAction::triggered, this,
           [this] { EndEditing(); });
   connect(AddAction(QStringLiteral("close"), QCoreApplication::translate("CollectionWindow", "閉じる(&X)"), QKeySequence::Close),
@@ -315,7 +324,7 @@ void CollectionWindow::BuildMenus() {
   QMenu* edit = menuBar()->addMenu(QCoreApplication::translate("CollectionWindow", "編集(&E)"));
   add(edit, {"undo", "redo", "", "copy", "paste", "delete", "", "moveUp", "moveDown"});
   QMenu* problems = menuBar()->addMenu(QCoreApplication::translate("CollectionWindow", "問題(&P)"));
-  add(problems, {"edit", "endEdit", "", "solveSelected", "solveAll", "", "checkAgain", "cancelVerdicts"});
+  add(problems, {"edit", "endEdit", "makeProblem", "", "solveSelected", "solveAll", "", "checkAgain", "cancelVerdicts"});
   QMenu* view = menuBar()->addMenu(QCoreApplication::translate("CollectionWindow", "表示(&V)"));
   add(view, {"showSolution", "", "zoomIn", "zoomOut", "zoomFit"});
 
@@ -327,7 +336,7 @@ void CollectionWindow::BuildMenus() {
 
   contextMenu_ = new QMenu(this);
   contextMenu_->setObjectName(QStringLiteral("slotMenu"));
-  add(contextMenu_, {"edit", "", "copy", "paste", "delete", "", "moveUp", "moveDown", "", "solveSelected",
+  add(contextMenu_, {"edit", "makeProblem", "", "copy", "paste", "delete", "", "moveUp", "moveDown", "", "solveSelected",
                      "showSolution", "", "saveImages"});
 }
 
@@ -551,6 +560,60 @@ bool CollectionWindow::SaveEdit() {
   boardEditor_->MarkSaved();
   ShowEdit();
   return true;
+}
+
+bool CollectionWindow::MakeProblem() {
+  const int slot = currentSlot();
+  if (slot < 0 || (boardEditor_->editing() && !EndEditing())) return false;
+  const auto tell = [this](const std::string& utf8) {
+    editor_->context().services.ShowMessage(Utf8ToSjis(utf8), CommandMessageTitle(), kMessageInformationOk,
+                                            MessageOwner::kNone);
+  };
+  if (editor_->keeper().collection().Problem(slot)) {
+    tell(SlotTitle(slot).toStdString() + "には問題があります。新しい問題は空きの番号に作ります。");
+    return false;
+  }
+  MakeRequest request;
+  request.kind = editor_->keeper().format().kind;
+  request.nukanuka.width = width_->value();
+  request.nukanuka.height = height_->value();
+  if (const std::string refusal = MakeRefusal(request); !refusal.empty()) {
+    tell("この大きさの問題は作れません(" + refusal + ")。");
+    return false;
+  }
+  // Made in a thread of its own; the window stays drawn and 中止 raises the flag.
+  std::atomic<bool> cancel{false}, done{false};
+  MakeOutcome outcome = MakeOutcome::kCancelled;
+  Bytes record;
+  std::thread maker([&] {
+    ProblemMaker made(request, std::random_device{}());
+    if (request.kind == kKindZolmar) {
+      ZolmarProblem problem;
+      outcome = made.Next(problem, &cancel);
+      record = RecordOf(problem);
+    } else {
+      NukaNukaProblem problem;
+      outcome = made.Next(problem, &cancel);
+      record = RecordOf(problem);
+    }
+    done = true;
+  });
+  QProgressDialog progress(QCoreApplication::translate("CollectionWindow", "%1に新しい問題を作っています…").arg(SlotTitle(slot)), QCoreApplication::translate("CollectionWindow", "中止"), 0, 0,
+                           this);
+  progress.setObjectName(QStringLiteral("makeProgress"));
+  progress.setAccessibleName(QCoreApplication::translate("CollectionWindow", "問題作りの進み具合"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(200);
+  while (!done) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (progress.wasCanceled()) cancel = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  maker.join();
+  progress.reset();
+  if (outcome == MakeOutcome::kGaveUp) tell("この大きさの問題は、答えがただ一つになるものが見つかりませんでした。");
+  if (outcome != MakeOutcome::kMade) return false;
+  return editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1に新しい問題").arg(SlotTitle(slot)));
 }
 
 // ---------------------------------------------------------------------------

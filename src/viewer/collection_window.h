@@ -67,6 +67,11 @@ class CollectionWindow : public QMainWindow {
   // Installs the edited problem into its slot, one step of the collection's
   // undo stack. true when it is in the collection.
   bool SaveEdit();
+  // 新しい問題を作る: a problem with exactly one solution made into the selected
+  // empty slot (a NukaNuka one of the size boxes' size), with a progress
+  // dialog whose 中止 stops it; one step of the collection's undo stack.
+  // true when it is in the collection.
+  bool MakeProblem();
 
   // The commands behind the actions.
   void CopySlot();

@@ -150,6 +150,8 @@ TEST(PublishedLayouts, DigitPuzzles) {
   const std::vector<DigitCase> cases = {
       {"hash, puzzle, rating", "0f3a9c " + kPuzzle + " 2.5\nd41d8c " + kPuzzle + " 11.0\n", "line",
        {kPuzzle, kPuzzle}},
+      // The shortest lines that hold a puzzle as their second field.
+      {"a one-byte hash and no rating", "7 " + kPuzzle + "\nf\t" + kPuzzle + "\n", "line", {kPuzzle, kPuzzle}},
       {"dashes for blanks", Dashes(kPuzzle) + "\n", "line", {kPuzzle}},
       {"a headerless puzzle,solution table", kPuzzle + "," + kSolution + "\n", "csv", {solved}},
       {"quizzes,solutions", "quizzes,solutions\n" + kPuzzle + "," + kSolution + "\n", "csv", {solved}},

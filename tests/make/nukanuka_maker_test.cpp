@@ -96,8 +96,7 @@ TEST(NukaNukaMaker, GivesUpOnAGridWithNoSymmetricSolutionAndStopsWhenCancelled) 
   MadeNukaNuka made;
   EXPECT_EQ(NukaNukaMaker(options, 1).Make(made), MakeOutcome::kGaveUp);
 
-  CancelFlag cancel;
-  cancel.Raise();
+  const std::atomic<bool> cancel{true};
   EXPECT_EQ(NukaNukaMaker({10, 10, Symmetry::kNone}, 1).Make(made, &cancel), MakeOutcome::kCancelled);
 }
 

@@ -116,8 +116,7 @@ TEST(ZolmarMaker, GivesUpOrStopsInsteadOfRunningOn) {
   MadeZolmar made;
   EXPECT_EQ(ZolmarMaker(options, 1).Make(made), MakeOutcome::kGaveUp);
 
-  CancelFlag cancel;
-  cancel.Raise();
+  const std::atomic<bool> cancel{true};
   EXPECT_EQ(ZolmarMaker(ZolmarMakeOptions{}, 1).Make(made, &cancel), MakeOutcome::kCancelled);
 }
 

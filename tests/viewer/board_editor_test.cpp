@@ -5,7 +5,11 @@
 // lost.
 #include <QAccessible>
 #include <QAction>
+#include <QProgressDialog>
 #include <QSpinBox>
+#include <QTimer>
+
+#include "draw/solutions.h"
 
 #include "viewer/verdict_words.h"
 #include "viewer_fixture.h"
@@ -192,6 +196,54 @@ class BoardEditorTest : public ViewerFixture {
     Bytes after = before;
     after[16 + 2 + 1] = 4;
     QCOMPARE(OnDisk(kZolPath), after);
+  }
+
+  // 新しい問題を作る puts a problem with exactly one solution into the
+  // selected empty slot, as one undo step; a slot with a problem is refused.
+  void aMadeProblemGoesIntoTheEmptySlot_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("ZOLMAR") << QString::fromLatin1(kZolPath);
+    QTest::newRow("NukaNuka") << QString::fromLatin1(kNukPath);
+  }
+  void aMadeProblemGoesIntoTheEmptySlot() {
+    QFETCH(QString, path);
+    const std::string file = path.toStdString();
+    const bool zolmar = file == kZolPath;
+    const Bytes before = zolmar ? ZolmarCollection({kUniqueGrid}) : NukaNukaCollection({NukaNukaRecord(2, 2, 0)});
+    QVERIFY(OpenOn(file, before));
+    if (!zolmar) {
+      window_->findChild<QSpinBox*>(QStringLiteral("boardWidth"))->setValue(7);
+      window_->findChild<QSpinBox*>(QStringLiteral("boardHeight"))->setValue(5);
+    }
+    window_->SelectSlot(0);
+    QVERIFY(!window_->MakeProblem());
+    QVERIFY(lastMessage().contains(QStringLiteral("問題番号001には問題があります")));
+    window_->SelectSlot(1);
+    action("makeProblem")->trigger();
+    const Bytes after = OnDisk(file);
+    QVERIFY(after != before);
+    const std::vector<GridProblem>& problems = window_->editor().keeper().collection().problems();
+    QCOMPARE(problems.size(), std::size_t(2));
+    std::vector<std::uint8_t> solved;
+    QCOMPARE(draw::CheckProblem(problems[1], solved).verdict, CheckVerdict::kUnique);
+    if (!zolmar) QCOMPARE(problems[1].width * 10 + problems[1].height, 75);
+    Press(QKeySequence::Undo);
+    QCOMPARE(OnDisk(file), before);
+  }
+
+  // 中止 in the progress dialog stops a making that takes long; nothing is written.
+  void cancellingTheMakingWritesNothing() {
+    const Bytes before = NukaNukaCollection({});
+    QVERIFY(OpenOn(kNukPath, before));
+    window_->findChild<QSpinBox*>(QStringLiteral("boardWidth"))->setValue(80);
+    window_->findChild<QSpinBox*>(QStringLiteral("boardHeight"))->setValue(80);
+    window_->SelectSlot(0);
+    QTimer::singleShot(100, window_.get(), [this] {
+      auto* progress = window_->findChild<QProgressDialog*>(QStringLiteral("makeProgress"));
+      if (progress) progress->cancel();
+    });
+    QVERIFY(!window_->MakeProblem());
+    QCOMPARE(OnDisk(kNukPath), before);
   }
 
   // A click on a cell puts the cursor there.
