@@ -193,6 +193,7 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
     }
     if (reading.mostly && !reading.fits) partial.emplace_back(&format, reading);
     if (!reading.fits) continue;
+    detection.fitting.push_back(&format);
     if (format.name == kOwnFormatName) {
       own = &format;
       ownReading = reading;

@@ -32,6 +32,9 @@ struct Detection {
   int problems = 0;                          // the problems it reads
   long refused = 0;                          // the lines or puzzles it refuses (each told as it reads)
   std::string message;                       // without a format: why, naming the candidates
+  // Every format that reads the whole text, in the registry's order: without
+  // a format, those the user may choose from.
+  std::vector<const Format<Problem>*> fitting;
 };
 
 // Looks at the whole text at `path` with every format (without the own layout

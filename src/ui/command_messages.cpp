@@ -67,6 +67,21 @@ std::string PublicFormatQuestion(std::string_view name, std::string_view format,
                       std::to_string(ownBreaking)});
 }
 
+std::string TextImportedMessage(std::string_view name, std::string_view format, long problems, int collections,
+                                std::string_view first, std::string_view last) {
+  if (collections > 1)
+    return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を %2 形式として取り込み、%3 問を"
+                                                     " %4 個のファイル( %5 から %6 )に書き込みました。"),
+                       {name, format, std::to_string(problems), std::to_string(collections), first, last});
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を %2 形式として取り込み、%3 問を"
+                                                   "ファイル( %4 )に書き込みました。"),
+                     {name, format, std::to_string(problems), first});
+}
+
+std::string NoPublicFormatMessage(std::string_view name) {
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を読める公開形式がありません。"), {name});
+}
+
 std::string ImportedSetMessage(long problems, int collections, std::string_view first, std::string_view last) {
   return MessageText(QT_TRANSLATE_NOOP("Messages", "%1 問を %2 個のファイル( %3 から %4 )に読み込みました。"),
                      {std::to_string(problems), std::to_string(collections), first, last});

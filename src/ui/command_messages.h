@@ -29,6 +29,12 @@ std::string PublicFormatQuestion(std::string_view name, std::string_view format,
                                  int own, int ownBreaking);
 // After an import in a public format that filled several collections, or
 // removed those an earlier, larger import had left.
+// 取り込み: the text `name` read in `format` into `first` (to `last` when
+// the problems filled `collections` files).
+std::string TextImportedMessage(std::string_view name, std::string_view format, long problems, int collections,
+                                std::string_view first, std::string_view last);
+// 取り込み: no public format reads the text `name`.
+std::string NoPublicFormatMessage(std::string_view name);
 std::string ImportedSetMessage(long problems, int collections, std::string_view first, std::string_view last);
 std::string RemovedMembersMessage(int count, std::string_view first, std::string_view last);
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -42,6 +43,7 @@
 #include "ui/message_text.h"
 #include "ui/option_summary.h"
 #include "ui/public_format_question.h"
+#include "ui/text_import.h"
 #include "ui/type_lists.h"
 
 namespace zeb {
@@ -701,7 +703,7 @@ void CMainDialog::OpenPaneMenu(PaneId id, const QPoint& at) {
   if (Classify(pane) != SelectionClass::kFileOrNothing || !pane.list->currentItem()) return;
   QMenu* menu = id == PaneId::kData
                     ? BuildCollectionMenu(this, [this](CollectionAction action) { OnCollectionAction(action); })
-                    : BuildTextMenu(this, [this] { OnViewText(); });
+                    : BuildTextMenu(this, [this] { OnImportText(); }, [this] { OnViewText(); });
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(pane.list->viewport()->mapToGlobal(at));
 }
@@ -719,6 +721,68 @@ void CMainDialog::OnViewText() {
   }
   // The kind that the data pane's type list shows, as for a conversion.
   textOpener_(*found, SelectedKind());
+}
+
+// 取り込み: the text in a public format into the collection named as the
+// public-format path of 変換 names it, overflowing into NAME-002 ... as one set.
+void CMainDialog::OnImportText() {
+  const std::string name = LowerCaseName(FieldName(text_));
+  if (name.empty()) {
+    ShowError(NoNameMessage(), text_.field);
+    return;
+  }
+  const auto source = FindFileIgnoringCase(context_.files, text_.directory, name);
+  if (!source) {
+    ShowError(MissingSourceMessage(NameForMessage(text_.directory + "/" + name)), text_.field);
+    return;
+  }
+  std::string pattern;
+  GetSelectedFileType(*data_.typeList, &pattern);
+  const std::string extension = ExtensionOfPattern(LowerCaseName(pattern));
+  const std::string collection =
+      PathIgnoringCase(context_.files, data_.directory, ImportedCollectionNameFor(name, extension));
+  const std::string textName = NameForMessage(*source);
+  bool noFormat = false;
+  const std::optional<TextImport> done = ImportTextInPublicFormat(
+      context_, SelectedKind(), settingsPath_, collection, *source,
+      [&](const std::vector<std::string>& formats) { return ChooseFormat(textName, formats); }, noFormat);
+  RefreshDataPane();
+  if (noFormat) ShowFailure(NoPublicFormatMessage(textName));
+  if (!done) return;
+  if (done->set.result.ok()) {
+    const int count = done->set.collections;
+    context_.services.ShowMessage(
+        TextImportedMessage(textName, done->format, done->set.problems, count, NameForMessage(collection),
+                            NameForMessage(SetMemberName(collection, count))),
+        CommandMessageTitle(), kMessageInformationOk, MessageOwner::kMainWindow);
+    if (!done->set.removed.empty())
+      context_.services.ShowMessage(RemovedMembersMessage(static_cast<int>(done->set.removed.size()),
+                                                          NameForMessage(done->set.removed.front()),
+                                                          NameForMessage(done->set.removed.back())),
+                                    CommandMessageTitle(), kMessageInformationOk, MessageOwner::kMainWindow);
+  }
+  ShowRunResult(done->set.result, data_, collection);
+}
+
+// The user's pick of the formats that read the text differently.
+std::optional<std::size_t> CMainDialog::ChooseFormat(const std::string& text, const std::vector<std::string>& formats) {
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("formatChoice"));
+  dialog.setAccessibleName(QCoreApplication::translate("Messages", "取り込む形式"));
+  dialog.setWindowTitle(QCoreApplication::translate("Messages", "取り込み"));
+  dialog.setLabelText(QString::fromStdString(SjisToUtf8(
+      MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )は複数の形式で読めます。取り込む形式を選んでください。"),
+                  {text}))));
+  QStringList names;
+  for (const std::string& format : formats) names << QString::fromStdString(format);
+  dialog.setComboBoxItems(names);
+  dialog.setComboBoxEditable(false);
+  dialog.setOkButtonText(QCoreApplication::translate("Messages", "取り込む"));
+  dialog.setCancelButtonText(QCoreApplication::translate("Messages", "キャンセル"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const qsizetype at = names.indexOf(dialog.textValue());
+  if (at < 0) return std::nullopt;
+  return static_cast<std::size_t>(at);
 }
 
 void CMainDialog::OnCollectionAction(CollectionAction action) {

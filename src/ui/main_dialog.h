@@ -166,6 +166,8 @@ class CMainDialog : public QDialog {
 
   void OnCollectionAction(CollectionAction action);
   void OnViewText();
+  void OnImportText();
+  std::optional<std::size_t> ChooseFormat(const std::string& text, const std::vector<std::string>& formats);
 
   // The checks that OnConvertToText and OnPrint share: the collection named in
   // the data pane, completed and found; false once the user has been told why not.

@@ -31,10 +31,13 @@ QMenu* BuildCollectionMenu(QWidget* parent, const std::function<void(CollectionA
   return menu;
 }
 
-QMenu* BuildTextMenu(QWidget* parent, const std::function<void()>& view) {
+QMenu* BuildTextMenu(QWidget* parent, const std::function<void()>& import, const std::function<void()>& view) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("textMenu"));
   menu->setAccessibleName(QCoreApplication::translate("PaneMenus", "テキスト"));
+  QAction* importing = menu->addAction(QCoreApplication::translate("PaneMenus", "取り込み(&I)..."));
+  importing->setObjectName(QStringLiteral("importText"));
+  QObject::connect(importing, &QAction::triggered, menu, [import] { import(); });
   QAction* action = menu->addAction(QCoreApplication::translate("PaneMenus", "表示(&V)"));
   action->setObjectName(QStringLiteral("viewText"));
   QObject::connect(action, &QAction::triggered, menu, [view] { view(); });

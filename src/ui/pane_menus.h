@@ -38,8 +38,8 @@ const std::vector<PaneMenuItem>& CollectionMenuItems();
 // A menu of the items, each calling `chosen` with its action.
 QMenu* BuildCollectionMenu(QWidget* parent, const std::function<void(CollectionAction)>& chosen);
 
-// The menu of a text: 表示(V), calling `view`.
-QMenu* BuildTextMenu(QWidget* parent, const std::function<void()>& view);
+// The menu of a text: 取り込み(I)..., calling `import`, and 表示(V), calling `view`.
+QMenu* BuildTextMenu(QWidget* parent, const std::function<void()>& import, const std::function<void()>& view);
 
 // The keys that open a context menu from the keyboard: Menu and Shift+F10.
 bool IsContextMenuKey(const QKeyEvent& key);
