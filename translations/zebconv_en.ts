@@ -1009,6 +1009,38 @@ Cause: %2.</translation>
 
 %1 problems cannot be put down in this format and were left out.</translation>
     </message>
+    <message>
+        <source>ファイル( %1 )を %2 形式として取り込み、%3 問を %4 個のファイル( %5 から %6 )に書き込みました。</source>
+        <translation>Imported the file ( %1 ) as %2: %3 problems written to %4 files ( %5 to %6 ).</translation>
+    </message>
+    <message>
+        <source>ファイル( %1 )を %2 形式として取り込み、%3 問をファイル( %4 )に書き込みました。</source>
+        <translation>Imported the file ( %1 ) as %2: %3 problems written to the file ( %4 ).</translation>
+    </message>
+    <message>
+        <source>ファイル( %1 )を読める公開形式がありません。</source>
+        <translation>No public format can read the file ( %1 ).</translation>
+    </message>
+    <message>
+        <source>取り込む形式</source>
+        <translation>Format to import</translation>
+    </message>
+    <message>
+        <source>取り込み</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>ファイル( %1 )は複数の形式で読めます。取り込む形式を選んでください。</source>
+        <translation>Several formats read the file ( %1 ). Choose the format to import it in.</translation>
+    </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>PRINT</name>
@@ -1058,6 +1090,10 @@ Cause: %2.</translation>
     <message>
         <source>テキスト</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>取り込み(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
     </message>
 </context>
 <context>
