@@ -638,12 +638,21 @@ void CMainDialog::TellImportedSet(const ProblemSetResult& set, const std::string
   if (set.collections > 1)
     text = ImportedSetMessage(set.problems, set.collections, NameForMessage(collection),
                               NameForMessage(SetMemberName(collection, set.collections)));
-  if (!set.removed.empty())
-    text += (text.empty() ? "" : "\n") + RemovedMembersMessage(static_cast<int>(set.removed.size()),
-                                                                 NameForMessage(set.removed.front()),
-                                                                 NameForMessage(set.removed.back()));
+  if (!set.removed.empty()) text += (text.empty() ? "" : "\n") + RemovedMembersText(set);
   if (!text.empty())
     context_.services.ShowMessage(text, CommandMessageTitle(), kMessageInformationOk, MessageOwner::kMainWindow);
+}
+
+// The members of an earlier, larger set that the install removed.
+std::string CMainDialog::RemovedMembersText(const ProblemSetResult& set) {
+  return RemovedMembersMessage(static_cast<int>(set.removed.size()), NameForMessage(set.removed.front()),
+                               NameForMessage(set.removed.back()));
+}
+
+void CMainDialog::TellRemovedMembers(const ProblemSetResult& set) {
+  if (set.removed.empty()) return;
+  context_.services.ShowMessage(RemovedMembersText(set), CommandMessageTitle(), kMessageInformationOk,
+                                MessageOwner::kMainWindow);
 }
 
 void CMainDialog::ShowRunResult(const RunResult& result, Pane& targetPane,
@@ -755,11 +764,7 @@ void CMainDialog::OnImportText() {
         TextImportedMessage(textName, done->format, done->set.problems, count, NameForMessage(collection),
                             NameForMessage(SetMemberName(collection, count))),
         CommandMessageTitle(), kMessageInformationOk, MessageOwner::kMainWindow);
-    if (!done->set.removed.empty())
-      context_.services.ShowMessage(RemovedMembersMessage(static_cast<int>(done->set.removed.size()),
-                                                          NameForMessage(done->set.removed.front()),
-                                                          NameForMessage(done->set.removed.back())),
-                                    CommandMessageTitle(), kMessageInformationOk, MessageOwner::kMainWindow);
+    TellRemovedMembers(done->set);
   }
   ShowRunResult(done->set.result, data_, collection);
 }

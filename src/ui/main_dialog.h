@@ -182,6 +182,8 @@ class CMainDialog : public QDialog {
   // After an import in a public format: the collections it filled beyond the
   // first, and those of an earlier set it removed.
   void TellImportedSet(const ProblemSetResult& set, const std::string& collection);
+  static std::string RemovedMembersText(const ProblemSetResult& set);
+  void TellRemovedMembers(const ProblemSetResult& set);
   // After a confirmed run: the target selected in its pane, or the failure told.
   void ShowRunResult(const RunResult& result, Pane& targetPane, const std::string& target);
   // The error box of a command that failed (title "エラー", the stop icon).
