@@ -40,29 +40,36 @@ void NukaNukaMaker::ForNeighbours(int cell, F&& f) const {
   ForGridNeighbours(w_, h_, cell, f);
 }
 
+// Every wall reaches every other through walls (no walls at all counts as joined).
+bool NukaNukaMaker::WallsJoined() {
+  int walls = 0, start = -1;
+  for (int cell = 0; cell < N(); ++cell)
+    if (wall_[cell]) {
+      ++walls;
+      start = cell;
+    }
+  if (walls == 0) return true;
+  std::vector<std::uint8_t> seen(N(), 0);
+  queue_.assign(1, start);
+  seen[start] = 1;
+  for (std::size_t head = 0; head < queue_.size(); ++head)
+    ForNeighbours(queue_[head], [&](int n) {
+      if (wall_[n] && !seen[n]) {
+        seen[n] = 1;
+        queue_.push_back(n);
+      }
+    });
+  return static_cast<int>(queue_.size()) == walls;
+}
+
 bool NukaNukaMaker::Settle(int limit) {
   // Walls apart, or a 2x2 of them.
-  int walls = 0, start = -1;
   for (int cell = 0; cell < N(); ++cell) {
     if (!wall_[cell]) continue;
-    ++walls;
-    start = cell;
     const int x = cell % w_, y = cell / w_;
     if (x + 1 < w_ && y + 1 < h_ && wall_[cell + 1] && wall_[cell + w_] && wall_[cell + w_ + 1]) return false;
   }
-  if (walls > 0) {
-    std::vector<std::uint8_t> seen(N(), 0);
-    queue_.assign(1, start);
-    seen[start] = 1;
-    for (std::size_t head = 0; head < queue_.size(); ++head)
-      ForNeighbours(queue_[head], [&](int n) {
-        if (wall_[n] && !seen[n]) {
-          seen[n] = 1;
-          queue_.push_back(n);
-        }
-      });
-    if (static_cast<int>(queue_.size()) != walls) return false;
-  }
+  if (!WallsJoined()) return false;
   // The islands.
   island_.assign(N(), -1);
   members_.clear();
@@ -132,25 +139,7 @@ bool NukaNukaMaker::OpenWithBlocksLeft(int cell, int limit) {
   wall_[cell] = wall_[image] = 0;
   bool ok = true;
   // Walls joined.
-  int walls = 0, start = -1;
-  for (int c = 0; c < N(); ++c)
-    if (wall_[c]) {
-      ++walls;
-      start = c;
-    }
-  if (walls > 0) {
-    std::vector<std::uint8_t> seen(N(), 0);
-    queue_.assign(1, start);
-    seen[start] = 1;
-    for (std::size_t head = 0; head < queue_.size(); ++head)
-      ForNeighbours(queue_[head], [&](int n) {
-        if (wall_[n] && !seen[n]) {
-          seen[n] = 1;
-          queue_.push_back(n);
-        }
-      });
-    ok = static_cast<int>(queue_.size()) == walls;
-  }
+  ok = WallsJoined();
   // The island of the cell.
   if (ok) {
     std::vector<std::uint8_t> seen(N(), 0);

@@ -64,6 +64,8 @@ class NukaNukaMaker {
   // `limit`, one that is its own image without a cell that is, no island);
   // the islands are then not all found.
   bool Settle(int limit);
+  // Every wall reaches every other through walls (none at all is joined).
+  bool WallsJoined();
   // Sets `cell` and its image to `wall`; keeps it when the grid still
   // settles within `limit`, else puts them back. Whether it was kept.
   bool Change(int cell, bool wall, int limit);
