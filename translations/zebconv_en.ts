@@ -391,6 +391,10 @@
         <source>%1に新しい問題</source>
         <translation>New problem in %1</translation>
     </message>
+    <message>
+        <source>その他の道具</source>
+        <translation>More tools</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoGroup>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -333,6 +334,10 @@ void CollectionWindow::BuildMenus() {
   tools->setAccessibleName(QCoreApplication::translate("CollectionWindow", "道具"));
   for (const char* name : {"undo", "redo", "copy", "paste", "delete", "solveSelected", "checkAgain", "print"})
     tools->addAction(actions_.at(QString::fromLatin1(name)));
+  // The bar's own button for the actions that do not fit is a checkable tool
+  // button without a text; a screen reader would read a nameless check box.
+  if (auto* more = tools->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(QCoreApplication::translate("CollectionWindow", "その他の道具"));
 
   contextMenu_ = new QMenu(this);
   contextMenu_->setObjectName(QStringLiteral("slotMenu"));
