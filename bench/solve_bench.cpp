@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "solve/digit_grid_solver.h"
+#include "solve/wall_grid_deductions.h"
 #include "solve/wall_grid_solver.h"
 #include "test_files.h"
 #include "wall_puzzle_maker.h"
@@ -94,6 +95,7 @@ std::vector<WallGrid> Janko() {
 // What the SAT solver was asked: its runs, and the clauses added after models
 // whose islands or walls were not joined.
 void CountSearch(benchmark::State& state, const WallGridSolutions& found) {
+  state.counters["deduced"] = found.deduced;
   state.counters["sat_calls"] = found.satCalls;
   state.counters["island_cuts"] = found.islandCuts;
   state.counters["wall_cuts"] = found.wallCuts;
@@ -183,6 +185,23 @@ void NukaNukaKept100(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(NukaNukaKept100)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What each deduction before the SAT solver buys: the kept 100 x 100
+// problems and the largest published one with one rule left out (its bit:
+// 0 reach, 1 complete islands, 2 2x2, 3 counts, 4 one way out,
+// 5 bottlenecks), with all (6), and with none (7).
+void NukaNukaRuleLeftOut(benchmark::State& state) {
+  static const Kept kept[] = {ReadKept("wall-100x100-11.txt"), ReadKept("wall-100x100-13.txt")};
+  static const std::vector<WallGrid> janko = Janko();
+  const int bit = static_cast<int>(state.range(0));
+  const unsigned rules = bit == 7 ? 0u : bit == 6 ? kAllWallRules : kAllWallRules & ~(1u << bit);
+  const WallGrid& grid = state.range(1) < 2 ? kept[state.range(1)].grid : janko.back();
+  WallGridSolutions found;
+  for (auto _ : state) found = SolveWallGrid(grid, 2, nullptr, rules);
+  if (found.count != 1) state.SkipWithError("not one solution");
+  CountSearch(state, found);
+}
+BENCHMARK(NukaNukaRuleLeftOut)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zeb
