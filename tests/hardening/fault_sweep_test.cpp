@@ -276,7 +276,7 @@ std::vector<SweptRun> Runs() {
          request.extension = "svg";
          return draw::ExportImages(context, request, [](const draw::Picture& picture) {
                   return std::optional<std::string>(draw::PictureToSvg(picture));
-                }).error.empty();
+                }).ok();
        }},
       {"WriteSetting", {{"settings/zebconv.ini", settings}}, "settings/zebconv.ini", false,
        [](const RunContext& context, const Sandbox& box) {
