@@ -19,8 +19,8 @@
 #include "platform/paths.h"
 #include "platform/stop_signals.h"
 #include "solve/answer_check.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
+#include "nukanuka/solve/nukanuka_solver.h"
+#include "zolmar/solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
 #include "solve_runs/work_crew.h"
 

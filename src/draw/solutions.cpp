@@ -4,8 +4,8 @@
 
 #include "kinds/kinds.h"
 #include "platform/memory_limit.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
+#include "nukanuka/solve/nukanuka_solver.h"
+#include "zolmar/solve/zolmar_solver.h"
 
 namespace zeb::draw {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "nukanuka/nukanuka_grid_problems.h"
 #include "solve/grid_neighbours.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
+#include "nukanuka/solve/nukanuka_solver.h"
+#include "zolmar/solve/zolmar_solver.h"
 #include "zolmar/zolmar_grid_problems.h"
 
 namespace zeb {

@@ -5,9 +5,9 @@
 
 #include "nukanuka/nukanuka_grid_problems.h"
 #include "solve/digit_grid_solver.h"
-#include "solve/nukanuka_solver.h"
+#include "nukanuka/solve/nukanuka_solver.h"
 #include "solve/wall_grid_solver.h"
-#include "solve/zolmar_solver.h"
+#include "zolmar/solve/zolmar_solver.h"
 #include "zolmar/zolmar_grid_problems.h"
 
 namespace zeb {

@@ -8,8 +8,8 @@
 #include "nukanuka/nukanuka_file.h"
 #include "platform/file_operations.h"
 #include "solve/answer_check.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
+#include "nukanuka/solve/nukanuka_solver.h"
+#include "zolmar/solve/zolmar_solver.h"
 #include "zolmar/zolmar_file.h"
 
 namespace zeb {

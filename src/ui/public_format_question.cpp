@@ -3,8 +3,8 @@
 #include "formats/public_reading.h"
 #include "kinds/kinds.h"
 #include "nukanuka/nukanuka_problem.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
+#include "nukanuka/solve/nukanuka_solver.h"
+#include "zolmar/solve/zolmar_solver.h"
 #include "ui/command_messages.h"
 #include "zolmar/zolmar_problem.h"
 
