@@ -4,13 +4,8 @@
 #include <functional>
 
 #include "collection/collection_runs.h"
-#include "kinds/kinds.h"
-#include "nukanuka/nukanuka_file.h"
+#include "kinds/solve/kinds_solve.h"
 #include "platform/file_operations.h"
-#include "solve/answer_check.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
-#include "zolmar/zolmar_file.h"
 
 namespace zeb {
 namespace {
@@ -21,11 +16,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 bool Interrupted(const SolveWatch& watch) { return watch.bounds.cancel && watch.bounds.cancel->load(); }
 
-CollectionReport InterruptedReport(const std::string& collectionPath) {
+CollectionReport Failure(RunResult failure) {
   CollectionReport report;
   report.ok = false;
-  report.failure = "interrupted; " + collectionPath + " is as it was";
+  report.failure = std::move(failure);
   return report;
+}
+
+CollectionReport InterruptedReport(const std::string& collectionPath) {
+  return Failure(FileFailure(RunOutcome::kInterrupted, collectionPath, {}));
 }
 
 // Checks, and with `solve` fills, every problem of the collection `bytes`,
@@ -53,8 +52,9 @@ bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
           return true;
         },
         [&watch, way](Item& item) {
-          item.check = way == CheckWay::kAnswer ? JudgeAnswer(item.problem)
-                                                : SolveAndCheck(item.problem, item.solved, watch.bounds);
+          item.check = way == CheckWay::kAnswer
+                           ? SolveTraits<Problem>::JudgeAnswer(item.problem)
+                           : SolveTraits<Problem>::SolveAndCheck(item.problem, item.solved, watch.bounds);
         },
         [&](Item& item) {
           ProblemReport found{item.place.slot, std::move(item.check), false};
@@ -68,14 +68,6 @@ bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
   });
   return !Interrupted(watch);
 }
-
-CollectionReport Failure(std::string sentence) {
-  CollectionReport report;
-  report.ok = false;
-  report.failure = std::move(sentence);
-  return report;
-}
-
 
 }  // namespace
 
@@ -100,7 +92,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
   // reported with the upgrade's own cause ("X is not a ZOLMAR collection").
   ReadCollection read =
       OpenCollectionForReading(context, kind, settingsPath, collectionPath, MissingCollection::kRefused);
-  if (!read.result.ok()) return Failure(DescribeRunResult(read.result));
+  if (!read.result.ok()) return Failure(read.result);
   Bytes& bytes = read.bytes;
   const std::span<const std::uint8_t> header = kind.header;
 
@@ -118,7 +110,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
       },
       read.lock.get());
   if (!installed.ok()) {
-    CollectionReport failed = Failure(DescribeRunResult(installed));
+    CollectionReport failed = Failure(installed);
     failed.problems = std::move(report.problems);
     for (ProblemReport& p : failed.problems) p.changed = false;
     return failed;
@@ -138,9 +130,8 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
-    return Failure("cannot check " + collectionPath +
-                   ": not a collection in the current layout (solve or to-text upgrades it)");
-  if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
+    return Failure(Refused(collectionPath, RunRefusal::kOldLayout));
+  if (!loaded.ok()) return Failure(loaded);
   CollectionReport report;
   if (!Examine(kind, bytes, false, report, crew, watch, way)) return InterruptedReport(collectionPath);
   return report;
