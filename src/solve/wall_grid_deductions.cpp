@@ -32,6 +32,9 @@ class Deduction {
   WallGridFacts Run();
 
  private:
+  // The rules other than trials, until none settles another cell.
+  void Settle();
+  void Trials();
   template <typename F>
   void ForNeighbours(int cell, F&& f) const {
     ForGridNeighbours(grid_.width, grid_.height, cell, f);
@@ -67,8 +70,8 @@ class Deduction {
   bool Necessary(const std::vector<int>& region, int root, int needed, std::vector<int>& necessary);
 
   const WallGrid& grid_;
-  const unsigned rules_;
-  const int cells_;
+  unsigned rules_;
+  int cells_;
   WallGridFacts f_;
   bool changed_ = false;
   std::vector<std::vector<int>> owned_;  // per island: its known cells
@@ -512,8 +515,7 @@ void Deduction::IslandBottlenecks(int island) {
   for (int cell : necessary) SetIsland(cell, island);
 }
 
-WallGridFacts Deduction::Run() {
-  if (!Start()) return f_;
+void Deduction::Settle() {
   do {
     changed_ = false;
     Spread();
@@ -524,6 +526,45 @@ WallGridFacts Deduction::Run() {
     if ((rules_ & kWallRuleOneWayOut) && !f_.impossible) OneWayOut();
     if ((rules_ & kWallRuleBottleneck) && !changed_ && !f_.impossible) Bottlenecks();
   } while (changed_ && !f_.impossible);
+}
+
+// Each cell not settled beside a settled one is tried as a wall and as an
+// island cell, on a copy of the facts; the way that leaves no solution is
+// ruled out. A trial settles the whole board again, which costs about its
+// cells times a few passes over them, so a board gets trials for some
+// 200,000,000 cells squared (measured: every published problem and the made
+// 36 x 20 ones settled completely in 0.1-6 ms; 100 x 100, which would get
+// two, spent 2.5 ms a trial and settled 1 % more).
+void Deduction::Trials() {
+  constexpr long kTrialWork = 200000000;
+  long left = kTrialWork / (static_cast<long>(cells_) * cells_);
+  for (bool progress = true; progress && left > 0 && !f_.impossible;) {
+    progress = false;
+    for (int cell = 0; cell < cells_ && left > 0 && !f_.impossible; ++cell) {
+      // Beside a settled cell a trial is likelier to fail; and it is only
+      // from there that the rules reach far.
+      bool beside = false;
+      ForNeighbours(cell, [&](int n) { beside = beside || f_.state[n] != kUnknown; });
+      if (!beside) continue;
+      for (const std::int8_t tried : {kWall, kOpen}) {
+        if (f_.state[cell] != kUnknown || left-- <= 0) break;
+        Deduction trial = *this;
+        trial.changed_ = false;
+        tried == kWall ? trial.SetWall(cell) : trial.SetOpen(cell);
+        if (!trial.f_.impossible) trial.Settle();
+        if (!trial.f_.impossible) continue;
+        tried == kWall ? SetOpen(cell) : SetWall(cell);
+        Settle();
+        progress = true;
+      }
+    }
+  }
+}
+
+WallGridFacts Deduction::Run() {
+  if (!Start()) return f_;
+  Settle();
+  if ((rules_ & kWallRuleTrial) && !f_.impossible) Trials();
   if (f_.impossible) return f_;
   f_.reach.resize(f_.numberCells.size());
   f_.depth.resize(f_.numberCells.size());

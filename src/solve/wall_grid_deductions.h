@@ -35,7 +35,10 @@ enum WallGridRule : unsigned {
   // to hold them all, is a wall; a cell without which an island falls apart
   // or lacks room is in that island.
   kWallRuleBottleneck = 1u << 5,
-  kAllWallRules = (1u << 6) - 1,
+  // A cell that, tried one way, leaves the other rules no solution is the
+  // other way (on boards small enough for the trials to be cheap).
+  kWallRuleTrial = 1u << 6,
+  kAllWallRules = (1u << 7) - 1,
 };
 
 struct WallGridFacts {
