@@ -49,6 +49,9 @@ const KindDescription& NukaNukaDescription() {
               .readProblems = ReadNukaNukaGridProblems,
               .holdsSolution = HoldsNukaNukaSolution,
               .markCell = MarkNukaNukaCell,
+              .twoDigitNumbers = true,
+              .wallCell = NUK_CELL_WALL,
+              .dotCell = NUK_CELL_DOT,
           },
   };
   return description;

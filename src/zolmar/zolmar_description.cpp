@@ -50,6 +50,7 @@ const KindDescription& ZolmarDescription() {
               .readProblems = ReadZolmarGridProblems,
               .holdsSolution = HoldsZolmarSolution,
               .markCell = MarkZolmarCell,
+              .fixedSide = 9,
           },
   };
   return description;
