@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kinds/kinds_settings.h"
 #include "options/command_options.h"
 #include "fuzz_target.h"
 #include "input_reader.h"
@@ -88,7 +89,7 @@ void CheckOverrides(const CommandOptions& options, std::string_view section) {
   for (const std::string& set : options.sets) {
     const auto equals = set.find('=');
     ZEB_FUZZ_CHECK(equals != std::string::npos, set);
-    const std::optional<SettingKey> key = FindSetting(section, set.substr(0, equals));
+    const std::optional<SettingKey> key = FindSetting(AllSettings(), section, set.substr(0, equals));
     ZEB_FUZZ_CHECK(key.has_value(), set);
     int last = -1;
     for (const std::string& other : options.sets) {

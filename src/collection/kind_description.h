@@ -71,8 +71,10 @@ struct KindDescription {
   int slotCount;
   FileOffset mostBytes;  // no reader of a collection reads further than this
 
-  // The settings: the output options (group order, which is also the order
-  // in which the dialog stores them) and the one input option.
+  // The settings: every key of the kind, in the order in which a new
+  // settings file holds them; the output options (group order, which is also
+  // the order in which the dialog stores them) and the one input option.
+  std::span<const SettingKey> settingKeys;
   std::string_view textOutSection;
   std::span<const OutputOption> outputOptions;
   SettingKey textInOption;

@@ -5,6 +5,7 @@
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka/nukanuka_sample.h"
+#include "nukanuka/nukanuka_settings.h"
 #include "nukanuka/nukanuka_text_flags.h"
 #include "nukanuka/nukanuka_writer.h"
 
@@ -21,6 +22,7 @@ const KindDescription& NukaNukaDescription() {
       .header = kNukaNukaHeader,
       .slotCount = kNukaNukaSlots,
       .mostBytes = kNukaNukaMaxFileSize,
+      .settingKeys = kNukaNukaSettingKeys,
       .textOutSection = setting::kNukaNukaOutHankaku.section,
       .outputOptions = NukaNukaOutputOptions(),
       .textInOption = setting::kNukaNukaInKeisen,

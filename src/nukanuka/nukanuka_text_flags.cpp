@@ -3,6 +3,8 @@
 
 #include "nukanuka/nukanuka_text_flags.h"
 
+#include "nukanuka/nukanuka_settings.h"
+
 
 namespace zeb {
 namespace {

@@ -5,6 +5,7 @@
 #include "zolmar/zolmar_reader.h"
 #include "zolmar/zolmar_runs.h"
 #include "zolmar/zolmar_sample.h"
+#include "zolmar/zolmar_settings.h"
 #include "zolmar/zolmar_text_flags.h"
 #include "zolmar/zolmar_writer.h"
 
@@ -21,6 +22,7 @@ const KindDescription& ZolmarDescription() {
       .header = kZolmarHeader,
       .slotCount = kZolmarSlots,
       .mostBytes = kZolmarMaxFileSize,
+      .settingKeys = kZolmarSettingKeys,
       .textOutSection = setting::kZolmarOutHankaku.section,
       .outputOptions = ZolmarOutputOptions(),
       .textInOption = setting::kZolmarInZero,

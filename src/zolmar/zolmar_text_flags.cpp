@@ -3,6 +3,8 @@
 
 #include "zolmar/zolmar_text_flags.h"
 
+#include "zolmar/zolmar_settings.h"
+
 
 namespace zeb {
 namespace {
