@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "kinds/kinds_settings.h"
+#include "nukanuka/nukanuka_description.h"
 #include "options/command_options.h"
 #include "fuzz_target.h"
 #include "input_reader.h"
 #include "platform/ascii.h"
 #include "platform/posix_file_system.h"
 #include "settings/settings.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb::fuzz {
 namespace {

@@ -15,7 +15,7 @@
 namespace zeb {
 
 struct GridProblem {
-  PuzzleKind kind = kKindZolmar;
+  PuzzleKind kind = kKindNeither;  // set by the kind's readProblems
   int slot = 0;  // from 0; headers count from 1
   int width = 0;
   int height = 0;

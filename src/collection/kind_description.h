@@ -1,7 +1,7 @@
 #pragma once
 // One puzzle kind as every layer above the kinds sees it: its collection file,
 // its rules, its options and the words that name them. Each kind describes
-// itself once (ZolmarDescription, NukaNukaDescription); the runs, the page output, the
+// itself once, in its own folder; the runs, the page output, the
 // preview, the command line and the window take a description instead of
 // asking which kind they have. The rules keep their own names, so a reader
 // can follow each from the description to its kind's folder.

@@ -12,6 +12,7 @@
 
 #include "assistive.h"
 #include "kinds/kinds_settings.h"
+#include "nukanuka/nukanuka_description.h"
 #include "nukanuka/nukanuka_settings.h"
 #include "settings/settings.h"
 #include "platform/posix_file_system.h"
@@ -19,6 +20,7 @@
 #include "test_files.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/image/image_dialog.h"
+#include "zolmar/zolmar_description.h"
 #include "zolmar/zolmar_settings.h"
 
 using namespace zeb;
