@@ -5,7 +5,6 @@
 
 #include "nukanuka/nukanuka_settings.h"
 
-
 namespace zeb {
 namespace {
 

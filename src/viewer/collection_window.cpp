@@ -59,7 +59,6 @@ constexpr int kCellsTold = 12;
 QString CellName(int cell, int width) { return QCoreApplication::translate("CollectionWindow", "%1行%2列").arg(cell / width + 1).arg(cell % width + 1); }
 QString SlotTitle(int slot) { return QCoreApplication::translate("CollectionWindow", "問題番号%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
 
-
 }  // namespace
 
 CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& format,

@@ -5,7 +5,6 @@
 
 #include "zolmar/zolmar_settings.h"
 
-
 namespace zeb {
 namespace {
 
