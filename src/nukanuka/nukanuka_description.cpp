@@ -16,9 +16,14 @@ const KindDescription& NukaNukaDescription() {
       .kind = kKindNukaNuka,
       .name = "nukanuka",
       .label = "NukaNuka",
-      .windowNotOfTheKind = "ぬかぬか のデータファイルではありません",
+      .windowNotOfTheKind = WindowText("Causes", "ぬかぬか のデータファイルではありません"),
+      .windowToDataQuestion = WindowText("Messages",
+                                         "テキスト(一般)ファイル( %1 )からデータを取り込みます。\n"
+                                         "　ぬかぬかファイル名は、( %2 )です。\n\n"
+                                         "(もしぬかぬかファイルが存在した場合、上書されます。"
+                                         " また50問以上問題が存在する場合、51問目からは変換しません。)"),
       .extension = ".nuk",
-      .typeListEntry = "ぬかぬか  (*.nuk)",
+      .typeListEntry = WindowText("Kinds", "ぬかぬか  (*.nuk)"),
       .header = kNukaNukaHeader,
       .slotCount = kNukaNukaSlots,
       .mostBytes = kNukaNukaMaxFileSize,
@@ -26,7 +31,7 @@ const KindDescription& NukaNukaDescription() {
       .textOutSection = setting::kNukaNukaOutHankaku.section,
       .outputOptions = NukaNukaOutputOptions(),
       .textInOption = setting::kNukaNukaInKeisen,
-      .textInCaption = "罫線を認識する",
+      .textInCaption = WindowText("Kinds", "罫線を認識する"),
       .seekSlot = SeekNukaNukaSlot,
       .isVersion2File = IsNukaNukaVersion2File,
       .upgrade = UpgradeNukaNukaFile,

@@ -16,9 +16,13 @@ const KindDescription& ZolmarDescription() {
       .kind = kKindZolmar,
       .name = "zolmar",
       .label = "ZOLMAR",
-      .windowNotOfTheKind = "ZOLMAR のデータファイルではありません",
+      .windowNotOfTheKind = WindowText("Causes", "ZOLMAR のデータファイルではありません"),
+      .windowToDataQuestion = WindowText("Messages",
+                                         "テキスト(一般)ファイル( %1 )からデータを取り込みます。\n"
+                                         "　ＺＯＬＭＡＲファイル名は、( %2 )です。\n\n"
+                                         "(もしＺＯＬＭＡＲファイルが存在した場合、上書されます。）"),
       .extension = ".zol",
-      .typeListEntry = "ZOLMAR    (*.zol)",
+      .typeListEntry = "ZOLMAR    (*.zol)",  // the same in every language: not marked
       .header = kZolmarHeader,
       .slotCount = kZolmarSlots,
       .mostBytes = kZolmarMaxFileSize,
@@ -26,7 +30,7 @@ const KindDescription& ZolmarDescription() {
       .textOutSection = setting::kZolmarOutHankaku.section,
       .outputOptions = ZolmarOutputOptions(),
       .textInOption = setting::kZolmarInZero,
-      .textInCaption = "'0'を認識する",
+      .textInCaption = WindowText("Kinds", "'0'を認識する"),
       .seekSlot = SeekZolmarSlot,
       .isVersion2File = IsZolmarVersion2File,
       .upgrade = UpgradeZolmarFile,
