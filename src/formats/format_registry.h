@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/format.h"
+#include "format_kit/format.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "zolmar/zolmar_problem.h"
 
