@@ -1,9 +1,8 @@
 # zeb_library(NAME [SOURCES file...] [LINKS target...])
 #
-# One library per folder of src/, named by the folder it is declared in; a
-# kind's sub-folder (src/zolmar/formats) is named by both (zolmar_formats). Its
+# One library per folder of src/, named by the folder it is declared in. Its
 # include root is a directory of the build tree that holds one entry, a link
-# `<name>` to the source folder, so that `#include "<name>/x.h"` keeps its
+# `<folder>` to the source folder, so that `#include "<folder>/x.h"` keeps its
 # spelling. A library sees its own headers and those of the libraries it links
 # (their roots come with them), and nothing else: an include that points up or
 # sideways fails to compile. Without SOURCES the library is headers only.
@@ -29,18 +28,17 @@ function(zeb_program_includes target)
 endfunction()
 
 # Sets `out` to the include root of the current source folder, made on first use.
-# A folder below src/ is named by its path there, "/" as "_": the include
-# spelling of src/zolmar/formats is "zolmar_formats/", which only the libraries
-# that link it see (the kind's own root, "zolmar/", holds the sub-folder too,
-# but nothing is included through that spelling).
+# A sub-folder of a library's folder (src/zolmar/solve) is a library of its own,
+# named with both folders (zeb_zolmar_solve) and included as "zolmar/solve/x.h".
 function(zeb_include_root out)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder MATCHES "^\\.\\.")
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   endif()
-  string(REPLACE "/" "_" folder "${folder}")
-  set(root ${CMAKE_BINARY_DIR}/include/${folder})
-  file(MAKE_DIRECTORY ${root})
+  string(REPLACE "/" "_" flat "${folder}")
+  set(root ${CMAKE_BINARY_DIR}/include/${flat})
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()

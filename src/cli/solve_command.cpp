@@ -12,15 +12,12 @@
 #include "cli/solve_progress.h"
 #include "cli/standard_input.h"
 #include "formats/format_registry.h"
-#include "kinds/kinds.h"
+#include "kinds/solve/kinds_solve.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
 #include "platform/memory_limit.h"
 #include "platform/paths.h"
 #include "platform/stop_signals.h"
-#include "solve/answer_check.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
 #include "solve_runs/work_crew.h"
 
@@ -294,12 +291,12 @@ class SolvingCommand : public Command {
   // The work of a job on one problem, within the run's bounds.
   template <class Problem>
   static std::function<void(TextItem<Problem>&)> SolveItem(const SolveBounds& bounds) {
-    return [bounds](TextItem<Problem>& item) { item.check = SolveAndCheck(item.problem, item.solved, bounds); };
+    return [bounds](TextItem<Problem>& item) { item.check = SolveTraits<Problem>::SolveAndCheck(item.problem, item.solved, bounds); };
   }
 
   template <class Problem>
   static void JudgeItem(TextItem<Problem>& item) {
-    item.check = JudgeAnswer(item.problem);
+    item.check = SolveTraits<Problem>::JudgeAnswer(item.problem);
   }
 
   template <class Problem>

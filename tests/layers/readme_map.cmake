@@ -1,8 +1,7 @@
-# The README's layout map against the build: every folder of src/ (and every
-# sub-folder that is a library of its own, src/zolmar/formats) has an entry,
-# every entry a library, and each entry's "links:" are exactly what its
-# library links (zeb_ left off). A sub-folder's library is named by its path,
-# "/" as "_": src/zolmar/formats declares zeb_zolmar_formats. Run as
+# The README's layout map against the build: every folder of src/ has an
+# entry, and so has every sub-folder that is a library of its own
+# (src/zolmar/solve, library zeb_zolmar_solve); every entry is a library, and
+# each entry's "links:" are exactly what its library links (zeb_ left off). Run as
 #   cmake -DREADME=README.md -DSRC=src -P readme_map.cmake
 cmake_minimum_required(VERSION 3.20)
 file(READ "${README}" readme)
@@ -40,9 +39,7 @@ foreach(line IN LISTS lines)
     set(words "")
   endif()
   string(REGEX MATCHALL "[A-Za-z0-9_:]+" words "${words}")
-  if(current)
-    list(APPEND links_${current} ${words})
-  endif()
+  list(APPEND links_${current} ${words})
 endforeach()
 
 set(failures "")

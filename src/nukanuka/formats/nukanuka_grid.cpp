@@ -1,4 +1,4 @@
-#include "nukanuka_formats/nukanuka_grid.h"
+#include "nukanuka/formats/nukanuka_grid.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "nukanuka_formats/nukanuka_quoted_format.h"
+#include "nukanuka/formats/nukanuka_quoted_format.h"
 
 #include <charconv>
 #include <string>
 #include <vector>
 
 #include "format_kit/line_format_reader.h"
-#include "nukanuka_formats/nukanuka_grid.h"
+#include "nukanuka/formats/nukanuka_grid.h"
 #include "format_kit/text_output.h"
 
 namespace zeb {

@@ -1,4 +1,4 @@
-#include "nukanuka_formats/nukanuka_rows_format.h"
+#include "nukanuka/formats/nukanuka_rows_format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 
 #include "format_kit/block_sections.h"
 #include "format_kit/line_format_reader.h"
-#include "nukanuka_formats/nukanuka_grid.h"
+#include "nukanuka/formats/nukanuka_grid.h"
 #include "format_kit/text_output.h"
 
 namespace zeb {

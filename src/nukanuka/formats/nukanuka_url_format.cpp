@@ -1,10 +1,10 @@
-#include "nukanuka_formats/nukanuka_url_format.h"
+#include "nukanuka/formats/nukanuka_url_format.h"
 
 #include <vector>
 
 #include "format_kit/line_format_reader.h"
-#include "nukanuka_formats/nukanuka_grid.h"
-#include "nukanuka_formats/nukanuka_pzprv3_format.h"
+#include "nukanuka/formats/nukanuka_grid.h"
+#include "nukanuka/formats/nukanuka_pzprv3_format.h"
 #include "format_kit/puzzlink_body.h"
 #include "format_kit/text_output.h"
 

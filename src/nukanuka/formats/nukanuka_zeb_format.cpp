@@ -1,4 +1,4 @@
-#include "nukanuka_formats/nukanuka_zeb_format.h"
+#include "nukanuka/formats/nukanuka_zeb_format.h"
 
 #include "format_kit/own_layout_check.h"
 #include "nukanuka/nukanuka_file.h"

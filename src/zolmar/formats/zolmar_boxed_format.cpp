@@ -1,10 +1,10 @@
-#include "zolmar_formats/zolmar_boxed_format.h"
+#include "zolmar/formats/zolmar_boxed_format.h"
 
 #include <optional>
 
 #include "format_kit/line_format_reader.h"
 #include "format_kit/text_output.h"
-#include "zolmar_formats/zolmar_row_gatherer.h"
+#include "zolmar/formats/zolmar_row_gatherer.h"
 
 namespace zeb {
 namespace {

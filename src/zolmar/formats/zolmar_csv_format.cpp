@@ -1,4 +1,4 @@
-#include "zolmar_formats/zolmar_csv_format.h"
+#include "zolmar/formats/zolmar_csv_format.h"
 
 #include <initializer_list>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "format_kit/line_format_reader.h"
 #include "format_kit/text_output.h"
-#include "zolmar_formats/zolmar_grid.h"
+#include "zolmar/formats/zolmar_grid.h"
 #include "platform/ascii.h"
 
 namespace zeb {

@@ -1,4 +1,4 @@
-#include "zolmar_formats/zolmar_grid.h"
+#include "zolmar/formats/zolmar_grid.h"
 
 #include <algorithm>
 

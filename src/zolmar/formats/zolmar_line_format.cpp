@@ -1,8 +1,8 @@
-#include "zolmar_formats/zolmar_line_format.h"
+#include "zolmar/formats/zolmar_line_format.h"
 
 #include "format_kit/line_format_reader.h"
 #include "format_kit/text_output.h"
-#include "zolmar_formats/zolmar_grid.h"
+#include "zolmar/formats/zolmar_grid.h"
 
 namespace zeb {
 namespace {

@@ -1,4 +1,4 @@
-#include "zolmar_formats/zolmar_opensudoku_format.h"
+#include "zolmar/formats/zolmar_opensudoku_format.h"
 
 #include <expat.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "format_kit/text_output.h"
-#include "zolmar_formats/zolmar_grid.h"
+#include "zolmar/formats/zolmar_grid.h"
 
 namespace zeb {
 namespace {

@@ -1,4 +1,4 @@
-#include "zolmar_formats/zolmar_row_gatherer.h"
+#include "zolmar/formats/zolmar_row_gatherer.h"
 
 #include <algorithm>
 

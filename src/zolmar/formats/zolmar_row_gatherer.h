@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "zolmar_formats/zolmar_grid.h"
+#include "zolmar/formats/zolmar_grid.h"
 
 namespace zeb {
 

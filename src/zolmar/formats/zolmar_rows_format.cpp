@@ -1,12 +1,12 @@
-#include "zolmar_formats/zolmar_rows_format.h"
+#include "zolmar/formats/zolmar_rows_format.h"
 
 #include <optional>
 
 #include "format_kit/block_sections.h"
 #include "format_kit/line_format_reader.h"
 #include "format_kit/text_output.h"
-#include "zolmar_formats/zolmar_row_gatherer.h"
-#include "zolmar_formats/zolmar_solution_pairing.h"
+#include "zolmar/formats/zolmar_row_gatherer.h"
+#include "zolmar/formats/zolmar_solution_pairing.h"
 
 namespace zeb {
 namespace {

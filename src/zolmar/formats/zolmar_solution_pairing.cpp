@@ -1,4 +1,4 @@
-#include "zolmar_formats/zolmar_solution_pairing.h"
+#include "zolmar/formats/zolmar_solution_pairing.h"
 
 namespace zeb {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "zolmar_formats/zolmar_grid.h"
+#include "zolmar/formats/zolmar_grid.h"
 
 namespace zeb {
 

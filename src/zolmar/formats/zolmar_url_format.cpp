@@ -1,11 +1,11 @@
-#include "zolmar_formats/zolmar_url_format.h"
+#include "zolmar/formats/zolmar_url_format.h"
 
 #include <vector>
 
 #include "format_kit/line_format_reader.h"
 #include "format_kit/puzzlink_body.h"
 #include "format_kit/text_output.h"
-#include "zolmar_formats/zolmar_grid.h"
+#include "zolmar/formats/zolmar_grid.h"
 
 namespace zeb {
 namespace {

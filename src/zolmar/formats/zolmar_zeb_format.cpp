@@ -1,4 +1,4 @@
-#include "zolmar_formats/zolmar_zeb_format.h"
+#include "zolmar/formats/zolmar_zeb_format.h"
 
 #include "format_kit/own_layout_check.h"
 #include "format_kit/text_output.h"
