@@ -288,10 +288,15 @@ class SolvingCommand : public Command {
     lines.clear();
   }
 
-  // The work of a job on one problem, within the run's bounds.
+  // The work of a job on one problem, within the run's bounds. With
+  // `asGivens` (an output format without room for a solution) a solved grid
+  // becomes all givens here too, off the thread that writes in order.
   template <class Problem>
-  static std::function<void(TextItem<Problem>&)> SolveItem(const SolveBounds& bounds) {
-    return [bounds](TextItem<Problem>& item) { item.check = SolveTraits<Problem>::SolveAndCheck(item.problem, item.solved, bounds); };
+  static std::function<void(TextItem<Problem>&)> SolveItem(const SolveBounds& bounds, bool asGivens = false) {
+    return [bounds, asGivens](TextItem<Problem>& item) {
+      item.check = SolveTraits<Problem>::SolveAndCheck(item.problem, item.solved, bounds);
+      if (asGivens && item.check.ok()) ProblemTraits<Problem>::AsGivens(item.solved);
+    };
   }
 
   template <class Problem>
@@ -353,17 +358,17 @@ class SolvingCommand : public Command {
     Tally tally;
     bool written = true;
     long n = 0;
-    InOrder<TextItem<Problem>>(crew, ProblemTraits<Problem>::kSolveBatch, next, SolveItem<Problem>(watch.Bounds()),
-                               [&](TextItem<Problem>& item) {
+    // A format without room for a solution still takes a solved grid whose
+    // cells are all digits: as givens.
+    const bool asGivens = !format->carriesSolutions;
+    InOrder<TextItem<Problem>>(crew, ProblemTraits<Problem>::kSolveBatch, next,
+                               SolveItem<Problem>(watch.Bounds(), asGivens), [&](TextItem<Problem>& item) {
       if (watch.signals.raised()) return;
       watch.progress.Clear();
       ++n;
       Tell(streams, item.before);
       const CheckResult& check = item.check;
-      Problem& result = check.ok() ? item.solved : item.problem;
-      // A format without room for a solution still takes a solved grid whose
-      // cells are all digits: as givens.
-      if (check.ok() && !format->carriesSolutions) ProblemTraits<Problem>::AsGivens(result);
+      const Problem& result = check.ok() ? item.solved : item.problem;
       if (!check.ok()) streams.Err() << input << " " << n << ": left as it was: " << check.message;
       Verdict(check, item.solved.cells != item.problem.cells, tally);
       if (const std::string why = writer->Unwritable(result); !why.empty()) {
