@@ -49,11 +49,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-// The format of --text without --to: one problem a line for ZOLMAR, the
-// editors' board file for NukaNuka.
-std::string DefaultTextFormat(const ZolmarProblem&) { return "line"; }
-std::string DefaultTextFormat(const NukaNukaProblem&) { return "pzprv3"; }
-
 class MakeCommand : public Command {
  public:
   std::string_view name() const override { return "make"; }
@@ -200,7 +195,7 @@ class MakeCommand : public Command {
                const std::string& settings,
                ProblemMaker& maker, long count, const std::string& again) const {
     const std::string& output = options.positional.front();
-    const std::string to = options.Value("to").value_or(DefaultTextFormat(Problem{}));
+    const std::string to = options.Value("to").value_or(std::string(FormatTable<Problem>::kMadeTextFormat));
     const Format<Problem>* format = FindFormat<Problem>(to);
     if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
     WriteOptions write;

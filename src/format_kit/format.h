@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file.h"
 #include "settings/run_context.h"
@@ -83,6 +84,9 @@ class FormatWriter {
   virtual bool Finish() = 0;
 };
 
+// The name of this program's own text layout, a format of every kind.
+inline constexpr std::string_view kOwnFormatName = "zeb";
+
 template <class Problem>
 struct Format {
   std::string_view name;         // as the command line names it
@@ -98,5 +102,19 @@ struct Format {
   // when its reader reads it without a diagnostic.
   bool (*follows)(File& text, const ReadContext& context) = nullptr;
 };
+
+// Every public format of a kind: each kind specialises FormatTable for its
+// problem type in its own folder (zolmar/formats/zolmar_format_table.h), and
+// kinds/formats/kinds_formats.h brings every specialisation in. Members:
+//   Formats()        the formats, in the order `zebconv formats` lists them,
+//                    the own layout (kOwnFormatName) last
+//   kMadeTextFormat  the format that `make --text` writes without --to
+template <class Problem>
+struct FormatTable;
+
+template <class Problem>
+const std::vector<Format<Problem>>& Formats() {
+  return FormatTable<Problem>::Formats();
+}
 
 }  // namespace zeb
