@@ -9,8 +9,8 @@
 #include <string>
 
 #include "collection/puzzle_kind.h"
-#include "make/nukanuka_maker.h"
-#include "make/zolmar_maker.h"
+#include "nukanuka/make/nukanuka_maker.h"
+#include "zolmar/make/zolmar_maker.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "zolmar/zolmar_problem.h"
 

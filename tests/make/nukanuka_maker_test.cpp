@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "make/nukanuka_maker.h"
+#include "nukanuka/make/nukanuka_maker.h"
 #include "make/problem_maker.h"
 
 namespace zeb {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "make/problem_maker.h"
-#include "make/zolmar_maker.h"
+#include "zolmar/make/zolmar_maker.h"
 
 namespace zeb {
 namespace {

@@ -1,4 +1,4 @@
-#include "make/nukanuka_maker.h"
+#include "nukanuka/make/nukanuka_maker.h"
 
 #include <algorithm>
 #include <array>

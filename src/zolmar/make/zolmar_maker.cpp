@@ -1,4 +1,4 @@
-#include "make/zolmar_maker.h"
+#include "zolmar/make/zolmar_maker.h"
 
 #include <array>
 #include <numeric>
