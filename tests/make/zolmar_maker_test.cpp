@@ -9,6 +9,7 @@
 
 #include "make/problem_maker.h"
 #include "zolmar/make/zolmar_maker.h"
+#include "zolmar/make/zolmar_make_traits.h"
 
 namespace zeb {
 namespace {
@@ -134,9 +135,7 @@ TEST(ZolmarMaker, RefusesMostGivensThatNoProblemCanHave) {
 }
 
 TEST(ProblemMaker, GivesZolmarProblemsAsTheTextReaderStoresThem) {
-  MakeRequest request;
-  request.kind = kKindZolmar;
-  ProblemMaker maker(request, 3);
+  ProblemMaker<ZolmarProblem> maker(ZolmarMakeOptions{}, 3);
   ZolmarProblem problem;
   ASSERT_EQ(maker.Next(problem), MakeOutcome::kMade);
   EXPECT_EQ(problem.status, ZOL_STATUS_FROM_TEXT);
