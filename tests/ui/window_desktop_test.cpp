@@ -28,12 +28,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "kinds/kinds.h"
 #include "settings/settings.h"
 #include "test_files.h"
 #include "ui/help_window.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/main_dialog.h"
 #include "window_sandbox.h"
+#include "zolmar/zolmar_settings.h"
 
 using namespace zeb;
 using namespace zeb::test;
