@@ -5,10 +5,11 @@
 // must fall in its three boxes as a permutation; a table over the band's nine
 // row-box pieces applies that in one step (it covers box-line reductions), and
 // the columns link the bands. Singles of every kind are placed before any
-// guess; a guess takes a cell with two candidates that sees the most open
-// cells (measured: a third fewer nodes on the known 17-given problems than
-// the first such cell, and half on the costliest of random minimal ones),
-// else a cell with the fewest candidates. A band's nine
+// guess; a guess takes a digit's two ways left to fill a band where there is
+// one (see FindTwoWays), else a cell with two candidates that sees the most
+// open cells (measured: a third fewer nodes on the known 17-given problems
+// than the first such cell, and half on the costliest of random minimal
+// ones), else a cell with the fewest candidates. A band's nine
 // planes lie side by side, so that a placed cell leaves all of them in a few
 // vector steps.
 //
@@ -19,7 +20,8 @@
 // when three digits must go there (each has no other place in its row,
 // column or box), no other digit can. Applied at every node they cut nodes
 // by a tenth to a seventh but cost more per node than that; at the first
-// node alone they cut a tenth of the nodes on hard problems and of the time.
+// node alone they cut 3-15 % of the nodes on hard problems and up to a tenth
+// of the time, and cost nothing measurable on others.
 
 #include "solve/digit_grid_solver.h"
 
@@ -389,6 +391,46 @@ void ChooseCell(const Grid& g, int& band, int& pos) {
   }
 }
 
+// A digit's two ways left to fill a band: its two open cells there for the
+// one way and for the other.
+struct TwoWays {
+  int digit, band;
+  Word first, second;
+};
+
+// A digit placed once in a band whose other two rows each keep one cell in
+// each of the band's other two boxes has two ways to fill the band: row one
+// takes the first box and row two the second, or the other way round.
+// Branching there fixes two cells on each side where a cell with two digits
+// fixes one. Measured against branching on cells alone: 7 % fewer nodes
+// (6 % fewer instructions) on problems hard for every search we have, 15 %
+// (11 %) on the costliest random ones, 4 % fewer instructions on random
+// minimal ones, the same on the 17-given ones. The same in the stacks
+// (columns for rows) cut more nodes on some sets but cost more time on
+// those and on random problems. Found by counting cells (five in all, one
+// placed): what propagation leaves then has the two ways, or four (both rows
+// in one box each), which the test of the boxes turns away.
+bool FindTwoWays(const Grid& g, TwoWays& ways) {
+  for (int b = 0; b < 3; ++b)
+    for (int d = 0; d < 9; ++d) {
+      const Word x = g.cand[b][d];
+      if (std::popcount(x) != 5 || std::popcount(x & g.solved[b]) != 1) continue;
+      const Word open = x & ~g.solved[b];
+      const Word row1 = open & (0x1FFu << (std::countr_zero(open) / 9 * 9)), row2 = open & ~row1;
+      const Word box1 = kTables.boxInBand[std::countr_zero(open) % 9 / 3];
+      if (std::popcount(row1) != 2 || !(row2 & box1) || !(row2 & ~box1)) continue;
+      ways = {d, b, (row1 & box1) | (row2 & ~box1), (row1 & ~box1) | (row2 & box1)};
+      return true;
+    }
+  return false;
+}
+
+bool PlaceAll(Grid& g, int d, int b, Word cells) {
+  for (; cells; cells &= cells - 1)
+    if (!Place(g, d, b, std::countr_zero(cells))) return false;
+  return true;
+}
+
 // One search: what it is asked and what it has found so far.
 struct Searching {
   int limit;
@@ -430,6 +472,13 @@ ZEB_SEARCH_TARGETS void Search(Grid& g, Searching& s, int level) {
     return;
   }
   if (s.Done()) return;
+  if (TwoWays ways; FindTwoWays(g, ways)) {
+    Grid branch = g;
+    if (PlaceAll(branch, ways.digit, ways.band, ways.first)) Search(branch, s, level + 1);
+    if (s.Done()) return;
+    if (PlaceAll(g, ways.digit, ways.band, ways.second)) Search(g, s, level + 1);
+    return;
+  }
   int b = 0, pos = 0;
   ChooseCell(g, b, pos);
   int last = 8;
