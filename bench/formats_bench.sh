@@ -1,8 +1,9 @@
 #!/bin/sh
 # Whole-process time of `zebconv import` of the 49,158 puzzles of
 # tests/data/sudoku-17-clue.txt (detection, reading, 492 collections installed
-# one by one) and of `zebconv export --to line` of those collections back into
-# one text, which must give the puzzle lines back in order.
+# as one set: into a new folder, and over the same set again) and of
+# `zebconv export --to line` of those collections back into one text, which
+# must give the puzzle lines back in order.
 #   formats_bench.sh BUILD_DIR   (the program is BUILD_DIR/bin/zebconv)
 set -eu
 build=${1:-build-bench}
@@ -34,7 +35,15 @@ bench() {
     "$(echo "$sorted" | sed -n "$(( (runs + 1) / 2 ))p")"
 }
 
-bench "import 49158 puzzles into 492 collections" "$zebconv" import "$source" "$work/big.zol"
+# Each run into a folder of its own, so that every run makes the whole set.
+fresh=0
+import_fresh() {
+  fresh=$((fresh + 1))
+  mkdir "$work/fresh-$fresh"
+  "$zebconv" import "$source" "$work/fresh-$fresh/big.zol"
+}
+bench "import 49158 puzzles into 492 new collections" import_fresh
+bench "import 49158 puzzles over the same 492 collections" "$zebconv" import "$source" "$work/big.zol"
 collections="$work/big.zol"
 n=2
 while [ $n -le 492 ]; do

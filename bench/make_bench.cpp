@@ -1,9 +1,9 @@
 // The makers alone, on one core: ZOLMAR problems made per second (without
 // options, and minimal with a half-turn symmetry), and the median time to
 // make one NukaNuka problem of 10 x 10, 20 x 20 and 36 x 20. Then the
-// editor's live verdict (JudgeBoard) on a made problem with one number or
-// given taken away, as after a key press: several solutions and the cells
-// where two differ, or none.
+// editor's live verdict (JudgeZolmarBoard, JudgeNukaNukaBoard) on a made
+// problem with one number or given taken away, as after a key press: several
+// solutions and the cells where two differ, or none.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +12,8 @@
 
 #include "make/nukanuka_maker.h"
 #include "make/zolmar_maker.h"
-#include "solve/board_verdict.h"
+#include "nukanuka/solve/nukanuka_board_verdict.h"
+#include "zolmar/solve/zolmar_board_verdict.h"
 
 namespace zeb {
 namespace {
@@ -66,7 +67,7 @@ void ZolmarLiveVerdict(benchmark::State& state) {
     edited.push_back(problem);
   }
   std::size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(JudgeBoard(edited[next++ % edited.size()]));
+  for (auto _ : state) benchmark::DoNotOptimize(JudgeZolmarBoard(edited[next++ % edited.size()]));
 }
 BENCHMARK(ZolmarLiveVerdict)->Unit(benchmark::kMicrosecond);
 
@@ -82,7 +83,7 @@ void NukaNukaLiveVerdict(benchmark::State& state) {
     edited.push_back(problem);
   }
   std::size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(JudgeBoard(edited[next++ % edited.size()]));
+  for (auto _ : state) benchmark::DoNotOptimize(JudgeNukaNukaBoard(edited[next++ % edited.size()]));
 }
 BENCHMARK(NukaNukaLiveVerdict)->Args({20, 20})->Args({36, 20})->Unit(benchmark::kMillisecond);
 

@@ -28,10 +28,17 @@ function(zeb_program_includes target)
 endfunction()
 
 # Sets `out` to the include root of the current source folder, made on first use.
+# A sub-folder of a library's folder (src/zolmar/solve) is a library of its own,
+# named with both folders (zeb_zolmar_solve) and included as "zolmar/solve/x.h".
 function(zeb_include_root out)
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  set(root ${CMAKE_BINARY_DIR}/include/${folder})
-  file(MAKE_DIRECTORY ${root})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^\\.\\.")
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  endif()
+  string(REPLACE "/" "_" flat "${folder}")
+  set(root ${CMAKE_BINARY_DIR}/include/${flat})
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()

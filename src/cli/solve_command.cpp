@@ -12,15 +12,12 @@
 #include "cli/solve_progress.h"
 #include "cli/standard_input.h"
 #include "formats/format_registry.h"
-#include "kinds/kinds.h"
+#include "kinds/solve/kinds_solve.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
 #include "platform/memory_limit.h"
 #include "platform/paths.h"
 #include "platform/stop_signals.h"
-#include "solve/answer_check.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
 #include "solve_runs/collection_solving.h"
 #include "solve_runs/work_crew.h"
 
@@ -291,15 +288,20 @@ class SolvingCommand : public Command {
     lines.clear();
   }
 
-  // The work of a job on one problem, within the run's bounds.
+  // The work of a job on one problem, within the run's bounds. With
+  // `asGivens` (an output format without room for a solution) a solved grid
+  // becomes all givens here too, off the thread that writes in order.
   template <class Problem>
-  static std::function<void(TextItem<Problem>&)> SolveItem(const SolveBounds& bounds) {
-    return [bounds](TextItem<Problem>& item) { item.check = SolveAndCheck(item.problem, item.solved, bounds); };
+  static std::function<void(TextItem<Problem>&)> SolveItem(const SolveBounds& bounds, bool asGivens = false) {
+    return [bounds, asGivens](TextItem<Problem>& item) {
+      item.check = SolveTraits<Problem>::SolveAndCheck(item.problem, item.solved, bounds);
+      if (asGivens && item.check.ok()) ProblemTraits<Problem>::AsGivens(item.solved);
+    };
   }
 
   template <class Problem>
   static void JudgeItem(TextItem<Problem>& item) {
-    item.check = JudgeAnswer(item.problem);
+    item.check = SolveTraits<Problem>::JudgeAnswer(item.problem);
   }
 
   template <class Problem>
@@ -356,17 +358,17 @@ class SolvingCommand : public Command {
     Tally tally;
     bool written = true;
     long n = 0;
-    InOrder<TextItem<Problem>>(crew, ProblemTraits<Problem>::kSolveBatch, next, SolveItem<Problem>(watch.Bounds()),
-                               [&](TextItem<Problem>& item) {
+    // A format without room for a solution still takes a solved grid whose
+    // cells are all digits: as givens.
+    const bool asGivens = !format->carriesSolutions;
+    InOrder<TextItem<Problem>>(crew, ProblemTraits<Problem>::kSolveBatch, next,
+                               SolveItem<Problem>(watch.Bounds(), asGivens), [&](TextItem<Problem>& item) {
       if (watch.signals.raised()) return;
       watch.progress.Clear();
       ++n;
       Tell(streams, item.before);
       const CheckResult& check = item.check;
-      Problem& result = check.ok() ? item.solved : item.problem;
-      // A format without room for a solution still takes a solved grid whose
-      // cells are all digits: as givens.
-      if (check.ok() && !format->carriesSolutions) ProblemTraits<Problem>::AsGivens(result);
+      const Problem& result = check.ok() ? item.solved : item.problem;
       if (!check.ok()) streams.Err() << input << " " << n << ": left as it was: " << check.message;
       Verdict(check, item.solved.cells != item.problem.cells, tally);
       if (const std::string why = writer->Unwritable(result); !why.empty()) {

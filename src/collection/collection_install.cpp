@@ -34,7 +34,7 @@ RunResult InstallCollection(const RunContext& context, const KindDescription& ki
 PreparedCollection PrepareCollection(const RunContext& context, const KindDescription& kind,
                                      const std::string& collectionPath,
                                      const std::string& textPath, const CollectionFiller& fill,
-                                     OutputName name) {
+                                     OutputName name, Leftovers leftovers) {
   const std::span<const std::uint8_t> header = kind.header;
   PreparedCollection prepared;
   prepared.files = &context.files;
@@ -44,7 +44,7 @@ PreparedCollection PrepareCollection(const RunContext& context, const KindDescri
     return prepared;
   }
   std::unique_ptr<PendingFile> collection;
-  if (Status created = PendingFile::Create(context.files, collectionPath, &collection, name);
+  if (Status created = PendingFile::Create(context.files, collectionPath, &collection, name, leftovers);
       !created.ok()) {
     prepared.result = FileFailure(RunOutcome::kCannotCreateCollection, collectionPath, created);
     return prepared;

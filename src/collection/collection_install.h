@@ -51,11 +51,13 @@ struct PreparedCollection {
   std::string collectionPath;
 };
 // A derived `name` (NAME-002.zol, which the program made up) is never
-// written through a link (output_target.h).
+// written through a link (output_target.h). `leftovers` as for
+// FileSystem::CreateOwn.
 PreparedCollection PrepareCollection(const RunContext& context, const KindDescription& kind,
                                      const std::string& collectionPath,
                                      const std::string& textPath, const CollectionFiller& fill,
-                                     OutputName name = OutputName::kTyped);
+                                     OutputName name = OutputName::kTyped,
+                                     Leftovers leftovers = Leftovers::kRemove);
 RunResult CommitCollection(PreparedCollection& prepared, const CollectionLock* held = nullptr);
 
 }  // namespace zeb

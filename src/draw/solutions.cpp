@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "kinds/kinds.h"
+#include "kinds/solve/kinds_solve.h"
 #include "platform/memory_limit.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
 
 namespace zeb::draw {
 namespace {
@@ -13,18 +11,11 @@ namespace {
 // A page waits for no search longer than a solve run would.
 const SolveBounds kPageSearch{std::chrono::seconds(60), nullptr};
 
-SolveResult SolveClues(const ZolmarProblem& clues, ZolmarProblem& solved) {
-  return SolveZolmar(clues, solved, kPageSearch);
-}
-
-SolveResult SolveClues(const NukaNukaProblem& clues, NukaNukaProblem& solved) {
-  return SolveNukaNuka(clues, solved, kPageSearch);
-}
-
 // The first solution of the problem's clues, or nothing.
 std::vector<std::uint8_t> Solve(const GridProblem& problem) {
   return VisitProblemType(problem.kind, [&](auto solved) -> std::vector<std::uint8_t> {
-    const SolveResult found = SolveClues(ProblemTraits<decltype(solved)>::FromGrid(problem), solved);
+    using Problem = decltype(solved);
+    const SolveResult found = SolveTraits<Problem>::Solve(ProblemTraits<Problem>::FromGrid(problem), solved, kPageSearch);
     if (found.count == 0 || found.undecided) return {};
     return {solved.cells.begin(), solved.cells.end()};
   });
@@ -36,7 +27,8 @@ CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& 
                          const SolveBounds& bounds) {
   solved.clear();
   return VisitProblemType(problem.kind, [&](auto found) {
-    const CheckResult check = SolveAndCheck(ProblemTraits<decltype(found)>::FromGrid(problem), found, bounds);
+    using Problem = decltype(found);
+    const CheckResult check = SolveTraits<Problem>::SolveAndCheck(ProblemTraits<Problem>::FromGrid(problem), found, bounds);
     if (check.ok()) solved.assign(found.cells.begin(), found.cells.end());
     return check;
   });

@@ -36,7 +36,8 @@ RunResult StoreProblems(const RunContext& context, const std::string& collection
 template <class Problem>
 PreparedCollection PrepareProblems(const RunContext& context, const std::string& collectionPath,
                                    const std::string& sourceName,
-                                   const ProblemSource<Problem>& source, OutputName name) {
+                                   const ProblemSource<Problem>& source, OutputName name,
+                                   Leftovers leftovers) {
   using Traits = ProblemTraits<Problem>;
   return PrepareCollection(context, Traits::Description(), collectionPath, sourceName, [&](File& collection) {
     // The records are gathered in memory and written in one piece: a
@@ -57,15 +58,15 @@ PreparedCollection PrepareProblems(const RunContext& context, const std::string&
     if (!WriteAll(collection, bytes.data(), static_cast<long>(bytes.size())))
       return TextReadResult{read.problems, TextReadEnd::kCollectionWriteFailed};
     return read;
-  }, name);
+  }, name, leftovers);
 }
 
 template PreparedCollection PrepareProblems<ZolmarProblem>(const RunContext&, const std::string&,
                                                           const std::string&,
-                                                          const ProblemSource<ZolmarProblem>&, OutputName);
+                                                          const ProblemSource<ZolmarProblem>&, OutputName, Leftovers);
 template PreparedCollection PrepareProblems<NukaNukaProblem>(const RunContext&, const std::string&,
                                                             const std::string&,
-                                                            const ProblemSource<NukaNukaProblem>&, OutputName);
+                                                            const ProblemSource<NukaNukaProblem>&, OutputName, Leftovers);
 template RunResult StoreProblems<ZolmarProblem>(const RunContext&, const std::string&,
                                                 const std::string&,
                                                 const ProblemSource<ZolmarProblem>&);

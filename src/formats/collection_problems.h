@@ -66,6 +66,7 @@ template <class Problem>
 PreparedCollection PrepareProblems(const RunContext& context, const std::string& collectionPath,
                                    const std::string& sourceName,
                                    const ProblemSource<Problem>& source,
-                                   OutputName name = OutputName::kTyped);
+                                   OutputName name = OutputName::kTyped,
+                                   Leftovers leftovers = Leftovers::kRemove);
 
 }  // namespace zeb

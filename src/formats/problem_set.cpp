@@ -1,6 +1,7 @@
 #include "formats/problem_set.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -77,11 +78,17 @@ bool ReadJournal(FileSystem& files, const std::string& path, SetJournal& journal
   return ParseJournal(text, journal);
 }
 
-// The members beyond `count` that are there, in order: an earlier, larger
-// set's (a gap among them, which a kill left, hides none).
-std::vector<std::string> MembersBeyond(FileSystem& files, const std::string& collection, int count) {
+// The entries of the folder of the set, or none when it cannot be listed.
+std::vector<DirectoryEntry> SetFolder(FileSystem& files, const std::string& collection) {
   std::vector<DirectoryEntry> entries;
   if (!files.ListDirectory(DirectoryOf(collection), false, &entries).ok()) return {};
+  return entries;
+}
+
+// The members beyond `count` among `entries` of the set's folder, in order:
+// an earlier, larger set's (a gap among them, which a kill left, hides none).
+std::vector<std::string> MembersBeyond(const std::vector<DirectoryEntry>& entries, const std::string& collection,
+                                       int count) {
   const std::string stem = std::string(Stem(collection)) + "-";
   const std::string extension(Extension(collection));
   std::vector<int> numbers;
@@ -116,19 +123,19 @@ std::string FinishInterruptedInstall(FileSystem& files, const std::string& colle
   }
   for (const auto& [file, member] : journal.renames)
     if (Exists(files, file)) (void)files.Rename(file, member);
-  for (const std::string& member : MembersBeyond(files, collection, journal.members)) (void)files.Remove(member);
+  for (const std::string& member : MembersBeyond(SetFolder(files, collection), collection, journal.members))
+    (void)files.Remove(member);
   (void)files.Remove(journalPath);
   return "finished the import into " + collection + " that was cut short (" + std::to_string(journal.members) +
          (journal.members == 1 ? " collection)" : " collections)");
 }
 
-// Files of a killed run on the set: under the prefix of a member's files of
-// its own, unlocked. Creating a file under the prefix removes them (the
-// file system's own rule for leftovers); the file made is let go at once.
-void RemoveLeftovers(FileSystem& files, const std::string& collection) {
-  const std::string directory = DirectoryOf(collection);
-  std::vector<DirectoryEntry> entries;
-  if (!files.ListDirectory(directory, false, &entries).ok()) return;
+// Files of a killed run on the set, among `entries` of its folder: under the
+// prefix of a member's files of its own, unlocked. Creating a file under the
+// prefix removes them (the file system's own rule for leftovers); the file
+// made is let go at once. The members' own files are then made without
+// looking for leftovers again, one listing for the whole set.
+void RemoveLeftovers(FileSystem& files, const std::string& collection, const std::vector<DirectoryEntry>& entries) {
   const std::string stem = "." + std::string(Stem(collection));
   const std::string extension = std::string(Extension(collection)) + ".zebconv-";
   std::vector<std::string> prefixes;
@@ -176,19 +183,33 @@ void RaiseOpenFileLimit() {
   (void)::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-// Syncs every member's file, the waits overlapping: each waits for the disk.
+// Syncs every member's file, the waits overlapping: each waits for the disk,
+// and the file system commits the syncs that wait together at once. A few
+// threads take the files in turn (a thread per file costs more to start than
+// its sync takes once the syncs are shared).
 Status SyncAll(std::vector<PreparedCollection>& members) {
   std::vector<Status> results(members.size());
-  constexpr std::size_t kAtOnce = 64;
-  for (std::size_t from = 0; from < members.size(); from += kAtOnce) {
-    std::vector<std::thread> threads;
-    for (std::size_t i = from; i < std::min(members.size(), from + kAtOnce); ++i)
-      threads.emplace_back([&members, &results, i] { results[i] = members[i].file->file().Sync(); });
-    for (std::thread& thread : threads) thread.join();
-  }
-  for (std::size_t i = 0; i < members.size(); ++i)
-    if (!results[i].ok()) return results[i];
+  std::atomic<std::size_t> next{0};
+  const auto syncInTurn = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < members.size();) results[i] = members[i].file->file().Sync();
+  };
+  constexpr std::size_t kAtOnce = 32;
+  std::vector<std::thread> threads;
+  for (std::size_t t = 1; t < std::min(members.size(), kAtOnce); ++t) threads.emplace_back(syncInTurn);
+  syncInTurn();
+  for (std::thread& thread : threads) thread.join();
+  for (const Status& result : results)
+    if (!result.ok()) return result;
   return {};
+}
+
+// Whether the rename of `members[i]` is the last into its folder: that one
+// makes the renames into the folder durable, with one sync of the folder.
+bool LastIntoItsFolder(const std::vector<PreparedCollection>& members, std::size_t i) {
+  const std::string folder = DirectoryOf(members[i].file->target());
+  for (std::size_t later = i + 1; later < members.size(); ++later)
+    if (DirectoryOf(members[later].file->target()) == folder) return false;
+  return true;
 }
 
 }  // namespace
@@ -237,7 +258,14 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
   } removeUnused{files, collection, placeholder, set.collections};
   if (std::string finished = FinishInterruptedInstall(files, collection); !finished.empty())
     set.notices.push_back(std::move(finished));
-  RemoveLeftovers(files, collection);
+  // One listing of the folder serves the whole run: the set is locked, and
+  // no other run makes or removes its members meanwhile.
+  const std::vector<DirectoryEntry> folder = SetFolder(files, collection);
+  RemoveLeftovers(files, collection, folder);
+  // The first name, when it is a link, has its file made beside the file it
+  // leads to, in another folder, whose leftovers were not looked for.
+  FileInfo first;
+  const bool firstIsLink = files.LinkStat(collection, &first).ok() && first.type == FileType::kSymbolicLink;
 
   std::vector<PreparedCollection> members;
   bool more = true;
@@ -270,8 +298,10 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
                                              return source.next(problem);
                                            },
                                            source.failed, source.cause};
+    const bool typed = members.empty();
     members.push_back(PrepareProblems<Problem>(context, member, sourceName(), withFirst,
-                                               members.empty() ? OutputName::kTyped : OutputName::kDerived));
+                                               typed ? OutputName::kTyped : OutputName::kDerived,
+                                               typed && firstIsLink ? Leftovers::kRemove : Leftovers::kRemovedAlready));
     if (!members.back().result.ok()) {
       set.result = members.back().result;
       return set;
@@ -298,13 +328,18 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
     set.result = FileFailure(RunOutcome::kWriteFailed, journalPath, written);
     return set;
   }
-  set.removed = MembersBeyond(files, collection, journal.members);
+  set.removed = MembersBeyond(folder, collection, journal.members);
   // From here the journal names every file: none is removed on a failure,
   // and the next run on the set renames what is left. Each stays open, and
   // locked, until the run ends.
+  // Each member's file is whole and synced already; the renames are made
+  // durable by one sync of each folder, after its last one.
   for (PreparedCollection& member : members) member.file->Keep();
-  for (PreparedCollection& member : members) {
-    if (Status renamed = files.Rename(member.file->temporaryPath(), member.file->target(), false); !renamed.ok()) {
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    PreparedCollection& member = members[i];
+    if (Status renamed =
+            files.Rename(member.file->temporaryPath(), member.file->target(), LastIntoItsFolder(members, i));
+        !renamed.ok()) {
       set.result = FileFailure(RunOutcome::kCannotCreateCollection, member.collectionPath, renamed);
       if (set.collections > 0) {
         set.incomplete = true;  // the journal stays: the next run on the set finishes it

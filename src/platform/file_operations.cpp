@@ -104,12 +104,12 @@ Status ReplaceFile(FileSystem& files, const std::string& source, const std::stri
 }
 
 Status PendingFile::Create(FileSystem& files, const std::string& target,
-                           std::unique_ptr<PendingFile>* pending, OutputName name) {
+                           std::unique_ptr<PendingFile>* pending, OutputName name, Leftovers leftovers) {
   pending->reset();
   const std::string installed = name == OutputName::kTyped ? ResolvedTarget(files, target) : target;
   std::string temporary;
   std::unique_ptr<File> file;
-  if (Status created = files.CreateOwn(TemporaryPrefixBeside(installed), &file, &temporary);
+  if (Status created = files.CreateOwn(TemporaryPrefixBeside(installed), &file, &temporary, leftovers);
       !created.ok())
     return created;
   TakeAttributesOf(files, installed, temporary, name);

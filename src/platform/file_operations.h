@@ -48,9 +48,10 @@ class PendingFile {
   // it will replace, or those of any new file. A derived name is never
   // followed: a link there is replaced, and lends the new file nothing. ok
   // with the file in `*pending`, or the cause (`*pending` is then null).
+  // `leftovers` as for CreateOwn.
   static Status Create(FileSystem& files, const std::string& target,
                        std::unique_ptr<PendingFile>* pending,
-                       OutputName name = OutputName::kTyped);
+                       OutputName name = OutputName::kTyped, Leftovers leftovers = Leftovers::kRemove);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;

@@ -41,6 +41,11 @@ struct DirectoryEntry {
   FileType type = FileType::kRegular;
 };
 
+// What CreateOwn does first about the files that killed runs left under its
+// prefix: removes them, or, for a caller that removed them already (those of
+// many prefixes, from one listing of their directory), nothing.
+enum class Leftovers { kRemove, kRemovedAlready };
+
 // An append to a text file under way (FileSystem::BeginAppend): while it
 // lives, its journal records the text's old length, and a signal that ends
 // the program cuts the text back to it first.
@@ -74,10 +79,10 @@ class FileSystem {
   // and six random letters or digits, exclusively (never through a link), for
   // writing and reading, locked for as long as the handle is open. What killed
   // runs left under the prefix (files of this user that nobody holds locked)
-  // is removed first. ok with the handle in `*file` and its name in `*path`,
-  // or the cause.
-  virtual Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
-                           std::string* path) = 0;
+  // is removed first, unless the caller removed it already (`leftovers`). ok
+  // with the handle in `*file` and its name in `*path`, or the cause.
+  virtual Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file, std::string* path,
+                           Leftovers leftovers = Leftovers::kRemove) = 0;
 
   // Opens the file at `path` (links followed) for reading and takes its lock,
   // waiting for it; since a writer replaces a file by renaming another over

@@ -156,8 +156,8 @@ Status MemoryFileSystem::CreateExclusive(const std::string& path, std::unique_pt
   return {};
 }
 
-Status MemoryFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
-                                   std::string* path) {
+Status MemoryFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file, std::string* path,
+                                   Leftovers) {
   for (;;) {
     std::string suffix = std::to_string(++ownFiles_);
     *path = prefix + std::string(6 - std::min<std::size_t>(6, suffix.size()), '0') + suffix;

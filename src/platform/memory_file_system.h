@@ -44,8 +44,8 @@ class MemoryFileSystem : public FileSystem {
   Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
   // Own files are named with a count, not at random; nothing is ever left
   // locked by a killed run here, so there are no leftovers to clear.
-  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
-                   std::string* path) override;
+  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file, std::string* path,
+                   Leftovers leftovers = Leftovers::kRemove) override;
   // Only one run ever sees this file system: the lock is the plain handle.
   Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override;
   Status Remove(const std::string& path) override;

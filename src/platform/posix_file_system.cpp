@@ -123,10 +123,10 @@ Status PosixFileSystem::CreateExclusive(const std::string& path, std::unique_ptr
   return {};
 }
 
-Status PosixFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
-                                  std::string* path) {
+Status PosixFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file, std::string* path,
+                                  Leftovers leftovers) {
   file->reset();
-  RemoveStaleFiles(prefix);
+  if (leftovers == Leftovers::kRemove) RemoveStaleFiles(prefix);
   std::optional<UniqueFile> created = CreateUniqueFile(prefix);
   if (!created) return Status::Error(errno, prefix + "XXXXXX");
   *path = std::move(created->path);

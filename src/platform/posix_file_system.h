@@ -15,8 +15,8 @@ class PosixFileSystem : public FileSystem {
  public:
   Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
   Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
-  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
-                   std::string* path) override;
+  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file, std::string* path,
+                   Leftovers leftovers = Leftovers::kRemove) override;
   Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override;
   Status Remove(const std::string& path) override;
   void Discard(const std::string& path) override;

@@ -1,12 +1,13 @@
 #pragma once
 // The verdict on a problem as an editor shows it: the checker's verdict (the
-// one `zebconv check` gives) and the cells it points at on the board.
+// one `zebconv check` gives) and the cells it points at on the board. Each
+// kind finds its cells (JudgeZolmarBoard, JudgeNukaNukaBoard in the kinds'
+// solve folders); the order of the searches and what ends them is shared here.
 
+#include <functional>
 #include <vector>
 
-#include "nukanuka/nukanuka_problem.h"
 #include "solve/solve_check.h"
-#include "zolmar/zolmar_problem.h"
 
 namespace zeb {
 
@@ -20,9 +21,14 @@ struct BoardVerdict {
   std::vector<int> cells;
 };
 
-// The verdict on `problem` within `bounds`: a search that they end is
-// kUndecided, with no cells.
-BoardVerdict JudgeBoard(const ZolmarProblem& problem, const SolveBounds& bounds = {});
-BoardVerdict JudgeBoard(const NukaNukaProblem& problem, const SolveBounds& bounds = {});
+// A kind's whole verdict on its problem within the bounds.
+using BoardCheck = std::function<CheckResult(const SolveBounds& bounds)>;
+// The cells that `check` points at, found by searches that `stop` ends; a
+// search it ended sets `stopped`.
+using BoardCells = std::function<std::vector<int>(const CheckResult& check, const SearchStop& stop, bool& stopped)>;
+
+// The verdict first, within `bounds`; then the search for the cells, within
+// what is left of them. A search they end is kUndecided, with no cells.
+BoardVerdict JudgeBoardWith(const SolveBounds& bounds, const BoardCheck& check, const BoardCells& cells);
 
 }  // namespace zeb

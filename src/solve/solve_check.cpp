@@ -24,6 +24,8 @@ CheckResult UndecidedVerdict(const SolveBounds& bounds) {
   return MakeCheck(CheckVerdict::kUndecided, "undecided after " + std::to_string(bounds.timeLimit.count()) + " s");
 }
 
+CheckResult CompleteVerdict() { return MakeCheck(CheckVerdict::kComplete, "complete"); }
+
 CheckResult OutOfMemoryVerdict() {
   return MakeCheck(CheckVerdict::kUndecided, "undecided: the search needs more memory than there is");
 }

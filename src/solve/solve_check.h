@@ -46,6 +46,10 @@ std::string CellPlace(int row, int column);
 // The verdict for a count of solutions of the clues: 0, 1, or 2 for several.
 CheckResult CountVerdict(int solutions);
 
+// The verdict on a player's answer that keeps every rule and leaves no cell
+// undecided: "complete".
+CheckResult CompleteVerdict();
+
 // The verdict of a search that `bounds` ended: "undecided after 60 s", or
 // "undecided: interrupted" when the cancel flag was raised.
 CheckResult UndecidedVerdict(const SolveBounds& bounds);

@@ -4,13 +4,8 @@
 #include <functional>
 
 #include "collection/collection_runs.h"
-#include "kinds/kinds.h"
-#include "nukanuka/nukanuka_file.h"
+#include "kinds/solve/kinds_solve.h"
 #include "platform/file_operations.h"
-#include "solve/answer_check.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
-#include "zolmar/zolmar_file.h"
 
 namespace zeb {
 namespace {
@@ -53,8 +48,9 @@ bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
           return true;
         },
         [&watch, way](Item& item) {
-          item.check = way == CheckWay::kAnswer ? JudgeAnswer(item.problem)
-                                                : SolveAndCheck(item.problem, item.solved, watch.bounds);
+          item.check = way == CheckWay::kAnswer
+                           ? SolveTraits<Problem>::JudgeAnswer(item.problem)
+                           : SolveTraits<Problem>::SolveAndCheck(item.problem, item.solved, watch.bounds);
         },
         [&](Item& item) {
           ProblemReport found{item.place.slot, std::move(item.check), false};

@@ -169,9 +169,11 @@ bool LineScanner::Refill() {
     return false;
   }
   end_ += got;
-  if (first_ && rule_ == LineRule::kAnyLineEnd) {
+  // The byte order mark is looked for once the text's first three bytes are
+  // in (a read may bring fewer), before any line is handed out.
+  if (first_ && rule_ == LineRule::kAnyLineEnd && (end_ >= 3 || lineNumber_ > 0)) {
     first_ = false;
-    if (end_ >= 3 && std::memcmp(block_.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = 3;
+    if (lineNumber_ == 0 && std::memcmp(block_.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = 3;
   }
   return true;
 }
@@ -297,8 +299,27 @@ bool LineScanner::NextWanted(std::string_view& piece, const LineStarts& wanted) 
   return NextWantedBy(piece, wanted);
 }
 
-bool LineScanner::Next(std::string_view& line) {
+// The quick way is open when nothing is pending: the next line begins at
+// begin_, in the block, and its first window's bits can be taken from begin_.
+void LineScanner::PrepareQuickLines() {
+  quick_ = rule_ == LineRule::kAnyLineEnd && !cut_ && !skipping_ && !pendingLf_ && begin_ < end_;
+  if (!quick_) return;
+  quickWindow_ = begin_ / kMaskBytes;
+  quickEnds_ = (quickWindow_ + 1) * kMaskBytes <= masked_
+                   ? masks_[static_cast<std::size_t>(quickWindow_)] & (~std::uint64_t{0} << (begin_ % kMaskBytes))
+                   : 0;
+  if (!quickEnds_ && (quickWindow_ + 1) * kMaskBytes > masked_) quick_ = false;
+}
+
+bool LineScanner::NextLine(std::string_view& line) {
+  quick_ = false;
   if (rule_ == LineRule::kCrLfPieces) return NextPiece(line);
+  const bool found = NextLineSlowly(line);
+  if (found) PrepareQuickLines();
+  return found;
+}
+
+bool LineScanner::NextLineSlowly(std::string_view& line) {
   cut_ = false;
   if (skipping_ && !SkipRestOfLine()) return false;
   if (begin_ == end_ && !Refill()) return false;

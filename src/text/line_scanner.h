@@ -11,6 +11,7 @@
 // to that length (cut() tells), the rest of it is passed over.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,7 @@ class LineScanner {
 
   // The next line, without its line end; valid until the next call. false at
   // the end of the text, or when a read failed (failed() then tells).
-  bool Next(std::string_view& line);
+  inline bool Next(std::string_view& line);
 
   // With the own rule (kCrLfPieces): the next line that is empty (begins with
   // CR LF) or whose first byte is marked in `wanted`; the lines between are
@@ -74,6 +75,9 @@ class LineScanner {
   bool cut() const { return cut_; }  // the line last returned was longer than the bound
 
  private:
+  bool NextLine(std::string_view& line);  // Next, for every line the quick way below does not take
+  bool NextLineSlowly(std::string_view& line);
+  void PrepareQuickLines();               // after NextLine: whether the next line can go the quick way
   bool NextPiece(std::string_view& piece);
   template <typename Wanted>
   bool NextWantedBy(std::string_view& piece, const Wanted& wanted);
@@ -106,6 +110,41 @@ class LineScanner {
   long masked_ = 0;                   // the bytes before this offset have their bits in masks_
   bool pendingLf_ = false;  // the last line ended in CR at the block's end; an LF may follow
   long lineNumber_ = 0;
+  // The quick way of Next: while set, begin_ lies in window quickWindow_ and
+  // quickEnds_ holds the line-end bits of that window from begin_ on.
+  bool quick_ = false;
+  long quickWindow_ = 0;
+  std::uint64_t quickEnds_ = 0;
 };
+
+// Most lines end inside the bytes that are read and masked already, well
+// short of the bound: such a line is found from the bits at hand, here,
+// inline in the caller's loop; every other case is NextLine's.
+bool LineScanner::Next(std::string_view& line) {
+  if (!quick_) return NextLine(line);
+  long window = quickWindow_;
+  std::uint64_t ends = quickEnds_;
+  while (!ends) {
+    if ((++window + 1) * kMaskBytes > masked_) return NextLine(line);
+    ends = masks_[static_cast<std::size_t>(window)];
+  }
+  const long k = window * kMaskBytes + std::countr_zero(ends);
+  if (k + 1 >= end_ || k - begin_ > kLongestScannedLine) return NextLine(line);
+  const char* b = block_.data();
+  line = std::string_view(b + begin_, static_cast<std::size_t>(k - begin_));
+  ++lineNumber_;
+  // The bits are taken from the lowest up; the byte tests only steer
+  // branches, which a text of one kind of line end keeps predicted.
+  ends &= ends - 1;
+  begin_ = k + 1;
+  if (b[k] == '\r' && b[k + 1] == '\n') {
+    ++begin_;
+    ends &= ends - 1;  // the LF's bit, the next one up when it is in this window
+    if (begin_ % kMaskBytes == 1) quick_ = false;  // it opened the next window: found afresh
+  }
+  quickWindow_ = window;
+  quickEnds_ = ends;
+  return true;
+}
 
 }  // namespace zeb

@@ -1,12 +1,8 @@
 #include "ui/public_format_question.h"
 
 #include "formats/public_reading.h"
-#include "kinds/kinds.h"
-#include "nukanuka/nukanuka_problem.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
+#include "kinds/solve/kinds_solve.h"
 #include "ui/command_messages.h"
-#include "zolmar/zolmar_problem.h"
 
 namespace zeb {
 namespace {
@@ -24,7 +20,8 @@ std::optional<ProblemSetResult> AskAndConvert(
     const std::string& textPath, const std::string& textName,
     const std::function<bool(const std::string&, bool)>& confirm) {
   const std::optional<PublicReading> reading = PublicReadingOf<Problem>(
-      context, textPath, settingsPath, [](const Problem& problem) { return !CheckRules(problem).ok(); });
+      context, textPath, settingsPath,
+      [](const Problem& problem) { return !SolveTraits<Problem>::CheckRules(problem).ok(); });
   if (!reading) return std::nullopt;
   const std::string question = PublicFormatQuestion(textName, reading->format, reading->problems, reading->breaking,
                                                     reading->own, reading->ownBreaking);

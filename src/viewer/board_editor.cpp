@@ -5,6 +5,7 @@
 #include <QUndoCommand>
 #include <algorithm>
 
+#include "kinds/solve/kinds_solve.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "zolmar/zolmar_problem.h"
 
@@ -216,14 +217,10 @@ bool BoardEditor::Key(const QKeyEvent& key) {
 namespace {
 
 BoardVerdict JudgeProblem(const GridProblem& problem, const SolveBounds& bounds) {
-  if (problem.kind == kKindZolmar) {
-    ZolmarProblem zolmar;
-    std::copy_n(problem.cells.begin(), std::min<std::size_t>(problem.cells.size(), kZolmarCells), zolmar.cells.begin());
-    return JudgeBoard(zolmar, bounds);
-  }
-  const NukaNukaProblem walls{1, static_cast<std::uint8_t>(problem.width), static_cast<std::uint8_t>(problem.height),
-                              problem.cells};
-  return JudgeBoard(walls, bounds);
+  return VisitProblemType(problem.kind, [&](auto type) {
+    using Problem = decltype(type);
+    return SolveTraits<Problem>::JudgeBoard(ProblemTraits<Problem>::FromGrid(problem), bounds);
+  });
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ ZolmarProblem ProblemTraits<ZolmarProblem>::ProblemAt(const std::vector<std::uin
 ZolmarProblem ProblemTraits<ZolmarProblem>::FromGrid(const GridProblem& grid) {
   ZolmarProblem clues;
   clues.status = ZOL_STATUS_FROM_TEXT;
-  std::copy(grid.cells.begin(), grid.cells.end(), clues.cells.begin());
+  // Never past the board, whatever the grid holds.
+  std::copy_n(grid.cells.begin(), std::min(grid.cells.size(), clues.cells.size()), clues.cells.begin());
   return clues;
 }
 

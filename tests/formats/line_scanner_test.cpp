@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,83 @@ TEST(LineScanner, AGigabyteOfOneLineInBoundedMemory) {
   }
   EXPECT_EQ(lines, 1);
   EXPECT_FALSE(scanner.failed());
+}
+
+// Lines taken the straightforward way: split at LF, CR LF and CR, a text's
+// first UTF-8 byte order mark dropped, a line past the bound cut to it.
+struct ReferenceLine {
+  std::string text;
+  bool cut = false;
+  bool operator==(const ReferenceLine&) const = default;
+};
+
+std::vector<ReferenceLine> ReferenceLines(const std::string& text) {
+  std::vector<ReferenceLine> lines;
+  std::size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::size_t length = end - at;
+    const bool cut = length > static_cast<std::size_t>(kLongestScannedLine);
+    lines.push_back({text.substr(at, cut ? kLongestScannedLine : length), cut});
+    at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+// A file that hands out its bytes in reads of changing, often tiny, sizes,
+// so that the scanner's refills fall at every kind of place in a line.
+class ChoppyFile : public MemoryFile {
+ public:
+  ChoppyFile(std::vector<std::uint8_t> bytes, unsigned seed) : MemoryFile(std::move(bytes)), random_(seed) {}
+  long Read(void* buffer, long count) override {
+    const long sizes[] = {1, 2, 63, 64, 65, 700, 4096, count};
+    return MemoryFile::Read(buffer, std::min(count, sizes[random_() % std::size(sizes)]));
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+// Random texts of every kind of line: short and long, empty, one byte under
+// and over the bound, ended by LF, CR LF, CR, CR CR or LF CR, with and without
+// a byte order mark and a line end at the very end; in whole reads and in
+// choppy ones. Every line, its cut and its number are as the straightforward
+// reading has them.
+TEST(LineScanner, RandomTextsGiveTheLinesOfTheStraightforwardReading) {
+  const char* const ends[] = {"\n", "\r\n", "\r", "\r\r", "\n\r", "\r\n\r\n"};
+  const long lengths[] = {0, 1, 2, 7, 40, 62, 63, 64, 65, 127, 128, 1000, kLongestScannedLine - 1,
+                          kLongestScannedLine, kLongestScannedLine + 1, 3 * kLongestScannedLine};
+  std::mt19937 random(24);
+  for (int round = 0; round < 40; ++round) {
+    std::string text = round % 5 == 0 ? "\xEF\xBB\xBF" : "";
+    const std::size_t size = round % 4 == 0 ? 700'000 : 5'000 + random() % 60'000;
+    const bool longLines = round % 3 == 0;
+    while (text.size() < size) {
+      const long length = longLines ? lengths[random() % std::size(lengths)] : random() % 90;
+      for (long i = 0; i < length; ++i) text += static_cast<char>('a' + random() % 26);
+      text += ends[random() % (round % 2 ? std::size(ends) : 2)];
+    }
+    if (round % 7 == 3) text.pop_back();  // a last line without its line end, or a lone CR at the end
+    const std::vector<ReferenceLine> expected = ReferenceLines(text);
+    for (bool choppy : {false, true}) {
+      std::vector<std::uint8_t> bytes(text.begin(), text.end());
+      ChoppyFile choppyFile(bytes, static_cast<unsigned>(round));
+      MemoryFile wholeFile(bytes);
+      File& file = choppy ? static_cast<File&>(choppyFile) : wholeFile;
+      LineScanner scanner(file);
+      std::vector<ReferenceLine> lines;
+      std::string_view line;
+      while (scanner.Next(line)) {
+        lines.push_back({std::string(line), scanner.cut()});
+        ASSERT_EQ(scanner.lineNumber(), static_cast<long>(lines.size()));
+      }
+      EXPECT_FALSE(scanner.failed());
+      ASSERT_EQ(lines.size(), expected.size()) << "round " << round << (choppy ? ", choppy reads" : "");
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(lines[i], expected[i]) << "round " << round << (choppy ? ", choppy reads" : "") << ", line "
+                                         << i + 1;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # The README's layout map against the build: every folder of src/ has an
-# entry, every entry a folder, and each entry's "links:" are exactly what its
-# library links (zeb_ left off). Run as
+# entry, and so has every sub-folder that is a library of its own
+# (src/zolmar/solve, library zeb_zolmar_solve); every entry is a library, and
+# each entry's "links:" are exactly what its library links (zeb_ left off). Run as
 #   cmake -DREADME=README.md -DSRC=src -P readme_map.cmake
 cmake_minimum_required(VERSION 3.20)
 file(READ "${README}" readme)
@@ -20,7 +21,7 @@ set(folders "")
 set(current "")
 set(inLinks FALSE)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^src/([a-z_]+)/")
+  if(line MATCHES "^src/([a-z_]+(/[a-z_]+)?)/")
     set(current "${CMAKE_MATCH_1}")
     list(APPEND folders "${current}")
     set(links_${current} "")
@@ -43,7 +44,9 @@ endforeach()
 
 set(failures "")
 file(GLOB entries RELATIVE "${SRC}" "${SRC}/*")
-foreach(entry IN LISTS entries)
+file(GLOB subLibraries RELATIVE "${SRC}" "${SRC}/*/*/CMakeLists.txt")
+list(TRANSFORM subLibraries REPLACE "/CMakeLists.txt$" "")
+foreach(entry IN LISTS entries subLibraries)
   if(IS_DIRECTORY "${SRC}/${entry}" AND NOT entry IN_LIST folders)
     string(APPEND failures "src/${entry}/ has no entry in the README's map\n")
   endif()
@@ -54,8 +57,9 @@ foreach(folder IN LISTS folders)
     continue()
   endif()
   file(READ "${SRC}/${folder}/CMakeLists.txt" lists)
-  if(NOT lists MATCHES "zeb_library\\(zeb_${folder}[^)]*\\)")
-    string(APPEND failures "src/${folder}/ declares no zeb_${folder}\n")
+  string(REPLACE "/" "_" library "${folder}")
+  if(NOT lists MATCHES "zeb_library\\(zeb_${library}[^)]*\\)")
+    string(APPEND failures "src/${folder}/ declares no zeb_${library}\n")
     continue()
   endif()
   set(call "${CMAKE_MATCH_0}")

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "solve/answer_check.h"
+#include "nukanuka/solve/nukanuka_answer_check.h"
+#include "zolmar/solve/zolmar_answer_check.h"
 
 namespace zeb {
 namespace {
@@ -56,7 +57,7 @@ TEST(AnswerCheck, DigitPuzzles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CheckResult judged = JudgeAnswer(c.answer);
+    const CheckResult judged = JudgeZolmarAnswer(c.answer);
     EXPECT_EQ(judged.verdict, c.verdict);
     EXPECT_EQ(judged.message, c.message);
     EXPECT_EQ(judged.ok(), c.verdict == CheckVerdict::kComplete);
@@ -88,7 +89,7 @@ TEST(AnswerCheck, WallPuzzlesCountABlankAsAnIslandCell) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CheckResult judged = JudgeAnswer(c.answer);
+    const CheckResult judged = JudgeNukaNukaAnswer(c.answer);
     EXPECT_EQ(judged.message, c.message);
     EXPECT_EQ(judged.ok(), c.message == "complete");
   }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "solve/board_verdict.h"
+#include "nukanuka/solve/nukanuka_board_verdict.h"
 #include "solve/digit_grid_solver.h"
+#include "zolmar/solve/zolmar_board_verdict.h"
 
 namespace zeb {
 namespace {
@@ -68,7 +69,7 @@ TEST(BoardVerdict, ZolmarPointsAtTheCellsOfItsVerdict) {
       {"a value without meaning", meaningless, CheckVerdict::kBadCell, {5}},
   };
   for (const auto& c : cases) {
-    const BoardVerdict verdict = JudgeBoard(c.problem);
+    const BoardVerdict verdict = JudgeZolmarBoard(c.problem);
     EXPECT_EQ(verdict.check.verdict, c.verdict) << c.name << ": " << verdict.check.message;
     EXPECT_EQ(verdict.cells, c.cells) << c.name;
   }
@@ -78,7 +79,7 @@ TEST(BoardVerdict, ZolmarSeveralSolutionsDifferExactlyWhereMarked) {
   // The second solution agrees with the first outside the marked cells: the
   // first solution with just those cells open still has both.
   const ZolmarProblem problem = Zolmar("1................................................................................");
-  const BoardVerdict verdict = JudgeBoard(problem);
+  const BoardVerdict verdict = JudgeZolmarBoard(problem);
   ASSERT_EQ(verdict.check.verdict, CheckVerdict::kSeveralSolutions);
   ASSERT_GE(verdict.cells.size(), 4u) << "two full grids differ in four cells at least";
   DigitGrid givens{}, first;
@@ -93,11 +94,11 @@ TEST(BoardVerdict, ZolmarSeveralSolutionsDifferExactlyWhereMarked) {
 TEST(BoardVerdict, ACancelEndsTheSearchUndecidedWithoutCells) {
   std::atomic<bool> cancel{true};
   const SolveBounds bounds{std::chrono::seconds(0), &cancel};
-  const BoardVerdict zolmar = JudgeBoard(Zolmar(std::string(81, '.')), bounds);
+  const BoardVerdict zolmar = JudgeZolmarBoard(Zolmar(std::string(81, '.')), bounds);
   EXPECT_EQ(zolmar.check.verdict, CheckVerdict::kUndecided);
   EXPECT_TRUE(zolmar.cells.empty());
   const NukaNukaProblem wall{1, 3, 2, {0, 2, 0, 0, 0, 0}};
-  const BoardVerdict walls = JudgeBoard(wall, bounds);
+  const BoardVerdict walls = JudgeNukaNukaBoard(wall, bounds);
   EXPECT_EQ(walls.check.verdict, CheckVerdict::kUndecided);
   EXPECT_TRUE(walls.cells.empty());
 }
@@ -127,7 +128,7 @@ TEST(BoardVerdict, NukaNukaPointsAtTheCellsOfItsVerdict) {
       {"a value without meaning", Wall({"2-?", "---"}), CheckVerdict::kBadCell, {2}},
   };
   for (const auto& c : cases) {
-    const BoardVerdict verdict = JudgeBoard(c.problem);
+    const BoardVerdict verdict = JudgeNukaNukaBoard(c.problem);
     EXPECT_EQ(verdict.check.verdict, c.verdict) << c.name << ": " << verdict.check.message;
     EXPECT_EQ(verdict.cells, c.cells) << c.name;
   }

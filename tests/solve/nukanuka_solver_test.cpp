@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "solve/nukanuka_solver.h"
+#include "nukanuka/solve/nukanuka_solver.h"
 #include "solve/wall_grid_solver.h"
 #include "test_files.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "solve/digit_grid_solver.h"
-#include "solve/zolmar_solver.h"
+#include "zolmar/solve/zolmar_solver.h"
 #include "test_files.h"
 
 namespace zeb {

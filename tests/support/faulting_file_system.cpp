@@ -168,13 +168,13 @@ Status FaultingFileSystem::CreateExclusive(const std::string& path, std::unique_
   return {};
 }
 
-Status FaultingFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
-                                     std::string* path) {
+Status FaultingFileSystem::CreateOwn(const std::string& prefix, std::unique_ptr<File>* file, std::string* path,
+                                     Leftovers leftovers) {
   file->reset();
   if (Count(FileOp::kOpen) != Decision::kProceed)
     return Status::Error(kInjectedFaultError, prefix + "XXXXXX");
   std::unique_ptr<File> inner;
-  if (Status created = inner_.CreateOwn(prefix, &inner, path); !created.ok()) return created;
+  if (Status created = inner_.CreateOwn(prefix, &inner, path, leftovers); !created.ok()) return created;
   *file = std::make_unique<FaultingFile>(*this, std::move(inner), *path);
   return {};
 }

@@ -59,8 +59,8 @@ class FaultingFileSystem : public FileSystem {
 
   Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
   Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
-  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file,
-                   std::string* path) override;
+  Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file, std::string* path,
+                   Leftovers leftovers = Leftovers::kRemove) override;
   Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override {
     return inner_.OpenLocked(path, file);
   }

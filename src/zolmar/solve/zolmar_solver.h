@@ -23,11 +23,6 @@ SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved, con
 // A search that `bounds` end early is undecided (kUndecided).
 CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& solved,
                                 const SolveBounds& bounds = {});
-// The same under the name that code written once for both kinds calls.
-inline CheckResult SolveAndCheck(const ZolmarProblem& problem, ZolmarProblem& solved,
-                                 const SolveBounds& bounds = {}) {
-  return SolveAndCheckZolmar(problem, solved, bounds);
-}
 
 // The verdict alone.
 CheckResult CheckZolmar(const ZolmarProblem& problem);
@@ -36,7 +31,6 @@ CheckResult CheckZolmar(const ZolmarProblem& problem);
 // digit twice in a row, column or box; else ok ("unique" stands for "keeps
 // the rules" here).
 CheckResult CheckZolmarRules(const ZolmarProblem& problem);
-inline CheckResult CheckRules(const ZolmarProblem& problem) { return CheckZolmarRules(problem); }
 
 // The first of the verdict's checks that look at the cells alone: a cell
 // value that means nothing, a digit twice in a row, column or box; else ok.

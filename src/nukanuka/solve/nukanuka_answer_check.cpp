@@ -1,19 +1,15 @@
-#include "solve/answer_check.h"
+#include "nukanuka/solve/nukanuka_answer_check.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "nukanuka/nukanuka_grid_problems.h"
+#include "nukanuka/solve/nukanuka_solver.h"
 #include "solve/grid_neighbours.h"
-#include "solve/nukanuka_solver.h"
-#include "solve/zolmar_solver.h"
-#include "zolmar/zolmar_grid_problems.h"
 
 namespace zeb {
 namespace {
-
-CheckResult Complete() { return MakeCheck(CheckVerdict::kComplete, "complete"); }
 
 class AnswerGrid {
  public:
@@ -40,7 +36,7 @@ class AnswerGrid {
       if (island.size < want)
         return MakeCheck(CheckVerdict::kRuleBroken, "island too small for its number at " + Place(island.number));
     }
-    return Complete();
+    return CompleteVerdict();
   }
 
  private:
@@ -103,17 +99,6 @@ class AnswerGrid {
 };
 
 }  // namespace
-
-CheckResult JudgeZolmarAnswer(const ZolmarProblem& answer) {
-  if (CheckResult broken = ZolmarRuleBroken(answer); !broken.ok()) return broken;
-  int undecided = 0;
-  for (std::uint8_t cell : answer.cells)
-    if (ZolmarDigit(cell) == 0) ++undecided;
-  if (undecided > 0)
-    return MakeCheck(CheckVerdict::kNotFinished, "not finished (" + std::to_string(undecided) +
-                                                     (undecided == 1 ? " cell" : " cells") + " undecided)");
-  return Complete();
-}
 
 CheckResult JudgeNukaNukaAnswer(const NukaNukaProblem& answer) {
   if (CheckResult broken = NukaNukaCellRuleBroken(answer); !broken.ok()) return broken;

@@ -1,4 +1,4 @@
-#include "solve/nukanuka_solver.h"
+#include "nukanuka/solve/nukanuka_solver.h"
 
 #include <new>
 #include <optional>

@@ -29,11 +29,6 @@ SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solve
 // undecided (kUndecided).
 CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved,
                                   const SolveBounds& bounds = {});
-// The same under the name that code written once for both kinds calls.
-inline CheckResult SolveAndCheck(const NukaNukaProblem& problem, NukaNukaProblem& solved,
-                                 const SolveBounds& bounds = {}) {
-  return SolveAndCheckNukaNuka(problem, solved, bounds);
-}
 
 // The verdict alone.
 CheckResult CheckNukaNuka(const NukaNukaProblem& problem);
@@ -41,7 +36,6 @@ CheckResult CheckNukaNuka(const NukaNukaProblem& problem);
 // The rules alone, without a search: a cell value that means nothing, or a
 // rule that the marks already break; else ok.
 CheckResult CheckNukaNukaRules(const NukaNukaProblem& problem);
-inline CheckResult CheckRules(const NukaNukaProblem& problem) { return CheckNukaNukaRules(problem); }
 
 // The first of the verdict's checks that need no island: a grid without
 // cells, a cell value that means nothing, a 2x2 wall; else ok.

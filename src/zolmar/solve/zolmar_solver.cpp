@@ -1,4 +1,4 @@
-#include "solve/zolmar_solver.h"
+#include "zolmar/solve/zolmar_solver.h"
 
 #include "solve/digit_grid_solver.h"
 #include "zolmar/zolmar_grid_problems.h"
