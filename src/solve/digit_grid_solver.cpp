@@ -210,14 +210,13 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
   }
 
   // Cells alone in their row, box or column.
-  unsigned once = 0, twice = 0;
-  for (int b = 0; b < 3; ++b)
-    for (int r = 0; r < 3; ++r) {
-      const unsigned row = w[b] >> (9 * r) & 0x1FF;
-      twice |= once & row;
-      once |= row;
-    }
-  const unsigned loneInColumn = once & ~twice;
+  // A column with two cells: two in one band, or in two bands.
+  unsigned twice = (columns[0] & columns[1]) | (columns[2] & (columns[0] | columns[1]));
+  for (int b = 0; b < 3; ++b) {
+    const Word x = w[b];
+    twice |= (x & x >> 9) | ((x | x >> 9) & x >> 18);
+  }
+  const unsigned loneInColumn = ~twice & 0x1FF;
   Word singles[3];
   const Word inLoneColumn = kTables.spreadColumns[loneInColumn];
   for (int b = 0; b < 3; ++b) {
