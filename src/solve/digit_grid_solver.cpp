@@ -410,7 +410,10 @@ struct TwoWays {
 // placed): what propagation leaves then has the two ways, or four (both rows
 // in one box each), which the test of the boxes turns away.
 bool FindTwoWays(const Grid& g, TwoWays& ways) {
-  int fewest = 19;
+  // Two rows with this many open cells or more make the branch no better
+  // than one on a cell (measured: 1-2 % fewer instructions on hard problems).
+  constexpr int kMostOpen = 14;
+  int fewest = kMostOpen;
   for (int b = 0; b < 3; ++b)
     for (int d = 0; d < 9; ++d) {
       const Word x = g.cand[b][d];
@@ -428,7 +431,7 @@ bool FindTwoWays(const Grid& g, TwoWays& ways) {
         ways = {d, b, (row1 & box1) | (row2 & ~box1), (row1 & ~box1) | (row2 & box1)};
       }
     }
-  return fewest < 19;
+  return fewest < kMostOpen;
 }
 
 bool PlaceAll(Grid& g, int d, int b, Word cells) {
