@@ -20,7 +20,7 @@ namespace zeb::bench {
 // The context the runs are measured in: the real disk, as the programs use it.
 inline RunContext& BenchContext() {
   static PosixFileSystem files;
-  static TerminalServices services;
+  static TerminalServices services(files.StandardError());
   static RunContext context{files, services, {}, {}};
   return context;
 }

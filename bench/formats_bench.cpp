@@ -3,6 +3,8 @@
 // same file, the limit they are measured against.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "bench_runs.h"
@@ -23,9 +25,15 @@ const char* const kOtherLines[] = {
     "\tSolved on Sunday; checked twice.",
 };
 
+// The text twice: written in one piece, and written 4 KiB at a time as many
+// programs write. The plain read of the first is several times as fast (the
+// kernel keeps a file written in large pieces in large pages), so the two
+// show the scan against both kinds of plain read.
 struct LargeText {
   test::TempDir dir;
   std::string path = dir.File("large.txt");
+  std::string pathInSmallWrites = dir.File("large-4k.txt");
+  const std::string& Path(std::int64_t smallWrites) const { return smallWrites ? pathInSmallWrites : path; }
   LargeText() {
     std::string text;
     text.reserve(kTextSize);
@@ -35,6 +43,12 @@ struct LargeText {
       text += std::string(kOtherLines[n % std::size(kOtherLines)]) + "\r\n";
     for (int p = 0; p < 100; ++p) text += puzzle;
     test::WriteText(path, text);
+    std::FILE* file = std::fopen(pathInSmallWrites.c_str(), "wb");
+    if (!file) return;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    for (std::size_t at = 0; at < text.size(); at += 4096)
+      std::fwrite(text.data() + at, 1, std::min<std::size_t>(4096, text.size() - at), file);
+    std::fclose(file);
   }
 };
 
@@ -43,21 +57,25 @@ LargeText& Large() {
   return text;
 }
 
-void BM_PlainReadOfTheLargeText(benchmark::State& state) { bench::MeasurePlainRead(state, Large().path); }
-BENCHMARK(BM_PlainReadOfTheLargeText)->Unit(benchmark::kMillisecond);
+// Argument 0: the text written in one piece; 1: written 4 KiB at a time.
+void BM_PlainReadOfTheLargeText(benchmark::State& state) {
+  bench::MeasurePlainRead(state, Large().Path(state.range(0)));
+}
+BENCHMARK(BM_PlainReadOfTheLargeText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LineScannerOverTheLargeText(benchmark::State& state) {
+  const std::string& path = Large().Path(state.range(0));
   for (auto _ : state) {
-    std::unique_ptr<File> file = bench::OpenForReading(Large().path);
+    std::unique_ptr<File> file = bench::OpenForReading(path);
     LineScanner scanner(*file);
     std::string_view line;
     long lines = 0;
     while (scanner.Next(line)) ++lines;
     benchmark::DoNotOptimize(lines);
   }
-  bench::SetBytesOfFile(state, Large().path);
+  bench::SetBytesOfFile(state, path);
 }
-BENCHMARK(BM_LineScannerOverTheLargeText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineScannerOverTheLargeText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LineFormatOverTheLargeText(benchmark::State& state) {
   for (auto _ : state) {

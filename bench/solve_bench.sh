@@ -60,3 +60,29 @@ for data in "$seventeen" "$costly" "$hardest"; do
   measure "check --text $name" "$problems" check --text --from line "$data"
   echo "  $(tail -n 1 "$work/out")"
 done
+
+# --jobs on eight cores against one: the 17-given set five times over (245,790
+# problems, so that the run is long next to the process's start), `check
+# --text` and `solve --text`, best of $runs each, on cores 0-7 and on core 0.
+# (On a shared machine, the cores others are busy on count against the eight.)
+if command -v taskset >/dev/null && [ "$(nproc)" -ge 8 ]; then
+  for i in 1 2 3 4 5; do grep -v '^#' "$seventeen"; done > "$work/five.txt"
+  problems=$(grep -c '^[0-9.]' "$work/five.txt")
+  for work_ in "check --text --from line $work/five.txt" "solve --text --from line $work/five.txt $work/solved.txt"; do
+    best_on() {
+      cores=$1 best=
+      for run in $(seq $runs); do
+        start=$(now)
+        # shellcheck disable=SC2086
+        taskset -c "$cores" "$zebconv" $work_ > /dev/null 2>&1 || true
+        end=$(now)
+        best=$(echo "$start $end $best" | awk '{ t = $2 - $1; print ($3 == "" || t < $3) ? t : $3 }')
+      done
+      echo "$best"
+    }
+    one=$(best_on 0)
+    eight=$(best_on 0-7)
+    echo "$one $eight" | awk -v n="$problems" -v label="${work_%% *} --text, 245,790 problems" '{
+      printf "%-44s 1 core %7.3f s  8 cores %7.3f s  %.2f times the one-core rate\n", label, $1, $2, $1 / $2 }'
+  done
+fi

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   zeb::Translations translations;
   translations.Install(QLocale(QString::fromLatin1(argv[2])));
   zeb::PosixFileSystem files;
-  zeb::TerminalServices services;
+  zeb::TerminalServices services(files.StandardError());
   zeb::RunContext context{files, services, {}, {}};
   zeb::CMainDialog window(context);
   window.show();

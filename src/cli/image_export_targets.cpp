@@ -27,7 +27,7 @@ int ExportSvgImages(const ExportRequest& request) {
   const draw::ImageExportResult result = draw::ExportImages(
       *request.run, choice.request,
       [](const draw::Picture& picture) -> std::optional<std::string> { return draw::PictureToSvg(picture); });
-  if (!result.error.empty()) return WorkFailure(*request.streams, result.error);
+  if (!result.ok()) return WorkFailure(*request.streams, DescribeRunResult(result.failure));
   return kExitDone;
 }
 

@@ -134,7 +134,7 @@ class ImportCommand : public Command {
                           [&streams](const Diagnostic& d) { streams.Err() << DescribeDiagnostic(d); },
                           nullptr, &run};
       OpenedText<Problem> reading = OpenText<Problem>(text->path(), from, context);
-      if (!reading.reader) return WorkFailure(streams, reading.error);
+      if (!reading.reader) return WorkFailure(streams, DescribeRunResult(reading.failure));
       opened.push_back({input, std::move(reading)});
       texts.push_back(std::move(text));
     }

@@ -14,6 +14,7 @@ namespace {
 // and the cause; the command line reports that one line only.
 class CommandLineServices : public zeb::TerminalServices {
  public:
+  using TerminalServices::TerminalServices;
   zeb::MessageAnswer ShowMessage(std::string_view, std::string_view, unsigned style,
                                  zeb::MessageOwner) override {
     return zeb::IsQuestionStyle(style) ? zeb::MessageAnswer::kNo : zeb::MessageAnswer::kOk;
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     CommandStreams streams(files.StandardOutput(), files.StandardError());
     return RunWindowProgram(streams, {});
   }
-  CommandLineServices services;
+  CommandLineServices services(files.StandardError());
   RunContext context{files, services, {}, {}};
   return RunCommandLine(context, words);
 }

@@ -166,7 +166,7 @@ class SolvingCommand : public Command {
                                                           searching);
     watch.progress.Clear();
     if (!report.ok) {
-      WorkFailure(streams, report.failure);
+      WorkFailure(streams, DescribeRunResult(report.failure));
       tally.failed = true;
       tally.left += static_cast<long>(report.problems.size());
       return;
@@ -266,7 +266,7 @@ class SolvingCommand : public Command {
                               nullptr, &run};
     OpenedText<Problem> text = OpenText<Problem>(source.path(), from, context);
     Tell(streams, said);
-    if (!text.reader) return WorkFailure(streams, text.error);
+    if (!text.reader) return WorkFailure(streams, DescribeRunResult(text.failure));
     WorkCrew crew(*jobs);
     long read = 0;
     const std::function<bool(TextItem<Problem>&)> next = [&](TextItem<Problem>& item) {

@@ -28,14 +28,17 @@ SolveProgress::~SolveProgress() {
   Clear();
 }
 
-void SolveProgress::Searching(long number, long total, std::string what) {
-  std::lock_guard<std::mutex> held(mutex_);
-  number_ = number;
-  total_ = total;
-  what_ = std::move(what);
+void SolveProgress::Searching(long number, long total, const std::string& what) {
+  if (what != what_) {
+    std::lock_guard<std::mutex> held(mutex_);
+    what_ = what;
+  }
+  total_.store(total, std::memory_order_relaxed);
+  number_.store(number, std::memory_order_relaxed);
 }
 
 void SolveProgress::Clear() {
+  if (!shown_.load(std::memory_order_acquire)) return;
   std::lock_guard<std::mutex> held(mutex_);
   if (!shown_) return;
   std::fputs("\r\033[K", stderr);
@@ -53,18 +56,20 @@ void SolveProgress::Run() {
 }
 
 void SolveProgress::Show() {
-  if (number_ == 0) return;
+  const long number = number_.load(std::memory_order_relaxed);
+  const long total = total_.load(std::memory_order_relaxed);
+  if (number == 0) return;
   const long seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start_).count();
-  std::string line = "solving " + PrintableText(what_) + " (problem " + std::to_string(number_);
-  if (total_ > 0) line += " of " + std::to_string(total_);
+  std::string line = "solving " + PrintableText(what_) + " (problem " + std::to_string(number);
+  if (total > 0) line += " of " + std::to_string(total);
   line += "), " + std::to_string(seconds) + " s";
   if (!terminal_) {
     std::fprintf(stderr, "zebconv: %s\n", line.c_str());
     return;
   }
   std::string bar;
-  if (total_ > 0) {
-    const long filled = (number_ - 1) * kBarWidth / total_;
+  if (total > 0) {
+    const long filled = (number - 1) * kBarWidth / total;
     bar = "[" + std::string(static_cast<std::size_t>(filled), '#') +
           std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + "] ";
   }

@@ -4,6 +4,7 @@
 // (a bar when the number of problems is known), elsewhere a line every ten
 // seconds.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -21,9 +22,11 @@ class SolveProgress {
   SolveProgress& operator=(const SolveProgress&) = delete;
 
   // Problem `number` (from 1) of `total` (0: not known) is being searched;
-  // `what` names it ("set.nuk 003").
-  void Searching(long number, long total, std::string what);
-  // Before a line of the command's own: the progress line goes first.
+  // `what` names it ("set.nuk 003"). Called for every problem, by one
+  // thread: no lock unless `what` changes.
+  void Searching(long number, long total, const std::string& what);
+  // Before a line of the command's own: the progress line goes first. No
+  // lock while no line is shown.
   void Clear();
 
  private:
@@ -36,10 +39,10 @@ class SolveProgress {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool ending_ = false;
-  bool shown_ = false;  // a terminal line is on the screen
-  long number_ = 0;
-  long total_ = 0;
-  std::string what_;
+  std::atomic<bool> shown_{false};  // a terminal line is on the screen
+  std::atomic<long> number_{0};
+  std::atomic<long> total_{0};
+  std::string what_;  // written by the thread that calls Searching, with mutex_ held
   std::thread thread_;
 };
 

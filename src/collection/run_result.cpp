@@ -22,8 +22,15 @@ const char* FailureVerb(RunOutcome outcome) {
       return "cannot read";
     case RunOutcome::kWriteFailed:
       return "cannot write";
+    case RunOutcome::kCannotMakeImage:
+      return "cannot make the image";
+    case RunOutcome::kCannotCreateOutput:
+      return "cannot create";
     case RunOutcome::kDone:
     case RunOutcome::kRefused:
+    case RunOutcome::kInterrupted:
+    case RunOutcome::kEmptySlot:
+    case RunOutcome::kFormatNotTold:
       break;
   }
   return "cannot convert";
@@ -42,10 +49,52 @@ std::string RefusalWords(const RunResult& result) {
       return "is the collection itself";
     case RunRefusal::kJournalInTheWay:
       return "cannot be appended to: " + result.about + " is in the way";
+    case RunRefusal::kOldLayout:
+      return "not a collection in the current layout (solve or to-text upgrades it)";
+    case RunRefusal::kOutputIsAnInput:
+      return "it is " + result.about + ", which this run reads";
+    case RunRefusal::kUnknownFormat:
+      return result.choices.empty() ? std::string() : "formats: " + result.choices;
+    case RunRefusal::kOverItself:
+      return "over itself";
     case RunRefusal::kNone:
       break;
   }
   return {};
+}
+
+// The sentences of the refusals that do not start with the file's name.
+std::optional<std::string> RefusalSentence(const RunResult& result) {
+  switch (result.refusal) {
+    case RunRefusal::kOldLayout:
+      return "cannot check " + result.file + ": " + RefusalWords(result);
+    case RunRefusal::kOutputIsAnInput:
+      return OutputIsInputSentence(result.file, result.about);
+    case RunRefusal::kOverItself:
+      return "cannot export " + result.file + " " + RefusalWords(result);
+    case RunRefusal::kUnknownFormat:
+      return "unknown format '" + result.about + "'" +
+             (result.choices.empty() ? std::string() : " (" + RefusalWords(result) + ")");
+    default:
+      return std::nullopt;
+  }
+}
+
+// The sentences of the outcomes that are not "VERB FILE: CAUSE".
+std::optional<std::string> OutcomeSentence(const RunResult& result) {
+  switch (result.outcome) {
+    case RunOutcome::kInterrupted:
+      return "interrupted; " + result.file + " is as it was";
+    case RunOutcome::kEmptySlot:
+      return "slot " + std::to_string(result.slot) + " of " + result.file + " holds no problem";
+    case RunOutcome::kFormatNotTold:
+      return result.about;
+    case RunOutcome::kRefused:
+      if (std::optional<std::string> sentence = RefusalSentence(result)) return sentence;
+      return result.file + " " + RefusalWords(result);
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -76,12 +125,28 @@ std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& pat
   return Refused(path, RefusalOf(refusal));
 }
 
+std::optional<RunResult> OutputReadByTheRun(FileSystem& files, const std::string& path,
+                                            const std::vector<std::string>& inputs) {
+  const std::string input = InputAtOutput(files, path, inputs);
+  if (input.empty()) return std::nullopt;
+  RunResult result = Refused(path, RunRefusal::kOutputIsAnInput);
+  result.about = input;
+  return result;
+}
+
+RunResult UnknownFormat(const std::string& name, const std::string& choices) {
+  RunResult result = Refused("", RunRefusal::kUnknownFormat);
+  result.about = name;
+  result.choices = choices;
+  return result;
+}
+
 std::string DescribeRunResult(const RunResult& result) {
   if (result.ok()) {
     return std::to_string(result.problems) + (result.problems == 1 ? " problem" : " problems") +
            " converted";
   }
-  if (result.outcome == RunOutcome::kRefused) return result.file + " " + RunCause(result);
+  if (std::optional<std::string> sentence = OutcomeSentence(result)) return *sentence;
   std::string sentence = FailureVerb(result.outcome);
   sentence += ' ';
   sentence += result.file;
@@ -91,6 +156,7 @@ std::string DescribeRunResult(const RunResult& result) {
 
 std::string RunCause(const RunResult& result) {
   if (result.outcome == RunOutcome::kRefused) return RefusalWords(result);
+  if (result.outcome == RunOutcome::kCannotMakeImage) return result.about.empty() ? "" : "it " + result.about;
   if (result.outcome == RunOutcome::kCannotUpgrade) {
     if (!result.about.empty())
       return "cannot create its work file in " + result.about + ": " + result.cause.message();

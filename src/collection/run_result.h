@@ -27,6 +27,11 @@ enum class RunOutcome {
   kReadFailed,              // reading `file` failed part-way
   kWriteFailed,             // writing `file` failed part-way; nothing of the run was kept
   kRefused,                 // `file` cannot be used as it is; `refusal` says why
+  kInterrupted,             // stopped by the user before anything was installed; `file` is as it was
+  kEmptySlot,               // the slot `slot` of the collection `file` holds no problem
+  kCannotMakeImage,         // the image `file` cannot be made; `about`, when set, says why
+  kCannotCreateOutput,      // an output file or folder other than a text or collection
+  kFormatNotTold,           // no format reads the text `file`; `about` explains, naming the candidates
 };
 
 // Why a run refused a file that is there.
@@ -37,6 +42,10 @@ enum class RunRefusal {
   kReadOnly,              // a regular file this user may not write
   kTheCollectionItself,   // the text named is the collection being read
   kJournalInTheWay,       // something not ours lies at the text's journal's name, `about`
+  kOldLayout,             // a check of a collection that is not in the current layout (it writes nothing)
+  kOutputIsAnInput,       // the output `file` is `about`, which the run reads
+  kUnknownFormat,         // no format of the kind is named `about`; `choices` lists the kind's
+  kOverItself,            // an export of the collection `file` whose output is that collection
 };
 
 // An interrupted append that the run found and undid: `text` was cut back to
@@ -55,8 +64,12 @@ struct RunResult {
   RunRefusal refusal = RunRefusal::kNone;  // for kRefused
   const KindDescription* kind = nullptr;   // kNotOfTheKind: the kind the file is not of
   // kJournalInTheWay: the journal's path; a failed upgrade whose work file
-  // could not be created: the folder it was to lie in.
+  // could not be created: the folder it was to lie in; kOutputIsAnInput: the
+  // input; kUnknownFormat: the name; kCannotMakeImage: why; kFormatNotTold:
+  // the detection's explanation.
   std::string about;
+  std::string choices;  // kUnknownFormat: "line, rows, ...", or empty
+  int slot = 0;         // kEmptySlot: from 1
   // What the run found and mended on its way, whatever its outcome.
   std::vector<UndoneAppend> notices = {};
 
@@ -73,6 +86,12 @@ RunRefusal RefusalOf(OutputRefusal refusal);
 // The refusal of `path` as an output of a run, or nothing when it may be written.
 std::optional<RunResult> RefusedOutput(FileSystem& files, const std::string& path,
                                        OutputName name = OutputName::kTyped);
+// The refusal of the output `path` when it is one of the run's `inputs`
+// (OutputIsAnInput), or nothing.
+std::optional<RunResult> OutputReadByTheRun(FileSystem& files, const std::string& path,
+                                            const std::vector<std::string>& inputs);
+// The refusal of a format name that the kind has no format of.
+RunResult UnknownFormat(const std::string& name, const std::string& choices = {});
 
 // --- The command line's words ---
 

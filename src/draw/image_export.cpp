@@ -14,18 +14,16 @@ namespace zeb::draw {
 
 // Not synced: an image is made again from its collection at any time, and a
 // sync per file made an export of a hundred images take seconds.
-std::string WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes,
-                           OutputName name) {
-  if (const OutputRefusal refusal = CheckOutputTarget(files, path, name); refusal != OutputRefusal::kNone)
-    return DescribeOutputRefusal(refusal, path);
+RunResult WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes, OutputName name) {
+  if (std::optional<RunResult> refused = RefusedOutput(files, path, name)) return *refused;
   std::unique_ptr<PendingFile> file;
   if (Status created = PendingFile::Create(files, path, &file, name); !created.ok())
-    return "cannot create " + path + ": " + created.message();
+    return FileFailure(RunOutcome::kCannotCreateOutput, path, created);
   const long size = static_cast<long>(bytes.size());
   if (file->file().Write(bytes.data(), size) != size)
-    return "cannot write " + path + ": " + file->file().error().message();
+    return FileFailure(RunOutcome::kWriteFailed, path, file->file().error());
   if (Status committed = file->Commit(false); !committed.ok())
-    return "cannot write " + path + ": " + committed.message();
+    return FileFailure(RunOutcome::kWriteFailed, path, committed);
   return {};
 }
 
@@ -42,7 +40,7 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
   CollectionGrids read =
       ReadCollectionGrids(context, *request.kind, request.settingsPath, request.collectionPath);
   if (!read.run.ok()) {
-    result.error = DescribeRunResult(read.run);
+    result.failure = read.run;
     return result;
   }
   std::vector<GridProblem> problems;
@@ -50,8 +48,8 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
     if (!request.slot || problem.slot + 1 == *request.slot) problems.push_back(std::move(problem));
   }
   if (request.slot && problems.empty()) {
-    result.error = "slot " + std::to_string(*request.slot) + " of " + request.collectionPath +
-                   " holds no problem";
+    result.failure = FileFailure(RunOutcome::kEmptySlot, request.collectionPath, {});
+    result.failure.slot = *request.slot;
     return result;
   }
   const std::string name = CollectionName(request.collectionPath);
@@ -67,9 +65,11 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
       images.push_back(
           {i, solution, JoinPath(request.directory, ImageFileName(name, problems[i].slot, solution, request.extension))});
       // Every name is checked before anything is made, so that a refusal changes nothing.
-      result.error = OutputIsAnInput(context.files, images.back().path,
-                                     {request.collectionPath, request.settingsPath});
-      if (!result.error.empty()) return result;
+      if (std::optional<RunResult> clash = OutputReadByTheRun(context.files, images.back().path,
+                                                              {request.collectionPath, request.settingsPath})) {
+        result.failure = *clash;
+        return result;
+      }
     }
   }
   if (request.solutions) FindSolutions(problems);
@@ -77,25 +77,26 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
     for (const Image& image : images) {
       const std::string why = check(ProblemImage(problems[image.problem], name, image.solution));
       if (why.empty()) continue;
-      result.error = "cannot make the image " + image.path + ": it " + why;
+      result.failure = FileFailure(RunOutcome::kCannotMakeImage, image.path, {});
+      result.failure.about = why;
       return result;
     }
   }
   if (Status created = context.files.CreateDirectories(request.directory); !created.ok()) {
-    result.error = "cannot create " + request.directory + ": " + created.message();
+    result.failure = FileFailure(RunOutcome::kCannotCreateOutput, request.directory, created);
     return result;
   }
   for (const Image& image : images) {
     const std::optional<std::string> bytes =
         encode(ProblemImage(problems[image.problem], name, image.solution));
     if (!bytes) {
-      result.error = "cannot make the image " + image.path;
+      result.failure = FileFailure(RunOutcome::kCannotMakeImage, image.path, {});
       return result;
     }
     // The names are the program's own: a link under one is replaced, never
     // written through.
-    result.error = WriteImageFile(context.files, image.path, *bytes, OutputName::kDerived);
-    if (!result.error.empty()) return result;
+    result.failure = WriteImageFile(context.files, image.path, *bytes, OutputName::kDerived);
+    if (!result.ok()) return result;
     result.written.push_back(image.path);
   }
   return result;

@@ -10,6 +10,7 @@
 #include "draw/picture.h"
 #include "platform/output_target.h"
 #include "collection/kind_description.h"
+#include "collection/run_result.h"
 #include "settings/run_context.h"
 
 namespace zeb::draw {
@@ -31,8 +32,10 @@ using PictureEncoder = std::function<std::optional<std::string>(const Picture&)>
 using PictureCheck = std::function<std::string(const Picture&)>;
 
 struct ImageExportResult {
-  std::string error;  // empty: every image was written
+  RunResult failure;                 // ok: every image was written
   std::vector<std::string> written;  // the paths, in order
+
+  bool ok() const { return failure.ok(); }
 };
 
 // Writes DIR/NAME-001.EXT ... for the problems of the collection. Each file is
@@ -47,9 +50,8 @@ ImageExportResult ExportImages(const RunContext& context, const ImageExport& req
 // renamed into place, so that no reader ever sees half an image. An output
 // that is no regular file (a FIFO, a device) or is read-only is refused; a
 // link is written through for a typed name and replaced for a derived one
-// (CheckOutputTarget). The cause of a failure, or empty.
-std::string WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes,
-                           OutputName name);
+// (CheckOutputTarget). The failure, or an ok result.
+RunResult WriteImageFile(FileSystem& files, const std::string& path, const std::string& bytes, OutputName name);
 
 // "NAME-001.svg", "NAME-001-solution.svg".
 std::string ImageFileName(const std::string& collectionName, int slot, bool solution,

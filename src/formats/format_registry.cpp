@@ -247,20 +247,20 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
   if (!formatName.empty()) {
     opened.format = FindFormat<Problem>(formatName);
     if (!opened.format) {
-      opened.error = "unknown format '" + std::string(formatName) + "' (formats: " + FormatNames<Problem>() + ")";
+      opened.failure = UnknownFormat(std::string(formatName), FormatNames<Problem>());
       return opened;
     }
   }
   std::unique_ptr<File> text;
   if (Status status = context.run->files.Open(path, OpenMode::kRead, &text); !status.ok()) {
-    opened.error = "cannot open " + context.fileName + ": " + status.message();
-    opened.cause = status;
+    opened.failure = FileFailure(RunOutcome::kCannotOpenText, context.fileName, status);
     return opened;
   }
   if (!opened.format) {
     const Detection<Problem> detection = DetectFormat<Problem>(path, context);
     if (!detection.format) {
-      opened.error = detection.message;
+      opened.failure = FileFailure(RunOutcome::kFormatNotTold, context.fileName, {});
+      opened.failure.about = detection.message;
       return opened;
     }
     opened.format = detection.format;

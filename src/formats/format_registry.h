@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collection/run_result.h"
 #include "formats/format.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "zolmar/zolmar_problem.h"
@@ -53,8 +54,10 @@ template <class Problem>
 struct OpenedText {
   std::unique_ptr<FormatReader<Problem>> reader;  // nullptr when the text cannot be read
   const Format<Problem>* format = nullptr;
-  std::string error;  // why not: "cannot open FILE: ...", an unknown name, the detection's message
-  Status cause;       // when the text could not be opened: why
+  // Without a reader, why: the text could not be opened (kCannotOpenText, the
+  // file named as the context names it), the format's name is unknown
+  // (kUnknownFormat), or no format was detected (kFormatNotTold).
+  RunResult failure;
 };
 
 // A reader of the text at `path` in the format named `formatName`, or in the

@@ -62,7 +62,7 @@ ProblemSetResult ConvertInFormat(const RunContext& run, const std::string& colle
   OpenedText<Problem> opened = OpenText<Problem>(textPath, format, context);
   if (!opened.reader) {
     ProblemSetResult set;
-    set.result = FileFailure(RunOutcome::kCannotOpenText, textPath, opened.cause);
+    set.result = FileFailure(RunOutcome::kCannotOpenText, textPath, opened.failure.cause);
     return set;
   }
   FormatReader<Problem>& reader = *opened.reader;

@@ -35,7 +35,7 @@ TextProblem<Problem> ReadProblemFromText(const RunContext& run, std::string_view
                             nullptr, &inMemory};
   OpenedText<Problem> opened = OpenText<Problem>(kTextPath, "", context);
   if (!opened.reader) {
-    result.error = opened.error;
+    result.error = DescribeRunResult(opened.failure);
     return result;
   }
   result.format = std::string(opened.format->name);

@@ -28,13 +28,21 @@ std::string OutputRefusalReason(OutputRefusal refusal) {
   return {};
 }
 
-std::string OutputIsAnInput(FileSystem& files, const std::string& path,
-                            const std::vector<std::string>& inputs) {
+std::string InputAtOutput(FileSystem& files, const std::string& path, const std::vector<std::string>& inputs) {
   FileInfo info;
   for (const std::string& input : inputs)
-    if (!input.empty() && files.Stat(input, &info).ok() && IsSameFile(files, path, input))
-      return "will not write " + path + ": it is " + input + ", which this run reads";
+    if (!input.empty() && files.Stat(input, &info).ok() && IsSameFile(files, path, input)) return input;
   return {};
+}
+
+std::string OutputIsInputSentence(const std::string& path, const std::string& input) {
+  return "will not write " + path + ": it is " + input + ", which this run reads";
+}
+
+std::string OutputIsAnInput(FileSystem& files, const std::string& path,
+                            const std::vector<std::string>& inputs) {
+  const std::string input = InputAtOutput(files, path, inputs);
+  return input.empty() ? std::string() : OutputIsInputSentence(path, input);
 }
 
 std::string DescribeOutputRefusal(OutputRefusal refusal, const std::string& path) {

@@ -43,5 +43,9 @@ std::string DescribeOutputRefusal(OutputRefusal refusal, const std::string& path
 // is INPUT, which this run reads", or empty when it is none of them.
 std::string OutputIsAnInput(FileSystem& files, const std::string& path,
                             const std::vector<std::string>& inputs);
+// The input among `inputs` that the output `path` is, or empty.
+std::string InputAtOutput(FileSystem& files, const std::string& path, const std::vector<std::string>& inputs);
+// "will not write PATH: it is INPUT, which this run reads".
+std::string OutputIsInputSentence(const std::string& path, const std::string& input);
 
 }  // namespace zeb

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file.h"
+
 namespace zeb {
 
 // Message styles: the icon, the buttons and the default button of a message box.
@@ -49,16 +51,20 @@ class BusyIndicator {
   UserServices& services_;
 };
 
-// Terminal services: a message goes to stderr as "title: text" in UTF-8 and is
-// answered OK (or No, for a question); the beep and the busy indication do
-// nothing.
+// Terminal services: a message goes to standard error (`err`, the run's file
+// system's) as "title: text" in UTF-8 and is answered OK (or No, for a
+// question); the beep and the busy indication do nothing.
 class TerminalServices : public UserServices {
  public:
+  explicit TerminalServices(File& err) : err_(err) {}
   MessageAnswer ShowMessage(std::string_view text, std::string_view title, unsigned style,
                             MessageOwner owner) override;
   void Beep() override {}
   void BeginBusy() override {}
   void EndBusy() override {}
+
+ private:
+  File& err_;
 };
 
 }  // namespace zeb

@@ -38,14 +38,14 @@ PrintJobReport RunGridPrintJob(const RunContext& context, const KindDescription&
     if (i > 0 && !surface.NewPage()) {
       surface.AbortDocument();
       report.pages.end = PageOutputEnd::kPageRefused;
-      report.error = "cannot start a new page for " + destination.name;
+      report.failure = {PrintFailure::Step::kNewPage, destination.name, {}};
       return report;
     }
     draw::PaintPicture(surface.painter(), drawn.sheets[i], dotsPerMillimetre);
   }
   report.pages.pages = static_cast<int>(drawn.sheets.size());
   if (!surface.EndDocument()) {
-    report.error = "cannot finish the document for " + destination.name;
+    report.failure = {PrintFailure::Step::kFinishDocument, destination.name, {}};
     return report;
   }
   FinishPrintJob(document, report);

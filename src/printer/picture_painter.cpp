@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFont>
 #include <QPen>
 #include <QStaticText>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -100,6 +102,55 @@ void PaintPicture(QPainter& painter, const Picture& picture, double k) {
   painter.restore();
 }
 
+namespace {
+
+// Qt's grey for each grey level (red = green = blue), asked of its own
+// conversion once: a pixel's grey depends on that pixel alone.
+const std::array<uchar, 256>& QtGreyOfLevels() {
+  static const std::array<uchar, 256> greys = [] {
+    QImage levels(256, 1, QImage::Format_RGB32);
+    for (int level = 0; level < 256; ++level) levels.setPixel(level, 0, qRgb(level, level, level));
+    const QImage grey = levels.convertToFormat(QImage::Format_Grayscale8);
+    std::array<uchar, 256> table{};
+    std::copy_n(grey.constScanLine(0), 256, table.begin());
+    return table;
+  }();
+  return greys;
+}
+
+// The grey bytes of `width` pixels of an RGB32 row, by the table; false (and
+// `to` unfinished) at the first pixel that is no grey level.
+bool GreyRowOfLevels(const uchar* from, uchar* to, int width) {
+  const std::array<uchar, 256>& greys = QtGreyOfLevels();
+  const auto* pixels = reinterpret_cast<const QRgb*>(from);
+  for (int x = 0; x < width; ++x) {
+    const QRgb pixel = pixels[x];
+    const unsigned blue = pixel & 0xFF;
+    if (((pixel >> 8) & 0xFF) != blue || ((pixel >> 16) & 0xFF) != blue) return false;
+    to[x] = greys[blue];
+  }
+  return true;
+}
+
+}  // namespace
+
+QImage GreyImage(const QImage& image) {
+  if (image.format() != QImage::Format_RGB32 || image.colorSpace().isValid())
+    return image.convertToFormat(QImage::Format_Grayscale8);
+  QImage grey(image.size(), QImage::Format_Grayscale8);
+  if (grey.isNull()) return {};
+  for (int y = 0; y < image.height(); ++y)
+    if (!GreyRowOfLevels(image.constScanLine(y), grey.scanLine(y), image.width()))
+      return image.convertToFormat(QImage::Format_Grayscale8);  // a colour: Qt's way
+  // What the conversion carries over besides the pixels.
+  grey.setDotsPerMeterX(image.dotsPerMeterX());
+  grey.setDotsPerMeterY(image.dotsPerMeterY());
+  grey.setOffset(image.offset());
+  grey.setDevicePixelRatio(image.devicePixelRatio());
+  for (const QString& key : image.textKeys()) grey.setText(key, image.text(key));
+  return grey;
+}
+
 QSize PictureImageSize(const Picture& picture, int dpi) {
   const double k = dpi / 25.4;
   return {std::max(1, static_cast<int>(std::ceil(picture.width * k))),
@@ -140,7 +191,7 @@ QImage PictureImage(const Picture& picture, int dpi) {
     painter.translate(0, kMargin - top);
     PaintPicture(painter, picture, k);
     painter.end();
-    const QImage grey = band.convertToFormat(QImage::Format_Grayscale8);
+    const QImage grey = GreyImage(band);
     const int rows = std::min(kBandRows, size.height() - top);
     for (int row = 0; row < rows; ++row)
       std::memcpy(image.scanLine(top + row), grey.constScanLine(kMargin + row),
@@ -169,7 +220,7 @@ std::optional<std::string> GreyPng(const QImage& image) {
   if (image.isNull()) return std::nullopt;
   // The drawing has no colour: one grey channel makes the file a quarter as
   // large and quicker to compress.
-  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  const QImage grey = GreyImage(image);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

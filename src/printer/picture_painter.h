@@ -39,4 +39,9 @@ QImage PictureImageFitting(const Picture& picture, int size);
 // it cannot be encoded.
 std::optional<std::string> GreyPng(const QImage& image);
 
+// `image` in one grey byte a pixel, exactly as Qt's own conversion to
+// Format_Grayscale8 makes it; a drawing of grey levels only is turned by a
+// table, many times faster than that conversion.
+QImage GreyImage(const QImage& image);
+
 }  // namespace zeb::draw

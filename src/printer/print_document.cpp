@@ -79,10 +79,45 @@ std::string CauseWords(const PrintCause& cause) {
   return {};
 }
 
-void PrintDocument::Fail(const char* verb, const std::string& what, PrintCause cause) {
-  cause_ = std::move(cause);
-  error_ = std::string(verb) + " " + what;
-  if (const std::string words = CauseWords(cause_); !words.empty()) error_ += ": " + words;
+namespace {
+
+// What failed, as the start of the sentence; the file or destination follows.
+const char* StepVerb(PrintFailure::Step step) {
+  switch (step) {
+    case PrintFailure::Step::kCreate:
+      return "cannot create";
+    case PrintFailure::Step::kCreateSpool:
+      return "cannot create a spool file in";
+    case PrintFailure::Step::kWrite:
+      return "cannot write";
+    case PrintFailure::Step::kPrintOn:
+      return "cannot print on";
+    case PrintFailure::Step::kStartDocument:
+      return "cannot start the document for";
+    case PrintFailure::Step::kNewPage:
+      return "cannot start a new page for";
+    case PrintFailure::Step::kFinishDocument:
+      return "cannot finish the document for";
+    case PrintFailure::Step::kRefused:
+    case PrintFailure::Step::kNone:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string DescribePrintFailure(const PrintFailure& failure) {
+  if (!failure.failed()) return {};
+  const std::string words = CauseWords(failure.cause);
+  if (failure.step == PrintFailure::Step::kRefused) return failure.what + " " + words;
+  std::string sentence = std::string(StepVerb(failure.step)) + " " + failure.what;
+  if (!words.empty()) sentence += ": " + words;
+  return sentence;
+}
+
+void PrintDocument::Fail(PrintFailure::Step step, const std::string& what, PrintCause cause) {
+  failure_ = {step, what, std::move(cause)};
 }
 
 PrintDocument::PrintDocument(FileSystem& files, PrintDestination destination)
@@ -97,12 +132,12 @@ bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
     // by Deliver(), so that an earlier file of that name stays until then.
     const OutputRefusal refusal = CheckOutputTarget(files_, destination_.name);
     if (refusal != OutputRefusal::kNone) {
-      error_ = DescribeOutputRefusal(refusal, destination_.name);
-      cause_ = {refusal == OutputRefusal::kReadOnly ? PrintCause::Kind::kReadOnly : PrintCause::Kind::kNotRegular, {}, {}};
+      Fail(PrintFailure::Step::kRefused, destination_.name,
+           {refusal == OutputRefusal::kReadOnly ? PrintCause::Kind::kReadOnly : PrintCause::Kind::kNotRegular, {}, {}});
       return false;
     }
     if (Status created = PendingFile::Create(files_, destination_.name, &pendingPdf_); !created.ok()) {
-      Fail("cannot create", destination_.name, FileCause(created));
+      Fail(PrintFailure::Step::kCreate, destination_.name, FileCause(created));
       return false;
     }
     pdfFile_ = std::make_unique<FileDevice>(pendingPdf_->file());
@@ -111,7 +146,7 @@ bool PrintDocument::Open(const std::optional<QPageLayout>& page) {
   } else {
     spoolFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/zebconv-XXXXXX.pdf");
     if (!spoolFile_->open()) {
-      Fail("cannot create a spool file in", QDir::tempPath().toStdString(), OtherCause(spoolFile_->errorString()));
+      Fail(PrintFailure::Step::kCreateSpool, QDir::tempPath().toStdString(), OtherCause(spoolFile_->errorString()));
       return false;
     }
     device = spoolFile_.get();
@@ -128,17 +163,17 @@ bool PrintDocument::Deliver() {
   if (destination_.kind == PrintDestination::Kind::kPdfFile) {
     // A failed write shows here: the PDF writer does not report one itself.
     if (!pdfFile_->Flush()) {
-      Fail("cannot write", destination_.name, FileCause(pdfFile_->cause()));
+      Fail(PrintFailure::Step::kWrite, destination_.name, FileCause(pdfFile_->cause()));
       return false;
     }
     pdfFile_->close();
     const Status committed = pendingPdf_->Commit();
     if (committed.ok()) return true;
-    Fail("cannot write", destination_.name, FileCause(committed));
+    Fail(PrintFailure::Step::kWrite, destination_.name, FileCause(committed));
     return false;
   }
   if (!spoolFile_->flush()) {
-    Fail("cannot write", spoolFile_->fileName().toStdString(), OtherCause(spoolFile_->errorString()));
+    Fail(PrintFailure::Step::kWrite, spoolFile_->fileName().toStdString(), OtherCause(spoolFile_->errorString()));
     return false;
   }
   return Submit(spoolFile_->fileName());
@@ -147,7 +182,7 @@ bool PrintDocument::Deliver() {
 bool PrintDocument::Submit(const QString& pdfPath) {
   const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
   if (lp.isEmpty()) {
-    Fail("cannot print on", destination_.name, {PrintCause::Kind::kNoLp, {}, {}});
+    Fail(PrintFailure::Step::kPrintOn, destination_.name, {PrintCause::Kind::kNoLp, {}, {}});
     return false;
   }
   // The paper named with the job, so that the spooler prints the pages as
@@ -160,12 +195,12 @@ bool PrintDocument::Submit(const QString& pdfPath) {
                      QStringLiteral("-t"), QString::fromStdString(SjisToUtf8(kPrintDocumentName)),
                      QStringLiteral("-o"), media, pdfPath});
   if (!process.waitForFinished(-1)) {
-    Fail("cannot print on", destination_.name, OtherCause(process.errorString()));
+    Fail(PrintFailure::Step::kPrintOn, destination_.name, OtherCause(process.errorString()));
     return false;
   }
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
     const QString said = FirstLine(process.readAllStandardError());
-    Fail("cannot print on", destination_.name,
+    Fail(PrintFailure::Step::kPrintOn, destination_.name,
          said.isEmpty() ? PrintCause{PrintCause::Kind::kLpFailed, {}, {}} : OtherCause(said));
     return false;
   }

@@ -39,6 +39,31 @@ struct PrintCause {
 // read-only", "lp failed"; empty for kNone.
 std::string CauseWords(const PrintCause& cause);
 
+// The step of a print job that failed, on `what` (a file, a folder, a
+// destination's name), and its cause.
+struct PrintFailure {
+  enum class Step {
+    kNone,
+    kRefused,         // the PDF file's name holds what may not be replaced; `cause` says what
+    kCreate,          // the PDF file could not be created
+    kCreateSpool,     // no spool file could be created in the folder `what`
+    kWrite,           // the PDF file or the spool file could not be written
+    kPrintOn,         // the destination did not take the job
+    kStartDocument,   // the painting could not start
+    kNewPage,         // a new page was refused
+    kFinishDocument,  // the painting could not be ended
+  };
+  Step step = Step::kNone;
+  std::string what;
+  PrintCause cause;
+
+  bool failed() const { return step != Step::kNone; }
+};
+
+// The failure in the command line's words: "cannot write out.pdf: No space
+// left on device", "out.pdf is read-only"; empty for none.
+std::string DescribePrintFailure(const PrintFailure& failure);
+
 // The name of every print job's document: 印刷中.
 inline constexpr const char* kPrintDocumentName = "\x88\xf3\x8d\xfc\x92\x86";
 
@@ -56,22 +81,20 @@ class PrintDocument {
   PrintDocument& operator=(const PrintDocument&) = delete;
 
   // Creates the spool file and the surface to paint on, with the page of the
-  // destination or `page` where given. false, with error(), when the spool
+  // destination or `page` where given. false, with failure(), when the spool
   // file cannot be created, or when a PDF file's name holds something that
   // may not be replaced (a FIFO, a device, a read-only file).
   bool Open(const std::optional<QPageLayout>& page = std::nullopt);
   PdfSurface& surface() { return *surface_; }
 
   // Hands the ended document to its destination: installs the PDF file under
-  // its name, or submits it to the printer. false, with error(): nothing was
+  // its name, or submits it to the printer. false, with failure(): nothing was
   // installed or submitted.
   bool Deliver();
 
   const PrintDestination& destination() const { return destination_; }
-  // One sentence: "cannot write out.pdf: No space left on device".
-  const std::string& error() const { return error_; }
-  // The cause alone, as a value.
-  const PrintCause& cause() const { return cause_; }
+  // What failed, when Open() or Deliver() did.
+  const PrintFailure& failure() const { return failure_; }
 
  private:
   bool Submit(const QString& pdfPath);
@@ -85,10 +108,9 @@ class PrintDocument {
   std::unique_ptr<QTemporaryFile> spoolFile_;  // a printer destination
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<PdfSurface> surface_;
-  void Fail(const char* verb, const std::string& what, PrintCause cause);
+  void Fail(PrintFailure::Step step, const std::string& what, PrintCause cause);
 
-  std::string error_;
-  PrintCause cause_;
+  PrintFailure failure_;
 };
 
 }  // namespace zeb

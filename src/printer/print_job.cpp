@@ -73,13 +73,13 @@ PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind 
     return report;
   }
   if (!surface.EndDocument()) {
-    report.error = "cannot finish the document for " + destination.name;
+    report.failure = {PrintFailure::Step::kFinishDocument, destination.name, {}};
     return report;
   }
   if (delivery == Delivery::kOnlyComplete) {
     if (!report.pages.run.ok()) return report;
     if (report.pages.end == PageOutputEnd::kPageRefused) {
-      report.error = "cannot start a new page for " + destination.name;
+      report.failure = {PrintFailure::Step::kNewPage, destination.name, {}};
       return report;
     }
   }
@@ -90,12 +90,11 @@ PrintJobReport RunPrintJob(RunContext& context, QWidget* mainWindow, PuzzleKind 
 bool StartPrintJob(PrintDocument& document, const std::optional<QPageLayout>& page,
                    PrintJobReport& report) {
   if (!document.Open(page)) {
-    report.error = document.error();
-    report.cause = document.cause();
+    report.failure = document.failure();
     return false;
   }
   if (!document.surface().StartDocument(kPrintDocumentName)) {
-    report.error = "cannot start the document for " + document.destination().name;
+    report.failure = {PrintFailure::Step::kStartDocument, document.destination().name, {}};
     return false;
   }
   report.started = true;
@@ -105,8 +104,7 @@ bool StartPrintJob(PrintDocument& document, const std::optional<QPageLayout>& pa
 void FinishPrintJob(PrintDocument& document, PrintJobReport& report) {
   report.delivered = document.Deliver();
   if (!report.delivered) {
-    report.error = document.error();
-    report.cause = document.cause();
+    report.failure = document.failure();
   }
 }
 
@@ -121,9 +119,9 @@ std::optional<PrintJobReport> PrintCollection(RunContext& context, QWidget* main
       RunPrintJob(context, mainWindow, kind, settingsPath, collectionPath, *destination);
   // A job that did not reach the printer leaves a trace for whoever started
   // the program too.
-  if (!report.error.empty()) {
+  if (report.failed()) {
     CommandStreams streams(context.files.StandardOutput(), context.files.StandardError());
-    streams.Err() << "zebconv: " << report.error;
+    streams.Err() << "zebconv: " << DescribePrintFailure(report.failure);
   }
   return report;
 }

@@ -24,18 +24,18 @@ struct PrintJobReport {
   PageOutputResult pages;  // what the page output did
   bool cancelled = false;  // the user cancelled: nothing was delivered
   bool delivered = false;  // the document reached its destination
-  std::string error;       // why it was not started, not finished or not delivered
-  PrintCause cause;        // the cause within `error`, as a value
+  PrintFailure failure;    // why it was not started, not finished or not delivered
+
+  bool failed() const { return failure.failed(); }
 };
 
 class PrintDocument;
 
 // The steps that every print job begins and ends with, so that each fills its
 // report alike. StartPrintJob opens `document` (on `page`, or the
-// destination's page) and starts it: false, with report.error and
-// report.cause, when either fails; true with report.started. FinishPrintJob
-// hands the ended document to its destination: report.delivered, or
-// report.error and report.cause.
+// destination's page) and starts it: false, with report.failure, when either
+// fails; true with report.started. FinishPrintJob hands the ended document to
+// its destination: report.delivered, or report.failure.
 bool StartPrintJob(PrintDocument& document, const std::optional<QPageLayout>& page,
                    PrintJobReport& report);
 void FinishPrintJob(PrintDocument& document, PrintJobReport& report);

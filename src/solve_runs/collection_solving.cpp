@@ -16,11 +16,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 bool Interrupted(const SolveWatch& watch) { return watch.bounds.cancel && watch.bounds.cancel->load(); }
 
-CollectionReport InterruptedReport(const std::string& collectionPath) {
+CollectionReport Failure(RunResult failure) {
   CollectionReport report;
   report.ok = false;
-  report.failure = "interrupted; " + collectionPath + " is as it was";
+  report.failure = std::move(failure);
   return report;
+}
+
+CollectionReport InterruptedReport(const std::string& collectionPath) {
+  return Failure(FileFailure(RunOutcome::kInterrupted, collectionPath, {}));
 }
 
 // Checks, and with `solve` fills, every problem of the collection `bytes`,
@@ -65,14 +69,6 @@ bool Examine(const KindDescription& kind, Bytes& bytes, bool solve, CollectionRe
   return !Interrupted(watch);
 }
 
-CollectionReport Failure(std::string sentence) {
-  CollectionReport report;
-  report.ok = false;
-  report.failure = std::move(sentence);
-  return report;
-}
-
-
 }  // namespace
 
 int CollectionReport::changed() const {
@@ -96,7 +92,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
   // reported with the upgrade's own cause ("X is not a ZOLMAR collection").
   ReadCollection read =
       OpenCollectionForReading(context, kind, settingsPath, collectionPath, MissingCollection::kRefused);
-  if (!read.result.ok()) return Failure(DescribeRunResult(read.result));
+  if (!read.result.ok()) return Failure(read.result);
   Bytes& bytes = read.bytes;
   const std::span<const std::uint8_t> header = kind.header;
 
@@ -114,7 +110,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
       },
       read.lock.get());
   if (!installed.ok()) {
-    CollectionReport failed = Failure(DescribeRunResult(installed));
+    CollectionReport failed = Failure(installed);
     failed.problems = std::move(report.problems);
     for (ProblemReport& p : failed.problems) p.changed = false;
     return failed;
@@ -134,9 +130,8 @@ CollectionReport CheckCollection(const RunContext& context, const KindDescriptio
   Bytes bytes;
   const RunResult loaded = LoadCollection(context.files, kind, collectionPath, bytes);
   if (loaded.outcome == RunOutcome::kCannotUpgrade)
-    return Failure("cannot check " + collectionPath +
-                   ": not a collection in the current layout (solve or to-text upgrades it)");
-  if (!loaded.ok()) return Failure(DescribeRunResult(loaded));
+    return Failure(Refused(collectionPath, RunRefusal::kOldLayout));
+  if (!loaded.ok()) return Failure(loaded);
   CollectionReport report;
   if (!Examine(kind, bytes, false, report, crew, watch, way)) return InterruptedReport(collectionPath);
   return report;

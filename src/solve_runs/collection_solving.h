@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "collection/kind_description.h"
+#include "collection/run_result.h"
 #include "settings/run_context.h"
 #include "solve/solve_check.h"
 #include "solve_runs/work_crew.h"
@@ -33,7 +34,7 @@ struct SolveWatch {
 
 struct CollectionReport {
   bool ok = true;
-  std::string failure;  // when not ok: one sentence naming the file and the cause
+  RunResult failure;  // when not ok: the file and the cause (DescribeRunResult words it)
   std::vector<ProblemReport> problems;
 
   int changed() const;
@@ -52,8 +53,7 @@ CollectionReport SolveCollection(const RunContext& context, const KindDescriptio
                                  const std::string& collectionPath);
 // The same with the problems solved by `crew` within `watch`; the report is
 // the same. A problem left undecided is left as it was. Interrupted (the
-// watch's cancel flag), the run installs nothing and fails: "interrupted;
-// PATH is as it was".
+// watch's cancel flag), the run installs nothing and fails (kInterrupted).
 CollectionReport SolveCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& settingsPath,
                                  const std::string& collectionPath, WorkCrew& crew,
@@ -65,8 +65,8 @@ enum class CheckWay {
   kAnswer,      // whether it is a finished answer that keeps every rule (answer_check.h)
 };
 
-// The verdict on every problem. An old-layout collection is refused rather
-// than upgraded: checking writes nothing.
+// The verdict on every problem. An old-layout collection is refused
+// (kOldLayout) rather than upgraded: checking writes nothing.
 CollectionReport CheckCollection(const RunContext& context, const KindDescription& kind,
                                  const std::string& collectionPath);
 // The same with the problems judged by `crew`, each in the given way.

@@ -41,8 +41,8 @@ int RunImageExportCommand(RunContext& context, CommandStreams& streams, int argc
           [dpi, png](const draw::Picture& picture) {
             return png ? draw::PictureImageTooLarge(picture, dpi) : std::string();
           });
-  if (!result.error.empty()) {
-    streams.Err() << "zebconv: " << result.error;
+  if (!result.ok()) {
+    streams.Err() << "zebconv: " << DescribeRunResult(result.failure);
     return 1;
   }
   return 0;

@@ -77,7 +77,12 @@ std::string RunCauseText(const RunResult& result) {
         return Translated(kReadOnly);
       case RunRefusal::kTheCollectionItself:
         return Translated(kTheCollectionItself);
+      case RunRefusal::kOldLayout:
+        return Translated(kNotCurrentLayout);
       case RunRefusal::kJournalInTheWay:
+      case RunRefusal::kOutputIsAnInput:
+      case RunRefusal::kUnknownFormat:
+      case RunRefusal::kOverItself:
       case RunRefusal::kNone:
         return RunCause(result);
     }
@@ -135,9 +140,30 @@ const char* RunFailureText(RunOutcome outcome) {
     case RunOutcome::kRefused:
       return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )は使えません。");
     case RunOutcome::kDone:
+    case RunOutcome::kInterrupted:
+    case RunOutcome::kEmptySlot:
+    case RunOutcome::kCannotMakeImage:
+    case RunOutcome::kCannotCreateOutput:
+    case RunOutcome::kFormatNotTold:
       break;
   }
   return QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )を変換できません。");
+}
+
+// Whether the command line words the outcome "cannot VERB FILE: CAUSE"
+// rather than as a sentence of its own.
+bool FailedStep(RunOutcome outcome) {
+  switch (outcome) {
+    case RunOutcome::kRefused:
+    case RunOutcome::kInterrupted:
+    case RunOutcome::kEmptySlot:
+    case RunOutcome::kFormatNotTold:
+    case RunOutcome::kNoProblemFound:
+    case RunOutcome::kDone:
+      return false;
+    default:
+      return true;
+  }
 }
 
 }  // namespace
@@ -155,6 +181,13 @@ std::string CauseText(const Status& cause) {
 std::string RunFailureMessage(const RunResult& result) {
   return MessageText(RunFailureText(result.outcome), {NameForMessage(result.file)}) +
          CauseLine(RunCauseText(result));
+}
+
+std::string OutputFailureMessage(const RunResult& result) {
+  const std::string cause = FailedStep(result.outcome) ? RunCauseText(result) : std::string();
+  if (cause.empty()) return Utf8ToSjis(DescribeRunResult(result));
+  return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に書き込めません。\n\n原因: %2。"),
+                     {NameForMessage(result.file), Utf8ToSjis(cause)});
 }
 
 std::string NoticeMessage(const UndoneAppend& undone) {

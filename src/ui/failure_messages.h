@@ -26,6 +26,12 @@ std::string CauseText(const Status& cause);
 // cause. `result` is not ok.
 std::string RunFailureMessage(const RunResult& result);
 
+// What the collection window says when one of its outputs (images, an export
+// in a public format) was not written: for a failed step, "ファイル( X )に書き込めません。"
+// and the cause; a refusal it has no words of its own for, in the command
+// line's words. `result` is not ok.
+std::string OutputFailureMessage(const RunResult& result);
+
 // What the window says of a run's notice (RunResult::notices): an undone
 // interrupted append.
 std::string NoticeMessage(const UndoneAppend& undone);

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   for (const auto& command : kCommands) {
     if (argc >= 2 && std::strcmp(argv[1], command.name) == 0) {
       zeb::PosixFileSystem files;
-      zeb::TerminalServices services;
+      zeb::TerminalServices services(files.StandardError());
       zeb::RunContext context{files, services, {}, {}};
       zeb::CommandStreams streams(files.StandardOutput(), files.StandardError());
       return command.run(context, streams, argc - 2, argv + 2);

@@ -696,9 +696,9 @@ void CMainDialog::OnPrint() {
   if (!report || report->cancelled) return;
   if (!report->pages.run.ok()) {
     ShowFailure(RunFailureMessage(report->pages.run));
-  } else if (!report->error.empty()) {
+  } else if (report->failed()) {
     ShowFailure(PrintFailureMessage(report->destination.kind == PrintDestination::Kind::kPdfFile,
-                                    report->destination.name, report->cause));
+                                    report->destination.name, report->failure.cause));
   }
 }
 

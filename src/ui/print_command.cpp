@@ -111,7 +111,7 @@ int RunPrintCommand(RunContext& context, CommandStreams& streams, int argc, char
           : RunPrintJob(context, nullptr, request.kind, command->settingsPath,
                         request.collectionPath, *destination, Delivery::kOnlyComplete);
   if (!report.pages.run.ok()) return WorkFailure(streams, DescribeRunResult(report.pages.run));
-  if (!report.error.empty()) return WorkFailure(streams, report.error);
+  if (report.failed()) return WorkFailure(streams, DescribePrintFailure(report.failure));
   return 0;
 }
 

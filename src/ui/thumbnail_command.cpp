@@ -63,10 +63,9 @@ int RunThumbnailCommand(RunContext& context, CommandStreams& streams, int argc, 
   const std::optional<std::string> png =
       draw::GreyPng(draw::PictureImageFitting(draw::GridPicture(read.problems.front()), request.size));
   if (!png) return Failure(streams, "cannot make the image " + request.outputPath);
-  if (const std::string error =
-          draw::WriteImageFile(context.files, request.outputPath, *png, OutputName::kTyped);
-      !error.empty())
-    return Failure(streams, error);
+  if (const RunResult written = draw::WriteImageFile(context.files, request.outputPath, *png, OutputName::kTyped);
+      !written.ok())
+    return Failure(streams, DescribeRunResult(written));
   return 0;
 }
 

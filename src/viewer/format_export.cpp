@@ -23,24 +23,23 @@ FormatExportResult ExportInFormat(const RunContext& context, const KindDescripti
                                   const std::string& format, const std::string& output) {
   FormatExportResult result;
   if (IsSameFile(context.files, collectionPath, output)) {
-    result.error = "cannot export " + collectionPath + " over itself";
+    result.failure = Refused(collectionPath, RunRefusal::kOverItself);
     return result;
   }
-  if (const OutputRefusal refusal = CheckOutputTarget(context.files, output); refusal != OutputRefusal::kNone) {
-    result.error = DescribeOutputRefusal(refusal, output);
+  if (std::optional<RunResult> refused = RefusedOutput(context.files, output)) {
+    result.failure = *refused;
     return result;
   }
   return VisitProblemType(kind.kind, [&](auto problem) {
     using Problem = decltype(problem);
     const Format<Problem>* chosen = FindFormat<Problem>(format);
     if (!chosen || !chosen->makeWriter) {
-      result.error = "unknown format '" + format + "'";
+      result.failure = UnknownFormat(format);
       return result;
     }
     std::unique_ptr<PendingFile> pending;
     if (Status created = PendingFile::Create(context.files, output, &pending); !created.ok()) {
-      result.error = "cannot create " + output + ": " + created.message();
-      result.cause = created;
+      result.failure = FileFailure(RunOutcome::kCannotCreateOutput, output, created);
       return result;
     }
     WriteOptions options;
@@ -58,17 +57,15 @@ FormatExportResult ExportInFormat(const RunContext& context, const KindDescripti
           ++result.written;
         });
     if (!read.ok()) {
-      result.error = DescribeRunResult(read);
+      result.failure = read;
       return result;
     }
     if (!writer->Finish() || !ok) {
-      result.error = "cannot write " + output + ": " + pending->file().error().message();
-      result.cause = pending->file().error();
+      result.failure = FileFailure(RunOutcome::kWriteFailed, output, pending->file().error());
       return result;
     }
     if (Status committed = pending->Commit(); !committed.ok()) {
-      result.error = "cannot write " + output + ": " + committed.message();
-      result.cause = committed;
+      result.failure = FileFailure(RunOutcome::kWriteFailed, output, committed);
     }
     return result;
   });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collection/kind_description.h"
+#include "collection/run_result.h"
 #include "platform/status.h"
 #include "settings/run_context.h"
 
@@ -23,8 +24,9 @@ std::vector<ExportFormatName> ExportFormats(const KindDescription& kind);
 struct FormatExportResult {
   int written = 0;
   int skipped = 0;    // problems the format cannot hold
-  std::string error;  // empty: the file was written (UTF-8, naming the file and the cause)
-  Status cause;       // the failed file operation's, when one failed
+  RunResult failure;  // ok: the file was written
+
+  bool ok() const { return failure.ok(); }
 };
 
 // Writes the problems of the collection at `collectionPath` in `format` to

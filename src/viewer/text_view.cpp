@@ -7,7 +7,6 @@
 #include "platform/memory_file_system.h"
 #include "ui/failure_messages.h"
 #include "ui/file_names.h"
-#include "ui/message_text.h"
 #include "viewer/collection_slots.h"
 #include "viewer/collection_window.h"
 
@@ -49,8 +48,7 @@ TextCollection CollectionOfText(const RunContext& context, const KindDescription
   });
   if (made.problems == 0) {
     made.bytes.clear();
-    made.error = MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に問題が見つかりません。"),
-                             {NameForMessage(textPath)});
+    made.failure = FileFailure(RunOutcome::kNoProblemFound, textPath, {});
     return made;
   }
   const Bytes empty = EmptyRecord(kind);
@@ -65,7 +63,7 @@ CollectionWindow* OpenTextWindow(RunContext& context, const KindDescription& kin
   TextCollection made = CollectionOfText(context, kind, settingsPath, textPath);
   if (made.bytes.empty()) {
     context.services.Beep();
-    context.services.ShowMessage(made.error, FailureTitle(), kMessageStopOk,
+    context.services.ShowMessage(RunFailureMessage(made.failure), FailureTitle(), kMessageStopOk,
                                  MessageOwner::kNone);
     return nullptr;
   }

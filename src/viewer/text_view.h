@@ -7,6 +7,7 @@
 #include <string>
 
 #include "collection/kind_description.h"
+#include "collection/run_result.h"
 #include "settings/run_context.h"
 
 class QWidget;
@@ -17,12 +18,13 @@ class CollectionWindow;
 
 // A collection of the problems of the text at `textPath` (read through
 // `context`), at most one collection's worth, as its bytes; `format` names the
-// format read. Empty bytes and `error` set when no problem is found.
+// format read. Empty bytes and `failure` (kNoProblemFound) when no problem is
+// found.
 struct TextCollection {
   std::vector<std::uint8_t> bytes;
   std::string format;
   int problems = 0;  // the problems the text holds, those beyond a collection too
-  std::string error;  // Shift-JIS, as the window tells it
+  RunResult failure;
 };
 TextCollection CollectionOfText(const RunContext& context, const KindDescription& kind,
                                 const std::string& settingsPath, const std::string& textPath);

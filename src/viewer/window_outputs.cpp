@@ -29,20 +29,6 @@ std::string Beside(const std::string& path, const std::string& extension) {
   return SiblingPath(path, std::string(name.substr(0, name.rfind('.'))) + extension);
 }
 
-// A failure sentence of the program ("cannot write F: cause") as the window
-// tells one: the file named, and the cause in the user's language where the
-// failure's Status is known (else as the sentence gives it).
-std::string FailureSentence(const std::string& sentence, const Status& cause = {}) {
-  const std::size_t colon = sentence.rfind(": ");
-  const std::size_t verb = sentence.find(' ', std::string_view("cannot ").size());
-  if (!sentence.starts_with("cannot ") || colon == std::string::npos || verb == std::string::npos || verb > colon)
-    return Utf8ToSjis(sentence);
-  const std::string file = sentence.substr(verb + 1, colon - verb - 1);
-  const std::string why = cause.ok() ? sentence.substr(colon + 2) : CauseText(cause);
-  return MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )に書き込めません。\n\n原因: %2。"),
-                     {NameForMessage(file), Utf8ToSjis(why)});
-}
-
 std::optional<std::string> EncodeFor(const ImageChoice& choice, const draw::Picture& picture) {
   if (choice.extension == "svg") return draw::PictureToSvg(picture);
   return draw::GreyPng(draw::PictureImage(picture, choice.dpi));
@@ -72,9 +58,9 @@ bool CollectionWindow::PrintWith(const PrintChoice& choice) {
     Tell(RunFailureMessage(report.pages.run), true);
     return false;
   }
-  if (!report.error.empty()) {
+  if (report.failed()) {
     Tell(PrintFailureMessage(report.destination.kind == PrintDestination::Kind::kPdfFile, report.destination.name,
-                             report.cause),
+                             report.failure.cause),
          true);
     return false;
   }
@@ -102,8 +88,8 @@ bool CollectionWindow::SaveImagesWith(const ImageChoice& choice) {
   }
   const draw::ImageExportResult saved = draw::ExportImages(
       editor_->context(), request, [&choice](const draw::Picture& picture) { return EncodeFor(choice, picture); });
-  if (!saved.error.empty()) {
-    Tell(FailureSentence(saved.error), true);
+  if (!saved.ok()) {
+    Tell(OutputFailureMessage(saved.failure), true);
     return false;
   }
   Tell(MessageText(QT_TRANSLATE_NOOP("Messages", "%1個の画像をフォルダ( %2 )に保存しました。"),
@@ -134,8 +120,8 @@ bool CollectionWindow::ExportWith(const std::string& format, const std::string& 
   const CollectionKeeper& keeper = editor_->keeper();
   const FormatExportResult exported =
       ExportInFormat(editor_->context(), keeper.format(), keeper.settingsPath(), keeper.path(), format, output);
-  if (!exported.error.empty()) {
-    Tell(FailureSentence(exported.error, exported.cause), true);
+  if (!exported.ok()) {
+    Tell(OutputFailureMessage(exported.failure), true);
     return false;
   }
   std::string told = MessageText(QT_TRANSLATE_NOOP("Messages", "%1問を%2形式でファイル( %3 )に書き出しました。"),

@@ -20,12 +20,13 @@ struct Outcome {
   std::string err;
 };
 
+// The command run with its standard streams in memory: its exit code and
+// what it printed to standard error.
 Outcome RunInProcess(TestContext& context, const std::vector<std::string>& words) {
-  testing::internal::CaptureStderr();
-  testing::internal::CaptureStdout();
+  context.KeepPrintedInMemory();
+  const std::size_t before = context.Err().size();
   const int exitCode = RunCommandLine(context, words);
-  testing::internal::GetCapturedStdout();
-  return {exitCode, testing::internal::GetCapturedStderr()};
+  return {exitCode, context.Err().substr(before)};
 }
 
 // Two records of the old ZOLMAR layout: a status word and 45 packed bytes each.

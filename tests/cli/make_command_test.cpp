@@ -221,11 +221,10 @@ TEST(MakeInProcess, AFailedInstallKeepsTheCollectionsBeforeItAndLeavesItsOwnAsIt
   const Bytes second = ReadBytes(dir.File("b-002.zol"));
   // The first install renames its new file over b.zol; the second's rename fails.
   context.faults.Arm(FileOp::kRename, 2);
-  testing::internal::CaptureStderr();
-  testing::internal::CaptureStdout();
+  context.KeepPrintedInMemory();
   const int exitCode = RunCommandLine(context, {"make", "--count", "105", "--seed", "3", dir.File("b.zol")});
-  const std::string out = testing::internal::GetCapturedStdout();
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string out = context.Out();
+  const std::string err = context.Err();
   EXPECT_EQ(exitCode, 1);
   EXPECT_TRUE(context.faults.FaultFired());
   EXPECT_EQ(out, dir.File("b.zol") + ": slots 001 to 100\n");

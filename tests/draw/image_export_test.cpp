@@ -22,6 +22,11 @@ using test::TempDir;
 
 std::optional<std::string> Svg(const Picture& picture) { return PictureToSvg(picture); }
 
+// The export's failure in the command line's words; empty when it wrote every image.
+std::string Words(const ImageExportResult& result) {
+  return result.ok() ? std::string() : DescribeRunResult(result.failure);
+}
+
 class ImageExportTest : public testing::Test {
  protected:
   ImageExport Request(const std::string& collection) {
@@ -63,7 +68,7 @@ TEST_F(ImageExportTest, OneFilePerProblemNamedByItsSlot) {
     request.slot = c.slot;
     request.solutions = c.solutions;
     const ImageExportResult result = ExportImages(context, request, Svg);
-    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(Words(result), "");
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir.File("images")))
       files.push_back(entry.path().filename().string());
@@ -97,7 +102,7 @@ TEST_F(ImageExportTest, ProblemsItCannotExportAreReportedAndLeaveNoFiles) {
     request.slot = c.slot;
     request.directory = c.directory;
     const ImageExportResult result = ExportImages(context, request, Svg);
-    EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << result.error;
+    EXPECT_EQ(Words(result).rfind(c.error, 0), 0u) << Words(result);
     EXPECT_TRUE(result.written.empty());
     EXPECT_FALSE(test::Exists(dir.File("missing.zol"))) << "reading makes no empty collection";
   }
@@ -106,7 +111,7 @@ TEST_F(ImageExportTest, ProblemsItCannotExportAreReportedAndLeaveNoFiles) {
 TEST_F(ImageExportTest, AnImageThatCannotBeWrittenStopsTheExportAndKeepsTheOldFile) {
   test::WriteBytes(zolmar, test::ZolmarCollectionOf(3));
   const ImageExport request = Request(zolmar);
-  ASSERT_TRUE(ExportImages(context, request, Svg).error.empty());
+  ASSERT_TRUE(ExportImages(context, request, Svg).ok());
   const std::string before = test::ReadText(dir.File("images/easy-001.svg"));
   test::WriteBytes(zolmar, test::ZolmarCollection({{true, 7}, {true, 8}}));
   for (const auto& [op, kind] : {std::pair{test::FileOp::kWrite, test::FaultKind::kDiskFull},
@@ -117,8 +122,8 @@ TEST_F(ImageExportTest, AnImageThatCannotBeWrittenStopsTheExportAndKeepsTheOldFi
     context.faults.Arm(op, 1, kind);
     const ImageExportResult result = ExportImages(context, request, Svg);
     EXPECT_TRUE(context.faults.FaultFired());
-    EXPECT_EQ(result.error.rfind("cannot write " + dir.File("images/easy-001.svg") + ": ", 0), 0u)
-        << result.error;
+    EXPECT_EQ(Words(result).rfind("cannot write " + dir.File("images/easy-001.svg") + ": ", 0), 0u)
+        << Words(result);
     EXPECT_TRUE(result.written.empty()) << "the export stops at the first failure";
     EXPECT_EQ(test::ReadText(dir.File("images/easy-001.svg")), before);
     EXPECT_FALSE(test::Exists(dir.File("images/easy-001.svg.part")));
@@ -137,7 +142,7 @@ TEST_F(ImageExportTest, LinksAndFifosInTheImagesFolder) {
   std::filesystem::create_symlink(dir.File("mine.svg"), dir.File("images/easy-001.svg"));
   ASSERT_EQ(::mkfifo(dir.File("images/easy-003.svg").c_str(), 0644), 0);
   const ImageExportResult result = ExportImages(context, Request(zolmar), Svg);
-  EXPECT_EQ(result.error, dir.File("images/easy-003.svg") + " is not a regular file");
+  EXPECT_EQ(Words(result), dir.File("images/easy-003.svg") + " is not a regular file");
   EXPECT_EQ(test::ReadText(dir.File("victim")), "someone's file");
   // The image names are the export's own: a link under one is replaced, and
   // what it pointed to is left alone.
@@ -151,7 +156,7 @@ TEST_F(ImageExportTest, AnEncoderFailureIsReported) {
   test::WriteBytes(zolmar, test::ZolmarCollectionOf(2));
   const ImageExportResult result =
       ExportImages(context, Request(zolmar), [](const Picture&) { return std::optional<std::string>(); });
-  EXPECT_EQ(result.error, "cannot make the image " + dir.File("images/easy-001.svg"));
+  EXPECT_EQ(Words(result), "cannot make the image " + dir.File("images/easy-001.svg"));
   EXPECT_TRUE(result.written.empty());
 }
 

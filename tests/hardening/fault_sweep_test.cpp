@@ -153,15 +153,10 @@ Bytes SolvableNukaNukaCollection() {
   return file;
 }
 
-// The command line run in this process, its output kept off the terminal;
-// whether it exited with success.
+// The command line run in this process (its output kept off the terminal by
+// the sweep's context); whether it exited with success.
 bool Zebconv(RunContext& context, const std::vector<std::string>& words) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int exitCode = RunCommandLine(context, words);
-  testing::internal::GetCapturedStderr();
-  testing::internal::GetCapturedStdout();
-  return exitCode == 0;
+  return RunCommandLine(context, words) == 0;
 }
 
 std::vector<SweptRun> Runs() {
@@ -276,7 +271,7 @@ std::vector<SweptRun> Runs() {
          request.extension = "svg";
          return draw::ExportImages(context, request, [](const draw::Picture& picture) {
                   return std::optional<std::string>(draw::PictureToSvg(picture));
-                }).error.empty();
+                }).ok();
        }},
       {"WriteSetting", {{"settings/zebconv.ini", settings}}, "settings/zebconv.ini", false,
        [](const RunContext& context, const Sandbox& box) {
@@ -328,6 +323,7 @@ class FaultSweep : public testing::TestWithParam<SweptRun> {};
 TEST_P(FaultSweep, NoFailureLosesOrHalfWritesAFile) {
   const SweptRun& run = GetParam();
   TestContext context;  // the upgrade's messages are recorded, off the terminal
+  context.KeepPrintedInMemory();  // and so is what the commands print
   FaultingFileSystem& faults = context.faults;
   Sandbox box;
   const Snapshot& before = run.files;

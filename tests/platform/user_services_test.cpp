@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/user_services.h"
+
+#include "platform/memory_file_system.h"
 #include "recording_services.h"
 
 namespace zeb {
@@ -40,14 +42,16 @@ TEST(RecordingServicesTest, BusyIndicationIsRestoredOnEveryPath) {
 }
 
 TEST(TerminalServicesTest, PrintsTitleAndTextInUtf8AndAnswersNo) {
-  TerminalServices terminal;
-  testing::internal::CaptureStderr();
+  MemoryFileSystem files;
+  TerminalServices terminal(files.StandardError());
   // "確 認" and "ｴﾗｰ"
   const MessageAnswer question =
       terminal.ShowMessage("\xb4\xd7\xb0", "\x8a\x6d \x94\x46", kMessageQuestionYesNo,
                            MessageOwner::kMainWindow);
   const MessageAnswer error = terminal.ShowMessage("x", "y", kMessageStopOk, MessageOwner::kNone);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "確 認: ｴﾗｰ\ny: x\n");
+  const MemoryFileSystem::Bytes& err = files.StandardErrorBytes();
+  EXPECT_EQ(std::string(err.begin(), err.end()), "確 認: ｴﾗｰ\ny: x\n");
+  EXPECT_TRUE(files.StandardOutputBytes().empty());
   EXPECT_EQ(question, MessageAnswer::kNo);
   EXPECT_EQ(error, MessageAnswer::kOk);
 }

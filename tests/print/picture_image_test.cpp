@@ -1,11 +1,14 @@
 // A picture made a PNG's pixels: painted in bands, which must join as one
-// painting of the whole would, and refused when it would not fit memory.
+// painting of the whole would, refused when it would not fit memory, and
+// turned grey exactly as Qt's conversion turns it.
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "printer/picture_painter.h"
@@ -64,6 +67,57 @@ TEST(PictureImage, TooManyPixelsIsRefusedAndNamesTheDpiThatFits) {
   EXPECT_EQ(PictureImageTooLarge(picture, most), "");
   EXPECT_NE(PictureImageTooLarge(picture, most + 1), "");
   EXPECT_EQ(PictureImageTooLarge(picture, 150), "");
+}
+
+// The grey of a picture's pixels and of its PNG file: byte for byte what
+// Qt's own conversion gives, for painted pictures (bands and thumbnails), for
+// every grey level, and for an image with a colour in it.
+TEST(GreyImage, TheSameBytesAsQtsConversion) {
+  const auto painted = [](const Picture& picture, double dotsPerMillimetre, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPicture(painter, picture, dotsPerMillimetre);
+    painter.end();
+    return image;
+  };
+  const Picture tall = TallPicture();
+  QImage levels(256, 3, QImage::Format_RGB32);
+  for (int x = 0; x < 256; ++x) {
+    levels.setPixel(x, 0, qRgb(x, x, x));
+    levels.setPixel(x, 1, qRgb(255 - x, 255 - x, 255 - x));
+    levels.setPixel(x, 2, qRgb(x, x, x));
+  }
+  QImage coloured = levels.copy();
+  coloured.setPixel(100, 2, qRgb(10, 200, 30));
+  QImage withDpi = painted(tall, 150 / 25.4, PictureImageSize(tall, 150));
+  withDpi.setDotsPerMeterX(5906);
+  withDpi.setDotsPerMeterY(5906);
+  const struct {
+    const char* name;
+    QImage image;
+  } cases[] = {
+      {"painted at 150 dpi", withDpi},
+      {"painted at 307 dpi", painted(tall, 307 / 25.4, PictureImageSize(tall, 307))},
+      {"a thumbnail", painted(tall, 0.4, QSize(16, 120))},
+      {"every grey level", levels},
+      {"a colour among the greys", coloured},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage expected = c.image.convertToFormat(QImage::Format_Grayscale8);
+    const QImage grey = GreyImage(c.image);
+    ASSERT_EQ(grey.format(), QImage::Format_Grayscale8);
+    ASSERT_EQ(grey.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y)
+      ASSERT_EQ(std::memcmp(grey.constScanLine(y), expected.constScanLine(y), static_cast<std::size_t>(expected.width())), 0)
+          << "row " << y;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(expected.save(&buffer, "PNG"));
+    EXPECT_EQ(GreyPng(c.image), bytes.toStdString());
+  }
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ struct CommandRun {
 };
 
 CommandRun RunPrint(std::vector<std::string> words) {
-  testing::internal::CaptureStderr();
-  const int exitCode = RunPrintWords(std::move(words));
-  return {exitCode, testing::internal::GetCapturedStderr()};
+  CommandRun run;
+  run.exitCode = RunPrintWords(std::move(words), &run.err);
+  return run;
 }
 
 class PrintCommandTest : public testing::Test {

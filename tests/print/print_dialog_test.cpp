@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cerrno>
 #include <functional>
 
 #include "pdf_reader.h"
@@ -99,7 +100,7 @@ TEST_F(PrintDialogTest, DialogIsShownCentredWhileTheMainWindowIsDisabled) {
 
   // Once the job has ended: the whole document delivered, the main window
   // back, the dialog gone.
-  EXPECT_TRUE(report.delivered) << report.error;
+  EXPECT_TRUE(report.delivered) << DescribePrintFailure(report.failure);
   EXPECT_FALSE(report.cancelled);
   EXPECT_EQ(report.pages.run.problems, 12);
   EXPECT_TRUE(mainWindow.isEnabled());
@@ -152,7 +153,7 @@ TEST_F(PrintDialogTest, ClosingTheDialogDoesNotEndTheJob) {
   });
   EXPECT_TRUE(seen.stillShownAfterClose);
   EXPECT_FALSE(report.cancelled);
-  EXPECT_TRUE(report.delivered) << report.error;
+  EXPECT_TRUE(report.delivered) << DescribePrintFailure(report.failure);
   EXPECT_EQ(report.pages.run.problems, 12);
 }
 
@@ -165,6 +166,28 @@ TEST_F(PrintDialogTest, NoDefaultDestinationPrintsNothingAndShowsNothing) {
   EXPECT_FALSE(sawDialog);
   EXPECT_TRUE(mainWindow.isEnabled());
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"c.zol"}));
+}
+
+// Every step of a print job that can fail, in the command line's words.
+TEST(PrintFailureWordsTest, EachStepNamesWhatFailedAndWhy) {
+  using Step = PrintFailure::Step;
+  using Kind = PrintCause::Kind;
+  const PrintCause full{Kind::kFile, Status::Error(ENOSPC, "/d/o.pdf"), {}};
+  const std::pair<PrintFailure, std::string> cases[] = {
+      {{}, ""},
+      {{Step::kRefused, "/d/o.pdf", {Kind::kReadOnly, {}, {}}}, "/d/o.pdf is read-only"},
+      {{Step::kRefused, "/d/o.pdf", {Kind::kNotRegular, {}, {}}}, "/d/o.pdf is not a regular file"},
+      {{Step::kCreate, "/d/o.pdf", full}, "cannot create /d/o.pdf: No space left on device"},
+      {{Step::kCreateSpool, "/tmp", {Kind::kOther, {}, "No space left"}},
+       "cannot create a spool file in /tmp: No space left"},
+      {{Step::kWrite, "/d/o.pdf", full}, "cannot write /d/o.pdf: No space left on device"},
+      {{Step::kPrintOn, "office", {Kind::kNoLp, {}, {}}}, "cannot print on office: the CUPS command lp is not installed"},
+      {{Step::kPrintOn, "office", {Kind::kLpFailed, {}, {}}}, "cannot print on office: lp failed"},
+      {{Step::kStartDocument, "office", {}}, "cannot start the document for office"},
+      {{Step::kNewPage, "office", {}}, "cannot start a new page for office"},
+      {{Step::kFinishDocument, "office", {}}, "cannot finish the document for office"},
+  };
+  for (const auto& [failure, sentence] : cases) EXPECT_EQ(DescribePrintFailure(failure), sentence);
 }
 
 }  // namespace

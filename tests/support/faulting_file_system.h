@@ -87,8 +87,11 @@ class FaultingFileSystem : public FileSystem {
     return inner_.ListDirectory(path, followLinks, entries);
   }
   Status CreateDirectories(const std::string& path) override;
-  File& StandardOutput() override { return inner_.StandardOutput(); }
-  File& StandardError() override { return inner_.StandardError(); }
+  // Standard output and error from `streams` (a MemoryFileSystem's, which
+  // keeps what a command printed) instead of from the inner file system.
+  void UseStandardStreamsOf(FileSystem& streams) { streams_ = &streams; }
+  File& StandardOutput() override { return (streams_ ? *streams_ : inner_).StandardOutput(); }
+  File& StandardError() override { return (streams_ ? *streams_ : inner_).StandardError(); }
   // A failed look for the journal reads nothing and cuts nothing; a failed
   // write of it leaves none behind.
   JournalRecovery UndoInterruptedAppend(File& text, const std::string& journalPath) override;
@@ -98,6 +101,7 @@ class FaultingFileSystem : public FileSystem {
 
  private:
   FileSystem& inner_;
+  FileSystem* streams_ = nullptr;
   mutable std::mutex mutex_;
   std::array<int, kFileOpKinds> counts_{};
   bool armed_ = false;

@@ -97,6 +97,17 @@ TEST(DescribeRunResultTest, RefusalsSayWhy) {
       {journal, "/x/t.txt cannot be appended to: /x/.t.txt.zebconv-journal is in the way"},
   };
   for (const auto& [result, sentence] : cases) EXPECT_EQ(DescribeRunResult(result), sentence);
+  RunResult input = Refused("/x/s.ini", RunRefusal::kOutputIsAnInput);
+  input.about = "/x/zebconv.ini";
+  const std::pair<RunResult, std::string> sentences[] = {
+      {Refused("/x/a.zol", RunRefusal::kOldLayout),
+       "cannot check /x/a.zol: not a collection in the current layout (solve or to-text upgrades it)"},
+      {input, "will not write /x/s.ini: it is /x/zebconv.ini, which this run reads"},
+      {UnknownFormat("lines", "line, rows"), "unknown format 'lines' (formats: line, rows)"},
+      {UnknownFormat("lines"), "unknown format 'lines'"},
+      {Refused("/x/a.zol", RunRefusal::kOverItself), "cannot export /x/a.zol over itself"},
+  };
+  for (const auto& [result, sentence] : sentences) EXPECT_EQ(DescribeRunResult(result), sentence);
   RunResult workFile = FileFailure(RunOutcome::kCannotUpgrade, "/x/a.zol", Status::Error(ENOSPC, "/s/w"));
   workFile.about = "/s";
   EXPECT_EQ(DescribeRunResult(workFile),
@@ -127,7 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
         DescribeCase{Result(RunOutcome::kReadFailed, 0, "/x/a.txt", EIO),
                      "cannot read /x/a.txt: Input/output error"},
         DescribeCase{Result(RunOutcome::kWriteFailed, 0, "/x/a.txt", ENOSPC),
-                     "cannot write /x/a.txt: No space left on device"}));
+                     "cannot write /x/a.txt: No space left on device"},
+        DescribeCase{Result(RunOutcome::kInterrupted, 0, "/x/a.zol", 0), "interrupted; /x/a.zol is as it was"},
+        DescribeCase{Result(RunOutcome::kCannotMakeImage, 0, "/x/a-001.png", 0), "cannot make the image /x/a-001.png"},
+        DescribeCase{Result(RunOutcome::kCannotCreateOutput, 0, "/x/images", EEXIST),
+                     "cannot create /x/images: File exists"}));
+
+// The outcomes whose words need more than the file and the cause.
+TEST(DescribeRunResultTest, OutcomesWithWhatTheirWordsNeed) {
+  RunResult slot = FileFailure(RunOutcome::kEmptySlot, "/x/a.zol", {});
+  slot.slot = 7;
+  RunResult image = FileFailure(RunOutcome::kCannotMakeImage, "/x/a-001.png", {});
+  image.about = "would be 30000 x 30000 pixels";
+  RunResult undetected = FileFailure(RunOutcome::kFormatNotTold, "/x/a.txt", {});
+  undetected.about = "cannot tell the format of /x/a.txt: no format reads it whole (line); use --from FORMAT";
+  const std::pair<RunResult, std::string> cases[] = {
+      {slot, "slot 7 of /x/a.zol holds no problem"},
+      {image, "cannot make the image /x/a-001.png: it would be 30000 x 30000 pixels"},
+      {undetected, undetected.about},
+  };
+  for (const auto& [result, sentence] : cases) EXPECT_EQ(DescribeRunResult(result), sentence);
+}
 
 }  // namespace
 }  // namespace zeb

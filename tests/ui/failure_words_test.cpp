@@ -72,6 +72,35 @@ class FailureWordsTest : public QObject {
     QCOMPARE(Shown(RunFailureMessage(result)), message);
   }
 
+  // The collection window's outputs: a failed step names the file and the
+  // cause in the window's words; a refusal reads as the command line words it.
+  void outputFailures_data() {
+    QTest::addColumn<RunResult>("result");
+    QTest::addColumn<QString>("message");
+    const QString unwritten = QStringLiteral("ファイル( /d/a.zol )に書き込めません。\n\n原因: ");
+    RunResult input = Refusal(RunRefusal::kOutputIsAnInput, nullptr, "/d/zebconv.ini");
+    RunResult slot = Failure(RunOutcome::kEmptySlot, 0);
+    slot.slot = 2;
+    QTest::newRow("a full disk") << Failure(RunOutcome::kWriteFailed, ENOSPC)
+                                 << unwritten + "デバイスに空き領域がありません。";
+    QTest::newRow("a folder not made") << Failure(RunOutcome::kCannotCreateOutput, EACCES)
+                                       << unwritten + "アクセスが許可されていません。";
+    QTest::newRow("the collection unread") << Failure(RunOutcome::kCannotOpenCollection, EXDEV)
+                                           << unwritten + "Invalid cross-device link。";
+    QTest::newRow("read-only") << Refusal(RunRefusal::kReadOnly) << "/d/a.zol is read-only";
+    QTest::newRow("an input") << input << "will not write /d/a.zol: it is /d/zebconv.ini, which this run reads";
+    QTest::newRow("over itself") << Refusal(RunRefusal::kOverItself) << "cannot export /d/a.zol over itself";
+    QTest::newRow("unknown format") << UnknownFormat("lines") << "unknown format 'lines'";
+    QTest::newRow("an empty slot") << slot << "slot 2 of /d/a.zol holds no problem";
+    QTest::newRow("an image not made") << Failure(RunOutcome::kCannotMakeImage, 0)
+                                       << "cannot make the image /d/a.zol";
+  }
+  void outputFailures() {
+    QFETCH(RunResult, result);
+    QFETCH(QString, message);
+    QCOMPARE(Shown(OutputFailureMessage(result)), message);
+  }
+
   void printFailures_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("code");
