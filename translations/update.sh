@@ -7,4 +7,6 @@ set -e
 cd "$(dirname "$0")/.."
 exec "${LUPDATE:-/usr/lib/qt6/bin/lupdate}" -silent -locations none -no-obsolete \
   -source-language ja_JP -target-language en \
-  -extensions cpp,h src/ui src/dialogs src/printer src/viewer -ts translations/zebconv_en.ts
+  -tr-function-alias QT_TRANSLATE_NOOP+=WindowText \
+  -extensions cpp,h src/ui src/dialogs src/printer src/viewer src/collection src/zolmar src/nukanuka \
+  -ts translations/zebconv_en.ts
