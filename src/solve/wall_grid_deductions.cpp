@@ -246,7 +246,6 @@ void Deduction::Reach() {
 }
 
 void Deduction::CompleteIslands() {
-  Spread();
   for (int island = 0; island < static_cast<int>(f_.numberCells.size()) && !f_.impossible; ++island) {
     // After Spread, an island's known cells joined to its number are its open cells there.
     ++stamp_;
@@ -344,7 +343,6 @@ void Deduction::WallGroupsOut() {
 // number, grow through one of the unknown cells around them (for an island,
 // one beside no other island's cell).
 void Deduction::IslandsOut() {
-  Spread();
   ++stamp_;
   const int parts = stamp_;
   for (int start = 0; start < cells_ && !f_.impossible; ++start) {
@@ -532,12 +530,15 @@ void Deduction::Settle() {
 // island cell, on a copy of the facts; the way that leaves no solution is
 // ruled out. A trial settles the whole board again, which costs about its
 // cells times a few passes over them, so a board gets trials for some
-// 200,000,000 cells squared (measured: every published problem and the made
-// 36 x 20 ones settled completely in 0.1-6 ms; 100 x 100, which would get
-// two, spent 2.5 ms a trial and settled 1 % more).
+// 200,000,000 cells squared, and none when that is fewer than 16 (measured:
+// every published problem and the made 36 x 20 ones settled completely in
+// 0.1-6 ms; 100 x 100, which would get two, spent 3 ms a trial and settled
+// 0.1 % more).
 void Deduction::Trials() {
   constexpr long kTrialWork = 200000000;
+  constexpr long kFewestTrials = 16;
   long left = kTrialWork / (static_cast<long>(cells_) * cells_);
+  if (left < kFewestTrials) return;
   for (bool progress = true; progress && left > 0 && !f_.impossible;) {
     progress = false;
     for (int cell = 0; cell < cells_ && left > 0 && !f_.impossible; ++cell) {
