@@ -1,7 +1,8 @@
 // The solvers alone, in the process:
-// - ZOLMAR: the 49,158 known problems with 17 givens, and the 1,000 costliest
-//   to search of 200,000 random minimal ones, counted to two, with the nodes
-//   of the search per problem and the time per node;
+// - ZOLMAR: the 49,158 known problems with 17 givens, the 1,000 costliest
+//   to search of 200,000 random minimal ones, and 1,000 much harder ones made
+//   by climbing from them (see the files' headers), counted to two, with the
+//   nodes of the search per problem and the time per node;
 // - NukaNuka: the nine published janko problems, boards of few large islands
 //   (6 x 6, and kept made 10 x 10 ones of islands of 31-42 cells), made
 //   problems of 20 x 36 and
@@ -67,6 +68,12 @@ void ZolmarCostly(benchmark::State& state) {
   CountAllTwo(state, problems);
 }
 BENCHMARK(ZolmarCostly)->Unit(benchmark::kMillisecond);
+
+void ZolmarHardest(benchmark::State& state) {
+  static const std::vector<DigitGrid> problems = DigitProblems(ZEBCONV_BENCH_DATA_DIR "/sudoku-hardest-1000.txt");
+  CountAllTwo(state, problems);
+}
+BENCHMARK(ZolmarHardest)->Unit(benchmark::kMillisecond);
 
 double PeakMegabytes() {
   rusage usage{};
