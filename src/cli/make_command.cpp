@@ -2,13 +2,16 @@
 // (the slots after the last problem, and NAME-002 ... beside it when they
 // overflow) or written as a text in a public format.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/jobs_option.h"
 #include "cli/output_file.h"
 #include "formats/format_registry.h"
 #include "formats/problem_set.h"
@@ -17,6 +20,7 @@
 #include "make/make_words.h"
 #include "make/problem_maker.h"
 #include "make_runs/collection_making.h"
+#include "make_runs/making_in_order.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
 #include "platform/paths.h"
@@ -30,8 +34,8 @@ class MakeCommand : public Command {
  public:
   std::string_view name() const override { return "make"; }
   std::string_view synopsis() const override {
-    return "make --kind zolmar [--count N] [--givens MAX] [--symmetry S] [--minimal] [--seed N] COLLECTION\n"
-           "  zebconv make --kind nukanuka --size WxH [--count N] [--symmetry S] [--seed N] COLLECTION\n"
+    return "make --kind zolmar [--count N] [--givens MAX] [--symmetry S] [--minimal] [--seed N] [--jobs N] COLLECTION\n"
+           "  zebconv make --kind nukanuka --size WxH [--count N] [--symmetry S] [--seed N] [--jobs N] COLLECTION\n"
            "  zebconv make ... --text [--to FORMAT] [--encoding utf-8|sjis] [--line-end lf|crlf] OUTPUT";
   }
   std::string_view summary() const override {
@@ -40,7 +44,7 @@ class MakeCommand : public Command {
            "      (- for standard output) in FORMAT; S is none, rotational, mirror or diagonal";
   }
   std::vector<std::string> valuedOptions() const override {
-    return {"count", "givens", "symmetry", "seed", "size", "to", "encoding", "line-end"};
+    return {"count", "givens", "symmetry", "seed", "size", "to", "encoding", "line-end", "jobs"};
   }
   std::vector<std::string> flagOptions() const override { return {"minimal", "text"}; }
 
@@ -64,13 +68,17 @@ class MakeCommand : public Command {
       std::uint64_t seed = 0;
       if (const std::string error = ReadRequest<Problem>(options, request, count, seed); !error.empty())
         return UsageFailure(streams, error);
-      ProblemMaker<Problem> maker(request, seed);
+      std::string jobsError;
+      const std::optional<int> jobs = JobsOf(options, jobsError);
+      if (!jobs) return UsageFailure(streams, jobsError);
+      const ProblemMaker<Problem> maker(request, seed);
+      WorkCrew crew(*jobs);
       const std::string settings = ResolveSettingsPath(context.files, options);
       // The seed makes the same problems again: the last line names it.
       const std::string again = " (--seed " + std::to_string(seed) + ")";
-      return text ? IntoText<Problem>(context, streams, options, settings, maker, count, again)
-                  : IntoCollections<Problem>(context, streams, DescriptionOf(*kind), settings, target, maker, count,
-                                             again);
+      return text ? IntoText<Problem>(context, streams, options, settings, maker, crew, count, again)
+                  : IntoCollections<Problem>(context, streams, DescriptionOf(*kind), settings, target, maker, crew,
+                                             count, again);
     });
   }
 
@@ -108,7 +116,7 @@ class MakeCommand : public Command {
   template <class Problem>
   int IntoCollections(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
                       const std::string& settings,
-                      const std::string& collection, ProblemMaker<Problem>& maker, long count,
+                      const std::string& collection, const ProblemMaker<Problem>& maker, WorkCrew& crew, long count,
                       const std::string& again) const {
     long made = 0;
     int first = 0;  // the first collection that took problems, from 1
@@ -117,12 +125,13 @@ class MakeCommand : public Command {
       const std::string path = SetMemberName(collection, n);
       const AddedProblems added = AddAfterLastProblem<Problem>(
           context, kind, settings, path, [&](int room, std::vector<Problem>& problems) {
+            // Problems are numbered through the run, whichever collection takes them.
             const long wanted = std::min<long>(room, count - made);
-            for (long i = 0; i < wanted; ++i) {
-              const MakeOutcome outcome = maker.Next(problems.emplace_back());
-              if (outcome != MakeOutcome::kMade) return outcome;
-            }
-            return MakeOutcome::kMade;
+            return MakeInOrder<Problem>(crew, maker, static_cast<std::uint64_t>(made), static_cast<std::uint64_t>(wanted),
+                                        [&problems](Problem& problem) {
+                                          problems.push_back(std::move(problem));
+                                          return true;
+                                        });
           },
           n == 1 ? OutputName::kTyped : OutputName::kDerived);
       if (!added.result.ok() || added.outcome != MakeOutcome::kMade) {
@@ -155,7 +164,7 @@ class MakeCommand : public Command {
   template <class Problem>
   int IntoText(const RunContext& context, CommandStreams& streams, const CommandOptions& options,
                const std::string& settings,
-               ProblemMaker<Problem>& maker, long count, const std::string& again) const {
+               const ProblemMaker<Problem>& maker, WorkCrew& crew, long count, const std::string& again) const {
     const std::string& output = options.positional.front();
     const std::string to = options.Value("to").value_or(std::string(FormatTable<Problem>::kMadeTextFormat));
     const Format<Problem>* format = FindFormat<Problem>(to);
@@ -179,13 +188,17 @@ class MakeCommand : public Command {
     // Standard output has what was written; a file is replaced only when whole.
     const std::string unchanged = output == "-" ? again : "; " + output + " is unchanged" + again;
     bool written = true;
-    for (long n = 0; n < count; ++n) {
-      Problem problem;
-      if (maker.Next(problem) != MakeOutcome::kMade) return WorkFailure(streams, maker.GaveUpMessage() + unchanged);
-      if (const std::string why = writer->Unwritable(problem); !why.empty())
-        return WorkFailure(streams, "a made problem cannot be written as " + to + ": " + why + unchanged);
-      written = writer->Write(problem) && written;
-    }
+    std::string unwritable;
+    const MakeOutcome outcome =
+        MakeInOrder<Problem>(crew, maker, 0, static_cast<std::uint64_t>(count), [&](Problem& problem) {
+          unwritable = writer->Unwritable(problem);
+          if (!unwritable.empty()) return false;
+          written = writer->Write(problem) && written;
+          return true;
+        });
+    if (outcome != MakeOutcome::kMade) return WorkFailure(streams, maker.GaveUpMessage() + unchanged);
+    if (!unwritable.empty())
+      return WorkFailure(streams, "a made problem cannot be written as " + to + ": " + unwritable + unchanged);
     if (!writer->Finish() || !written)
       return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
     if (Status committed = out->Commit(); !committed.ok())

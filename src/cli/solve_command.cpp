@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/jobs_option.h"
 #include "cli/output_file.h"
 #include "cli/solve_progress.h"
 #include "cli/standard_input.h"
@@ -51,21 +52,6 @@ struct RunWatch {
   StopSignalGuard signals;
   SolveProgress progress;
 };
-
-// --jobs N: how many problems are solved at once; the machine's cores
-// without it. The output is the same for any number.
-std::optional<int> JobsOf(const CommandOptions& options, std::string& error) {
-  const std::optional<std::string> given = options.Value("jobs");
-  if (!given) return DefaultJobs();
-  int jobs = 0;
-  const char* end = given->data() + given->size();
-  const auto [at, fault] = std::from_chars(given->data(), end, jobs);
-  if (fault != std::errc() || at != end || jobs < 1 || jobs > 1024) {
-    error = "--jobs takes a number from 1 to 1024, not '" + *given + "'";
-    return std::nullopt;
-  }
-  return jobs;
-}
 
 // One problem of a text on its way through: read, solved by a job, written
 // in its turn after what the reader said before it.

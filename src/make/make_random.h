@@ -10,6 +10,19 @@
 
 namespace zeb {
 
+// The seed of problem `index` (from 0) of a run started with `seed`: the
+// index-th number of the splitmix64 sequence that starts at `seed` (the
+// state advanced by 0x9e3779b97f4a7c15 index + 1 times, then mixed). Each
+// problem has a stream of its own, so that problem i does not depend on the
+// problems before it and a run makes the same problems in any order, on any
+// number of threads. Fixed: changing it changes what every seed makes.
+constexpr std::uint64_t ProblemSeed(std::uint64_t seed, std::uint64_t index) {
+  std::uint64_t z = seed + (index + 1) * 0x9e3779b97f4a7c15u;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+  return z ^ (z >> 31);
+}
+
 class MakeRandom {
  public:
   explicit MakeRandom(std::uint64_t seed) : engine_(seed) {}

@@ -1,9 +1,11 @@
-// zebconv solve and check with --jobs: whatever the number of jobs, the
-// output, standard error, exit code and files written are those of one job,
-// byte for byte, on texts of thousands of problems and on several collections.
+// zebconv solve, check and make with --jobs: whatever the number of jobs,
+// the output, standard error, exit code and files written are those of one
+// job, byte for byte, on texts of thousands of problems and on several
+// collections.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,11 +117,137 @@ TEST_F(Jobs, CollectionsComeOutTheSameForAnyNumberOfJobs) {
 
 TEST_F(Jobs, AJobCountThatIsNoNumberOfJobsIsAUsageError) {
   WriteText(dir.File("in.txt"), ProblemsWithFaults(3));
-  for (const std::string jobs : {"0", "-1", "two", "4x", "", "1025"}) {
-    SCOPED_TRACE("--jobs '" + jobs + "'");
-    const ProgramResult result = Run({"check", "--text", "in.txt"}, jobs);
-    EXPECT_EQ(result.exitCode, 2) << result.err;
-    EXPECT_NE(result.err.find("--jobs takes a number from 1 to 1024"), std::string::npos) << result.err;
+  const std::vector<std::vector<std::string>> commands = {
+      {"check", "--text", "in.txt"},
+      {"solve", "--text", "in.txt", "out.txt"},
+      {"make", "--kind", "zolmar", "--text", "made.txt"},
+      {"make", "--kind", "nukanuka", "--size", "5x5", "made.nuk"},
+  };
+  for (const auto& command : commands) {
+    for (const std::string jobs : {"0", "-1", "two", "4x", "", "1025"}) {
+      SCOPED_TRACE(command[0] + " --jobs '" + jobs + "'");
+      const ProgramResult result = Run(command, jobs);
+      EXPECT_EQ(result.exitCode, 2) << result.err;
+      EXPECT_NE(result.err.find("--jobs takes a number from 1 to 1024, not '" + jobs + "'"), std::string::npos)
+          << result.err;
+    }
+  }
+  EXPECT_FALSE(Exists(dir.File("out.txt")));
+  EXPECT_FALSE(Exists(dir.File("made.txt")));
+  EXPECT_FALSE(Exists(dir.File("made.nuk")));
+}
+
+// One run of make, and every file it may have written.
+struct MakeRun {
+  ProgramResult result;
+  std::vector<Bytes> files;
+};
+
+// Made texts of both kinds, to a file and to standard output, by one job and
+// by several, from the same seed.
+TEST_F(Jobs, MadeTextsAreTheSameForAnyNumberOfJobs) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"make", "--kind", "zolmar", "--count", "400", "--seed", "7", "--text", "made.txt"},
+      {"make", "--kind", "zolmar", "--count", "60", "--symmetry", "rotational", "--minimal", "--seed", "8", "--text",
+       "-"},
+      {"make", "--kind", "nukanuka", "--size", "7x6", "--count", "30", "--seed", "9", "--text", "made.txt"},
+      {"make", "--kind", "nukanuka", "--size", "5x5", "--symmetry", "diagonal", "--count", "20", "--seed", "3",
+       "--text", "--to", "url", "-"},
+  };
+  for (const auto& command : commands) {
+    const auto run = [&](const std::string& jobs) {
+      std::remove(dir.File("made.txt").c_str());
+      MakeRun made{Run(command, jobs), {}};
+      if (Exists(dir.File("made.txt"))) made.files.push_back(ReadBytes(dir.File("made.txt")));
+      return made;
+    };
+    const MakeRun one = run("1");
+    ASSERT_EQ(one.result.exitCode, 0) << one.result.err;
+    for (const std::string jobs : {"8", "3"}) {
+      SCOPED_TRACE(command[2] + " " + command.back() + " --jobs " + jobs);
+      const MakeRun many = run(jobs);
+      EXPECT_EQ(many.result.exitCode, one.result.exitCode);
+      EXPECT_EQ(many.result.out, one.result.out);
+      EXPECT_EQ(many.result.err, one.result.err);
+      EXPECT_EQ(many.files, one.files);
+    }
+  }
+}
+
+// Made problems into collections that overflow into several members, after
+// problems that were there; the same with one job as with several.
+TEST_F(Jobs, MadeCollectionsAreTheSameForAnyNumberOfJobs) {
+  std::istringstream known(ReadText(RealDataDir() + "/../sudoku-17-clue.txt"));
+  std::vector<Bytes> problems;
+  for (std::string line; problems.size() < 30 && std::getline(known, line);)
+    if (!line.empty() && line[0] != '#') problems.push_back(ZolmarCells(line.substr(0, 81)));
+  const Bytes zolmar = ZolmarCollectionOf(problems);
+  struct Case {
+    std::vector<std::string> command;
+    std::vector<std::string> files;
+  };
+  const std::vector<Case> cases = {
+      {{"make", "--count", "250", "--seed", "5", "a.zol"}, {"a.zol", "a-002.zol", "a-003.zol", "a-004.zol"}},
+      {{"make", "--kind", "nukanuka", "--size", "6x5", "--count", "70", "--seed", "6", "w.nuk"},
+       {"w.nuk", "w-002.nuk", "w-003.nuk"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<MakeRun> runs;
+    for (const std::string jobs : {"1", "8", "3"}) {
+      for (const std::string& file : c.files) std::remove(dir.File(file).c_str());
+      WriteBytes(dir.File("a.zol"), zolmar);
+      MakeRun made{Run(c.command, jobs), {}};
+      for (const std::string& file : c.files)
+        made.files.push_back(Exists(dir.File(file)) ? ReadBytes(dir.File(file)) : Bytes{});
+      runs.push_back(made);
+    }
+    ASSERT_EQ(runs[0].result.exitCode, 0) << runs[0].result.err;
+    EXPECT_NE(runs[0].result.out.find(c.files[1] + ": slots 001 to "), std::string::npos) << runs[0].result.out;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+      SCOPED_TRACE(c.files[0] + " run " + std::to_string(i));
+      EXPECT_EQ(runs[i].result.exitCode, runs[0].result.exitCode);
+      EXPECT_EQ(runs[i].result.out, runs[0].result.out);
+      EXPECT_EQ(runs[i].result.err, runs[0].result.err);
+      EXPECT_EQ(runs[i].files, runs[0].files);
+    }
+  }
+}
+
+// A run that gives up, or whose second collection cannot be read, fails as
+// it does with one job: the same message, the same files, nothing more.
+TEST_F(Jobs, AMakeRunThatFailsFailsAsWithOneJob) {
+  const Bytes zolmar = ZolmarCollectionOf({});
+  const std::vector<std::vector<std::string>> commands = {
+      {"make", "--kind", "nukanuka", "--size", "2x2", "--symmetry", "rotational", "--count", "9", "--seed", "1",
+       "--text", "made.txt"},
+      {"make", "--kind", "nukanuka", "--size", "4x2", "--symmetry", "rotational", "--count", "9", "--seed", "1",
+       "--text", "-"},
+      {"make", "--kind", "nukanuka", "--size", "2x4", "--symmetry", "rotational", "--count", "9", "--seed", "1",
+       "w.nuk"},
+      {"make", "--count", "150", "--seed", "2", "a.zol"},  // a-002.zol is no collection
+  };
+  const std::vector<std::string> files = {"made.txt", "w.nuk", "a.zol", "a-002.zol", "a-003.zol"};
+  for (const auto& command : commands) {
+    std::vector<MakeRun> runs;
+    for (const std::string jobs : {"1", "8", "3"}) {
+      for (const std::string& file : files) std::remove(dir.File(file).c_str());
+      WriteText(dir.File("made.txt"), "kept\n");
+      WriteBytes(dir.File("a.zol"), zolmar);
+      WriteText(dir.File("a-002.zol"), "not a collection\n");
+      MakeRun made{Run(command, jobs), {}};
+      for (const std::string& file : files)
+        made.files.push_back(Exists(dir.File(file)) ? ReadBytes(dir.File(file)) : Bytes{});
+      runs.push_back(made);
+    }
+    EXPECT_EQ(runs[0].result.exitCode, 1) << runs[0].result.err;
+    EXPECT_EQ(runs[0].files[0], Bytes({'k', 'e', 'p', 't', '\n'})) << "the text is unchanged";
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+      SCOPED_TRACE(command.back() + " run " + std::to_string(i));
+      EXPECT_EQ(runs[i].result.exitCode, runs[0].result.exitCode);
+      EXPECT_EQ(runs[i].result.out, runs[0].result.out);
+      EXPECT_EQ(runs[i].result.err, runs[0].result.err);
+      EXPECT_EQ(runs[i].files, runs[0].files);
+    }
   }
 }
 
