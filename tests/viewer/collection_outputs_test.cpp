@@ -151,6 +151,7 @@ class CollectionOutputsTest : public ViewerFixture {
     QTest::addColumn<QString>("output");
     QTest::newRow("export to a read-only file") << "export";
     QTest::newRow("PDF on a full disk") << "pdf";
+    QTest::newRow("images on a full disk") << "images";
   }
   void outputFailuresAreTold() {
     QFETCH(QString, output);
@@ -161,6 +162,18 @@ class CollectionOutputsTest : public ViewerFixture {
       QVERIFY(!window_->ExportWith("line", "/c/out.txt"));
       QVERIFY(OnDisk("/c/out.txt") == (Bytes{'o', 'l', 'd'}));
       QVERIFY2(lastMessage().contains(QStringLiteral("/c/out.txt")), qPrintable(lastMessage()));
+    } else if (output == "images") {
+      // The cause in the window's words, not the command line's.
+      box_->memory.AddDirectory("/c/img");
+      box_->faults.Arm(FileOp::kWrite, 1, FaultKind::kDiskFull);
+      viewer::ImageChoice choice;
+      choice.extension = "svg";
+      choice.all = true;
+      choice.folder = "/c/img";
+      QVERIFY(!window_->SaveImagesWith(choice));
+      QVERIFY(!box_->memory.Contents("/c/img/puzzles-001.svg"));
+      QCOMPARE(lastMessage(), QStringLiteral("ファイル( /c/img/puzzles-001.svg )に書き込めません。\n\n"
+                                             "原因: デバイスに空き領域がありません。"));
     } else {
       box_->faults.Arm(FileOp::kWrite, 1, FaultKind::kDiskFull);
       QVERIFY(!window_->PrintWith(ToPdf(true, 0, false, false)));
