@@ -27,23 +27,18 @@ WorkCrew::~WorkCrew() {
   for (std::thread& t : threads_) t.join();
 }
 
-void WorkCrew::Hand(Ticket& ticket, std::size_t count, std::function<void(std::size_t)> work) {
-  if (threads_.empty() || count == 0) {
-    for (std::size_t i = 0; i < count; ++i) work(i);
+void WorkCrew::Hand(Ticket& ticket, std::function<void()> work) {
+  if (threads_.empty()) {
+    work();
     ticket.done_ = true;
     return;
   }
-  auto handed = std::make_shared<Work>();
-  handed->ticket = &ticket;
-  handed->count = count;
-  handed->work = std::move(work);
-  handed->left = count;
   {
     std::lock_guard lock(mutex_);
     ticket.done_ = false;
-    queue_.push_back(std::move(handed));
+    queue_.emplace_back(&ticket, std::move(work));
   }
-  handed_.notify_all();
+  handed_.notify_one();
 }
 
 void WorkCrew::Wait(Ticket& ticket) {
@@ -58,34 +53,20 @@ bool WorkCrew::Done(Ticket& ticket) {
 
 void WorkCrew::Serve() {
   for (;;) {
-    std::shared_ptr<Work> oldest;
+    std::pair<Ticket*, std::function<void()>> job;
     {
       std::unique_lock lock(mutex_);
       handed_.wait(lock, [&] { return closing_ || !queue_.empty(); });
       if (queue_.empty()) return;
-      oldest = queue_.front();
+      job = std::move(queue_.front());
+      queue_.pop_front();
     }
-    DoShare(*oldest);
-    // Every item is taken: the work leaves the queue (if another thread has
-    // not taken it out already) and the next one is the oldest.
-    std::lock_guard lock(mutex_);
-    if (!queue_.empty() && queue_.front() == oldest) queue_.pop_front();
-  }
-}
-
-void WorkCrew::DoShare(Work& work) {
-  for (;;) {
-    const std::size_t from = work.next.fetch_add(kItemsAtATime);
-    if (from >= work.count) return;
-    const std::size_t to = std::min(work.count, from + kItemsAtATime);
-    for (std::size_t i = from; i < to; ++i) work.work(i);
-    if (work.left.fetch_sub(to - from) == to - from) {  // the last items of the work
-      {
-        std::lock_guard lock(mutex_);
-        work.ticket->done_ = true;
-      }
-      finished_.notify_all();
+    job.second();
+    {
+      std::lock_guard lock(mutex_);
+      job.first->done_ = true;
     }
+    finished_.notify_all();
   }
 }
 

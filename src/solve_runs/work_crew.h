@@ -1,14 +1,10 @@
 #pragma once
 // A crew of threads for the problems of a run: the caller reads problems and
-// writes results in order while the crew solves them, batch by batch. Every
-// thread takes a few items at a time from the oldest batch not yet taken
-// whole, so that a batch is not held up by one thread (the last of a run, or
-// one that the machine has let wait). With one job there is no thread: the
-// caller does each batch as it hands it over, by the same code, so the output
-// cannot depend on the number of jobs.
+// writes results in order while the crew solves them, batch by batch. With
+// one job there is no thread: the caller does each batch as it hands it over,
+// by the same code, so the output cannot depend on the number of jobs.
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -40,34 +36,20 @@ class WorkCrew {
     bool done_ = true;
   };
 
-  // Has `work` done on each of the items 0 to `count` - 1 by the threads of
-  // the crew (with one job: here and now, in order), each item once. `ticket`
-  // must stay alive until Wait on it returns.
-  void Hand(Ticket& ticket, std::size_t count, std::function<void(std::size_t item)> work);
+  // Has `work` done by a thread of the crew (with one job: here and now).
+  // `ticket` must stay alive until Wait on it returns.
+  void Hand(Ticket& ticket, std::function<void()> work);
   void Wait(Ticket& ticket);
   bool Done(Ticket& ticket);
 
  private:
-  // The items a thread takes at a time: few enough that the last ones of a
-  // batch are shared out, many enough that taking them costs nothing.
-  static constexpr std::size_t kItemsAtATime = 16;
-
-  struct Work {
-    Ticket* ticket;
-    std::size_t count;
-    std::function<void(std::size_t)> work;
-    std::atomic<std::size_t> next{0};  // the first item not yet taken
-    std::atomic<std::size_t> left;     // the items not yet done
-  };
-
   void Serve();
-  void DoShare(Work& work);  // takes items of `work` until none is left to take
 
   const int jobs_;
   std::mutex mutex_;
   std::condition_variable handed_;
   std::condition_variable finished_;
-  std::deque<std::shared_ptr<Work>> queue_;  // oldest first; a work leaves it once every item is taken
+  std::deque<std::pair<Ticket*, std::function<void()>>> queue_;
   bool closing_ = false;
   std::vector<std::thread> threads_;
 };
@@ -114,7 +96,9 @@ void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>
     if (b->used == 0) break;
     Batch* handed = b.get();
     held.push_back(std::move(b));
-    crew.Hand(handed->ticket, handed->used, [handed, &work](std::size_t i) { work(handed->items[i]); });
+    crew.Hand(handed->ticket, [handed, &work] {
+      for (std::size_t i = 0; i < handed->used; ++i) work(handed->items[i]);
+    });
     while (!held.empty() && (held.size() >= mostHeld || crew.Done(held.front()->ticket))) finishFront();
   }
   while (!held.empty()) finishFront();

@@ -1,7 +1,6 @@
 // The crew that solves the problems of a run on several threads: every item
 // is worked on once, and handed on in the order it was read, for any number
-// of jobs and any batch size (the threads share out each batch's items, a
-// few at a time, so the ends of batches matter).
+// of jobs and any batch size, a last batch short or full.
 
 #include <gtest/gtest.h>
 
