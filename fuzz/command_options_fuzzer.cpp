@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "kinds/kinds_settings.h"
+#include "nukanuka/nukanuka_description.h"
 #include "options/command_options.h"
 #include "fuzz_target.h"
 #include "input_reader.h"
 #include "platform/ascii.h"
 #include "platform/posix_file_system.h"
 #include "settings/settings.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb::fuzz {
 namespace {
@@ -88,7 +91,7 @@ void CheckOverrides(const CommandOptions& options, std::string_view section) {
   for (const std::string& set : options.sets) {
     const auto equals = set.find('=');
     ZEB_FUZZ_CHECK(equals != std::string::npos, set);
-    const std::optional<SettingKey> key = FindSetting(section, set.substr(0, equals));
+    const std::optional<SettingKey> key = FindSetting(AllSettings(), section, set.substr(0, equals));
     ZEB_FUZZ_CHECK(key.has_value(), set);
     int last = -1;
     for (const std::string& other : options.sets) {

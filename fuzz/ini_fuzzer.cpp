@@ -7,6 +7,7 @@
 
 #include "fuzz_target.h"
 #include "input_reader.h"
+#include "kinds/kinds_settings.h"
 #include "platform/ascii.h"
 #include "platform/ini_file.h"
 #include "scratch_dir.h"
@@ -25,9 +26,9 @@ struct Name {
 
 // The key to write: one of the table's, or a name of ASCII letters from the input.
 Name ChooseName(InputReader& in) {
-  const unsigned choice = in.Below(kAllSettings.size());
-  if (choice < kAllSettings.size())
-    return {std::string(kAllSettings[choice].section), std::string(kAllSettings[choice].key)};
+  const unsigned choice = in.Below(AllSettings().size());
+  if (choice < AllSettings().size())
+    return {std::string(AllSettings()[choice].section), std::string(AllSettings()[choice].key)};
   auto letters = [&in](std::size_t max) {
     std::string name = in.String(max);
     for (char& c : name) c = static_cast<char>('A' + static_cast<unsigned char>(c) % 26 + (c & 0x20));
@@ -86,7 +87,7 @@ std::vector<Bytes> Seeds() {
     return bytes;
   };
   std::string defaults;
-  for (const SettingKey& key : kAllSettings) {
+  for (const SettingKey& key : AllSettings()) {
     if (defaults.find("[" + std::string(key.section) + "]") == std::string::npos)
       defaults += (defaults.empty() ? "" : "\r\n") + std::string("[") + std::string(key.section) + "]\r\n";
     defaults += std::string(key.key) + "=" + std::to_string(key.defaultValue) + "\r\n";
@@ -116,7 +117,7 @@ ZEB_FUZZ_TARGET(ini_fuzzer, Seeds) {
   WriteWholeFile(path, content);
 
   std::vector<int> before;
-  for (const SettingKey& key : kAllSettings)
+  for (const SettingKey& key : AllSettings())
     before.push_back(GetPrivateProfileInt(files, key.section, key.key, kAbsent, path));
 
   const std::string value = std::to_string(number);
@@ -124,11 +125,11 @@ ZEB_FUZZ_TARGET(ini_fuzzer, Seeds) {
   const Bytes written = ReadWholeFile(path);
   ZEB_FUZZ_CHECK(GetPrivateProfileInt(files, name.section, name.key, kAbsent, path) == static_cast<int>(number),
                  name.section + "/" + name.key);
-  for (std::size_t i = 0; i < kAllSettings.size(); ++i) {
-    if (SameName(name, kAllSettings[i])) continue;
-    ZEB_FUZZ_CHECK(GetPrivateProfileInt(files, kAllSettings[i].section, kAllSettings[i].key, kAbsent, path) ==
+  for (std::size_t i = 0; i < AllSettings().size(); ++i) {
+    if (SameName(name, AllSettings()[i])) continue;
+    ZEB_FUZZ_CHECK(GetPrivateProfileInt(files, AllSettings()[i].section, AllSettings()[i].key, kAbsent, path) ==
                        before[i],
-                   std::string(kAllSettings[i].section) + "/" + std::string(kAllSettings[i].key));
+                   std::string(AllSettings()[i].section) + "/" + std::string(AllSettings()[i].key));
   }
   ZEB_FUZZ_CHECK(KeepsOtherLines(LinesOf(content), LinesOf(written)), "a line was lost");
   ZEB_FUZZ_CHECK(dir.Entries() == std::vector<std::string>{"zebconv.ini"}, "a temporary file is left");

@@ -15,7 +15,7 @@
 namespace zeb {
 
 struct GridProblem {
-  PuzzleKind kind = kKindZolmar;
+  PuzzleKind kind = kKindNeither;  // set by the kind's readProblems
   int slot = 0;  // from 0; headers count from 1
   int width = 0;
   int height = 0;
@@ -46,6 +46,12 @@ struct GridDescription {
   bool (*holdsSolution)(const std::vector<std::uint8_t>& cells);
   // A cell of the problem, or with `solution` of its solution.
   CellMark (*markCell)(std::uint8_t cell, bool solution);
+
+  // The editor of a slot's problem:
+  int fixedSide = 0;  // the side of every grid of the kind (9); 0 when its grids come in many sizes
+  bool twoDigitNumbers = false;  // a digit typed soon after another makes one number with it (10-99)
+  std::uint8_t wallCell = 0;     // what its W key puts in a cell; 0 when the kind has no walls
+  std::uint8_t dotCell = 0;      // what its . key puts in a cell
 };
 
 }  // namespace zeb

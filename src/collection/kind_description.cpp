@@ -12,12 +12,12 @@ unsigned ReadTextFlags(const RunContext& context, std::span<const OutputOption> 
 }
 
 void SummarizeLayout(OptionSummaryLabels& labels, bool hankaku, bool keisen, bool kuuhaku) {
-  labels[0] = hankaku ? "半角出力" : "全角出力";
-  labels[1] = keisen ? "罫線あり" : "罫線なし";
+  labels[0] = hankaku ? WindowText("Kinds", "半角出力") : WindowText("Kinds", "全角出力");
+  labels[1] = keisen ? WindowText("Kinds", "罫線あり") : WindowText("Kinds", "罫線なし");
   if (hankaku) {
-    labels[2] = kuuhaku ? "空白 ' '" : "空白 '0'";
+    labels[2] = kuuhaku ? WindowText("Kinds", "空白 ' '") : WindowText("Kinds", "空白 '0'");
   } else {
-    labels[2] = kuuhaku ? "空白 '　'" : "空白 '０'";
+    labels[2] = kuuhaku ? WindowText("Kinds", "空白 '　'") : WindowText("Kinds", "空白 '０'");
   }
 }
 

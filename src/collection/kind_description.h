@@ -1,7 +1,7 @@
 #pragma once
 // One puzzle kind as every layer above the kinds sees it: its collection file,
 // its rules, its options and the words that name them. Each kind describes
-// itself once (ZolmarDescription, NukaNukaDescription); the runs, the page output, the
+// itself once, in its own folder; the runs, the page output, the
 // preview, the command line and the window take a description instead of
 // asking which kind they have. The rules keep their own names, so a reader
 // can follow each from the description to its kind's folder.
@@ -19,6 +19,7 @@
 #include "collection/grid_description.h"
 #include "collection/puzzle_kind.h"
 #include "collection/run_result.h"
+#include "collection/window_text.h"
 #include "platform/file.h"
 #include "settings/run_context.h"
 #include "settings/settings.h"
@@ -65,14 +66,20 @@ struct KindDescription {
   // The window's words for a file that is no collection of the kind, UTF-8,
   // before its translation in the context "Causes".
   const char* windowNotOfTheKind;
+  // The window's question before a text is read into a collection of the
+  // kind: %1 the text's name, %2 the collection's. UTF-8, before its
+  // translation in the context "Messages".
+  const char* windowToDataQuestion;
   std::string_view extension;      // ".zol"; any case on disk
   const char* typeListEntry;       // the data pane's type list, UTF-8
   std::span<const std::uint8_t> header;  // what a version-2 collection begins with
   int slotCount;
   FileOffset mostBytes;  // no reader of a collection reads further than this
 
-  // The settings: the output options (group order, which is also the order
-  // in which the dialog stores them) and the one input option.
+  // The settings: every key of the kind, in the order in which a new
+  // settings file holds them; the output options (group order, which is also
+  // the order in which the dialog stores them) and the one input option.
+  std::span<const SettingKey> settingKeys;
   std::string_view textOutSection;
   std::span<const OutputOption> outputOptions;
   SettingKey textInOption;
@@ -112,7 +119,11 @@ struct KindDescription {
 
 // The blank-cell option, which both kinds have under the same words.
 constexpr OutputOption BlankCellOption(const SettingKey& key, unsigned flag) {
-  return {key, flag, "空白出力:", {"' '出力", "'　'出力"}, {"'0'出力", "'０'出力"}};
+  return {key,
+          flag,
+          WindowText("Kinds", "空白出力:"),
+          {WindowText("Kinds", "' '出力"), WindowText("Kinds", "'　'出力")},
+          {WindowText("Kinds", "'0'出力"), WindowText("Kinds", "'０'出力")}};
 }
 
 // The flag word of `options` as the settings file at `settingsPath` holds them.

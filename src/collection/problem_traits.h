@@ -16,6 +16,12 @@
 //   kGivensFormOfSolution      whether a solution can be told as givens alone
 //   AsGivens(p)                a solved problem with every cell a given
 //   kSolveBatch                problems handed to a solving job at a time
+//   RecordLength(bytes, at)    the length of the record at `at` of a collection's
+//                              bytes, 0 when they end inside it
+//   StoredRecord(p)            the record that stores p, as the kind's text reader stores one
+//   EmptyRecord()              the record of an empty slot
+//   kCopyFormat                the public format a problem is copied to the clipboard in
+//   FitOf(p)                   whether a problem read from elsewhere fits a slot
 
 #include <cstddef>
 
@@ -28,6 +34,15 @@ struct ProblemTraits;
 struct ProblemPlace {
   int slot;
   std::size_t cells;  // offset of the first cell
+};
+
+// Whether a problem read from elsewhere (a pasted text) fits a slot of its
+// kind, and if not, why.
+struct SlotFit {
+  enum class Misfit { kNone, kNoCells, kTooWide };
+  Misfit misfit = Misfit::kNone;
+  int width = 0;      // kTooWide: the problem's width
+  int mostWidth = 0;  // kTooWide: the widest problem a slot holds
 };
 
 }  // namespace zeb

@@ -3,6 +3,7 @@
 #include "formats/own_layout_check.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_reader.h"
+#include "nukanuka/nukanuka_settings.h"
 #include "nukanuka/nukanuka_writer.h"
 #include "platform/file_system.h"
 #include "platform/shift_jis.h"

@@ -8,6 +8,7 @@
 #include "text/text_sink.h"
 #include "zolmar/zolmar_file.h"
 #include "zolmar/zolmar_reader.h"
+#include "zolmar/zolmar_settings.h"
 #include "zolmar/zolmar_writer.h"
 
 namespace zeb {

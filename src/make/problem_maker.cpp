@@ -1,5 +1,7 @@
 #include "make/problem_maker.h"
 
+#include "zolmar/zolmar_description.h"
+
 #include <algorithm>
 
 namespace zeb {

@@ -12,6 +12,7 @@
 #include "make/nukanuka_maker.h"
 #include "make/zolmar_maker.h"
 #include "nukanuka/nukanuka_problem.h"
+#include "zolmar/zolmar_description.h"
 #include "zolmar/zolmar_problem.h"
 
 namespace zeb {

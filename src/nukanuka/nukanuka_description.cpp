@@ -5,6 +5,7 @@
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "nukanuka/nukanuka_sample.h"
+#include "nukanuka/nukanuka_settings.h"
 #include "nukanuka/nukanuka_text_flags.h"
 #include "nukanuka/nukanuka_writer.h"
 
@@ -15,16 +16,22 @@ const KindDescription& NukaNukaDescription() {
       .kind = kKindNukaNuka,
       .name = "nukanuka",
       .label = "NukaNuka",
-      .windowNotOfTheKind = "ぬかぬか のデータファイルではありません",
+      .windowNotOfTheKind = WindowText("Causes", "ぬかぬか のデータファイルではありません"),
+      .windowToDataQuestion = WindowText("Messages",
+                                         "テキスト(一般)ファイル( %1 )からデータを取り込みます。\n"
+                                         "　ぬかぬかファイル名は、( %2 )です。\n\n"
+                                         "(もしぬかぬかファイルが存在した場合、上書されます。"
+                                         " また50問以上問題が存在する場合、51問目からは変換しません。)"),
       .extension = ".nuk",
-      .typeListEntry = "ぬかぬか  (*.nuk)",
+      .typeListEntry = WindowText("Kinds", "ぬかぬか  (*.nuk)"),
       .header = kNukaNukaHeader,
       .slotCount = kNukaNukaSlots,
       .mostBytes = kNukaNukaMaxFileSize,
+      .settingKeys = kNukaNukaSettingKeys,
       .textOutSection = setting::kNukaNukaOutHankaku.section,
       .outputOptions = NukaNukaOutputOptions(),
       .textInOption = setting::kNukaNukaInKeisen,
-      .textInCaption = "罫線を認識する",
+      .textInCaption = WindowText("Kinds", "罫線を認識する"),
       .seekSlot = SeekNukaNukaSlot,
       .isVersion2File = IsNukaNukaVersion2File,
       .upgrade = UpgradeNukaNukaFile,
@@ -49,6 +56,9 @@ const KindDescription& NukaNukaDescription() {
               .readProblems = ReadNukaNukaGridProblems,
               .holdsSolution = HoldsNukaNukaSolution,
               .markCell = MarkNukaNukaCell,
+              .twoDigitNumbers = true,
+              .wallCell = NUK_CELL_WALL,
+              .dotCell = NUK_CELL_DOT,
           },
   };
   return description;

@@ -6,6 +6,9 @@
 
 namespace zeb {
 
+// The kind's PuzzleKind: what its entry of the data pane's type list carries.
+inline constexpr PuzzleKind kKindNukaNuka{2};
+
 const KindDescription& NukaNukaDescription();
 
 }  // namespace zeb

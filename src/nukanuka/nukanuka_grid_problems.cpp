@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "nukanuka/nukanuka_description.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_problem.h"
 #include "platform/file.h"

@@ -3,18 +3,23 @@
 
 #include "nukanuka/nukanuka_text_flags.h"
 
+#include "nukanuka/nukanuka_settings.h"
 
 namespace zeb {
 namespace {
 
 constexpr OutputOption kNukaNukaOutputOptions[] = {
-    {setting::kNukaNukaOutHankaku, NUKTEXT_HANKAKU, "形式:", "半角", "全角"},
-    {setting::kNukaNukaOutKeisen, NUKTEXT_KEISEN, "罫線:", "あり", "なし"},
+    {setting::kNukaNukaOutHankaku, NUKTEXT_HANKAKU, WindowText("Kinds", "形式:"), WindowText("Kinds", "半角"),
+     WindowText("Kinds", "全角")},
+    {setting::kNukaNukaOutKeisen, NUKTEXT_KEISEN, WindowText("Kinds", "罫線:"), WindowText("Kinds", "あり"),
+     WindowText("Kinds", "なし")},
     BlankCellOption(setting::kNukaNukaOutKuuhaku, NUKTEXT_KUUHAKU),
-    {setting::kNukaNukaOutMondai, NUKTEXT_MONDAI, "問題出力:", "問題のみ出力", "全て出力"},
+    {setting::kNukaNukaOutMondai, NUKTEXT_MONDAI, WindowText("Kinds", "問題出力:"),
+     WindowText("Kinds", "問題のみ出力"), WindowText("Kinds", "全て出力")},
     // Walls and dots are not written with the problem only.
-    {setting::kNukaNukaOutKabe, NUKTEXT_KABE, "ｶﾍﾞ/点出力:", {"'#/.'出力", "'■/・'出力"},
-     {"'0'出力", "'０'出力"}, NUKTEXT_MONDAI, false},
+    {setting::kNukaNukaOutKabe, NUKTEXT_KABE, WindowText("Kinds", "ｶﾍﾞ/点出力:"),
+     {WindowText("Kinds", "'#/.'出力"), WindowText("Kinds", "'■/・'出力")},
+     {WindowText("Kinds", "'0'出力"), WindowText("Kinds", "'０'出力")}, NUKTEXT_MONDAI, false},
 };
 
 }  // namespace
@@ -30,14 +35,14 @@ OptionSummaryLabels NukaNukaOptionSummary(NukaNukaTextFlags flags) {
   const bool half = flags & NUKTEXT_HANKAKU;
   SummarizeLayout(labels, half, flags & NUKTEXT_KEISEN, flags & NUKTEXT_KUUHAKU);
   const bool problemOnly = flags & NUKTEXT_MONDAI;
-  labels[3] = problemOnly ? "問題のみ出力" : "全て出力";
+  labels[3] = problemOnly ? WindowText("Kinds", "問題のみ出力") : WindowText("Kinds", "全て出力");
   // Walls and dots are written only with the whole solution.
   if (problemOnly) {
     labels[4] = "";
   } else if (flags & NUKTEXT_KABE) {
-    labels[4] = half ? "ｶﾍﾞ/点 '#/.'" : "ｶﾍﾞ/点 '■/・'";
+    labels[4] = half ? WindowText("Kinds", "ｶﾍﾞ/点 '#/.'") : WindowText("Kinds", "ｶﾍﾞ/点 '■/・'");
   } else {
-    labels[4] = half ? "ｶﾍﾞ/点 '0/0'" : "ｶﾍﾞ/点 '０/０'";
+    labels[4] = half ? WindowText("Kinds", "ｶﾍﾞ/点 '0/0'") : WindowText("Kinds", "ｶﾍﾞ/点 '０/０'");
   }
   labels[5] = "";
   labels[6] = "";

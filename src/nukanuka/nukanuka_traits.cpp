@@ -42,6 +42,32 @@ NukaNukaProblem ProblemTraits<NukaNukaProblem>::ProblemAt(const std::vector<std:
   return problem;
 }
 
+std::size_t ProblemTraits<NukaNukaProblem>::RecordLength(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  if (at + kNukaNukaRecordHeaderSize > bytes.size()) return 0;
+  const std::size_t length = kNukaNukaRecordHeaderSize + static_cast<std::size_t>(bytes[at + 2]) * bytes[at + 3];
+  return at + length <= bytes.size() ? length : 0;
+}
+
+std::vector<std::uint8_t> ProblemTraits<NukaNukaProblem>::StoredRecord(const NukaNukaProblem& problem) {
+  NukaNukaProblem stored = problem;
+  stored.presence = 1;
+  MemoryFile record;
+  WriteRecord(record, stored);
+  return record.bytes();
+}
+
+std::vector<std::uint8_t> ProblemTraits<NukaNukaProblem>::EmptyRecord() {
+  MemoryFile record;
+  WriteEmptyRecords(record, 1);
+  return record.bytes();
+}
+
+SlotFit ProblemTraits<NukaNukaProblem>::FitOf(const NukaNukaProblem& problem) {
+  if (problem.width == 0 || problem.height == 0) return {SlotFit::Misfit::kNoCells};
+  if (problem.width > kNukaNukaMaxWidth) return {SlotFit::Misfit::kTooWide, problem.width, kNukaNukaMaxWidth};
+  return {};
+}
+
 NukaNukaProblem ProblemTraits<NukaNukaProblem>::FromGrid(const GridProblem& grid) {
   return {1, static_cast<std::uint8_t>(grid.width), static_cast<std::uint8_t>(grid.height), grid.cells};
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "collection/grid_description.h"
@@ -44,6 +45,13 @@ struct ProblemTraits<NukaNukaProblem> {
   // One wall puzzle to a solving job at a time: one can be large and slow.
   static constexpr std::size_t kSolveBatch = 1;
   static void AsGivens(NukaNukaProblem&) {}
+  static std::size_t RecordLength(const std::vector<std::uint8_t>& bytes, std::size_t at);
+  // Present, with its size.
+  static std::vector<std::uint8_t> StoredRecord(const NukaNukaProblem& problem);
+  static std::vector<std::uint8_t> EmptyRecord();
+  static constexpr std::string_view kCopyFormat = "url";
+  // A grid without cells, or wider than a row of the text may be, has no slot.
+  static SlotFit FitOf(const NukaNukaProblem& problem);
 };
 
 }  // namespace zeb

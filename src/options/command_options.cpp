@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "kinds/kinds.h"
+#include "kinds/kinds_settings.h"
 #include "platform/file_search.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -142,7 +143,7 @@ std::optional<UsageError> ApplySettingOverrides(const CommandOptions& options,
       return UsageError{"--set needs KEY=VALUE, not '" + assignment + "'"};
     const std::string key = assignment.substr(0, equals);
     const std::string text = assignment.substr(equals + 1);
-    const std::optional<SettingKey> setting = FindSetting(section, key);
+    const std::optional<SettingKey> setting = FindSetting(AllSettings(), section, key);
     if (!setting)
       return UsageError{"unknown key '" + key + "' for section " + std::string(section)};
     int value = 0;

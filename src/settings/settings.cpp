@@ -45,7 +45,7 @@ Status WriteSetting(FileSystem& files, const SettingKey& key, int value, const s
   return WritePrivateProfileString(files, key.section, key.key, std::to_string(value), path);
 }
 
-void EnsureSettingsFile(FileSystem& files, std::string& settingsPath) {
+void EnsureSettingsFile(FileSystem& files, std::string& settingsPath, std::span<const SettingKey> keys) {
   const FileSearchResult search = SearchForFile(files, settingsPath);
   if (search.found) {
     // A path the caller already resolved stays as it is.
@@ -58,9 +58,8 @@ void EnsureSettingsFile(FileSystem& files, std::string& settingsPath) {
   // later, so a failure must not leave one that holds only some of its keys.
   std::vector<std::string> values;
   std::vector<IniEntry> entries;
-  for (const SettingKey& key : kAllSettings) values.push_back(std::to_string(key.defaultValue));
-  for (size_t i = 0; i < kAllSettings.size(); ++i)
-    entries.push_back({kAllSettings[i].section, kAllSettings[i].key, values[i]});
+  for (const SettingKey& key : keys) values.push_back(std::to_string(key.defaultValue));
+  for (size_t i = 0; i < keys.size(); ++i) entries.push_back({keys[i].section, keys[i].key, values[i]});
   const std::string text = NewIniText(entries);
   std::unique_ptr<PendingFile> pending;
   if (!PendingFile::Create(files, settingsPath, &pending).ok()) return;
@@ -68,8 +67,9 @@ void EnsureSettingsFile(FileSystem& files, std::string& settingsPath) {
   if (pending->file().Write(text.data(), size) == size) pending->Commit();
 }
 
-std::optional<SettingKey> FindSetting(std::string_view section, std::string_view key) {
-  for (const SettingKey& candidate : kAllSettings) {
+std::optional<SettingKey> FindSetting(std::span<const SettingKey> keys, std::string_view section,
+                                      std::string_view key) {
+  for (const SettingKey& candidate : keys) {
     if (EqualsIgnoringAsciiCase(candidate.section, section) &&
         EqualsIgnoringAsciiCase(candidate.key, key))
       return candidate;

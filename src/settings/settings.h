@@ -1,9 +1,12 @@
 #pragma once
-// The settings file "zebconv.ini": its five sections, fourteen keys and their
-// defaults in one table, which the creation order and every reader use.
+// The settings file "zebconv.ini": its keys with their defaults, and how they
+// are read, written and first created. The keys of the window itself are
+// here; each kind declares its own (zolmar/zolmar_settings.h, ...), and
+// AllSettings() (kinds/kinds_settings.h) is the one table of them all, in the
+// order of a new file, which the creation and every lookup by name use.
 
-#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,29 +25,7 @@ struct SettingKey {
 
 namespace setting {
 inline constexpr SettingKey kSystemSame{"System", "Same", 0};
-inline constexpr SettingKey kZolmarOutHankaku{"ZolmarTextOut", "Hankaku", 1};
-inline constexpr SettingKey kZolmarOutKeisen{"ZolmarTextOut", "Keisen", 0};
-inline constexpr SettingKey kZolmarOutKuuhaku{"ZolmarTextOut", "Kuuhaku", 0};
-inline constexpr SettingKey kZolmarOutZero{"ZolmarTextOut", "Zero", 0};
-inline constexpr SettingKey kZolmarOutMondai{"ZolmarTextOut", "Mondai", 0};
-inline constexpr SettingKey kZolmarOutSuuji{"ZolmarTextOut", "Suuji", 0};
-inline constexpr SettingKey kZolmarInZero{"ZolmarTextIn", "Zero", 0};
-inline constexpr SettingKey kNukaNukaOutHankaku{"NukaNukaTextOut", "Hankaku", 1};
-inline constexpr SettingKey kNukaNukaOutKeisen{"NukaNukaTextOut", "Keisen", 0};
-inline constexpr SettingKey kNukaNukaOutKuuhaku{"NukaNukaTextOut", "Kuuhaku", 0};
-inline constexpr SettingKey kNukaNukaOutMondai{"NukaNukaTextOut", "Mondai", 0};
-inline constexpr SettingKey kNukaNukaOutKabe{"NukaNukaTextOut", "Kabe", 1};
-inline constexpr SettingKey kNukaNukaInKeisen{"NukaNukaTextIn", "Keisen", 0};
 }  // namespace setting
-
-// Every key, in the order in which a new settings file is written.
-inline constexpr std::array<SettingKey, 14> kAllSettings = {
-    setting::kSystemSame,         setting::kZolmarOutHankaku,   setting::kZolmarOutKeisen,
-    setting::kZolmarOutKuuhaku,   setting::kZolmarOutZero,      setting::kZolmarOutMondai,
-    setting::kZolmarOutSuuji,     setting::kZolmarInZero,       setting::kNukaNukaOutHankaku,
-    setting::kNukaNukaOutKeisen,  setting::kNukaNukaOutKuuhaku, setting::kNukaNukaOutMondai,
-    setting::kNukaNukaOutKabe,    setting::kNukaNukaInKeisen,
-};
 
 // Values that hold for one run in place of the settings file's (the command
 // line's --set). The settings file is not touched.
@@ -73,11 +54,12 @@ int ReadSetting(FileSystem& files, const SettingOverrides& overrides, const Sett
 Status WriteSetting(FileSystem& files, const SettingKey& key, int value, const std::string& path);
 
 // Makes sure the settings file exists and `settingsPath` is a full path: finds
-// the file by the search of file_search.h, or creates it with the fourteen
-// defaults in table order.
-void EnsureSettingsFile(FileSystem& files, std::string& settingsPath);
+// the file by the search of file_search.h, or creates it with the defaults of
+// `keys` (AllSettings()) in their order.
+void EnsureSettingsFile(FileSystem& files, std::string& settingsPath, std::span<const SettingKey> keys);
 
-// The key of `section` whose name is `key` (ASCII case ignored), if any.
-std::optional<SettingKey> FindSetting(std::string_view section, std::string_view key);
+// The key among `keys` of `section` whose name is `key` (ASCII case ignored), if any.
+std::optional<SettingKey> FindSetting(std::span<const SettingKey> keys, std::string_view section,
+                                      std::string_view key);
 
 }  // namespace zeb

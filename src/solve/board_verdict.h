@@ -1,7 +1,7 @@
 #pragma once
 // The verdict on a problem as an editor shows it: the checker's verdict (the
 // one `zebconv check` gives) and the cells it points at on the board. Each
-// kind finds its cells (JudgeZolmarBoard, JudgeNukaNukaBoard in the kinds'
+// kind finds its cells (its JudgeBoard in SolveTraits, in the kinds'
 // solve folders); the order of the searches and what ends them is shared here.
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "kinds/kinds.h"
 #include "ui/message_text.h"
 
 namespace zeb {
@@ -35,21 +36,9 @@ std::string ToTextQuestion(std::string_view source, std::string_view target) {
 
 std::string ToDataQuestion(std::string_view source, std::string_view target,
                            std::string_view pattern) {
-  if (pattern.find(".nuk") != std::string_view::npos) {
-    return MessageText(
-        QT_TRANSLATE_NOOP("Messages", "テキスト(一般)ファイル( %1 )からデータを取り込みます。\n"
-                                      "　ぬかぬかファイル名は、( %2 )です。\n\n"
-                                      "(もしぬかぬかファイルが存在した場合、上書されます。"
-                                      " また50問以上問題が存在する場合、51問目からは変換しません。)"),
-        {source, target});
-  }
-  if (pattern.find(".zol") != std::string_view::npos) {
-    return MessageText(
-        QT_TRANSLATE_NOOP("Messages", "テキスト(一般)ファイル( %1 )からデータを取り込みます。\n"
-                                      "　ＺＯＬＭＡＲファイル名は、( %2 )です。\n\n"
-                                      "(もしＺＯＬＭＡＲファイルが存在した場合、上書されます。）"),
-        {source, target});
-  }
+  for (const KindDescription* kind : AllKinds())
+    if (pattern.find(kind->extension) != std::string_view::npos)
+      return MessageText(kind->windowToDataQuestion, {source, target});
   return MessageText(QT_TRANSLATE_NOOP("Messages", "テキスト(一般)ファイル( %1 )からデータを取り込みます。\n"),
                      {source});
 }

@@ -51,14 +51,6 @@ constexpr const char* kReadOnly = QT_TRANSLATE_NOOP("Causes", "読み取り専�
 constexpr const char* kTheCollectionItself = QT_TRANSLATE_NOOP("Causes", "変換元のデータファイルそのものです");
 constexpr const char* kNoLp = QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp がインストールされていません");
 constexpr const char* kLpFailed = QT_TRANSLATE_NOOP("Causes", "印刷コマンド lp が失敗しました");
-// What each kind's description gives as its window's words for a file that is
-// no collection of it (KindDescription::windowNotOfTheKind), marked here for
-// the translation.
-[[maybe_unused]] constexpr const char* kNotOfTheKind[] = {
-    QT_TRANSLATE_NOOP("Causes", "ZOLMAR のデータファイルではありません"),
-    QT_TRANSLATE_NOOP("Causes", "ぬかぬか のデータファイルではありません"),
-};
-
 std::string Translated(const char* japanese) {
   return QCoreApplication::translate("Causes", japanese).toStdString();
 }

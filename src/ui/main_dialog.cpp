@@ -25,6 +25,7 @@
 
 #include "dialogs/dialog_template.h"
 #include "kinds/kinds.h"
+#include "kinds/kinds_settings.h"
 #include "platform/file_operations.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
@@ -291,7 +292,7 @@ void CMainDialog::closeEvent(QCloseEvent* event) {
 
 bool CMainDialog::OnInitDialog() {
   settingsPath_ = kSettingsFileName;
-  EnsureSettingsFile(context_.files, settingsPath_);
+  EnsureSettingsFile(context_.files, settingsPath_, AllSettings());
   FillDataTypeList(*data_.typeList);
   FillTextTypeList(*text_.typeList);
   {

@@ -6,8 +6,6 @@
 #include <algorithm>
 
 #include "kinds/solve/kinds_solve.h"
-#include "nukanuka/nukanuka_problem.h"
-#include "zolmar/zolmar_problem.h"
 
 namespace zeb::viewer {
 
@@ -98,10 +96,12 @@ void BoardEditor::SetCell(int cell, std::uint8_t value) {
                            problem_, std::move(after), -1));
 }
 
+const GridDescription& BoardEditor::Grid() const { return DescriptionOf(problem_.kind).grid; }
+
 void BoardEditor::Resize(int width, int height) {
   width = std::clamp(width, kLeastSide, kMostSide);
   height = std::clamp(height, kLeastSide, kMostSide);
-  if (problem_.kind == kKindZolmar || (width == problem_.width && height == problem_.height)) return;
+  if (Grid().fixedSide || (width == problem_.width && height == problem_.height)) return;
   GridProblem after = problem_;
   after.width = width;
   after.height = height;
@@ -116,7 +116,7 @@ void BoardEditor::Resize(int width, int height) {
 }
 
 void BoardEditor::TypeDigit(int digit) {
-  if (problem_.kind == kKindZolmar) {
+  if (!Grid().twoDigitNumbers) {
     SetCell(cursor_, static_cast<std::uint8_t>(digit));  // 0 clears
     return;
   }
@@ -201,14 +201,14 @@ bool BoardEditor::Key(const QKeyEvent& key) {
     TypeDigit(c.digitValue());
     return true;
   }
-  if (problem_.kind == kKindZolmar) return false;
+  if (!Grid().wallCell) return false;
   firstDigitCell_ = -1;
   if (c == QLatin1Char('w') || c == QLatin1Char('W')) {
-    SetCell(cursor_, NUK_CELL_WALL);
+    SetCell(cursor_, Grid().wallCell);
     return true;
   }
   if (c == QLatin1Char('.')) {
-    SetCell(cursor_, NUK_CELL_DOT);
+    SetCell(cursor_, Grid().dotCell);
     return true;
   }
   return false;

@@ -74,6 +74,8 @@ class BoardEditor : public QObject {
   void VerdictChanged();
 
  private:
+  // What the kind's grids are to the editor: their size, its keys.
+  const GridDescription& Grid() const;
   friend class BoardStep;
   void Put(const GridProblem& problem);
   void Judge();

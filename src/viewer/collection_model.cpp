@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "draw/grid_problem.h"
+#include "kinds/kinds.h"
 #include "viewer/board_picture.h"
 #include "viewer/verdict_words.h"
 
@@ -15,7 +16,7 @@ QString SlotNumber(int slot) { return QStringLiteral("%1").arg(slot + 1, 3, 10, 
 
 // The size of a problem whose kind has grids of more than one size: 10×12.
 QString SizeText(const GridProblem& problem) {
-  if (problem.kind == kKindZolmar) return {};
+  if (DescriptionOf(problem.kind).grid.fixedSide) return {};
   return QStringLiteral("%1×%2").arg(problem.width).arg(problem.height);
 }
 

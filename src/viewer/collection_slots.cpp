@@ -6,69 +6,17 @@
 #include "platform/file.h"
 
 namespace zeb::viewer {
-namespace {
-
-int Word(const Bytes& bytes, std::size_t at) { return bytes[at] | bytes[at + 1] << 8; }
-
-void PutWord(Bytes& record, int value) {
-  record.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  record.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-// The length of the record at `at`, or 0 when the file ends inside it.
-std::size_t RecordLength(const ZolmarProblem&, const Bytes& bytes, std::size_t at) {
-  if (at + 2 > bytes.size()) return 0;
-  const std::size_t length = Word(bytes, at) == ZOL_STATUS_EMPTY ? 2 : 2 + kZolmarCells;
-  return at + length <= bytes.size() ? length : 0;
-}
-
-std::size_t RecordLength(const NukaNukaProblem&, const Bytes& bytes, std::size_t at) {
-  if (at + kNukaNukaRecordHeaderSize > bytes.size()) return 0;
-  const std::size_t length =
-      kNukaNukaRecordHeaderSize + static_cast<std::size_t>(bytes[at + 2]) * bytes[at + 3];
-  return at + length <= bytes.size() ? length : 0;
-}
-
-Bytes EmptyRecordOf(const ZolmarProblem&) {
-  Bytes record;
-  PutWord(record, ZOL_STATUS_EMPTY);
-  return record;
-}
-
-Bytes EmptyRecordOf(const NukaNukaProblem&) { return Bytes(kNukaNukaRecordHeaderSize, 0); }
-
-}  // namespace
-
-Bytes RecordOf(const ZolmarProblem& problem) {
-  Bytes record;
-  PutWord(record, ZOL_STATUS_FROM_TEXT);
-  record.insert(record.end(), problem.cells.begin(), problem.cells.end());
-  return record;
-}
-
-Bytes RecordOf(const NukaNukaProblem& problem) {
-  Bytes record;
-  PutWord(record, 1);
-  record.push_back(problem.width);
-  record.push_back(problem.height);
-  record.insert(record.end(), problem.cells.begin(), problem.cells.end());
-  return record;
-}
 
 Bytes EmptyRecord(const KindDescription& format) {
-  return VisitProblemType(format.kind, [](auto kind) { return EmptyRecordOf(kind); });
+  return VisitProblemType(format.kind, [](auto type) { return ProblemTraits<decltype(type)>::EmptyRecord(); });
 }
 
 Bytes RecordOf(const GridProblem& problem, const std::vector<std::uint8_t>& cells) {
-  return VisitProblemType(problem.kind, [&](auto kind) {
-    if constexpr (std::is_same_v<decltype(kind), ZolmarProblem>) {
-      std::copy_n(cells.begin(), std::min<std::size_t>(cells.size(), kZolmarCells), kind.cells.begin());
-    } else {
-      kind.width = static_cast<std::uint8_t>(problem.width);
-      kind.height = static_cast<std::uint8_t>(problem.height);
-      kind.cells = cells;
-    }
-    return RecordOf(kind);
+  return VisitProblemType(problem.kind, [&](auto type) {
+    using Traits = ProblemTraits<decltype(type)>;
+    GridProblem edited = problem;
+    edited.cells = cells;
+    return Traits::StoredRecord(Traits::FromGrid(edited));
   });
 }
 
@@ -81,9 +29,9 @@ int CollectionSlots::slotCount() const { return format_ ? format_->slotCount : 0
 
 void CollectionSlots::Index() {
   std::size_t at = format_->header.size();
-  VisitProblemType(format_->kind, [&](auto kind) {
+  VisitProblemType(format_->kind, [&](auto type) {
     while (static_cast<int>(records_.size()) < format_->slotCount) {
-      const std::size_t length = RecordLength(kind, bytes_, at);
+      const std::size_t length = ProblemTraits<decltype(type)>::RecordLength(bytes_, at);
       if (length == 0) break;
       records_.push_back({at, length});
       at += length;

@@ -12,8 +12,7 @@
 
 #include "collection/grid_description.h"
 #include "collection/kind_description.h"
-#include "nukanuka/nukanuka_problem.h"
-#include "zolmar/zolmar_problem.h"
+#include "collection/problem_traits.h"
 
 namespace zeb::viewer {
 
@@ -62,9 +61,11 @@ class CollectionSlots {
 
 // The record that stores `problem` in a slot, as the kind's text reader
 // stores one: a ZOLMAR problem with the status of a problem read from text,
-// a NukaNuka problem present with its size.
-Bytes RecordOf(const ZolmarProblem& problem);
-Bytes RecordOf(const NukaNukaProblem& problem);
+// a NukaNuka problem present with its size (ProblemTraits::StoredRecord).
+template <class Problem>
+Bytes RecordOf(const Problem& problem) {
+  return ProblemTraits<Problem>::StoredRecord(problem);
+}
 // The record of an empty slot of the kind.
 Bytes EmptyRecord(const KindDescription& format);
 // The record of a drawn problem, with `cells` in place of its own.

@@ -33,6 +33,7 @@
 #include <random>
 #include <thread>
 
+#include "kinds/kinds.h"
 #include "make/problem_maker.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
@@ -57,21 +58,6 @@ constexpr int kCellsTold = 12;
 
 QString CellName(int cell, int width) { return QCoreApplication::translate("CollectionWindow", "%1行%2列").arg(cell / width + 1).arg(cell % width + 1); }
 QString SlotTitle(int slot) { return QCoreApplication::translate("CollectionWindow", "問題番号%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
-
-// The record that stores the edited problem: a ZOLMAR problem keeps its
-// status word; a new one, and every wall puzzle, is stored as the text
-// reader stores one.
-Bytes EditedRecord(const GridProblem& edited, const GridProblem* stored) {
-  if (edited.kind == kKindZolmar) {
-    if (stored) return RecordOf(*stored, edited.cells);
-    ZolmarProblem problem;
-    problem.status = ZOL_STATUS_FROM_TEXT;
-    std::copy_n(edited.cells.begin(), kZolmarCells, problem.cells.begin());
-    return RecordOf(problem);
-  }
-  return RecordOf(NukaNukaProblem{1, static_cast<std::uint8_t>(edited.width), static_cast<std::uint8_t>(edited.height),
-                                  edited.cells});
-}
 
 }  // namespace
 
@@ -135,7 +121,7 @@ CollectionWindow::CollectionWindow(RunContext& context, const KindDescription& f
   width_ = addSide(QCoreApplication::translate("CollectionWindow", "幅(&W)"), QStringLiteral("boardWidth"), QCoreApplication::translate("CollectionWindow", "盤の幅"));
   height_ = addSide(QCoreApplication::translate("CollectionWindow", "高さ(&H)"), QStringLiteral("boardHeight"), QCoreApplication::translate("CollectionWindow", "盤の高さ"));
   sizes->addStretch(1);
-  sizeBoxes_->setVisible(format.kind != kKindZolmar);
+  sizeBoxes_->setVisible(format.grid.fixedSide == 0);
   auto* right = new QWidget;
   auto* column = new QVBoxLayout(right);
   column->setContentsMargins(0, 0, 0, 0);
@@ -528,8 +514,8 @@ bool CollectionWindow::StartEditing() {
   } else {
     problem.kind = format.kind;
     problem.slot = slot;
-    problem.width = format.kind == kKindZolmar ? 9 : width_->value();
-    problem.height = format.kind == kKindZolmar ? 9 : height_->value();
+    problem.width = format.grid.fixedSide ? format.grid.fixedSide : width_->value();
+    problem.height = format.grid.fixedSide ? format.grid.fixedSide : height_->value();
     problem.cells.assign(static_cast<std::size_t>(problem.width) * problem.height, 0);
   }
   boardEditor_->Start(slot, std::move(problem), !stored);
@@ -559,8 +545,8 @@ bool CollectionWindow::EndEditing() {
 bool CollectionWindow::SaveEdit() {
   if (!boardEditor_->editing()) return false;
   const int slot = boardEditor_->slot();
-  const GridProblem* stored = editor_->keeper().collection().Problem(slot);
-  const Bytes record = EditedRecord(boardEditor_->problem(), boardEditor_->isNew() ? nullptr : stored);
+  // Stored as the kind's text reader stores a problem.
+  const Bytes record = RecordOf(boardEditor_->problem(), boardEditor_->problem().cells);
   if (!editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1を編集").arg(SlotTitle(slot)))) return false;
   boardEditor_->MarkSaved();
   ShowEdit();
@@ -592,15 +578,10 @@ bool CollectionWindow::MakeProblem() {
   Bytes record;
   std::thread maker([&] {
     ProblemMaker made(request, std::random_device{}());
-    if (request.kind == kKindZolmar) {
-      ZolmarProblem problem;
+    VisitProblemType(request.kind, [&](auto problem) {
       outcome = made.Next(problem, &cancel);
       record = RecordOf(problem);
-    } else {
-      NukaNukaProblem problem;
-      outcome = made.Next(problem, &cancel);
-      record = RecordOf(problem);
-    }
+    });
     done = true;
   });
   QProgressDialog progress(QCoreApplication::translate("CollectionWindow", "%1に新しい問題を作っています…").arg(SlotTitle(slot)), QCoreApplication::translate("CollectionWindow", "中止"), 0, 0,

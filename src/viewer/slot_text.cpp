@@ -10,45 +10,33 @@
 namespace zeb::viewer {
 namespace {
 
-std::string_view CopyFormatOf(const ZolmarProblem&) { return "line"; }
-std::string_view CopyFormatOf(const NukaNukaProblem&) { return "url"; }
-
-ZolmarProblem ProblemOf(const GridProblem& problem, ZolmarProblem kind) {
-  kind.status = ZOL_STATUS_FROM_TEXT;
-  std::copy_n(problem.cells.begin(), std::min<std::size_t>(problem.cells.size(), kZolmarCells),
-              kind.cells.begin());
-  return kind;
-}
-
-NukaNukaProblem ProblemOf(const GridProblem& problem, NukaNukaProblem) {
-  return {1, static_cast<std::uint8_t>(problem.width), static_cast<std::uint8_t>(problem.height),
-          problem.cells};
-}
-
-// Whether the problem fits a slot of its kind.
-std::string Misfit(const ZolmarProblem&) { return ""; }
-std::string Misfit(const NukaNukaProblem& problem) {
-  if (problem.width == 0 || problem.height == 0)
-    return MessageText(QT_TRANSLATE_NOOP("Messages", "問題にマスがありません。"));
-  if (problem.width > kNukaNukaMaxWidth)
-    return MessageText(QT_TRANSLATE_NOOP("Messages", "問題の幅( %1 )が問題集に入る幅( %2 )を超えています。"),
-                       {std::to_string(problem.width), std::to_string(kNukaNukaMaxWidth)});
+// Why a problem does not fit a slot of its kind, or "".
+std::string MisfitText(const SlotFit& fit) {
+  switch (fit.misfit) {
+    case SlotFit::Misfit::kNone:
+      return "";
+    case SlotFit::Misfit::kNoCells:
+      return MessageText(QT_TRANSLATE_NOOP("Messages", "問題にマスがありません。"));
+    case SlotFit::Misfit::kTooWide:
+      return MessageText(QT_TRANSLATE_NOOP("Messages", "問題の幅( %1 )が問題集に入る幅( %2 )を超えています。"),
+                         {std::to_string(fit.width), std::to_string(fit.mostWidth)});
+  }
   return "";
 }
 
 }  // namespace
 
 std::string_view CopyFormatName(const KindDescription& format) {
-  return VisitProblemType(format.kind, [](auto kind) { return CopyFormatOf(kind); });
+  return VisitProblemType(format.kind, [](auto type) { return ProblemTraits<decltype(type)>::kCopyFormat; });
 }
 
 std::string CopiedText(const RunContext& context, const std::string& settingsPath,
                        const GridProblem& problem) {
-  return VisitProblemType(problem.kind, [&](auto kind) -> std::string {
-    using Problem = decltype(kind);
-    const Format<Problem>* format = FindFormat<Problem>(CopyFormatOf(kind));
+  return VisitProblemType(problem.kind, [&](auto type) -> std::string {
+    using Problem = decltype(type);
+    const Format<Problem>* format = FindFormat<Problem>(ProblemTraits<Problem>::kCopyFormat);
     if (!format) return "";
-    const Problem copied = ProblemOf(problem, kind);
+    const Problem copied = ProblemTraits<Problem>::FromGrid(problem);
     MemoryFile out;
     WriteOptions options;
     options.settingsPath = settingsPath;
@@ -75,7 +63,7 @@ PastedProblem ReadPastedProblem(const RunContext& context, const KindDescription
       return;
     }
     pasted.format = read.format;
-    if (std::string misfit = Misfit(*read.problem); !misfit.empty()) {
+    if (std::string misfit = MisfitText(ProblemTraits<Problem>::FitOf(*read.problem)); !misfit.empty()) {
       pasted.error = std::move(misfit);
       return;
     }

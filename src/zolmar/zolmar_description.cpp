@@ -5,6 +5,7 @@
 #include "zolmar/zolmar_reader.h"
 #include "zolmar/zolmar_runs.h"
 #include "zolmar/zolmar_sample.h"
+#include "zolmar/zolmar_settings.h"
 #include "zolmar/zolmar_text_flags.h"
 #include "zolmar/zolmar_writer.h"
 
@@ -15,16 +16,21 @@ const KindDescription& ZolmarDescription() {
       .kind = kKindZolmar,
       .name = "zolmar",
       .label = "ZOLMAR",
-      .windowNotOfTheKind = "ZOLMAR のデータファイルではありません",
+      .windowNotOfTheKind = WindowText("Causes", "ZOLMAR のデータファイルではありません"),
+      .windowToDataQuestion = WindowText("Messages",
+                                         "テキスト(一般)ファイル( %1 )からデータを取り込みます。\n"
+                                         "　ＺＯＬＭＡＲファイル名は、( %2 )です。\n\n"
+                                         "(もしＺＯＬＭＡＲファイルが存在した場合、上書されます。）"),
       .extension = ".zol",
-      .typeListEntry = "ZOLMAR    (*.zol)",
+      .typeListEntry = "ZOLMAR    (*.zol)",  // the same in every language: not marked
       .header = kZolmarHeader,
       .slotCount = kZolmarSlots,
       .mostBytes = kZolmarMaxFileSize,
+      .settingKeys = kZolmarSettingKeys,
       .textOutSection = setting::kZolmarOutHankaku.section,
       .outputOptions = ZolmarOutputOptions(),
       .textInOption = setting::kZolmarInZero,
-      .textInCaption = "'0'を認識する",
+      .textInCaption = WindowText("Kinds", "'0'を認識する"),
       .seekSlot = SeekZolmarSlot,
       .isVersion2File = IsZolmarVersion2File,
       .upgrade = UpgradeZolmarFile,
@@ -50,6 +56,7 @@ const KindDescription& ZolmarDescription() {
               .readProblems = ReadZolmarGridProblems,
               .holdsSolution = HoldsZolmarSolution,
               .markCell = MarkZolmarCell,
+              .fixedSide = 9,
           },
   };
   return description;

@@ -6,6 +6,9 @@
 
 namespace zeb {
 
+// The kind's PuzzleKind: what its entry of the data pane's type list carries.
+inline constexpr PuzzleKind kKindZolmar{1};
+
 const KindDescription& ZolmarDescription();
 
 }  // namespace zeb

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file.h"
+#include "zolmar/zolmar_description.h"
 #include "zolmar/zolmar_file.h"
 
 namespace zeb {

@@ -52,6 +52,27 @@ ZolmarProblem ProblemTraits<ZolmarProblem>::FromGrid(const GridProblem& grid) {
   return clues;
 }
 
+std::size_t ProblemTraits<ZolmarProblem>::RecordLength(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  if (at + kZolmarStatusSize > bytes.size()) return 0;
+  const int status = bytes[at] | bytes[at + 1] << 8;
+  const std::size_t length = status == ZOL_STATUS_EMPTY ? kZolmarStatusSize : kZolmarStatusSize + kZolmarCells;
+  return at + length <= bytes.size() ? length : 0;
+}
+
+std::vector<std::uint8_t> ProblemTraits<ZolmarProblem>::StoredRecord(const ZolmarProblem& problem) {
+  ZolmarProblem stored = problem;
+  stored.status = ZOL_STATUS_FROM_TEXT;
+  MemoryFile record;
+  WriteRecord(record, stored);
+  return record.bytes();
+}
+
+std::vector<std::uint8_t> ProblemTraits<ZolmarProblem>::EmptyRecord() {
+  MemoryFile record;
+  WriteEmptyRecords(record, 1);
+  return record.bytes();
+}
+
 void ProblemTraits<ZolmarProblem>::AsGivens(ZolmarProblem& problem) {
   for (std::uint8_t& cell : problem.cells) cell = static_cast<std::uint8_t>(ZolmarDigit(cell));
 }

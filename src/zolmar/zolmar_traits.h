@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "collection/grid_description.h"
@@ -42,6 +43,13 @@ struct ProblemTraits<ZolmarProblem> {
   // hand-over waiting for a thread to be woken).
   static constexpr std::size_t kSolveBatch = 2048;
   static void AsGivens(ZolmarProblem& problem);
+  static std::size_t RecordLength(const std::vector<std::uint8_t>& bytes, std::size_t at);
+  // With the status of a problem read from text.
+  static std::vector<std::uint8_t> StoredRecord(const ZolmarProblem& problem);
+  static std::vector<std::uint8_t> EmptyRecord();
+  static constexpr std::string_view kCopyFormat = "line";
+  // Every 9x9 grid fits.
+  static SlotFit FitOf(const ZolmarProblem&) { return {}; }
 };
 
 }  // namespace zeb

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "nukanuka/nukanuka_description.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb::draw {
 namespace {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nukanuka/nukanuka_description.h"
 #include "nukanuka/nukanuka_grid_problems.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb::draw {
 namespace {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "nukanuka/nukanuka_description.h"
 #include "nukanuka/nukanuka_grid_problems.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb::draw {
 namespace {

@@ -7,9 +7,11 @@
 #include <filesystem>
 
 #include "generated_file.h"
+#include "kinds/kinds_settings.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_reader.h"
 #include "nukanuka/nukanuka_runs.h"
+#include "nukanuka/nukanuka_settings.h"
 #include "platform/ini_file.h"
 #include "platform/posix_file_system.h"
 #include "settings/settings.h"
@@ -124,7 +126,7 @@ std::string HugeSettingsFile(const RunContext& context, FileOffset size, const s
                              const std::string& pattern, FileOffset growth) {
   const std::string path = dir + "/zebconv.ini";
   if (!WriteRepeated(path, size, pattern)) return "cannot write the settings file";
-  for (const SettingKey& key : kAllSettings) {
+  for (const SettingKey& key : AllSettings()) {
     if (ReadSetting(context, key, path) != key.defaultValue) return "read " + std::string(key.key);
   }
   if (!WritePrivateProfileString(context.files, "NukaNukaTextOut", "Kabe", "0", path).ok())

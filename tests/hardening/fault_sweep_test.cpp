@@ -23,6 +23,8 @@
 #include "draw/image_export.h"
 #include "draw/svg_writer.h"
 #include "every_fault.h"
+#include "kinds/kinds_settings.h"
+#include "nukanuka/nukanuka_settings.h"
 #include "platform/file_system.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
@@ -103,7 +105,7 @@ void PrintTo(const SweptRun& run, std::ostream* out) { *out << run.name; }
 Bytes DefaultSettingsFile() {
   std::string text;
   std::string_view section;
-  for (const SettingKey& key : kAllSettings) {
+  for (const SettingKey& key : AllSettings()) {
     if (key.section != section) {
       if (!section.empty()) text += "\r\n";
       section = key.section;
@@ -286,7 +288,7 @@ std::vector<SweptRun> Runs() {
       {"EnsureSettingsFile", {}, "settings/zebconv.ini", false,
        [](const RunContext& context, const Sandbox& box) {
          std::string path = box.settings();
-         EnsureSettingsFile(context.files, path);
+         EnsureSettingsFile(context.files, path, AllSettings());
          return true;
        }},
   };

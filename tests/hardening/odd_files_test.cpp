@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kinds/kinds_settings.h"
 #include "nukanuka/nukanuka_file.h"
 #include "nukanuka/nukanuka_runs.h"
 #include "other_user.h"
@@ -255,7 +256,7 @@ TEST_F(OddFiles, PlantedLinksNamedLikeOurFilesAreNotFollowed) {
   EXPECT_TRUE(ZolmarToText(context, settings(), data("c.zol"), data("t.txt")).ok());
   EXPECT_TRUE(NukaNukaToText(context, settings(), data("c.nuk"), data("t.txt")).ok());
   std::string created = settings();
-  EnsureSettingsFile(context.faults, created);
+  EnsureSettingsFile(context.faults, created, AllSettings());
   EXPECT_TRUE(WritePrivateProfileString(context.faults, "System", "Same", "1", settings()).ok());
   EXPECT_EQ(ReadText(victim), "someone's file");
   EXPECT_EQ(settingsDir.Entries(), (std::vector<std::string>{".zebconv.ini.new", ".zebconv.ini.zebconv-abc123",

@@ -8,6 +8,7 @@
 
 #include "make/nukanuka_maker.h"
 #include "make/problem_maker.h"
+#include "nukanuka/nukanuka_description.h"
 
 namespace zeb {
 namespace {

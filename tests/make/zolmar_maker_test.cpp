@@ -9,6 +9,7 @@
 
 #include "make/problem_maker.h"
 #include "make/zolmar_maker.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb {
 namespace {

@@ -20,6 +20,7 @@
 #include "run_print_command.h"
 #include "run_program.h"
 #include "test_context.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb::test {
 namespace {

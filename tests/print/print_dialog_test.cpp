@@ -17,6 +17,7 @@
 #include "printer/print_job.h"
 #include "print_prediction.h"
 #include "test_context.h"
+#include "zolmar/zolmar_description.h"
 
 namespace zeb::test {
 namespace {

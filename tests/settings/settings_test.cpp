@@ -6,9 +6,12 @@
 #include <string>
 
 #include "faulting_file_system.h"
+#include "kinds/kinds_settings.h"
+#include "nukanuka/nukanuka_settings.h"
 #include "platform/posix_file_system.h"
 #include "settings/settings.h"
 #include "test_files.h"
+#include "zolmar/zolmar_settings.h"
 
 namespace zeb {
 namespace {
@@ -43,11 +46,11 @@ class SettingsFileTest : public testing::Test {
 
 TEST_F(SettingsFileTest, CreatedInTheCurrentDirectoryWithTheFourteenDefaultsInOrder) {
   std::string settings = kSettingsFileName;
-  EnsureSettingsFile(disk, settings);
+  EnsureSettingsFile(disk, settings, AllSettings());
   EXPECT_EQ(settings, here + "/zebconv.ini");
   EXPECT_EQ(test::ReadText(cwd.File("zebconv.ini")), kNewSettingsFile);
   EXPECT_EQ(cwd.Entries(), std::vector<std::string>{"zebconv.ini"});
-  for (const SettingKey& key : kAllSettings)
+  for (const SettingKey& key : AllSettings())
     EXPECT_EQ(ReadSetting(disk, none, key, settings), key.defaultValue) << key.section << " " << key.key;
 }
 
@@ -56,7 +59,7 @@ TEST_F(SettingsFileTest, AFileOnTheSearchPathIsUsedWhereItIs) {
   const std::string found = UserDirectory() + "/zebconv.ini";
   test::WriteText(found, "[ZolmarTextOut]\r\nKeisen=1\r\n");
   std::string settings = kSettingsFileName;
-  EnsureSettingsFile(disk, settings);
+  EnsureSettingsFile(disk, settings, AllSettings());
   EXPECT_EQ(settings, found);
   EXPECT_EQ(test::ReadText(found), "[ZolmarTextOut]\r\nKeisen=1\r\n") << "not completed";
   EXPECT_EQ(cwd.Entries(), std::vector<std::string>{});
@@ -67,7 +70,7 @@ TEST_F(SettingsFileTest, AFullPathStaysAsItIs) {
   const std::string full = bin.File("zebconv.ini");
   test::WriteText(full, "[System]\r\nSame=1\r\n");
   std::string settings = full;
-  EnsureSettingsFile(disk, settings);
+  EnsureSettingsFile(disk, settings, AllSettings());
   EXPECT_EQ(settings, full);
   EXPECT_EQ(test::ReadText(full), "[System]\r\nSame=1\r\n");
 }
@@ -75,7 +78,7 @@ TEST_F(SettingsFileTest, AFullPathStaysAsItIs) {
 TEST_F(SettingsFileTest, AFileDeletedMeanwhileIsRecreatedWhereItWas) {
   std::string settings = UserDirectory() + "/zebconv.ini";
   std::filesystem::create_directories(UserDirectory());
-  EnsureSettingsFile(disk, settings);
+  EnsureSettingsFile(disk, settings, AllSettings());
   EXPECT_EQ(settings, UserDirectory() + "/zebconv.ini");
   EXPECT_EQ(test::ReadText(settings), kNewSettingsFile);
 }
@@ -84,7 +87,7 @@ TEST_F(SettingsFileTest, WhenItCannotBeCreatedNothingIsWrittenAndDefaultsRead) {
   test::FaultingFileSystem faults(disk);
   faults.Arm(test::FileOp::kOpen, 1);
   std::string settings = kSettingsFileName;
-  EnsureSettingsFile(faults, settings);
+  EnsureSettingsFile(faults, settings, AllSettings());
   EXPECT_TRUE(faults.FaultFired());
   EXPECT_EQ(settings, here + "/zebconv.ini");
   EXPECT_EQ(cwd.Entries(), std::vector<std::string>{});
@@ -97,7 +100,7 @@ TEST_F(SettingsFileTest, AMissingKeyReadsAsItsDefaultAndIsNotAdded) {
   test::WriteText(file, withoutHankaku);
   EXPECT_EQ(ReadSetting(disk, none, setting::kZolmarOutHankaku, file), 1);
   std::string settings = kSettingsFileName;
-  EnsureSettingsFile(disk, settings);
+  EnsureSettingsFile(disk, settings, AllSettings());
   EXPECT_EQ(ReadSetting(disk, none, setting::kZolmarOutHankaku, settings), 1);
   EXPECT_EQ(test::ReadText(file), withoutHankaku);
 }
@@ -131,13 +134,13 @@ TEST_F(SettingsFileTest, OverridesWinForTheRunAndLeaveTheFile) {
 }
 
 TEST(FindSettingTest, FindsAKeyOfASectionIgnoringCase) {
-  const auto found = FindSetting("zolmartextin", "ZERO");
+  const auto found = FindSetting(AllSettings(), "zolmartextin", "ZERO");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->section, "ZolmarTextIn");
   EXPECT_EQ(found->key, "Zero");
-  EXPECT_FALSE(FindSetting("ZolmarTextIn", "Keisen"));
-  EXPECT_FALSE(FindSetting("ZolmarTextOut", "Kabe"));
-  EXPECT_FALSE(FindSetting("", ""));
+  EXPECT_FALSE(FindSetting(AllSettings(), "ZolmarTextIn", "Keisen"));
+  EXPECT_FALSE(FindSetting(AllSettings(), "ZolmarTextOut", "Kabe"));
+  EXPECT_FALSE(FindSetting(AllSettings(), "", ""));
 }
 
 }  // namespace

@@ -11,12 +11,17 @@
 #include <memory>
 
 #include "assistive.h"
+#include "kinds/kinds_settings.h"
+#include "nukanuka/nukanuka_description.h"
+#include "nukanuka/nukanuka_settings.h"
 #include "settings/settings.h"
 #include "platform/posix_file_system.h"
 #include "test_context.h"
 #include "test_files.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/image/image_dialog.h"
+#include "zolmar/zolmar_description.h"
+#include "zolmar/zolmar_settings.h"
 
 using namespace zeb;
 
@@ -289,7 +294,7 @@ class ImageDialogTest : public QObject {
     ClickAndCheck(dialog, "group1Clear");  // "全角"
     Button(dialog, "ok")->click();
     QVERIFY(zeb::test::Exists(settings_));
-    for (const SettingKey& key : kAllSettings) {
+    for (const SettingKey& key : AllSettings()) {
       const bool mine = key.section == setting::kNukaNukaOutHankaku.section &&
                         key.key == setting::kNukaNukaOutHankaku.key;
       QCOMPARE(test::StoredSetting(key, settings_), mine ? 0 : key.defaultValue);

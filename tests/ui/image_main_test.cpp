@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "kinds/kinds.h"
+#include "nukanuka/nukanuka_settings.h"
 #include "platform/ini_file.h"
 #include "platform/shift_jis.h"
 #include "preview/preview_lines.h"
@@ -22,6 +23,7 @@
 #include "test_files.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/main_dialog.h"
+#include "zolmar/zolmar_settings.h"
 
 using namespace zeb;
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "nukanuka/nukanuka_settings.h"
 #include "platform/ini_file.h"
 #include "platform/shift_jis.h"
 #include "settings/settings.h"
@@ -26,6 +27,7 @@
 #include "ui/help_window.h"
 #include "ui/main_dialog.h"
 #include "zolmar/zolmar_runs.h"
+#include "zolmar/zolmar_settings.h"
 
 using namespace zeb;
 using zeb::test::TempDir;

@@ -1,11 +1,13 @@
 // The option summary: which words each stored option shows, per kind.
 #include <QTest>
 
+#include "nukanuka/nukanuka_description.h"
 #include "platform/ini_file.h"
 #include "platform/posix_file_system.h"
 #include "test_context.h"
 #include "test_files.h"
 #include "ui/option_summary.h"
+#include "zolmar/zolmar_description.h"
 
 using namespace zeb;
 

@@ -34,6 +34,7 @@
 #include "ui/image/cimage_dialog.h"
 #include "ui/main_dialog.h"
 #include "window_sandbox.h"
+#include "zolmar/zolmar_settings.h"
 
 using namespace zeb;
 using namespace zeb::test;

@@ -6,6 +6,7 @@
 
 #include "dialogs/dialog_template.h"
 #include "kinds/kinds.h"
+#include "kinds/kinds_settings.h"
 #include "settings/settings.h"
 #include "ui/image/image_preview.h"
 #include "ui/image/image_template.h"
@@ -92,7 +93,7 @@ void CImageDialog::OnOptionClicked() {
 void CImageDialog::OnOK() {
   // A settings file deleted while the program ran comes back with every
   // default before the kind's own keys are stored into it.
-  EnsureSettingsFile(files_, settingsPath_);
+  EnsureSettingsFile(files_, settingsPath_, AllSettings());
   for (const OutputOption& group : kind_.outputOptions) {
     WriteSetting(files_, group.key, (bits_ & group.flag) ? 1 : 0, settingsPath_);
   }
