@@ -10,8 +10,8 @@
 #include <chrono>
 #include <vector>
 
-#include "make/nukanuka_maker.h"
-#include "make/zolmar_maker.h"
+#include "nukanuka/make/nukanuka_maker.h"
+#include "zolmar/make/zolmar_maker.h"
 #include "nukanuka/solve/nukanuka_board_verdict.h"
 #include "zolmar/solve/zolmar_board_verdict.h"
 

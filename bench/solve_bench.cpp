@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "solve/digit_grid_solver.h"
+#include "solve/wall_grid_deductions.h"
 #include "solve/wall_grid_solver.h"
 #include "test_files.h"
 #include "wall_puzzle_maker.h"
@@ -94,6 +95,7 @@ std::vector<WallGrid> Janko() {
 // What the SAT solver was asked: its runs, and the clauses added after models
 // whose islands or walls were not joined.
 void CountSearch(benchmark::State& state, const WallGridSolutions& found) {
+  state.counters["deduced"] = found.deduced;
   state.counters["sat_calls"] = found.satCalls;
   state.counters["island_cuts"] = found.islandCuts;
   state.counters["wall_cuts"] = found.wallCuts;
@@ -183,6 +185,54 @@ void NukaNukaKept100(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(NukaNukaKept100)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Made problems of few numbers and islands of 30 cells or more, with one
+// solution, kept as files: after lines of comment beginning with "//", rows
+// of cells apart, '#' wall, '.' island cell, or the number.
+Kept ReadSpaced(const std::string& name) {
+  std::istringstream text(test::ReadText(ZEBCONV_BENCH_DATA_DIR "/" + name));
+  Kept kept;
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line.rfind("//", 0) == 0) continue;
+    std::istringstream row(line);
+    int width = 0;
+    for (std::string cell; row >> cell; ++width) {
+      kept.grid.clues.push_back(cell == "#" || cell == "." ? 0 : static_cast<std::uint8_t>(std::stoi(cell)));
+      kept.walls.push_back(cell == "#");
+    }
+    kept.grid.width = width;
+    ++kept.grid.height;
+  }
+  return kept;
+}
+
+void NukaNukaLargeIslandsKept(benchmark::State& state) {
+  static const Kept kept[] = {ReadSpaced("wall-10x10-two-35s.txt")};
+  const Kept& k = kept[state.range(0)];
+  WallGridSolutions found;
+  for (auto _ : state) found = SolveWallGrid(k.grid, 2);
+  if (found.count != 1 || found.first != k.walls) state.SkipWithError("not the one solution");
+  CountSearch(state, found);
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 0)->Unit(benchmark::kMillisecond);
+
+// What each deduction before the SAT solver buys: the kept 100 x 100
+// problems and the largest published one with one rule left out (its bit:
+// 0 reach, 1 complete islands, 2 2x2, 3 counts, 4 one way out,
+// 5 bottlenecks, 6 trials), with all (7), and with none (8).
+void NukaNukaRuleLeftOut(benchmark::State& state) {
+  static const Kept kept[] = {ReadKept("wall-100x100-11.txt"), ReadKept("wall-100x100-13.txt")};
+  static const std::vector<WallGrid> janko = Janko();
+  const int bit = static_cast<int>(state.range(0));
+  const unsigned rules = bit == 8 ? 0u : bit == 7 ? kAllWallRules : kAllWallRules & ~(1u << bit);
+  const WallGrid& grid = state.range(1) < 2 ? kept[state.range(1)].grid : janko.back();
+  WallGridSolutions found;
+  for (auto _ : state) found = SolveWallGrid(grid, 2, nullptr, rules);
+  if (found.count != 1) state.SkipWithError("not one solution");
+  CountSearch(state, found);
+}
+BENCHMARK(NukaNukaRuleLeftOut)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zeb

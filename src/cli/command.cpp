@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/help_text.h"
-#include "formats/format.h"
+#include "format_kit/format.h"
 
 namespace zeb {
 namespace {

@@ -158,11 +158,13 @@ std::string Words(const std::vector<std::string>& words) {
   return joined;
 }
 
-// Every format name of both kinds (and the export targets), for --from and --to.
+// Every format name of every kind (and the export targets), for --from and --to.
 std::vector<std::string> FormatWords(bool withTargets) {
   std::set<std::string> names;
-  for (const auto& format : Formats<ZolmarProblem>()) names.insert(std::string(format.name));
-  for (const auto& format : Formats<NukaNukaProblem>()) names.insert(std::string(format.name));
+  for (const KindDescription* kind : AllKinds())
+    VisitProblemType(kind->kind, [&names](auto problem) {
+      for (const auto& format : Formats<decltype(problem)>()) names.insert(std::string(format.name));
+    });
   if (withTargets) {
     for (const ExportTarget& target : ExportTargets()) names.insert(std::string(target.name));
   }

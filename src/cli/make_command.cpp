@@ -2,7 +2,6 @@
 // (the slots after the last problem, and NAME-002 ... beside it when they
 // overflow) or written as a text in a public format.
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -14,6 +13,8 @@
 #include "formats/format_registry.h"
 #include "formats/problem_set.h"
 #include "kinds/kinds.h"
+#include "kinds/make/kinds_make.h"
+#include "make/make_words.h"
 #include "make/problem_maker.h"
 #include "make_runs/collection_making.h"
 #include "platform/file_operations.h"
@@ -24,35 +25,6 @@ namespace zeb {
 namespace {
 
 constexpr long kMostProblems = 1000000;
-
-template <typename Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-// "WxH" (also "W×H"), each side a number.
-bool ParseSize(const std::string& text, int& width, int& height) {
-  std::size_t at = text.find_first_of("xX");
-  std::size_t after = at + 1;
-  if (at == std::string::npos) {
-    at = text.find("\u00d7");
-    after = at + 2;
-  }
-  if (at == std::string::npos) return false;
-  const auto w = ParseNumber<int>(text.substr(0, at)), h = ParseNumber<int>(text.substr(after));
-  if (!w || !h) return false;
-  width = *w;
-  height = *h;
-  return true;
-}
-
-// The format of --text without --to: one problem a line for ZOLMAR, the
-// editors' board file for NukaNuka.
-std::string DefaultTextFormat(const ZolmarProblem&) { return "line"; }
-std::string DefaultTextFormat(const NukaNukaProblem&) { return "pzprv3"; }
 
 class MakeCommand : public Command {
  public:
@@ -85,14 +57,14 @@ class MakeCommand : public Command {
       for (const char* option : {"to", "encoding", "line-end"})
         if (options.Value(option)) return UsageFailure(streams, std::string("--") + option + " goes with --text");
 
-    MakeRequest request;
-    long count = 1;
-    std::uint64_t seed = 0;
-    if (const std::string error = ReadRequest(options, *kind, request, count, seed); !error.empty())
-      return UsageFailure(streams, error);
     return VisitProblemType(*kind, [&](auto problem) {
       using Problem = decltype(problem);
-      ProblemMaker maker(request, seed);
+      typename MakeTraits<Problem>::Options request;
+      long count = 1;
+      std::uint64_t seed = 0;
+      if (const std::string error = ReadRequest<Problem>(options, request, count, seed); !error.empty())
+        return UsageFailure(streams, error);
+      ProblemMaker<Problem> maker(request, seed);
       const std::string settings = ResolveSettingsPath(context.files, options);
       // The seed makes the same problems again: the last line names it.
       const std::string again = " (--seed " + std::to_string(seed) + ")";
@@ -103,55 +75,40 @@ class MakeCommand : public Command {
   }
 
  private:
-  // The request of the options; the usage error, or "".
-  static std::string ReadRequest(const CommandOptions& options, PuzzleKind kind, MakeRequest& request, long& count,
-                                 std::uint64_t& seed) {
-    request.kind = kind;
-    const bool zolmar = kind == kKindZolmar;
+  // The request of the options, the kind's own read by its maker; the usage
+  // error, or "".
+  template <class Problem>
+  static std::string ReadRequest(const CommandOptions& options, typename MakeTraits<Problem>::Options& request,
+                                 long& count, std::uint64_t& seed) {
     if (const auto text = options.Value("count")) {
-      const auto n = ParseNumber<long>(*text);
+      const auto n = WholeNumber<long>(*text);
       if (!n || *n < 1 || *n > kMostProblems) return "--count is a number from 1 to " + std::to_string(kMostProblems);
       count = *n;
     }
     if (const auto text = options.Value("seed")) {
-      const auto n = ParseNumber<std::uint64_t>(*text);
+      const auto n = WholeNumber<std::uint64_t>(*text);
       if (!n) return "--seed is a number from 0 to 18446744073709551615";
       seed = *n;
     } else {
       std::random_device device;
       seed = static_cast<std::uint64_t>(device()) << 32 | device();
     }
-    Symmetry symmetry = Symmetry::kNone;
+    MakeWords words;
     if (const auto text = options.Value("symmetry")) {
       const auto named = SymmetryNamed(*text);
       if (!named) return "--symmetry is none, rotational, mirror or diagonal";
-      symmetry = *named;
+      words.symmetry = *named;
     }
-    if (zolmar) {
-      if (options.Value("size")) return "--size is for --kind nukanuka (a ZOLMAR problem is 9\u00d79)";
-      request.zolmar.symmetry = symmetry;
-      request.zolmar.minimal = options.HasFlag("minimal");
-      if (const auto text = options.Value("givens")) {
-        const auto n = ParseNumber<int>(*text);
-        if (!n) return "--givens is a number";
-        request.zolmar.maxGivens = *n;
-      }
-    } else {
-      if (options.Value("givens")) return "--givens is for --kind zolmar";
-      if (options.HasFlag("minimal")) return "--minimal is for --kind zolmar";
-      const auto size = options.Value("size");
-      if (!size) return "--kind nukanuka needs --size WxH";
-      if (!ParseSize(*size, request.nukanuka.width, request.nukanuka.height)) return "--size is WxH, as 10x10";
-      request.nukanuka.symmetry = symmetry;
-    }
-    if (const std::string refusal = MakeRefusal(request); !refusal.empty()) return refusal;
-    return "";
+    words.value = [&options](std::string_view option) { return options.Value(option); };
+    words.flag = [&options](std::string_view option) { return options.HasFlag(option); };
+    if (const std::string error = MakeTraits<Problem>::ReadOptions(words, request); !error.empty()) return error;
+    return MakeTraits<Problem>::Refusal(request);
   }
 
   template <class Problem>
   int IntoCollections(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
                       const std::string& settings,
-                      const std::string& collection, ProblemMaker& maker, long count,
+                      const std::string& collection, ProblemMaker<Problem>& maker, long count,
                       const std::string& again) const {
     long made = 0;
     int first = 0;  // the first collection that took problems, from 1
@@ -198,9 +155,9 @@ class MakeCommand : public Command {
   template <class Problem>
   int IntoText(const RunContext& context, CommandStreams& streams, const CommandOptions& options,
                const std::string& settings,
-               ProblemMaker& maker, long count, const std::string& again) const {
+               ProblemMaker<Problem>& maker, long count, const std::string& again) const {
     const std::string& output = options.positional.front();
-    const std::string to = options.Value("to").value_or(DefaultTextFormat(Problem{}));
+    const std::string to = options.Value("to").value_or(std::string(FormatTable<Problem>::kMadeTextFormat));
     const Format<Problem>* format = FindFormat<Problem>(to);
     if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
     WriteOptions write;

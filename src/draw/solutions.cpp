@@ -15,7 +15,8 @@ const SolveBounds kPageSearch{std::chrono::seconds(60), nullptr};
 std::vector<std::uint8_t> Solve(const GridProblem& problem) {
   return VisitProblemType(problem.kind, [&](auto solved) -> std::vector<std::uint8_t> {
     using Problem = decltype(solved);
-    const SolveResult found = SolveTraits<Problem>::Solve(ProblemTraits<Problem>::FromGrid(problem), solved, kPageSearch);
+    const SolveResult found =
+        SolveTraits<Problem>::Solve(ProblemTraits<Problem>::FromGrid(problem), solved, kPageSearch);
     if (found.count == 0 || found.undecided) return {};
     return {solved.cells.begin(), solved.cells.end()};
   });
@@ -28,7 +29,8 @@ CheckResult CheckProblem(const GridProblem& problem, std::vector<std::uint8_t>& 
   solved.clear();
   return VisitProblemType(problem.kind, [&](auto found) {
     using Problem = decltype(found);
-    const CheckResult check = SolveTraits<Problem>::SolveAndCheck(ProblemTraits<Problem>::FromGrid(problem), found, bounds);
+    const CheckResult check =
+        SolveTraits<Problem>::SolveAndCheck(ProblemTraits<Problem>::FromGrid(problem), found, bounds);
     if (check.ok()) solved.assign(found.cells.begin(), found.cells.end());
     return check;
   });

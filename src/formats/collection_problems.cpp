@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "collection/collection_runs.h"
+#include "kinds/kinds.h"
 #include "platform/file_operations.h"
 
 namespace zeb {
@@ -18,13 +19,6 @@ RunResult ReadCollectionProblems(const RunContext& context, const std::string& s
   read.result.problems = ProblemTraits<Problem>::ForEach(collection, take);  // in memory: never fails
   return read.result;
 }
-
-template RunResult ReadCollectionProblems<ZolmarProblem>(
-    const RunContext&, const std::string&, const std::string&,
-    const std::function<void(const ZolmarProblem&, int)>&);
-template RunResult ReadCollectionProblems<NukaNukaProblem>(
-    const RunContext&, const std::string&, const std::string&,
-    const std::function<void(const NukaNukaProblem&, int)>&);
 
 template <class Problem>
 RunResult StoreProblems(const RunContext& context, const std::string& collectionPath,
@@ -61,17 +55,14 @@ PreparedCollection PrepareProblems(const RunContext& context, const std::string&
   }, name, leftovers);
 }
 
-template PreparedCollection PrepareProblems<ZolmarProblem>(const RunContext&, const std::string&,
-                                                          const std::string&,
-                                                          const ProblemSource<ZolmarProblem>&, OutputName, Leftovers);
-template PreparedCollection PrepareProblems<NukaNukaProblem>(const RunContext&, const std::string&,
-                                                            const std::string&,
-                                                            const ProblemSource<NukaNukaProblem>&, OutputName, Leftovers);
-template RunResult StoreProblems<ZolmarProblem>(const RunContext&, const std::string&,
-                                                const std::string&,
-                                                const ProblemSource<ZolmarProblem>&);
-template RunResult StoreProblems<NukaNukaProblem>(const RunContext&, const std::string&,
-                                                  const std::string&,
-                                                  const ProblemSource<NukaNukaProblem>&);
+#define ZEB_COLLECTION_PROBLEMS(Problem)                                                                      \
+  template RunResult ReadCollectionProblems<Problem>(const RunContext&, const std::string&, const std::string&,  \
+                                                     const std::function<void(const Problem&, int)>&);          \
+  template PreparedCollection PrepareProblems<Problem>(const RunContext&, const std::string&, const std::string&, \
+                                                       const ProblemSource<Problem>&, OutputName, Leftovers);    \
+  template RunResult StoreProblems<Problem>(const RunContext&, const std::string&, const std::string&,            \
+                                            const ProblemSource<Problem>&);
+ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_COLLECTION_PROBLEMS)
+#undef ZEB_COLLECTION_PROBLEMS
 
 }  // namespace zeb

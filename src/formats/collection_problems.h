@@ -6,12 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "nukanuka/nukanuka_traits.h"
 #include "collection/collection_runs.h"
+#include "collection/problem_traits.h"
 #include "collection/run_result.h"
 #include "platform/status.h"
 #include "settings/run_context.h"
-#include "zolmar/zolmar_traits.h"
 
 namespace zeb {
 
@@ -20,19 +19,6 @@ template <class Problem>
 int CollectionCapacity() {
   return ProblemTraits<Problem>::kCapacity;
 }
-
-// The record of `problem` as the collection stores it, and `count` empty
-// records of the kind (the problem only names the kind). false when a write
-// failed.
-bool WriteProblem(File& file, const ZolmarProblem& problem);
-bool WriteProblem(File& file, const NukaNukaProblem& problem);
-bool WriteEmptySlots(File& file, const ZolmarProblem&, int count);
-bool WriteEmptySlots(File& file, const NukaNukaProblem&, int count);
-
-// Every problem of the version-2 collection `collection`, with its slot: the
-// kind's own walk over them (ForEachZolmarProblem, ForEachNukaNukaProblem).
-int ForEachProblem(File& collection, const std::function<void(const ZolmarProblem&, int)>& take);
-int ForEachProblem(File& collection, const std::function<void(const NukaNukaProblem&, int)>& take);
 
 // Upgrades the collection at `collectionPath` (as a to-text run does) and hands
 // every problem in it to `take`, in slot order. A missing collection is a

@@ -3,18 +3,7 @@
 #include <cstdint>
 
 #include "formats/collection_problems.h"
-#include "formats/nukanuka_pzprv3_format.h"
-#include "formats/nukanuka_quoted_format.h"
-#include "formats/nukanuka_rows_format.h"
-#include "formats/nukanuka_url_format.h"
-#include "formats/nukanuka_zeb_format.h"
-#include "formats/zolmar_boxed_format.h"
-#include "formats/zolmar_csv_format.h"
-#include "formats/zolmar_line_format.h"
-#include "formats/zolmar_opensudoku_format.h"
-#include "formats/zolmar_rows_format.h"
-#include "formats/zolmar_url_format.h"
-#include "formats/zolmar_zeb_format.h"
+#include "kinds/kinds.h"
 #include "platform/file_system.h"
 
 namespace zeb {
@@ -87,50 +76,6 @@ Reading ReadWith(const Format<Problem>& format, const std::string& path, const R
 std::string Plural(int n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
 }  // namespace
-
-template <>
-const std::vector<Format<ZolmarProblem>>& Formats<ZolmarProblem>() {
-  static const std::vector<Format<ZolmarProblem>> formats = {
-      {"csv", "comma-separated, with or without a header of any names; the Puzzle or Quizzes column (else the first of "
-       "81 cells) is the puzzle, the Solution column (else the next of 81 cells) its solution", true,
-       MakeZolmarCsvReader, MakeZolmarCsvWriter, nullptr},
-      {"line", "one puzzle per line: 81 cells (. 0 - blank), text after them ignored; also HASH CELLS RATING, and "
-       "CELLS,SOLUTION", false,
-       MakeZolmarLineReader, MakeZolmarLineWriter, nullptr},
-      {"rows", "9 lines of 9 cells, spaced or in groups of three, blank lines between bands; other lines separate puzzles; "
-       "a full grid after a puzzle (blank lines between) or in [solution] is its solution", false,
-       MakeZolmarRowsReader, MakeZolmarRowsWriter, nullptr},
-      {"boxed", "rows with | between the boxes, ruled lines between the bands; a second grid is the solution",
-       true, MakeZolmarBoxedReader, MakeZolmarBoxedWriter, nullptr},
-      {"opensudoku", "XML <opensudoku> with one <game data=\"81 digits\"/> per puzzle", false,
-       MakeZolmarOpenSudokuReader, MakeZolmarOpenSudokuWriter, nullptr},
-      {"url", "one link per line: https://puzz.link/p?sudoku/9/9/BODY (any host, ?p=, v:/, a trailing /; & and # parts "
-       "ignored)", false, MakeZolmarUrlReader,
-       MakeZolmarUrlWriter, nullptr},
-      {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
-       MakeZolmarZebReader, MakeZolmarZebWriter, ZolmarTextFollowsOwnLayout},
-  };
-  return formats;
-}
-
-template <>
-const std::vector<Format<NukaNukaProblem>>& Formats<NukaNukaProblem>() {
-  static const std::vector<Format<NukaNukaProblem>> formats = {
-      {"pzprv3", "the editors' board file: pzprv3, nurikabe, rows, columns, the rows (also on one line with /)",
-       true, MakeNukaNukaPzprv3Reader, MakeNukaNukaPzprv3Writer, nullptr},
-      {"url", "one link per line: https://puzz.link/p?nurikabe/COLS/ROWS/BODY (any host, ?p=, v:/, a trailing /; & and # "
-       "parts ignored), or a pzprv3 board in a link", false, MakeNukaNukaUrlReader,
-       MakeNukaNukaUrlWriter, nullptr},
-      {"quoted", "one puzzle per line: \"NAME\",COLUMNS,ROWS,\"CLUES\",\"SOLUTION\"", true,
-       MakeNukaNukaQuotedReader, MakeNukaNukaQuotedWriter, nullptr},
-      {"rows", "one row per line, a character (A-Z a clue of 10-35, x X # a wall, a space a blank) or a spaced number per "
-       "cell; an optional COLS ROWS line; a second grid with walls, or [solution], is the solution",
-       true, MakeNukaNukaRowsReader, MakeNukaNukaRowsWriter, nullptr},
-      {kOwnFormatName, "this program's own text (Shift-JIS, CR LF, a * heading before each problem)", false,
-       MakeNukaNukaZebReader, MakeNukaNukaZebWriter, NukaNukaTextFollowsOwnLayout},
-  };
-  return formats;
-}
 
 template <class Problem>
 const Format<Problem>* FindFormat(std::string_view name) {
@@ -274,8 +219,7 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
   template std::string FormatNames<Problem>();                                                       \
   template Detection<Problem> DetectFormat<Problem>(const std::string&, const ReadContext&, bool);    \
   template OpenedText<Problem> OpenText<Problem>(const std::string&, std::string_view, const ReadContext&);
-ZEB_FORMAT_REGISTRY(ZolmarProblem)
-ZEB_FORMAT_REGISTRY(NukaNukaProblem)
+ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_FORMAT_REGISTRY)
 #undef ZEB_FORMAT_REGISTRY
 
 }  // namespace zeb

@@ -1,6 +1,6 @@
 #pragma once
-// Every format of each kind, in the order `zebconv formats` lists them (the
-// own layout `zeb` last), and how a text is matched to one of them.
+// Finding a kind's format (FormatTable, format_kit/format.h) by its name, and
+// how a text is matched to one of them.
 
 #include <memory>
 #include <string>
@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "collection/run_result.h"
-#include "formats/format.h"
-#include "nukanuka/nukanuka_problem.h"
-#include "zolmar/zolmar_problem.h"
+#include "format_kit/format.h"
+#include "kinds/formats/kinds_formats.h"
 
 namespace zeb {
-
-inline constexpr std::string_view kOwnFormatName = "zeb";
-
-template <class Problem>
-const std::vector<Format<Problem>>& Formats();
 
 // nullptr when the kind has no format of that name.
 template <class Problem>

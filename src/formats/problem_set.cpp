@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "kinds/kinds.h"
 #include "platform/file_operations.h"
 #include "platform/paths.h"
 
@@ -367,11 +368,11 @@ ProblemSetResult InstallProblemSet(const RunContext& context, const std::string&
   return set;
 }
 
-template ProblemSetResult InstallProblemSet<ZolmarProblem>(
-    const RunContext&, const std::string&, const std::function<std::string()>&,
-    const ProblemSource<ZolmarProblem>&, const std::function<std::string(const std::string&)>&);
-template ProblemSetResult InstallProblemSet<NukaNukaProblem>(
-    const RunContext&, const std::string&, const std::function<std::string()>&,
-    const ProblemSource<NukaNukaProblem>&, const std::function<std::string(const std::string&)>&);
+#define ZEB_INSTALL_PROBLEM_SET(Problem)                                                                \
+  template ProblemSetResult InstallProblemSet<Problem>(                                                 \
+      const RunContext&, const std::string&, const std::function<std::string()>&, const ProblemSource<Problem>&, \
+      const std::function<std::string(const std::string&)>&);
+ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_INSTALL_PROBLEM_SET)
+#undef ZEB_INSTALL_PROBLEM_SET
 
 }  // namespace zeb

@@ -77,15 +77,12 @@ ProblemSetResult ConvertInFormat(const RunContext& run, const std::string& colle
       });
 }
 
-template std::optional<PublicReading> PublicReadingOf<ZolmarProblem>(
-    const RunContext&, const std::string&, const std::string&, const std::function<bool(const ZolmarProblem&)>&);
-template std::optional<PublicReading> PublicReadingOf<NukaNukaProblem>(
-    const RunContext&, const std::string&, const std::string&, const std::function<bool(const NukaNukaProblem&)>&);
-template ProblemSetResult ConvertInFormat<ZolmarProblem>(const RunContext&, const std::string&,
-                                                  const std::string&, const std::string&,
-                                                  const std::string&);
-template ProblemSetResult ConvertInFormat<NukaNukaProblem>(const RunContext&, const std::string&,
-                                                    const std::string&, const std::string&,
-                                                    const std::string&);
+#define ZEB_PUBLIC_READING(Problem)                                                                  \
+  template std::optional<PublicReading> PublicReadingOf<Problem>(                                  \
+      const RunContext&, const std::string&, const std::string&, const std::function<bool(const Problem&)>&); \
+  template ProblemSetResult ConvertInFormat<Problem>(const RunContext&, const std::string&, const std::string&, \
+                                                     const std::string&, const std::string&);
+ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_PUBLIC_READING)
+#undef ZEB_PUBLIC_READING
 
 }  // namespace zeb

@@ -48,9 +48,10 @@ TextProblem<Problem> ReadProblemFromText(const RunContext& run, std::string_view
   return result;
 }
 
-template TextProblem<ZolmarProblem> ReadProblemFromText<ZolmarProblem>(const RunContext&, std::string_view,
-                                                                       const std::string&, const std::string&);
-template TextProblem<NukaNukaProblem> ReadProblemFromText<NukaNukaProblem>(const RunContext&, std::string_view,
-                                                                           const std::string&, const std::string&);
+#define ZEB_TEXT_PROBLEM(Problem)                                                                      \
+  template TextProblem<Problem> ReadProblemFromText<Problem>(const RunContext&, std::string_view,           \
+                                                             const std::string&, const std::string&);
+ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_TEXT_PROBLEM)
+#undef ZEB_TEXT_PROBLEM
 
 }  // namespace zeb

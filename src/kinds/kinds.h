@@ -27,6 +27,11 @@ decltype(auto) VisitProblemType(PuzzleKind kind, Visit&& visit) {
   return visit(NukaNukaProblem{});
 }
 
+// X(Problem) for every kind's problem type, for the explicit instantiations
+// of the code written once over it (a kind added to VisitProblemType is added
+// here).
+#define ZEB_FOR_EACH_PROBLEM_TYPE(X) X(ZolmarProblem) X(NukaNukaProblem)
+
 // The kind whose --kind word is `name`, or nullptr.
 const KindDescription* FindKindNamed(std::string_view name);
 

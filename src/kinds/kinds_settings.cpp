@@ -9,7 +9,8 @@ namespace zeb {
 std::span<const SettingKey> AllSettings() {
   static const std::vector<SettingKey> keys = [] {
     std::vector<SettingKey> all{setting::kSystemSame};
-    for (const KindDescription* kind : AllKinds()) all.insert(all.end(), kind->settingKeys.begin(), kind->settingKeys.end());
+    for (const KindDescription* kind : AllKinds())
+      all.insert(all.end(), kind->settingKeys.begin(), kind->settingKeys.end());
     return all;
   }();
   return keys;

@@ -17,6 +17,11 @@ std::optional<Symmetry> SymmetryNamed(std::string_view name) {
 
 std::string_view SymmetryName(Symmetry symmetry) { return kNames[static_cast<std::size_t>(symmetry)]; }
 
+std::string WithSymmetry(Symmetry symmetry) {
+  if (symmetry == Symmetry::kNone) return "";
+  return " with " + std::string(SymmetryName(symmetry)) + " symmetry";
+}
+
 bool SymmetryFits(Symmetry symmetry, int width, int height) {
   return symmetry != Symmetry::kDiagonal || width == height;
 }

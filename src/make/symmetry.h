@@ -4,6 +4,7 @@
 // diagonal), so the clues come in pairs and in cells that map onto themselves.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zeb {
@@ -18,6 +19,9 @@ enum class Symmetry {
 // The --symmetry word: "none", "rotational", "mirror", "diagonal".
 std::optional<Symmetry> SymmetryNamed(std::string_view name);
 std::string_view SymmetryName(Symmetry symmetry);
+
+// " with rotational symmetry", or "" for kNone: the words of a message.
+std::string WithSymmetry(Symmetry symmetry);
 
 // Whether a grid of `width` x `height` cells can have the symmetry.
 bool SymmetryFits(Symmetry symmetry, int width, int height);

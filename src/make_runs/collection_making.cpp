@@ -6,9 +6,8 @@
 #include "collection/collection_install.h"
 #include "collection/collection_runs.h"
 #include "formats/collection_problems.h"
-#include "nukanuka/nukanuka_traits.h"
+#include "kinds/kinds.h"
 #include "platform/file_operations.h"
-#include "zolmar/zolmar_traits.h"
 
 namespace zeb {
 
@@ -67,11 +66,10 @@ AddedProblems AddAfterLastProblem(const RunContext& context, const KindDescripti
   return added;
 }
 
-template AddedProblems AddAfterLastProblem<ZolmarProblem>(const RunContext&, const KindDescription&,
-                                                          const std::string&, const std::string&,
-                                                          const MakeBatch<ZolmarProblem>&, OutputName);
-template AddedProblems AddAfterLastProblem<NukaNukaProblem>(const RunContext&, const KindDescription&,
-                                                            const std::string&, const std::string&,
-                                                            const MakeBatch<NukaNukaProblem>&, OutputName);
+#define ZEB_ADD_AFTER_LAST_PROBLEM(Problem)                                                               \
+  template AddedProblems AddAfterLastProblem<Problem>(const RunContext&, const KindDescription&, const std::string&, \
+                                                      const std::string&, const MakeBatch<Problem>&, OutputName);
+ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_ADD_AFTER_LAST_PROBLEM)
+#undef ZEB_ADD_AFTER_LAST_PROBLEM
 
 }  // namespace zeb

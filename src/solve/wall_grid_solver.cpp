@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "solve/grid_neighbours.h"
+#include "solve/wall_grid_deductions.h"
 
 namespace zeb {
 namespace {
@@ -57,8 +58,8 @@ class StopAsked : public CaDiCaL::Terminator {
 
 class WallGridEncoding {
  public:
-  explicit WallGridEncoding(const WallGrid& grid)
-      : grid_(grid), cells_(grid.width * grid.height), vars_(cells_), labels_(cells_) {
+  WallGridEncoding(const WallGrid& grid, unsigned rules)
+      : grid_(grid), rules_(rules), cells_(grid.width * grid.height), vars_(cells_), labels_(cells_) {
     sat_.set("quiet", 1);  // the library would talk on standard output
   }
 
@@ -115,7 +116,9 @@ class WallGridEncoding {
   int CutWalls(const std::vector<std::uint8_t>& walls);
 
   const WallGrid& grid_;
+  const unsigned rules_;  // the deductions made before the encoding
   const int cells_;
+  WallGridFacts facts_;
   int vars_;
   CaDiCaL::Solver sat_;
   std::vector<int> numberCells_;            // the cell of each number
@@ -128,47 +131,16 @@ class WallGridEncoding {
   std::vector<int> queue_;
 };
 
-// The cells each island can reach: within its number of steps, never onto a
-// cell beside another number (the islands would touch). false when no
-// solution can exist: the numbers need more cells than there are, or two
-// numbers touch.
+// The cells each island can reach, and what the numbers settle, from the
+// deductions (see wall_grid_deductions.h); false when they find no solution.
 bool WallGridEncoding::FindReach() {
-  long total = 0;
-  for (int cell = 0; cell < cells_; ++cell) {
-    if (!grid_.clues[cell]) continue;
-    numberCells_.push_back(cell);
-    total += grid_.clues[cell];
-    bool touches = false;
-    ForNeighbours(cell, [&](int n) { touches = touches || grid_.clues[n]; });
-    if (touches) return false;
-  }
-  if (total > cells_) return false;
-  walls_ = static_cast<int>(cells_ - total);
-
-  std::vector<int> owner(cells_, -1);  // the number beside a cell, -2 beside several
+  facts_ = DeduceWallGrid(grid_, rules_);
+  if (facts_.impossible) return false;
+  numberCells_ = facts_.numberCells;
+  walls_ = facts_.walls;
   for (int island = 0; island < static_cast<int>(numberCells_.size()); ++island)
-    ForNeighbours(numberCells_[island], [&](int n) { owner[n] = owner[n] == -1 ? island : -2; });
-
-  std::vector<int> depth(cells_, -1);
-  for (int island = 0; island < static_cast<int>(numberCells_.size()); ++island) {
-    const int start = numberCells_[island];
-    const int size = grid_.clues[start];
-    queue_.assign(1, start);
-    depth[start] = 0;
-    for (std::size_t head = 0; head < queue_.size(); ++head) {
-      const int cell = queue_[head];
-      if (depth[cell] + 1 >= size) continue;
-      ForNeighbours(cell, [&](int n) {
-        if (depth[n] >= 0 || grid_.clues[n] || (owner[n] != -1 && owner[n] != island)) return;
-        depth[n] = depth[cell] + 1;
-        queue_.push_back(n);
-      });
-    }
-    for (int cell : queue_) {
-      labels_[cell].push_back(Label{island, NewVar(), depth[cell], 0});
-      depth[cell] = -1;
-    }
-  }
+    for (std::size_t k = 0; k < facts_.reach[island].size(); ++k)
+      labels_[facts_.reach[island][k]].push_back(Label{island, NewVar(), facts_.depth[island][k], 0});
   return true;
 }
 
@@ -223,10 +195,9 @@ void WallGridEncoding::EncodeCount(const std::vector<int>& vars, int count) {
 void WallGridEncoding::EncodeCells() {
   for (int cell = 0; cell < cells_; ++cell) {
     const std::vector<Label>& labels = labels_[cell];
-    if (grid_.clues[cell]) {
-      Clause({-Wall(cell)});
-      Clause({labels.front().var});
-    }
+    if (facts_.state[cell] != WallGridFacts::kUnknown)
+      Clause({facts_.state[cell] == WallGridFacts::kWall ? Wall(cell) : -Wall(cell)});
+    if (facts_.island[cell] >= 0) Clause({LabelVar(cell, facts_.island[cell])});
     // Open exactly when in an island, and in one island only.
     std::vector<int> open{Wall(cell)};
     for (const Label& label : labels) {
@@ -329,7 +300,7 @@ void WallGridEncoding::EncodeWallDistances() {
   // solver, which needs a variable per cell to say so).
   int root = -1;
   for (int cell = 0; cell < cells_ && root < 0; ++cell)
-    if (!grid_.clues[cell] && labels_[cell].empty()) root = cell;
+    if (facts_.state[cell] == WallGridFacts::kWall || (!grid_.clues[cell] && labels_[cell].empty())) root = cell;
   // before[c]: some wall lies before cell c (in cell order).
   std::vector<int> before(cells_ + 1, 0);
   if (root < 0) {
@@ -371,19 +342,28 @@ void WallGridEncoding::EncodeWallDistances() {
 bool WallGridEncoding::Encode() {
   if (!FindReach()) return false;
   NumberDistances();
+  // Each island counts the cells it may still take, beyond those it has.
   std::vector<std::vector<int>> members(numberCells_.size());
+  std::vector<int> counts(numberCells_.size());
+  for (std::size_t island = 0; island < members.size(); ++island) counts[island] = grid_.clues[numberCells_[island]];
   for (int cell = 0; cell < cells_; ++cell)
-    for (const Label& label : labels_[cell]) members[label.island].push_back(label.var);
+    for (const Label& label : labels_[cell]) {
+      if (facts_.island[cell] == label.island) {
+        --counts[label.island];
+      } else {
+        members[label.island].push_back(label.var);
+      }
+    }
   // The solver sizes its tables for every variable once, instead of doubling
   // them as variables come (measured: a tenth less memory on 100 x 100).
   long vars = vars_;
   for (std::size_t island = 0; island < members.size(); ++island)
-    vars += CounterVars(static_cast<long>(members[island].size()), grid_.clues[numberCells_[island]]);
+    vars += CounterVars(static_cast<long>(members[island].size()), counts[island]);
   if (vars < (1L << 30)) sat_.reserve(static_cast<int>(vars));
   EncodeCells();
   EncodeDistances();
   for (std::size_t island = 0; island < members.size(); ++island)
-    EncodeCount(members[island], grid_.clues[numberCells_[island]]);
+    EncodeCount(members[island], counts[island]);
   return true;
 }
 
@@ -488,6 +468,7 @@ bool WallGridEncoding::CutModel(std::vector<std::uint8_t>& walls, WallGridSoluti
 WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
   WallGridSolutions result;
   if (cells_ == 0 || !Encode()) return result;
+  result.deduced = facts_.Settled();
   std::optional<StopAsked> asked;
   if (stop) {
     asked.emplace(*stop);
@@ -526,7 +507,11 @@ WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
 WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit) { return SolveWallGrid(grid, limit, nullptr); }
 
 WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit, const SearchStop* stop) {
-  WallGridEncoding encoding(grid);
+  return SolveWallGrid(grid, limit, stop, kAllWallRules);
+}
+
+WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit, const SearchStop* stop, unsigned rules) {
+  WallGridEncoding encoding(grid, rules);
   return encoding.Solve(limit, stop);
 }
 

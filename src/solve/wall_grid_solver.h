@@ -23,6 +23,7 @@ struct WallGridSolutions {
   std::vector<std::uint8_t> second;   // when count >= 2
   // What finding them took: the SAT solver's runs, and the clauses added
   // after a model whose islands or walls were not joined.
+  int deduced = 0;  // cells without a number that the deductions settled before the SAT solver
   int satCalls = 0;
   int islandCuts = 0;
   int wallCuts = 0;
@@ -33,5 +34,8 @@ struct WallGridSolutions {
 WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit);
 // The same, ending early when `stop` (when not null) is reached.
 WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit, const SearchStop* stop);
+// The same with only some of the deductions made before the SAT solver
+// (WallGridRule bits of wall_grid_deductions.h), for measuring what each buys.
+WallGridSolutions SolveWallGrid(const WallGrid& grid, int limit, const SearchStop* stop, unsigned rules);
 
 }  // namespace zeb

@@ -34,6 +34,7 @@
 #include <thread>
 
 #include "kinds/kinds.h"
+#include "kinds/make/kinds_make.h"
 #include "make/problem_maker.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
@@ -564,11 +565,22 @@ bool CollectionWindow::MakeProblem() {
     tell(SlotTitle(slot).toStdString() + "には問題があります。新しい問題は空きの番号に作ります。");
     return false;
   }
-  MakeRequest request;
-  request.kind = editor_->keeper().format().kind;
-  request.nukanuka.width = width_->value();
-  request.nukanuka.height = height_->value();
-  if (const std::string refusal = MakeRefusal(request); !refusal.empty()) {
+  // The kind's maker for the board's size, and what it makes as a record.
+  std::string refusal;
+  std::function<MakeOutcome(const std::atomic<bool>& cancel, Bytes& record)> make;
+  VisitProblemType(editor_->keeper().format().kind, [&](auto problem) {
+    using Problem = decltype(problem);
+    const auto options = MakeTraits<Problem>::OptionsForBoard(width_->value(), height_->value());
+    refusal = MakeTraits<Problem>::Refusal(options);
+    make = [options](const std::atomic<bool>& cancel, Bytes& record) {
+      ProblemMaker<Problem> made(options, std::random_device{}());
+      Problem problem;
+      const MakeOutcome outcome = made.Next(problem, &cancel);
+      record = RecordOf(problem);
+      return outcome;
+    };
+  });
+  if (!refusal.empty()) {
     tell("この大きさの問題は作れません(" + refusal + ")。");
     return false;
   }
@@ -577,11 +589,7 @@ bool CollectionWindow::MakeProblem() {
   MakeOutcome outcome = MakeOutcome::kCancelled;
   Bytes record;
   std::thread maker([&] {
-    ProblemMaker made(request, std::random_device{}());
-    VisitProblemType(request.kind, [&](auto problem) {
-      outcome = made.Next(problem, &cancel);
-      record = RecordOf(problem);
-    });
+    outcome = make(cancel, record);
     done = true;
   });
   QProgressDialog progress(QCoreApplication::translate("CollectionWindow", "%1に新しい問題を作っています…").arg(SlotTitle(slot)), QCoreApplication::translate("CollectionWindow", "中止"), 0, 0,

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <string>
 #include <thread>
@@ -21,20 +22,35 @@
 namespace zeb::test {
 namespace {
 
-// A version-2 NukaNuka collection of one 100x100 problem with a 99 at each
-// of `clues` (row, column).
-Bytes LargeBoard(const std::vector<std::pair<int, int>>& clues) {
+struct Clue {
+  int row, column, number;
+};
+
+// A version-2 NukaNuka collection of one problem of `side` x `side` cells
+// with `clues`.
+Bytes Board(int side, const std::vector<Clue>& clues) {
   Bytes file = {'n', 'u', 'k', 'a', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  file.insert(file.end(), {1, 0, 100, 100});
+  file.insert(file.end(), {1, 0, static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(side)});
   const std::size_t cells = file.size();
-  file.resize(cells + 10000, 0);
-  for (const auto& [row, column] : clues) file[cells + static_cast<std::size_t>(row * 100 + column)] = 99;
+  file.resize(cells + static_cast<std::size_t>(side * side), 0);
+  for (const Clue& clue : clues)
+    file[cells + static_cast<std::size_t>(clue.row * side + clue.column)] = static_cast<std::uint8_t>(clue.number);
   for (int slot = 1; slot < 50; ++slot) file.insert(file.end(), {0, 0, 0, 0});
   return file;
 }
 
-// One 99 in the middle: its search runs for minutes.
-Bytes SlowBoard() { return LargeBoard({{50, 50}}); }
+// A 100x100 problem with a 99 at each of `clues` (row, column).
+Bytes LargeBoard(const std::vector<std::pair<int, int>>& clues) {
+  std::vector<Clue> numbers;
+  for (const auto& [row, column] : clues) numbers.push_back({row, column, 99});
+  return Board(100, numbers);
+}
+
+// Two islands that take most of a 16x16 board: nothing is settled before the
+// SAT solver, whose search then runs for minutes (undecided after 28 s of
+// CPU here). (One 99 on 100x100 did that once; the deductions now find at
+// once that it has no solution.)
+Bytes SlowBoard() { return Board(16, {{6, 5, 98}, {10, 10, 93}}); }
 
 // 99s ten cells apart over the whole board: its search would take gigabytes.
 Bytes GreedyBoard() {

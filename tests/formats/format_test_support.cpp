@@ -1,6 +1,6 @@
 #include "format_test_support.h"
 
-#include "formats/nukanuka_grid.h"
+#include "nukanuka/formats/nukanuka_grid.h"
 #include "platform/file_system.h"
 #include "test_context.h"
 

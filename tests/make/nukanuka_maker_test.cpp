@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "make/nukanuka_maker.h"
+#include "nukanuka/make/nukanuka_maker.h"
 #include "make/problem_maker.h"
-#include "nukanuka/nukanuka_description.h"
+#include "nukanuka/make/nukanuka_make_traits.h"
 
 namespace zeb {
 namespace {
@@ -102,10 +102,7 @@ TEST(NukaNukaMaker, GivesUpOnAGridWithNoSymmetricSolutionAndStopsWhenCancelled) 
 }
 
 TEST(ProblemMaker, GivesNukaNukaProblemsAsPresentRecords) {
-  MakeRequest request;
-  request.kind = kKindNukaNuka;
-  request.nukanuka = {7, 5, Symmetry::kNone};
-  ProblemMaker maker(request, 3);
+  ProblemMaker<NukaNukaProblem> maker(NukaNukaMakeOptions{7, 5, Symmetry::kNone}, 3);
   NukaNukaProblem problem;
   ASSERT_EQ(maker.Next(problem), MakeOutcome::kMade);
   EXPECT_EQ(problem.presence, 1);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "make/problem_maker.h"
-#include "make/zolmar_maker.h"
-#include "zolmar/zolmar_description.h"
+#include "zolmar/make/zolmar_maker.h"
+#include "zolmar/make/zolmar_make_traits.h"
 
 namespace zeb {
 namespace {
@@ -135,9 +135,7 @@ TEST(ZolmarMaker, RefusesMostGivensThatNoProblemCanHave) {
 }
 
 TEST(ProblemMaker, GivesZolmarProblemsAsTheTextReaderStoresThem) {
-  MakeRequest request;
-  request.kind = kKindZolmar;
-  ProblemMaker maker(request, 3);
+  ProblemMaker<ZolmarProblem> maker(ZolmarMakeOptions{}, 3);
   ZolmarProblem problem;
   ASSERT_EQ(maker.Next(problem), MakeOutcome::kMade);
   EXPECT_EQ(problem.status, ZOL_STATUS_FROM_TEXT);

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "kinds/kinds.h"
 #include "settings/settings.h"
 #include "test_files.h"
 #include "ui/help_window.h"

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "collection/run_result.h"
+#include "kinds/kinds.h"
 #include "platform/shift_jis.h"
 #include "ui/command_messages.h"
 #include "ui/failure_messages.h"

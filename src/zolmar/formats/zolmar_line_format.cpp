@@ -1,0 +1,131 @@
+#include "zolmar/formats/zolmar_line_format.h"
+
+#include "format_kit/line_format_reader.h"
+#include "format_kit/text_output.h"
+#include "zolmar/formats/zolmar_grid.h"
+
+namespace zeb {
+namespace {
+
+// The bytes that can begin a puzzle line, as a table, so that the many other
+// lines of a large text are passed over at the cost of one look-up.
+constexpr std::array<bool, 256> kCellBytes = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view("123456789.0-*_x")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+bool IsCellByte(char c) { return kCellBytes[static_cast<unsigned char>(c)]; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsFieldEnd(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// The number of cell bytes at the start of `text`, counted up to 82.
+std::size_t CellRun(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && n <= kZolmarCells && IsCellByte(text[n])) ++n;
+  return n;
+}
+
+// A field of exactly 81 cells, ended by the line's end or a blank or comma.
+bool IsCellField(std::string_view text) {
+  return CellRun(text) == kZolmarCells && (text.size() == kZolmarCells || IsFieldEnd(text[kZolmarCells]));
+}
+
+// What ZolmarCellOf says of each byte, looked up once: a text of many
+// puzzles asks it for every cell.
+const std::array<std::uint8_t, 256>& CellDigits() {
+  static const std::array<std::uint8_t, 256> table = [] {
+    std::array<std::uint8_t, 256> digits{};
+    for (int c = 0; c < 256; ++c) digits[c] = static_cast<std::uint8_t>(ZolmarCellOf(static_cast<char>(c)));
+    return digits;
+  }();
+  return table;
+}
+
+void ReadCells(std::string_view text, ZolmarDigits& digits) {
+  const std::array<std::uint8_t, 256>& cells = CellDigits();
+  for (int i = 0; i < kZolmarCells; ++i) digits[i] = cells[static_cast<unsigned char>(text[i])];
+}
+
+class LineReader : public LineFormatReader<ZolmarProblem> {
+ public:
+  using LineFormatReader::LineFormatReader;
+
+  bool Next(ZolmarProblem& problem) override {
+    std::string_view line;
+    while (NextLine(line)) {
+      std::string cause;
+      const std::size_t at = PuzzleField(line, cause);
+      if (at == std::string_view::npos) {
+        if (!cause.empty()) Report(lineNumber(), cause);
+        continue;
+      }
+      ZolmarDigits digits;
+      ReadCells(line.substr(at), digits);
+      const std::string_view rest = line.substr(at + kZolmarCells);
+      if (rest.size() > kZolmarCells && rest[0] == ',' && IsCellField(rest.substr(1))) {
+        // "<puzzle>,<solution>": a problem complete on its own line.
+        ZolmarProblem own = ZolmarProblemOf(digits);
+        ZolmarDigits solution;
+        ReadCells(rest.substr(1), solution);
+        if (!AddZolmarSolution(own, solution)) {
+          Report(lineNumber(), "the solution is no complete grid that agrees with the puzzle");
+          continue;
+        }
+        problem = own;
+        return true;
+      }
+      problem = ZolmarProblemOf(digits);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  // Where the 81 cells of the puzzle begin: at the start of the line, or, in
+  // "<hash> <81 cells> <rating>", as the second field. npos for a line
+  // without a puzzle, with `cause` when the line looked like one.
+  static std::size_t PuzzleField(std::string_view line, std::string& cause) {
+    if (line.empty()) return std::string_view::npos;
+    const std::size_t n = CellRun(line);
+    if (n == kZolmarCells) return 0;
+    // A second field of 81 cells needs at least a byte and a blank before it:
+    // the many shorter lines of a text are not searched for one at all.
+    if (line.size() > kZolmarCells + 1) {
+      // A plain loop, not find_first_of, which looks for each byte's blank
+      // with a call of its own.
+      std::size_t blank = 0;
+      while (blank < line.size() && !IsBlank(line[blank])) ++blank;
+      if (blank > 0) {
+        std::size_t second = blank;
+        while (second < line.size() && IsBlank(line[second])) ++second;
+        if (second < line.size() && IsCellField(line.substr(second))) return second;
+      }
+    }
+    // Lines that begin with no cell are headings or comments.
+    if (n == 0) return std::string_view::npos;
+    cause = n > kZolmarCells ? "a line of more than 81 cells" : "a line of " + std::to_string(n) + " cells, 81 wanted";
+    return std::string_view::npos;
+  }
+};
+
+class LineWriter : public LineFormatWriter<ZolmarProblem> {
+ public:
+  using LineFormatWriter::LineFormatWriter;
+
+ protected:
+  void PutProblem(const ZolmarProblem& problem) override { out_.Line(ZolmarGivens(problem, '.')); }
+};
+
+}  // namespace
+
+std::unique_ptr<FormatReader<ZolmarProblem>> MakeZolmarLineReader(std::unique_ptr<File> text,
+                                                                  const ReadContext& context) {
+  return std::make_unique<LineReader>(std::move(text), context);
+}
+
+std::unique_ptr<FormatWriter<ZolmarProblem>> MakeZolmarLineWriter(File& out, const WriteOptions& options) {
+  return std::make_unique<LineWriter>(out, options);
+}
+
+}  // namespace zeb

@@ -1,0 +1,18 @@
+#pragma once
+// ZOLMAR `zeb`: This system's own layout, read and written by its own reader and writer.
+
+#include <memory>
+
+#include "format_kit/format.h"
+#include "zolmar/zolmar_problem.h"
+
+namespace zeb {
+
+std::unique_ptr<FormatReader<ZolmarProblem>> MakeZolmarZebReader(std::unique_ptr<File> text,
+                                                             const ReadContext& context);
+std::unique_ptr<FormatWriter<ZolmarProblem>> MakeZolmarZebWriter(File& out, const WriteOptions& options);
+
+// Whether `text` (open at its start) is in the own layout as the writer makes it.
+bool ZolmarTextFollowsOwnLayout(File& text, const ReadContext& context);
+
+}  // namespace zeb

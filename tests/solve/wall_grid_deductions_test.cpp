@@ -1,0 +1,291 @@
+// The deductions made before the SAT solver: each rule on a board that
+// shows it, and every rule (alone, all together, all but one) against every
+// solution of small boards found by trying each way of walling their cells,
+// and against the published problems' solutions. A deduction that is wrong
+// in a single solution would make the solver lose it, or call a problem with
+// several solutions unique.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solve/grid_neighbours.h"
+#include "solve/wall_grid_deductions.h"
+#include "solve/wall_grid_solver.h"
+#include "test_files.h"
+
+namespace zeb {
+namespace {
+
+// Rows of text: digits are numbers ('b' 11), '-' blank.
+WallGrid Board(const std::vector<std::string>& rows) {
+  WallGrid grid{static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), {}};
+  for (const std::string& row : rows)
+    for (char c : row) grid.clues.push_back(c == '-' ? 0 : c == 'b' ? 11 : static_cast<std::uint8_t>(c - '0'));
+  return grid;
+}
+
+// The facts as rows: numbers as given, '#' wall, 'a', 'b', ... an open cell
+// of the first, second, ... number's island, 'o' open in an island not
+// known, '-' not settled; "impossible" when the rules find no solution.
+std::vector<std::string> Shown(const std::vector<std::string>& rows, const WallGridFacts& facts) {
+  if (facts.impossible) return {"impossible"};
+  std::vector<std::string> shown = rows;
+  const int width = static_cast<int>(rows.front().size());
+  for (std::size_t cell = 0; cell < facts.state.size(); ++cell) {
+    char& c = shown[cell / width][cell % width];
+    if (c != '-') continue;
+    if (facts.state[cell] == WallGridFacts::kWall) {
+      c = '#';
+    } else if (facts.state[cell] == WallGridFacts::kOpen) {
+      c = facts.island[cell] >= 0 ? static_cast<char>('a' + facts.island[cell]) : 'o';
+    }
+  }
+  return shown;
+}
+
+TEST(WallGridDeductions, EachRuleSettlesTheCellsItShould) {
+  const struct {
+    const char* name;
+    unsigned rules;
+    std::vector<std::string> rows, settled;
+  } cases[] = {
+      {"ones reach nothing: every other cell is a wall", kWallRuleReach, {"--1--", "-1-1-", "-----"},
+       {"##1##", "#1#1#", "#####"}},
+      {"a two reaches one step", kWallRuleReach, {"2--", "---"}, {"2-#", "-##"}},
+      {"a cell beside two numbers", kWallRuleReach, {"1-2-", "----"}, {"1#2-", "##-#"}},
+      {"around a complete island", kWallRuleCompleteIsland, {"1--1-", "--1--", "1---1"},
+       {"1##1#", "##1##", "1###1"}},
+      {"three walls of a square: the fourth is open", kWallRuleReach | kWallRuleTwoByTwo, {"2--", "---"},
+       {"2a#", "###"}},
+      {"no walls left: all open", kWallRuleCount, {"4-", "--"}, {"4a", "aa"}},
+      {"no island cells left: all walls", kWallRuleCount, {"1--"}, {"1##"}},
+      {"an island's one way out", kWallRuleOneWayOut, {"1-2--", "-----", "2-2-1", "-----"},
+       {"1-2b-", "-----", "2-2-1", "c-d--"}},
+      {"a wall group's one way out", kWallRuleReach | kWallRuleOneWayOut, {"-3-1", "----"}, {"a3#1", "a###"}},
+      {"an island that needs every cell", kWallRuleBottleneck, {"---8", "----"}, {"aaa8", "aaaa"}},
+      {"an island's neck", kWallRuleBottleneck, {"--4", "2--", "---", "---"}, {"--4", "2-a", "--a", "---"}},
+      {"without trials", kAllWallRules & ~kWallRuleTrial, {"---1-", "-6---", "-----", "--4--"},
+       {"--#1#", "-6-##", "-----", "--4--"}},
+      {"trials: each way that leaves no solution ruled out", kAllWallRules, {"---1-", "-6---", "-----", "--4--"},
+       {"bb#1#", "b6###", "b##c#", "b#4cc"}},
+      {"all together", kAllWallRules, {"--4", "2--", "---", "---"}, {"##4", "2#a", "b#a", "##a"}},
+      {"numbers side by side", kAllWallRules, {"12", "--"}, {"impossible"}},
+      {"more island cells than the grid", 0, {"5-", "--"}, {"impossible"}},
+      {"a square without numbers", kWallRuleReach | kWallRuleTwoByTwo, {"--", "--"}, {"impossible"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Shown(c.rows, DeduceWallGrid(Board(c.rows), c.rules)), c.settled);
+  }
+}
+
+// Every solution of a board of at most 16 cells, by trying every way of
+// walling them: a bit per cell, set for a wall.
+class SmallBoard {
+ public:
+  explicit SmallBoard(const WallGrid& grid) : grid_(grid), cells_(grid.width * grid.height) {}
+
+  std::vector<unsigned> Solutions() const {
+    std::vector<unsigned> found;
+    for (unsigned walls = 0; walls < (1u << cells_); ++walls)
+      if (Keeps(walls)) found.push_back(walls);
+    return found;
+  }
+
+  // The island of each number in the solution `walls`: per cell its index, or -1.
+  std::vector<int> Islands(unsigned walls) const {
+    std::vector<int> island(cells_, -1);
+    int index = 0;
+    for (int start = 0; start < cells_; ++start) {
+      if (!grid_.clues[start]) continue;
+      std::vector<int> queue{start};
+      island[start] = index;
+      for (std::size_t head = 0; head < queue.size(); ++head)
+        ForGridNeighbours(grid_.width, grid_.height, queue[head], [&](int n) {
+          if (!Wall(walls, n) && island[n] < 0) {
+            island[n] = index;
+            queue.push_back(n);
+          }
+        });
+      ++index;
+    }
+    return island;
+  }
+
+ private:
+  static bool Wall(unsigned walls, int cell) { return (walls >> cell) & 1u; }
+
+  bool Keeps(unsigned walls) const {
+    const int w = grid_.width;
+    for (int cell = 0; cell < cells_; ++cell) {
+      if (grid_.clues[cell] && Wall(walls, cell)) return false;
+      const int x = cell % w, y = cell / w;
+      if (x + 1 < w && y + 1 < grid_.height && Wall(walls, cell) && Wall(walls, cell + 1) &&
+          Wall(walls, cell + w) && Wall(walls, cell + w + 1))
+        return false;
+    }
+    // Walls joined, and each open group one number's island of its size.
+    std::vector<int> group(cells_, -1);
+    int wallGroups = 0;
+    for (int start = 0; start < cells_; ++start) {
+      if (group[start] >= 0) continue;
+      const bool wall = Wall(walls, start);
+      std::vector<int> queue{start};
+      group[start] = start;
+      int numbers = 0, number = 0;
+      for (std::size_t head = 0; head < queue.size(); ++head) {
+        if (grid_.clues[queue[head]]) {
+          ++numbers;
+          number = grid_.clues[queue[head]];
+        }
+        ForGridNeighbours(w, grid_.height, queue[head], [&](int n) {
+          if (Wall(walls, n) == wall && group[n] < 0) {
+            group[n] = start;
+            queue.push_back(n);
+          }
+        });
+      }
+      if (wall && ++wallGroups > 1) return false;
+      if (!wall && (numbers != 1 || number != static_cast<int>(queue.size()))) return false;
+    }
+    return true;
+  }
+
+  const WallGrid& grid_;
+  const int cells_;
+};
+
+// What the facts claim, checked against each solution.
+void ExpectTrueOfEverySolution(const WallGrid& grid, const SmallBoard& board, const std::vector<unsigned>& solutions,
+                               unsigned rules) {
+  SCOPED_TRACE("rules " + std::to_string(rules));
+  const WallGridFacts facts = DeduceWallGrid(grid, rules);
+  if (facts.impossible) {
+    EXPECT_TRUE(solutions.empty());
+    return;
+  }
+  for (unsigned walls : solutions) {
+    const std::vector<int> island = board.Islands(walls);
+    for (std::size_t cell = 0; cell < facts.state.size(); ++cell) {
+      const bool wall = (walls >> cell) & 1u;
+      if (facts.state[cell] != WallGridFacts::kUnknown) {
+        EXPECT_EQ(facts.state[cell] == WallGridFacts::kWall, wall) << cell;
+      }
+      if (facts.island[cell] >= 0) {
+        EXPECT_EQ(facts.island[cell], island[cell]) << cell;
+      }
+      if (island[cell] >= 0) {
+        const std::vector<int>& reach = facts.reach[island[cell]];
+        EXPECT_NE(std::find(reach.begin(), reach.end(), static_cast<int>(cell)), reach.end()) << cell;
+      }
+    }
+  }
+}
+
+// Boards of random shape: half with numbers at random (mostly no solution),
+// half numbered from a random walling's open groups (often one or several).
+WallGrid RandomBoard(std::mt19937& random) {
+  std::uniform_int_distribution<int> side(1, 4);
+  WallGrid grid{side(random), side(random), {}};
+  const int cells = grid.width * grid.height;
+  grid.clues.assign(cells, 0);
+  if (random() % 2) {
+    for (int k = static_cast<int>(random() % 4); k > 0; --k)
+      grid.clues[random() % cells] = static_cast<std::uint8_t>(1 + random() % std::min(cells, 9));
+    return grid;
+  }
+  const unsigned walls = static_cast<unsigned>(random()) & ((1u << cells) - 1);
+  std::vector<int> seen(cells, 0);
+  for (int start = 0; start < cells; ++start) {
+    if (((walls >> start) & 1u) || seen[start]) continue;
+    std::vector<int> group{start};
+    seen[start] = 1;
+    for (std::size_t head = 0; head < group.size(); ++head)
+      ForGridNeighbours(grid.width, grid.height, group[head], [&](int n) {
+        if (!((walls >> n) & 1u) && !seen[n]) {
+          seen[n] = 1;
+          group.push_back(n);
+        }
+      });
+    grid.clues[group[random() % group.size()]] = static_cast<std::uint8_t>(group.size());
+  }
+  // Numbers side by side would end every board at once: keep the first.
+  for (int cell = 0; cell < cells; ++cell)
+    ForGridNeighbours(grid.width, grid.height, cell, [&](int n) {
+      if (n > cell && grid.clues[cell]) grid.clues[n] = 0;
+    });
+  return grid;
+}
+
+TEST(WallGridDeductions, HoldInEverySolutionOfSmallBoards) {
+  std::vector<unsigned> masks{0, kAllWallRules};
+  for (unsigned rule = 1; rule < kAllWallRules; rule <<= 1) {
+    masks.push_back(rule);
+    masks.push_back(kAllWallRules & ~rule);
+  }
+  std::mt19937 random(24);
+  int none = 0, one = 0, several = 0;
+  for (int b = 0; b < 300; ++b) {
+    const WallGrid grid = RandomBoard(random);
+    const SmallBoard board(grid);
+    const std::vector<unsigned> solutions = board.Solutions();
+    std::string shown;
+    for (std::size_t cell = 0; cell < grid.clues.size(); ++cell)
+      shown += (cell % grid.width ? "" : "/") + std::to_string(grid.clues[cell]);
+    SCOPED_TRACE(shown);
+    for (unsigned rules : masks) ExpectTrueOfEverySolution(grid, board, solutions, rules);
+    // And the solver, which starts from them, still counts right.
+    const WallGridSolutions found = SolveWallGrid(grid, 2);
+    ASSERT_EQ(found.count, std::min<int>(2, static_cast<int>(solutions.size())));
+    if (solutions.size() == 1) {
+      for (std::size_t cell = 0; cell < grid.clues.size(); ++cell)
+        EXPECT_EQ(found.first[cell], (solutions[0] >> cell) & 1u) << cell;
+    }
+    none += solutions.empty();
+    one += solutions.size() == 1;
+    several += solutions.size() > 1;
+  }
+  // The boards are to show all three cases.
+  EXPECT_GT(none, 20);
+  EXPECT_GT(one, 20);
+  EXPECT_GT(several, 20);
+}
+
+// The janko problems: "name",WIDTH,HEIGHT,"clues","solution" per line.
+TEST(WallGridDeductions, AgreeWithThePublishedSolutions) {
+  std::istringstream text(test::ReadText(test::RealDataDir() + "/nurikabe-janko-9-one-line-with-solutions.txt"));
+  int problems = 0;
+  for (std::string line; std::getline(text, line);) {
+    std::vector<std::string> quoted;
+    for (std::size_t at = line.find('"'); at != std::string::npos && quoted.size() < 3;) {
+      const std::size_t end = line.find('"', at + 1);
+      quoted.push_back(line.substr(at + 1, end - at - 1));
+      at = line.find('"', end + 1);
+    }
+    if (quoted.size() < 3) continue;
+    SCOPED_TRACE(quoted[0]);
+    ++problems;
+    const std::size_t comma = line.find(',');
+    WallGrid grid{std::stoi(line.substr(comma + 1)), std::stoi(line.substr(line.find(',', comma + 1) + 1)), {}};
+    for (char c : quoted[1]) grid.clues.push_back(c == '-' ? 0 : static_cast<std::uint8_t>(c - '0'));
+    std::vector<unsigned> masks{kAllWallRules};
+    for (unsigned rule = 1; rule < kAllWallRules; rule <<= 1) masks.push_back(rule);
+    for (unsigned rules : masks) {
+      const WallGridFacts facts = DeduceWallGrid(grid, rules);
+      ASSERT_FALSE(facts.impossible);
+      for (std::size_t cell = 0; cell < grid.clues.size(); ++cell)
+        if (facts.state[cell] != WallGridFacts::kUnknown) {
+          EXPECT_EQ(facts.state[cell] == WallGridFacts::kWall, quoted[2][cell] == '#') << "rules " << rules << " cell " << cell;
+        }
+    }
+    EXPECT_GT(DeduceWallGrid(grid).Settled(), 0);
+  }
+  EXPECT_EQ(problems, 9);
+}
+
+}  // namespace
+}  // namespace zeb
