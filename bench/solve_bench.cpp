@@ -1,9 +1,11 @@
 // The solvers alone, in the process:
-// - ZOLMAR: the 49,158 known problems with 17 givens, and the 1,000 costliest
-//   to search of 200,000 random minimal ones, counted to two, with the nodes
-//   of the search per problem and the time per node;
-// - NukaNuka: the nine published janko problems, boards of few large islands,
-//   made problems of 20 x 36 and
+// - ZOLMAR: the 49,158 known problems with 17 givens, the 1,000 costliest
+//   to search of 200,000 random minimal ones, and 1,000 much harder ones made
+//   by climbing from them (see the files' headers), counted to two, with the
+//   nodes of the search per problem and the time per node;
+// - NukaNuka: the nine published janko problems, boards of few large islands
+//   (6 x 6, and kept made 10 x 10 ones of islands of 31-42 cells), made
+//   problems of 20 x 36 and
 //   36 x 20 with one solution, and kept made problems of 100 x 100 with one
 //   solution, each counted to two (solved and proved unique), with the
 //   process's peak memory.
@@ -66,6 +68,12 @@ void ZolmarCostly(benchmark::State& state) {
   CountAllTwo(state, problems);
 }
 BENCHMARK(ZolmarCostly)->Unit(benchmark::kMillisecond);
+
+void ZolmarHardest(benchmark::State& state) {
+  static const std::vector<DigitGrid> problems = DigitProblems(ZEBCONV_BENCH_DATA_DIR "/sudoku-hardest-1000.txt");
+  CountAllTwo(state, problems);
+}
+BENCHMARK(ZolmarHardest)->Unit(benchmark::kMillisecond);
 
 double PeakMegabytes() {
   rusage usage{};
@@ -207,7 +215,8 @@ Kept ReadSpaced(const std::string& name) {
 }
 
 void NukaNukaLargeIslandsKept(benchmark::State& state) {
-  static const Kept kept[] = {ReadSpaced("wall-10x10-two-35s.txt")};
+  static const Kept kept[] = {ReadSpaced("wall-10x10-large-islands-1.txt"), ReadSpaced("wall-10x10-large-islands-2.txt"),
+                              ReadSpaced("wall-10x10-large-islands-3.txt"), ReadSpaced("wall-10x10-large-islands-4.txt")};
   const Kept& k = kept[state.range(0)];
   WallGridSolutions found;
   for (auto _ : state) found = SolveWallGrid(k.grid, 2);
@@ -215,7 +224,7 @@ void NukaNukaLargeIslandsKept(benchmark::State& state) {
   CountSearch(state, found);
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // What each deduction before the SAT solver buys: the kept 100 x 100
 // problems and the largest published one with one rule left out (its bit:

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Whole-process speed of `zebconv solve --text` and `zebconv check --text`, one
-# core, over the 49,158 known 9x9 problems with 17 givens and the 1,000 costliest
-# to search of 200,000 random minimal ones (bench/data), one per line.
+# core, over the 49,158 known 9x9 problems with 17 givens, the 1,000 costliest
+# to search of 200,000 random minimal ones and 1,000 much harder ones
+# (bench/data, made as their headers say), one per line.
 #   solve_bench.sh BUILD_DIR [OTHER_ZEBCONV]
 # (the program is BUILD_DIR/bin/zebconv). With OTHER_ZEBCONV, an older build of
 # the program, each figure is given for both, side by side, runs interleaved.
@@ -12,6 +13,7 @@ zebconv="$build/bin/zebconv"
 here=$(dirname "$0")
 seventeen="$here/../tests/data/sudoku-17-clue.txt"
 costly="$here/data/sudoku-costly-1000.txt"
+hardest="$here/data/sudoku-hardest-1000.txt"
 runs=5
 [ -x "$zebconv" ] || { echo "solve_bench: $zebconv is missing; build it first" >&2; exit 1; }
 
@@ -50,7 +52,7 @@ measure() {
     printf "\n" }'
 }
 
-for data in "$seventeen" "$costly"; do
+for data in "$seventeen" "$costly" "$hardest"; do
   problems=$(grep -c '^[0-9.]' "$data")
   name=$(basename "$data" .txt)
   measure "solve --text $name (line to line)" "$problems" solve --text --from line "$data" "$work/solved.txt"

@@ -48,6 +48,15 @@ std::string PrintableText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
+    // Printable ASCII, nearly every byte that is written, goes a run at a time
+    // (a call per byte made this a twentieth of checking a text of problems).
+    size_t plain = 0;
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) - 0x20u < 0x5Fu) ++plain;
+    if (plain) {
+      out.append(text.substr(0, plain));
+      text.remove_prefix(plain);
+      continue;
+    }
     const size_t length = ShowableSequence(text);
     if (length == 0) {
       Escape(out, static_cast<unsigned char>(text.front()));

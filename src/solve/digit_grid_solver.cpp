@@ -5,12 +5,23 @@
 // must fall in its three boxes as a permutation; a table over the band's nine
 // row-box pieces applies that in one step (it covers box-line reductions), and
 // the columns link the bands. Singles of every kind are placed before any
-// guess; a guess takes a cell with two candidates that sees the most open
-// cells (measured: a third fewer nodes on the known 17-given problems than
-// the first such cell, and half on the costliest of random minimal ones),
-// else a cell with the fewest candidates. A band's nine
+// guess; a guess takes a digit's two ways left to fill a band where there is
+// one (see FindTwoWays), else a cell with two candidates that sees the most
+// open cells (measured: a third fewer nodes on the known 17-given problems
+// than the first such cell, and half on the costliest of random minimal
+// ones), else a cell with the fewest candidates. A band's nine
 // planes lie side by side, so that a placed cell leaves all of them in a few
 // vector steps.
+//
+// At the top of the tree (the first node, the givens placed), where a
+// deduction spares every node below it, the three cells of each box row and
+// box column are also looked at across digits: when only three digits can go
+// there, those three go there and nowhere else in that row, column or box;
+// when three digits must go there (each has no other place in its row,
+// column or box), no other digit can. Applied at every node they cut nodes
+// by a tenth to a seventh but cost more per node than that; at the first
+// node alone they cut 3-15 % of the nodes on hard problems and up to a tenth
+// of the time, and cost nothing measurable on others.
 
 #include "solve/digit_grid_solver.h"
 
@@ -37,6 +48,13 @@ struct Tables {
   Word spreadColumns[512];           // columns -> their cells in a band
   Word columnOf[27];                 // the cells of a cell's column in a band
   std::uint16_t loneCell[512];       // a 9-bit row with one bit -> that bit, else 0
+  // Of the band's box rows (pieces, bit 3 * row + box) that three digits fill:
+  // the other cells of their rows and boxes.
+  Word rowTriadOthers[512];
+  // Of the band's box columns (bit = column) that three digits fill: the
+  // other cells of their boxes within the band.
+  Word columnTriadOthers[512];
+  std::uint16_t lonePieces[512];     // pieces present -> those alone in their row or in their box
 };
 
 constexpr Tables MakeTables() {
@@ -74,6 +92,24 @@ constexpr Tables MakeTables() {
       if (m >> e & 1) spread |= 1u << (3 * e);
     t.spreadDigits[m] = spread;
   }
+  for (unsigned m = 0; m < 512; ++m) {
+    Word rowOthers = 0, rowKept = 0, columnOthers = 0, columnKept = 0;
+    unsigned lone = 0;
+    for (int p = 0; p < 9; ++p) {
+      if (!(m >> p & 1)) continue;
+      const int row = p / 3, box = p % 3;
+      rowOthers |= 0x1FFu << (9 * row) | t.boxInBand[box];
+      rowKept |= 7u << (9 * row + 3 * box);
+      columnOthers |= t.boxInBand[p / 3];
+      columnKept |= SpreadColumns(1u << p);
+      const bool aloneInRow = (m >> (3 * row) & 7u) == 1u << box;
+      const bool aloneInBox = (m & (0111u << box)) == 1u << p;
+      if (aloneInRow || aloneInBox) lone |= 1u << p;
+    }
+    t.rowTriadOthers[m] = rowOthers & ~rowKept;
+    t.columnTriadOthers[m] = columnOthers & ~columnKept;
+    t.lonePieces[m] = static_cast<std::uint16_t>(lone);
+  }
   for (int pos = 0; pos < 27; ++pos) {
     const int row = pos / 9, box = pos % 9 / 3;
     t.peersInBand[pos] = ((0x1FFu << (9 * row)) | t.boxInBand[box]) & ~(1u << pos);
@@ -90,6 +126,7 @@ struct Grid {
   alignas(16) Word cand[3][12];  // band, digit; three spare lanes for whole vector steps
   Word solved[3];
   unsigned dirty;  // bit 3 * digit + band: the band of that plane changed since it was last examined
+  bool triads;     // the box-line rules across digits are applied too
 };
 
 // Places digit d at cell `pos` of band b. false when the cell cannot take it.
@@ -173,14 +210,13 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
   }
 
   // Cells alone in their row, box or column.
-  unsigned once = 0, twice = 0;
-  for (int b = 0; b < 3; ++b)
-    for (int r = 0; r < 3; ++r) {
-      const unsigned row = w[b] >> (9 * r) & 0x1FF;
-      twice |= once & row;
-      once |= row;
-    }
-  const unsigned loneInColumn = once & ~twice;
+  // A column with two cells: two in one band, or in two bands.
+  unsigned twice = (columns[0] & columns[1]) | (columns[2] & (columns[0] | columns[1]));
+  for (int b = 0; b < 3; ++b) {
+    const Word x = w[b];
+    twice |= (x & x >> 9) | ((x | x >> 9) & x >> 18);
+  }
+  const unsigned loneInColumn = ~twice & 0x1FF;
   Word singles[3];
   const Word inLoneColumn = kTables.spreadColumns[loneInColumn];
   for (int b = 0; b < 3; ++b) {
@@ -201,6 +237,76 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
     for (Word s = singles[b]; s; s &= s - 1)
       if (!Place(g, d, b, std::countr_zero(s))) return false;
   return true;
+}
+
+// Counts, for each of 18 bits, how many of the nine values have it: at least
+// one, two and four (saturating), bit by bit.
+struct BitCounts {
+  unsigned one = 0, two = 0, four = 0;
+  void Add(unsigned v) {
+    const unsigned carry = one & v;
+    one ^= v;
+    four |= two & carry;
+    two ^= carry;
+  }
+  unsigned Three() const { return one & two & ~four; }
+  unsigned FewerThanThree() const { return ~four & ~(one & two); }
+};
+
+void Narrow(Grid& g, int b, int d, Word keep) {
+  const Word x = g.cand[b][d];
+  if (x & ~keep) {
+    g.cand[b][d] = x & keep;
+    g.dirty |= 1u << (3 * d + b);
+  }
+}
+
+// The three cells of a box row or box column, across digits. Each band's
+// eighteen such triads are bits: 0-8 its box rows (3 * row + box), 9-17 its
+// box columns (9 + column). false on a contradiction.
+bool BoxLineTriads(Grid& g) {
+  unsigned columns[3][9];
+  for (int b = 0; b < 3; ++b)
+    for (int d = 0; d < 9; ++d) columns[b][d] = ColumnsOf(g.cand[b][d]);
+  for (int b = 0; b < 3; ++b) {
+    const int b1 = kNextBand[b], b2 = kLastBand[b];
+    unsigned can[9], must[9];
+    BitCounts canCount, mustCount;
+    for (int d = 0; d < 9; ++d) {
+      const Word x = g.cand[b][d];
+      const unsigned rows = kTables.rowPieces[x & 0x1FF] | kTables.rowPieces[x >> 9 & 0x1FF] << 3 |
+                            kTables.rowPieces[x >> 18] << 6;
+      const unsigned cols = columns[b][d];
+      can[d] = rows | cols << 9;
+      // A digit must go into a box row alone in its row or box, and into a
+      // box column alone in its box or the only one of its column's bands.
+      must[d] = kTables.lonePieces[rows] |
+                (kTables.loneColumns[cols] | (cols & ~columns[b1][d] & ~columns[b2][d])) << 9;
+      canCount.Add(can[d]);
+      mustCount.Add(must[d]);
+    }
+    // Three cells take three digits; four digits cannot share them.
+    if ((canCount.FewerThanThree() & 0x3FFFF) || mustCount.four) return false;
+    const unsigned filled = canCount.Three();
+    const unsigned claimed = mustCount.Three();
+    for (int d = 0; d < 9; ++d) {
+      const unsigned in = can[d] & filled;
+      const unsigned out = can[d] & claimed & ~must[d];
+      if (!(in | out)) continue;
+      Narrow(g, b, d,
+             ~(kTables.rowTriadOthers[in & 0x1FF] | kTables.columnTriadOthers[in >> 9] |
+               kTables.piecesToCells[out & 0x1FF] | kTables.spreadColumns[out >> 9]));
+      if (const unsigned cols = in >> 9) {
+        Narrow(g, b1, d, ~kTables.spreadColumns[cols]);
+        Narrow(g, b2, d, ~kTables.spreadColumns[cols]);
+      }
+    }
+  }
+  return true;
+}
+
+bool Complete(const Grid& g) {
+  return g.solved[0] == kBandFull && g.solved[1] == kBandFull && g.solved[2] == kBandFull;
 }
 
 // Applies every deduction until none is left. false on a contradiction.
@@ -228,12 +334,11 @@ bool Propagate(Grid& g) {
         placed = true;
       }
     }
-    if (!placed) return true;
+    if (placed) continue;
+    if (!g.triads || Complete(g)) return true;
+    if (!BoxLineTriads(g)) return false;
+    if (!g.dirty) return true;
   }
-}
-
-bool Complete(const Grid& g) {
-  return g.solved[0] == kBandFull && g.solved[1] == kBandFull && g.solved[2] == kBandFull;
 }
 
 void Extract(const Grid& g, DigitGrid& solution) {
@@ -285,6 +390,56 @@ void ChooseCell(const Grid& g, int& band, int& pos) {
   }
 }
 
+// A digit's two ways left to fill a band: its two open cells there for the
+// one way and for the other.
+struct TwoWays {
+  int digit, band;
+  Word first, second;
+};
+
+// A digit placed once in a band whose other two rows each keep one cell in
+// each of the band's other two boxes has two ways to fill the band: row one
+// takes the first box and row two the second, or the other way round.
+// Branching there fixes two cells on each side where a cell with two digits
+// fixes one. Measured against branching on cells alone: 7 % fewer nodes
+// (6 % fewer instructions) on problems hard for every search we have, 15 %
+// (11 %) on the costliest random ones, 4 % fewer instructions on random
+// minimal ones, the same on the 17-given ones. The same in the stacks
+// (columns for rows) cut more nodes on some sets but cost more time on
+// those and on random problems. Found by counting cells (five in all, one
+// placed): what propagation leaves then has the two ways, or four (both rows
+// in one box each), which the test of the boxes turns away.
+bool FindTwoWays(const Grid& g, TwoWays& ways) {
+  // Two rows with this many open cells or more make the branch no better
+  // than one on a cell (measured: 1-2 % fewer instructions on hard problems).
+  constexpr int kMostOpen = 14;
+  int fewest = kMostOpen;
+  for (int b = 0; b < 3; ++b)
+    for (int d = 0; d < 9; ++d) {
+      const Word x = g.cand[b][d];
+      if (std::popcount(x) != 5 || std::popcount(x & g.solved[b]) != 1) continue;
+      const Word open = x & ~g.solved[b];
+      const Word row1 = open & (0x1FFu << (std::countr_zero(open) / 9 * 9)), row2 = open & ~row1;
+      const Word box1 = kTables.boxInBand[std::countr_zero(open) % 9 / 3];
+      if (std::popcount(row1) != 2 || !(row2 & box1) || !(row2 & ~box1)) continue;
+      // Of several, the one whose two rows have the fewest open cells
+      // (measured: 3-5 % fewer nodes than the first found).
+      const Word rows = 0x1FFu << (std::countr_zero(row1) / 9 * 9) | 0x1FFu << (std::countr_zero(row2) / 9 * 9);
+      const int openInRows = std::popcount(rows & ~g.solved[b]);
+      if (openInRows < fewest) {
+        fewest = openInRows;
+        ways = {d, b, (row1 & box1) | (row2 & ~box1), (row1 & ~box1) | (row2 & box1)};
+      }
+    }
+  return fewest < kMostOpen;
+}
+
+bool PlaceAll(Grid& g, int d, int b, Word cells) {
+  for (; cells; cells &= cells - 1)
+    if (!Place(g, d, b, std::countr_zero(cells))) return false;
+  return true;
+}
+
 // One search: what it is asked and what it has found so far.
 struct Searching {
   int limit;
@@ -312,14 +467,27 @@ struct Searching {
 #define ZEB_SEARCH_TARGETS __attribute__((flatten))
 #endif
 
-ZEB_SEARCH_TARGETS void Search(Grid& g, Searching& s) {
+// The levels of the tree, from the top, whose nodes apply the box-line rules
+// across digits (measured on the costliest problems: two levels and more
+// cut a few more nodes, but each a little slower than one).
+constexpr int kTriadLevels = 1;
+
+ZEB_SEARCH_TARGETS void Search(Grid& g, Searching& s, int level) {
   s.CountNode();
+  g.triads = level < kTriadLevels;
   if (!Propagate(g)) return;
   if (Complete(g)) {
     if (s.count++ == 0) Extract(g, s.solution);
     return;
   }
   if (s.Done()) return;
+  if (TwoWays ways{}; FindTwoWays(g, ways)) {
+    Grid branch = g;
+    if (PlaceAll(branch, ways.digit, ways.band, ways.first)) Search(branch, s, level + 1);
+    if (s.Done()) return;
+    if (PlaceAll(g, ways.digit, ways.band, ways.second)) Search(g, s, level + 1);
+    return;
+  }
   int b = 0, pos = 0;
   ChooseCell(g, b, pos);
   int last = 8;
@@ -327,10 +495,70 @@ ZEB_SEARCH_TARGETS void Search(Grid& g, Searching& s) {
   for (int d = 0; d < last; ++d) {
     if (!(g.cand[b][d] >> pos & 1)) continue;
     Grid branch = g;
-    if (Place(branch, d, b, pos)) Search(branch, s);
+    if (Place(branch, d, b, pos)) Search(branch, s, level + 1);
     if (s.Done()) return;
   }
-  if (Place(g, last, b, pos)) Search(g, s);
+  if (Place(g, last, b, pos)) Search(g, s, level + 1);
+}
+
+// The cells that hold a given, bit = cell (two words: cells 0-63, 64-80).
+void GivenCells(const DigitGrid& givens, std::uint64_t& low, std::uint64_t& high) {
+#if defined(__SSE2__)
+  typedef char V16 __attribute__((vector_size(16)));
+  V16 lanes[6] = {};
+  __builtin_memcpy(lanes, givens.data(), 81);
+  std::uint64_t bits[2] = {};
+  for (int k = 0; k < 6; ++k) {
+    const V16 blank = lanes[k] == V16{};
+    const auto mask = static_cast<std::uint64_t>(~__builtin_ia32_pmovmskb128(blank) & 0xFFFF);
+    bits[k / 4] |= mask << (16 * (k % 4));
+  }
+  low = bits[0];
+  high = bits[1] & 0x1FFFF;
+#else
+  low = high = 0;
+  for (int cell = 0; cell < 81; ++cell)
+    if (givens[cell]) (cell < 64 ? low : high) |= std::uint64_t{1} << (cell % 64);
+#endif
+}
+
+// The grid with the givens placed, as placing them one by one leaves it
+// (every plane to be examined), made from each digit's rows, columns and
+// boxes in one pass. false when two givens clash or a given is not a digit.
+bool GivensPlaced(const DigitGrid& givens, Grid& g) {
+  unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
+  Word cells[3][9] = {};
+  Word taken[3] = {};
+  std::uint64_t words[2];
+  GivenCells(givens, words[0], words[1]);
+  for (int w = 0; w < 2; ++w)
+    for (std::uint64_t left = words[w]; left; left &= left - 1) {
+      const int cell = 64 * w + std::countr_zero(left);
+      const int digit = givens[cell] - 1;
+      if (digit >= 9) return false;
+      const int r = cell / 9, c = cell % 9, box = r / 3 * 3 + c / 3;
+      if ((rows[digit] >> r | columns[digit] >> c | boxes[digit] >> box) & 1) return false;
+      rows[digit] |= 1u << r;
+      columns[digit] |= 1u << c;
+      boxes[digit] |= 1u << box;
+      cells[r / 3][digit] |= 1u << (cell % 27);
+      taken[r / 3] |= 1u << (cell % 27);
+    }
+  for (int b = 0; b < 3; ++b) {
+    for (int d = 0; d < 9; ++d) {
+      Word open = kTables.spreadColumns[~columns[d] & 0x1FF];
+      for (int k = 0; k < 3; ++k) {
+        if (rows[d] >> (3 * b + k) & 1) open &= ~(0x1FFu << (9 * k));
+        if (boxes[d] >> (3 * b + k) & 1) open &= ~kTables.boxInBand[k];
+      }
+      g.cand[b][d] = (open & ~taken[b]) | cells[b][d];
+    }
+    for (int spare = 9; spare < 12; ++spare) g.cand[b][spare] = 0;
+    g.solved[b] = taken[b];
+  }
+  g.dirty = (1u << 27) - 1;
+  g.triads = false;
+  return true;
 }
 
 }  // namespace
@@ -344,18 +572,9 @@ int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int li
   search.nodes = 0;
   search.stopped = false;
   Grid g;
-  for (auto& band : g.cand)
-    for (Word& plane : band) plane = kBandFull;
-  g.solved[0] = g.solved[1] = g.solved[2] = 0;
-  g.dirty = 0;
-  for (int cell = 0; cell < 81; ++cell) {
-    const int digit = givens[cell];
-    if (digit == 0) continue;
-    if (digit > 9 || !Place(g, digit - 1, cell / 27, cell % 27)) return 0;
-  }
-  g.dirty = (1u << 27) - 1;
+  if (!GivensPlaced(givens, g)) return 0;
   Searching s{limit, 0, solution, search};
-  Search(g, s);
+  Search(g, s, 0);
   return s.count;
 }
 

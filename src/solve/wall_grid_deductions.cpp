@@ -27,7 +27,7 @@ constexpr std::int8_t kWall = WallGridFacts::kWall;
 class Deduction {
  public:
   Deduction(const WallGrid& grid, unsigned rules)
-      : grid_(grid), rules_(rules), cells_(grid.width * grid.height) {}
+      : grid_(&grid), rules_(rules), cells_(grid.width * grid.height) {}
 
   WallGridFacts Run();
 
@@ -37,9 +37,9 @@ class Deduction {
   void Trials();
   template <typename F>
   void ForNeighbours(int cell, F&& f) const {
-    ForGridNeighbours(grid_.width, grid_.height, cell, f);
+    ForGridNeighbours(grid_->width, grid_->height, cell, f);
   }
-  int Size(int island) const { return grid_.clues[f_.numberCells[island]]; }
+  int Size(int island) const { return grid_->clues[f_.numberCells[island]]; }
   bool Impossible() {
     f_.impossible = true;
     return false;
@@ -69,7 +69,7 @@ class Deduction {
   // least `needed` cells has to hold; false when no such part exists.
   bool Necessary(const std::vector<int>& region, int root, int needed, std::vector<int>& necessary);
 
-  const WallGrid& grid_;
+  const WallGrid* grid_;  // a pointer, so that a trial's copy can be assigned
   unsigned rules_;
   int cells_;
   WallGridFacts f_;
@@ -124,11 +124,11 @@ bool Deduction::Start() {
   f_.island.assign(cells_, -1);
   long total = 0;
   for (int cell = 0; cell < cells_; ++cell) {
-    if (!grid_.clues[cell]) continue;
+    if (!grid_->clues[cell]) continue;
     f_.numberCells.push_back(cell);
-    total += grid_.clues[cell];
+    total += grid_->clues[cell];
     bool touches = false;
-    ForNeighbours(cell, [&](int n) { touches = touches || grid_.clues[n]; });
+    ForNeighbours(cell, [&](int n) { touches = touches || grid_->clues[n]; });
     if (touches) return Impossible();
   }
   if (total > cells_) return Impossible();
@@ -269,8 +269,8 @@ void Deduction::CompleteIslands() {
 }
 
 void Deduction::TwoByTwo() {
-  const int w = grid_.width;
-  for (int y = 0; y + 1 < grid_.height && !f_.impossible; ++y)
+  const int w = grid_->width;
+  for (int y = 0; y + 1 < grid_->height && !f_.impossible; ++y)
     for (int x = 0; x + 1 < w; ++x) {
       const int block[4] = {y * w + x, y * w + x + 1, (y + 1) * w + x, (y + 1) * w + x + 1};
       int walls = 0, unknown = -1;
@@ -399,7 +399,7 @@ bool Deduction::Necessary(const std::vector<int>& region, int root, int needed, 
   mustBelow_[root] = must_[root];
   parent_[root] = -1;
   nextSide_[root] = 0;
-  const int w = grid_.width, h = grid_.height;
+  const int w = grid_->width, h = grid_->height;
   const auto side = [&](int cell, int k) {
     const int x = cell % w, y = cell / w;
     switch (k) {
@@ -539,6 +539,7 @@ void Deduction::Trials() {
   constexpr long kFewestTrials = 16;
   long left = kTrialWork / (static_cast<long>(cells_) * cells_);
   if (left < kFewestTrials) return;
+  Deduction trial = *this;
   for (bool progress = true; progress && left > 0 && !f_.impossible;) {
     progress = false;
     for (int cell = 0; cell < cells_ && left > 0 && !f_.impossible; ++cell) {
@@ -549,7 +550,7 @@ void Deduction::Trials() {
       if (!beside) continue;
       for (const std::int8_t tried : {kWall, kOpen}) {
         if (f_.state[cell] != kUnknown || left-- <= 0) break;
-        Deduction trial = *this;
+        trial = *this;  // into the same tables each time
         trial.changed_ = false;
         tried == kWall ? trial.SetWall(cell) : trial.SetOpen(cell);
         if (!trial.f_.impossible) trial.Settle();

@@ -354,9 +354,25 @@ bool WallGridEncoding::Encode() {
         members[label.island].push_back(label.var);
       }
     }
+  // The walls are counted too, which the islands' counts imply but the
+  // solver does not see: on boards of few large islands it finds the walls'
+  // shape far sooner (measured on four made 10 x 10 boards of two or three
+  // islands of 31-42 cells and one solution: 0.6-4.3 s down to 0.1-0.4 s).
+  // Where many cells are left that costs more than it brings (a 6 x 6 board
+  // of three large islands: 3 ms to 5 ms), and on large boards its counter
+  // would be too big, so only while it stays small.
+  std::vector<int> unsettled;
+  int wallsLeft = walls_;
+  for (int cell = 0; cell < cells_; ++cell) {
+    if (facts_.state[cell] == WallGridFacts::kUnknown) unsettled.push_back(Wall(cell));
+    wallsLeft -= facts_.state[cell] == WallGridFacts::kWall;
+  }
+  constexpr long kWallCounterVars = 40000;
+  const long wallCounter = CounterVars(static_cast<long>(unsettled.size()), wallsLeft);
+  const bool countWalls = wallCounter <= kWallCounterVars;
   // The solver sizes its tables for every variable once, instead of doubling
   // them as variables come (measured: a tenth less memory on 100 x 100).
-  long vars = vars_;
+  long vars = vars_ + (countWalls ? wallCounter : 0);
   for (std::size_t island = 0; island < members.size(); ++island)
     vars += CounterVars(static_cast<long>(members[island].size()), counts[island]);
   if (vars < (1L << 30)) sat_.reserve(static_cast<int>(vars));
@@ -364,6 +380,7 @@ bool WallGridEncoding::Encode() {
   EncodeDistances();
   for (std::size_t island = 0; island < members.size(); ++island)
     EncodeCount(members[island], counts[island]);
+  if (countWalls) EncodeCount(unsettled, wallsLeft);
   return true;
 }
 

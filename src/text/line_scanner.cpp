@@ -115,7 +115,14 @@ const MaskWindows kMaskWindows = [] {
 
 // The block has room past its end for the last 64-byte look.
 LineScanner::LineScanner(File& file, LineRule rule)
-    : file_(file), rule_(rule), block_(kBlockSize + kMaskBytes), masks_(kBlockSize / kMaskBytes + 1) {}
+    : file_(file),
+      rule_(rule),
+      block_(std::make_unique_for_overwrite<char[]>(kBlockSize + kMaskBytes)),
+      masks_(std::make_unique_for_overwrite<std::uint64_t[]>(kBlockSize / kMaskBytes + 1)) {
+  // The window that holds the end of the text is masked whole: its bytes past
+  // the end are kept defined (and no line end).
+  std::memset(block_.get(), 0, kMaskBytes);
+}
 
 std::uint64_t LineScanner::MaskBeyond(long window) {
   const long at = window * kMaskBytes;
@@ -123,14 +130,14 @@ std::uint64_t LineScanner::MaskBeyond(long window) {
   // only windows whose bytes have all been read are kept.
   const long full = end_ & ~(kMaskBytes - 1);
   const long stop = std::min(full, std::max(at + kMaskBytes, masked_ + kMaskAhead));
-  if (stop > masked_) kMaskWindows(block_.data(), masked_, stop, rule_ == LineRule::kCrLfPieces, masks_.data());
+  if (stop > masked_) kMaskWindows(block_.get(), masked_, stop, rule_ == LineRule::kCrLfPieces, masks_.get());
   masked_ = std::max(masked_, stop);
   if (at < masked_) return masks_[static_cast<std::size_t>(window)];
   return Mask(at);  // the window that holds the end of the data
 }
 
 std::uint64_t LineScanner::Mask(long at) const {
-  const char* p = block_.data() + at;
+  const char* p = block_.get() + at;
   if (rule_ == LineRule::kAnyLineEnd) return LineEndMask(p, true);
   return CrLfEndMask(p, at > 0 && p[-1] == '\r');
 }
@@ -154,12 +161,12 @@ bool LineScanner::Refill() {
   if (atEnd_ || failed_) return false;
   const long unread = end_ - begin_;
   if (begin_ > 0) {
-    if (unread > 0) std::memmove(block_.data(), block_.data() + begin_, unread);
+    if (unread > 0) std::memmove(block_.get(), block_.get() + begin_, unread);
     masked_ = 0;  // every byte moved
   }
   begin_ = 0;
   end_ = unread;
-  const long got = file_.Read(block_.data() + end_, std::min(kReadSize, kBlockSize - end_));
+  const long got = file_.Read(block_.get() + end_, std::min(kReadSize, kBlockSize - end_));
   if (got < 0) {
     failed_ = true;
     return false;
@@ -169,11 +176,12 @@ bool LineScanner::Refill() {
     return false;
   }
   end_ += got;
+  std::memset(block_.get() + end_, 0, kMaskBytes);
   // The byte order mark is looked for once the text's first three bytes are
   // in (a read may bring fewer), before any line is handed out.
   if (first_ && rule_ == LineRule::kAnyLineEnd && (end_ >= 3 || lineNumber_ > 0)) {
     first_ = false;
-    if (lineNumber_ == 0 && std::memcmp(block_.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = 3;
+    if (lineNumber_ == 0 && std::memcmp(block_.get(), "\xEF\xBB\xBF", 3) == 0) begin_ = 3;
   }
   return true;
 }
@@ -221,7 +229,7 @@ bool LineScanner::NextPiece(std::string_view& piece) {
   }
   if (failed_ || begin_ == end_) return false;
   const long length = PieceLength(std::min<long>(end_ - begin_, kLineBufferSize));
-  piece = std::string_view(block_.data() + begin_, static_cast<std::size_t>(length));
+  piece = std::string_view(block_.get() + begin_, static_cast<std::size_t>(length));
   begin_ += length;
   ++lineNumber_;
   return true;
@@ -238,7 +246,7 @@ bool LineScanner::NextWantedBy(std::string_view& piece, const Wanted& wanted) {
     while (end_ - begin_ < kLineBufferSize && Refill()) {
     }
     if (failed_ || begin_ == end_) return false;
-    const char* b = block_.data();
+    const char* b = block_.get();
     if (end_ - begin_ < kLineBufferSize) {  // the text's last bytes
       const long length = PieceLength(end_ - begin_);
       const auto first = static_cast<unsigned char>(b[begin_]);
@@ -331,10 +339,10 @@ bool LineScanner::NextLineSlowly(std::string_view& line) {
     const long k = EndOfLine(begin_);
     if (k < end_ || atEnd_) {
       if (k - begin_ > kLongestScannedLine) {
-        line = std::string_view(block_.data() + begin_, kLongestScannedLine);
+        line = std::string_view(block_.get() + begin_, kLongestScannedLine);
         cut_ = true;
       } else {
-        line = std::string_view(block_.data() + begin_, static_cast<std::size_t>(k - begin_));
+        line = std::string_view(block_.get() + begin_, static_cast<std::size_t>(k - begin_));
       }
       if (k < end_) {
         ConsumeLineEnd(k);
@@ -346,7 +354,7 @@ bool LineScanner::NextLineSlowly(std::string_view& line) {
     }
     if (end_ - begin_ > kLongestScannedLine) {
       // Too long to hold whole: its start stands for it, the rest is passed over.
-      line = std::string_view(block_.data() + begin_, kLongestScannedLine);
+      line = std::string_view(block_.get() + begin_, kLongestScannedLine);
       cut_ = true;
       skipping_ = true;
       begin_ = end_;  // nothing in the block belongs to a later line

@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -92,7 +93,9 @@ class LineScanner {
 
   File& file_;
   LineRule rule_;
-  std::vector<char> block_;
+  // Not cleared when made: a fresh block costs no page until text is read
+  // into it (a cleared one was a tenth of a short run of the program).
+  std::unique_ptr<char[]> block_;
   long begin_ = 0;  // first unread byte
   long end_ = 0;    // one past the last byte read
   bool atEnd_ = false;
@@ -106,7 +109,7 @@ class LineScanner {
 
   static constexpr long kMaskBytes = 64;
   static constexpr long kMaskAhead = 16 * 1024;  // how far masking runs ahead of its use
-  std::vector<std::uint64_t> masks_;  // one bit per byte of the block: a line-end byte
+  std::unique_ptr<std::uint64_t[]> masks_;  // one bit per byte of the block: a line-end byte
   long masked_ = 0;                   // the bytes before this offset have their bits in masks_
   bool pendingLf_ = false;  // the last line ended in CR at the block's end; an LF may follow
   long lineNumber_ = 0;
@@ -130,7 +133,7 @@ bool LineScanner::Next(std::string_view& line) {
   }
   const long k = window * kMaskBytes + std::countr_zero(ends);
   if (k + 1 >= end_ || k - begin_ > kLongestScannedLine) return NextLine(line);
-  const char* b = block_.data();
+  const char* b = block_.get();
   line = std::string_view(b + begin_, static_cast<std::size_t>(k - begin_));
   ++lineNumber_;
   // The bits are taken from the lowest up; the byte tests only steer

@@ -177,6 +177,29 @@ TEST_F(Make, GivingUpWritesNothingAndSaysWhy) {
   EXPECT_FALSE(Exists(dir.File("w.nuk")));
 }
 
+// Without --to a made text is in the format the kind chose for made problems
+// (one a line for ZOLMAR, the editors' board file for NukaNuka), and it reads
+// back in that format as the unique problem that was made.
+TEST_F(Make, TextWithoutToIsInTheKindsFormatForMadeProblems) {
+  const struct {
+    std::vector<std::string> words;
+    const char* kind;
+    const char* format;
+  } cases[] = {
+      {{"make", "--kind", "zolmar", "--seed", "4", "--text", "made.txt"}, "zolmar", "line"},
+      {{"make", "--kind", "nukanuka", "--size", "5x5", "--seed", "4", "--text", "made.txt"}, "nukanuka", "pzprv3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const ProgramResult made = Run(c.words);
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(made.out, std::string("made 1 problem as ") + c.format + " into made.txt (--seed 4)\n");
+    const ProgramResult check = Run({"check", "--text", "--kind", c.kind, "--from", c.format, "made.txt"});
+    EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+    EXPECT_EQ(Lines(check.out).back(), "1 problem unique, 0 not");
+  }
+}
+
 TEST_F(Make, UsageErrors) {
   const struct {
     std::vector<std::string> words;
@@ -191,6 +214,12 @@ TEST_F(Make, UsageErrors) {
        "mirror symmetry needs an odd width"},
       {{"make", "--kind", "nukanuka", "--size", "5x5", "--minimal", "w.nuk"}, "--minimal is for --kind zolmar"},
       {{"make", "--kind", "nukanuka", "--size", "5x5", "--givens", "20", "w.nuk"}, "--givens is for --kind zolmar"},
+      // An option of the other kind is refused before its value is read.
+      {{"make", "--kind", "nukanuka", "--size", "5x5", "--givens", "x", "w.nuk"}, "--givens is for --kind zolmar"},
+      {{"make", "--kind", "nukanuka", "--minimal", "--givens", "3", "w.nuk"}, "--givens is for --kind zolmar"},
+      {{"make", "--kind", "nukanuka", "--minimal", "--size", "1x1", "w.nuk"}, "--minimal is for --kind zolmar"},
+      {{"make", "--size", "bad", "--givens", "x", "a.zol"},
+       "--size is for --kind nukanuka (a ZOLMAR problem is 9\u00d79)"},
       {{"make", "--size", "5x5", "a.zol"}, "--size is for --kind nukanuka (a ZOLMAR problem is 9\u00d79)"},
       {{"make", "--givens", "16", "a.zol"}, "the most givens are 17 to 81"},
       {{"make", "--givens", "many", "a.zol"}, "--givens is a number"},

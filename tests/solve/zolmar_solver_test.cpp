@@ -202,6 +202,46 @@ TEST(ZolmarCheck, NamesTheFirstRuleTheMarksBreak) {
   }
 }
 
+// The repeats are looked for only when the search does not end in one
+// solution that every mark agrees with: whatever the count, a broken rule is
+// told first, and nothing is filled in.
+TEST(ZolmarCheck, TellsABrokenRuleWhateverTheCount) {
+  const auto rows = [](std::initializer_list<std::pair<int, std::uint8_t>> cells) {
+    ZolmarProblem p = FromRows(std::string(81, '.'));
+    for (auto [cell, value] : cells) p.cells[cell] = value;
+    return p;
+  };
+  ZolmarProblem markOnFirst = FromRows(kFirst);
+  markOnFirst.cells[0] = 13;  // row 1 holds the given 3
+  markOnFirst.cells[4] = 0;   // and a given less: the search runs on the givens left
+  const struct {
+    const char* name;
+    ZolmarProblem problem;
+    CheckVerdict verdict;
+    const char* message;
+  } cases[] = {
+      {"two givens in a row (no solution)", rows({{0, 1}, {5, 1}}), CheckVerdict::kRuleBroken,
+       "digit 1 twice in row 1"},
+      {"two marks in a box (several)", rows({{0, 15}, {20, 25}}), CheckVerdict::kRuleBroken, "digit 5 twice in box 1"},
+      {"a mark and a given in a column (several)", rows({{4, 7}, {76, 27}}), CheckVerdict::kRuleBroken,
+       "digit 7 twice in column 5"},
+      {"a mark repeats a given", markOnFirst, CheckVerdict::kRuleBroken, "digit 3 twice in row 1"},
+      {"a value that means nothing beside a repeat", rows({{0, 1}, {1, 1}, {80, 40}}), CheckVerdict::kBadCell,
+       "cell value 40 has no meaning at row 9, column 9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZolmarProblem solved;
+    const CheckResult result = SolveAndCheckZolmar(c.problem, solved);
+    EXPECT_EQ(result.verdict, c.verdict);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(solved.cells, c.problem.cells) << "left as it was";
+    ZolmarProblem inPlace = c.problem;
+    EXPECT_EQ(SolveAndCheckZolmar(inPlace, inPlace).verdict, c.verdict);
+    EXPECT_EQ(inPlace.cells, c.problem.cells);
+  }
+}
+
 }  // namespace
 }  // namespace zeb
 

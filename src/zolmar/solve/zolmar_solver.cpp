@@ -17,6 +17,10 @@ struct CellFacts {
   std::uint8_t shown[256];  // the digit shown, 0 for none
   std::uint8_t given[256];  // the given digit, 0 for none
   bool meaningless[256];    // neither a blank nor a digit of any kind
+  std::uint8_t givenOrBad[256];  // the given digit, 0 for none; 0x80 for a value that means nothing
+  // Every value below this one is a blank (0) or a given that is itself: a
+  // problem of such cells alone is its own givens.
+  unsigned plainBelow;
 };
 
 const CellFacts& Facts() {
@@ -27,7 +31,10 @@ const CellFacts& Facts() {
       f.shown[v] = static_cast<std::uint8_t>(ShownDigit(cell));
       f.given[v] = IsGiven(cell) ? cell : 0;
       f.meaningless[v] = v != 0 && !IsGiven(cell) && !IsMark(cell);
+      f.givenOrBad[v] = static_cast<std::uint8_t>(f.meaningless[v] ? 0x80 : f.given[v]);
     }
+    f.plainBelow = 1;
+    while (f.plainBelow < 256 && f.given[f.plainBelow] == f.plainBelow) ++f.plainBelow;
     return f;
   }();
   return facts;
@@ -59,6 +66,60 @@ bool GivensOfSoundProblem(const ZolmarProblem& problem, DigitGrid& givens) {
       boxes[b] |= bit;
     }
   return sound;
+}
+
+// Whether every cell is a blank or a given (no marks), as in most texts: a
+// test of whole vectors, where the table costs a look-up per cell.
+bool OnlyGivens(const ZolmarProblem& problem, const CellFacts& facts) {
+  unsigned beyond = 0;
+  for (std::uint8_t v : problem.cells) beyond |= v >= facts.plainBelow;
+  return !beyond;
+}
+
+// The givens, and whether every cell means something: the one pass before
+// the search. Repeats need no pass of their own when the search finds one
+// solution that every mark agrees with (the shown digits are then part of a
+// grid that keeps the rules); only when it does not are they looked for.
+bool GivensOfMeaningfulCells(const ZolmarProblem& problem, DigitGrid& givens) {
+  const CellFacts& facts = Facts();
+  unsigned bad = 0;
+  if (OnlyGivens(problem, facts)) {
+    givens = problem.cells;
+    return true;
+  }
+  for (int i = 0; i < kZolmarCells; ++i) {
+    const std::uint8_t f = facts.givenOrBad[problem.cells[i]];
+    givens[i] = f & 0x7F;
+    bad |= f;
+  }
+  return !(bad & 0x80);
+}
+
+// `problem` with every cell that is not a given filled from `solution`,
+// keeping marks of the right digit, into `cells`; false (and `cells` half
+// written) at the first mark that differs from the solution.
+bool FillAgreeing(const DigitGrid& solution, const ZolmarProblem& problem,
+                  std::array<std::uint8_t, kZolmarCells>& cells) {
+  const CellFacts& facts = Facts();
+  if (OnlyGivens(problem, facts)) {
+    for (int i = 0; i < kZolmarCells; ++i) {
+      const std::uint8_t v = problem.cells[i];
+      cells[i] = v ? v : static_cast<std::uint8_t>(10 + solution[i]);
+    }
+    return true;
+  }
+  for (int i = 0; i < kZolmarCells; ++i) {
+    const std::uint8_t v = problem.cells[i];
+    const std::uint8_t shown = facts.shown[v];
+    if (facts.given[v] || shown == solution[i]) {
+      cells[i] = v;
+    } else if (shown) {
+      return false;
+    } else {
+      cells[i] = static_cast<std::uint8_t>(10 + solution[i]);
+    }
+  }
+  return true;
 }
 
 // Fills every cell that is not a given from `solution`, keeping marks of the
@@ -158,16 +219,27 @@ SolveResult SolveZolmar(const ZolmarProblem& problem, ZolmarProblem& solved, con
 }
 
 CheckResult SolveAndCheckZolmar(const ZolmarProblem& problem, ZolmarProblem& solved, const SolveBounds& bounds) {
-  if (&solved != &problem) solved = problem;
   DigitGrid givens;
-  if (!GivensOfSoundProblem(problem, givens)) {
-    if (CheckResult bad = BadCell(problem); !bad.ok()) return bad;
-    if (CheckResult repeat = Repeat(problem); !repeat.ok()) return repeat;
+  if (!GivensOfMeaningfulCells(problem, givens)) {
+    if (&solved != &problem) solved = problem;
+    return BadCell(problem);
   }
   DigitGrid solution{};
   const SearchStop stop = bounds.Start();
   DigitGridSearch search{&stop};
   const int count = CountDigitGridSolutions(givens, solution, 2, search);
+  // The common case: one solution, every mark agreeing with it.
+  if (!search.stopped && count == 1) {
+    std::array<std::uint8_t, kZolmarCells> cells;
+    if (FillAgreeing(solution, problem, cells)) {
+      solved.status = problem.status;
+      solved.cells = cells;
+      return CountVerdict(1);
+    }
+  }
+  // Else the verdict is the first fault, in order.
+  if (&solved != &problem) solved = problem;
+  if (CheckResult repeat = Repeat(problem); !repeat.ok()) return repeat;
   if (search.stopped) return UndecidedVerdict(bounds);
   CheckResult verdict = CountVerdict(count);
   if (!verdict.ok()) return verdict;
