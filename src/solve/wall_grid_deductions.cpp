@@ -530,12 +530,13 @@ void Deduction::Settle() {
 // island cell, on a copy of the facts; the way that leaves no solution is
 // ruled out. A trial settles the whole board again, which costs about its
 // cells times a few passes over them, so a board gets trials for some
-// 200,000,000 cells squared, and none when that is fewer than 16 (measured:
-// every published problem and the made 36 x 20 ones settled completely in
-// 0.1-6 ms; 100 x 100, which would get two, spent 3 ms a trial and settled
-// 0.1 % more).
+// 20,000,000 cells squared (36 x 20: 38), and none when that is fewer than
+// 16 (measured: every published problem settled completely in 0.04-1.2 ms,
+// the made 36 x 20 ones nearly so; ten times as many made the maker's runs,
+// mostly on boards of several solutions where trials settle little, 3 times
+// slower on 36 x 20; 100 x 100 spent 3 ms a trial and settled 0.1 % more).
 void Deduction::Trials() {
-  constexpr long kTrialWork = 200000000;
+  constexpr long kTrialWork = 20000000;
   constexpr long kFewestTrials = 16;
   long left = kTrialWork / (static_cast<long>(cells_) * cells_);
   if (left < kFewestTrials) return;

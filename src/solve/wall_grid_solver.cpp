@@ -360,14 +360,15 @@ bool WallGridEncoding::Encode() {
   // islands of 31-42 cells and one solution: 0.6-4.3 s down to 0.1-0.4 s).
   // Where many cells are left that costs more than it brings (a 6 x 6 board
   // of three large islands: 3 ms to 5 ms), and on large boards its counter
-  // would be too big, so only while it stays small.
+  // would be too big, so only while it stays small (at 40,000 variables,
+  // making a 36 x 20 problem took 16 MB instead of 6).
   std::vector<int> unsettled;
   int wallsLeft = walls_;
   for (int cell = 0; cell < cells_; ++cell) {
     if (facts_.state[cell] == WallGridFacts::kUnknown) unsettled.push_back(Wall(cell));
     wallsLeft -= facts_.state[cell] == WallGridFacts::kWall;
   }
-  constexpr long kWallCounterVars = 40000;
+  constexpr long kWallCounterVars = 10000;
   const long wallCounter = CounterVars(static_cast<long>(unsettled.size()), wallsLeft);
   const bool countWalls = wallCounter <= kWallCounterVars;
   // The solver sizes its tables for every variable once, instead of doubling
