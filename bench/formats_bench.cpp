@@ -26,9 +26,10 @@ const char* const kOtherLines[] = {
 };
 
 // The text twice: written in one piece, and written 4 KiB at a time as many
-// programs write. The plain read of the first is several times as fast (the
-// kernel keeps a file written in large pieces in large pages), so the two
-// show the scan against both kinds of plain read.
+// programs write. The kernel holds a file just written in one piece in large
+// pages and reads it back several times as fast, so the two show the scan
+// against both kinds of plain read (a file read from the disk again is held
+// as its read-ahead brings it in, large pages too).
 struct LargeText {
   test::TempDir dir;
   std::string path = dir.File("large.txt");

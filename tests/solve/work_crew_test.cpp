@@ -1,0 +1,69 @@
+// The crew that solves the problems of a run on several threads: every item
+// is worked on once, and handed on in the order it was read, for any number
+// of jobs and any batch size, a last batch short or full.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "solve_runs/work_crew.h"
+
+namespace zeb {
+namespace {
+
+struct Item {
+  long number = 0;
+  long result = 0;
+};
+
+// Work whose cost varies a lot from item to item, so that later items are
+// often done before earlier ones.
+long Worked(long number) {
+  long value = number;
+  for (long i = 0; i < (number * 7919) % 4001; ++i) value = (value * 31 + i) % 1000003;
+  return value;
+}
+
+TEST(WorkCrew, EveryItemOnceAndInTheOrderRead) {
+  const struct {
+    int jobs;
+    std::size_t batch;
+    long items;
+  } cases[] = {
+      {1, 7, 100},   {2, 1, 50},     {3, 7, 0},     {3, 7, 1},     {3, 16, 16},
+      {3, 16, 17},   {8, 100, 5000}, {8, 2048, 20'000}, {8, 2048, 2047}, {5, 3, 1000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.jobs << " jobs, batches of " << c.batch << ", " << c.items << " items");
+    WorkCrew crew(c.jobs);
+    std::vector<std::atomic<int>> times(static_cast<std::size_t>(c.items));
+    long read = 0;
+    std::vector<long> finished;
+    InOrder<Item>(
+        crew, c.batch,
+        [&](Item& item) {
+          if (read == c.items) return false;
+          item.number = read++;
+          return true;
+        },
+        [&](Item& item) {
+          ++times[static_cast<std::size_t>(item.number)];
+          item.result = Worked(item.number);
+        },
+        [&](Item& item) {
+          EXPECT_EQ(item.result, Worked(item.number));
+          finished.push_back(item.number);
+        });
+    ASSERT_EQ(finished.size(), static_cast<std::size_t>(c.items));
+    for (long n = 0; n < c.items; ++n) {
+      ASSERT_EQ(finished[static_cast<std::size_t>(n)], n);
+      ASSERT_EQ(times[static_cast<std::size_t>(n)].load(), 1) << "item " << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
