@@ -212,9 +212,11 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
   // Cells alone in their row, box or column.
   // A column with two cells: two in one band, or in two bands.
   unsigned twice = (columns[0] & columns[1]) | (columns[2] & (columns[0] | columns[1]));
+  unsigned twiceInBand[3];
   for (int b = 0; b < 3; ++b) {
     const Word x = w[b];
-    twice |= (x & x >> 9) | ((x | x >> 9) & x >> 18);
+    twiceInBand[b] = ((x & x >> 9) | ((x | x >> 9) & x >> 18)) & 0x1FF;
+    twice |= twiceInBand[b];
   }
   const unsigned loneInColumn = ~twice & 0x1FF;
   Word singles[3];
@@ -225,10 +227,8 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
     if (changed >> b & 1) {
       s |= kTables.loneCell[x & 0x1FF] | kTables.loneCell[x >> 9 & 0x1FF] << 9 |
            static_cast<Word>(kTables.loneCell[x >> 18]) << 18;
-      for (int box = 0; box < 3; ++box) {
-        const Word cells = x & kTables.boxInBand[box];
-        if (!(cells & (cells - 1))) s |= cells;
-      }
+      // A box alone in one column of the band, with one cell in it.
+      s |= x & kTables.spreadColumns[kTables.loneColumns[columns[b]] & ~twiceInBand[b]];
     }
     singles[b] = s & ~g.solved[b];
   }
