@@ -201,10 +201,13 @@ class SolvingCommand : public Command {
       return WorkFailure(streams, "cannot read the standard input: " + prepared.message());
     std::optional<PuzzleKind> kind = options.kind;
     if (!kind) kind = KindOfFormatName(from);
-    if (!kind) kind = DetectKind(context, *text, settings);
+    // The format that told the kind is the one the text is read in: detection
+    // reads the whole text with every format, so it is done once, not again.
+    std::string format = from;
+    if (!kind) kind = DetectKind(context, *text, settings, format);
     if (!kind) return WorkFailure(streams, "cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Text<decltype(problem)>(context, streams, options, *text, from, settings, watch);
+      return Text<decltype(problem)>(context, streams, options, *text, format, settings, watch);
     });
   }
 
@@ -222,13 +225,16 @@ class SolvingCommand : public Command {
     return found;
   }
 
-  // The first kind, in the order of `zebconv formats`, of which a format reads the text.
+  // The first kind, in the order of `zebconv formats`, of which a format reads
+  // the text; `format` becomes the name of the format detected.
   static std::optional<PuzzleKind> DetectKind(const RunContext& run, const InputText& input,
-                                              const std::string& settings) {
+                                              const std::string& settings, std::string& format) {
     const ReadContext context{input.name(), settings, {}, nullptr, &run};
     for (const KindDescription* kind : AllKinds()) {
       const bool detected = VisitProblemType(kind->kind, [&](auto problem) {
-        return DetectFormat<decltype(problem)>(input.path(), context).format != nullptr;
+        const auto detection = DetectFormat<decltype(problem)>(input.path(), context);
+        if (detection.format) format = std::string(detection.format->name);
+        return detection.format != nullptr;
       });
       if (detected) return kind->kind;
     }
