@@ -1,5 +1,6 @@
 #include "zolmar/formats/zolmar_boxed_format.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "format_kit/line_format_reader.h"
@@ -18,6 +19,10 @@ bool IsRuleChar(char c) { return c == '-' || c == '+' || c == '|' || c == '*' ||
 LineKind Classify(std::string_view line, std::uint8_t* cells, int& count) {
   count = 0;
   if (IsBlankLine(line)) return LineKind::kBlank;
+  // Without a "|" a line is no row: a rule or another line. Most lines of a
+  // text in another format are such, and the search for "|" is one memchr.
+  if (line.find('|') == std::string_view::npos)
+    return std::all_of(line.begin(), line.end(), IsRuleChar) ? LineKind::kRule : LineKind::kOther;
   bool rule = true;
   bool bar = false;
   bool cellsOnly = true;
