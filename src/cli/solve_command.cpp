@@ -201,10 +201,14 @@ class SolvingCommand : public Command {
       return WorkFailure(streams, "cannot read the standard input: " + prepared.message());
     std::optional<PuzzleKind> kind = options.kind;
     if (!kind) kind = KindOfFormatName(from);
-    if (!kind) kind = DetectKind(context, *text, settings);
+    // The format that told the kind is the one the text is read in: detection
+    // reads the whole text with every format, so it is done once, not again.
+    std::string format = from;
+    std::string unused;
+    if (!kind) kind = DetectKind(context, *text, settings, JobsOf(options, unused).value_or(1), format);
     if (!kind) return WorkFailure(streams, "cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Text<decltype(problem)>(context, streams, options, *text, from, settings, watch);
+      return Text<decltype(problem)>(context, streams, options, *text, format, settings, watch);
     });
   }
 
@@ -222,13 +226,16 @@ class SolvingCommand : public Command {
     return found;
   }
 
-  // The first kind, in the order of `zebconv formats`, of which a format reads the text.
+  // The first kind, in the order of `zebconv formats`, of which a format reads
+  // the text; `format` becomes the name of the format detected.
   static std::optional<PuzzleKind> DetectKind(const RunContext& run, const InputText& input,
-                                              const std::string& settings) {
+                                              const std::string& settings, int jobs, std::string& format) {
     const ReadContext context{input.name(), settings, {}, nullptr, &run};
     for (const KindDescription* kind : AllKinds()) {
       const bool detected = VisitProblemType(kind->kind, [&](auto problem) {
-        return DetectFormat<decltype(problem)>(input.path(), context).format != nullptr;
+        const auto detection = DetectFormat<decltype(problem)>(input.path(), context, false, jobs);
+        if (detection.format) format = std::string(detection.format->name);
+        return detection.format != nullptr;
       });
       if (detected) return kind->kind;
     }
@@ -250,7 +257,7 @@ class SolvingCommand : public Command {
     const ReadContext context{input, settings,
                               [&said](const Diagnostic& d) { said.push_back(DescribeDiagnostic(d)); },
                               nullptr, &run};
-    OpenedText<Problem> text = OpenText<Problem>(source.path(), from, context);
+    OpenedText<Problem> text = OpenText<Problem>(source.path(), from, context, *jobs);
     Tell(streams, said);
     if (!text.reader) return WorkFailure(streams, DescribeRunResult(text.failure));
     WorkCrew crew(*jobs);

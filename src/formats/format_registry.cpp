@@ -1,6 +1,10 @@
 #include "formats/format_registry.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "formats/collection_problems.h"
 #include "kinds/kinds.h"
@@ -115,8 +119,37 @@ const Format<Problem>* BestOfPartial(const std::vector<std::pair<const Format<Pr
 
 }  // namespace
 
+namespace {
+
+// Every format's reading of the text, in the registry's order (none for the
+// own layout when `publicOnly`). The readings are independent, each through a
+// file of its own, so with `jobs` above one they are made side by side: a
+// format reads the whole text, and a run of several jobs would otherwise wait
+// for all of them one after the other.
 template <class Problem>
-Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context, bool publicOnly) {
+std::vector<std::pair<const Format<Problem>*, Reading>> ReadWithEach(const std::string& path,
+                                                                     const ReadContext& context, bool publicOnly,
+                                                                     int jobs) {
+  std::vector<std::pair<const Format<Problem>*, Reading>> readings;
+  for (const Format<Problem>& format : Formats<Problem>())
+    if (!publicOnly || format.name != kOwnFormatName) readings.emplace_back(&format, Reading{});
+  std::atomic<std::size_t> next{0};
+  const auto readInTurn = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < readings.size();)
+      readings[i].second = ReadWith(*readings[i].first, path, context);
+  };
+  std::vector<std::thread> helpers;
+  const std::size_t threads = std::min(readings.size(), static_cast<std::size_t>(std::max(1, jobs)));
+  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(readInTurn);
+  readInTurn();
+  for (std::thread& helper : helpers) helper.join();
+  return readings;
+}
+
+}  // namespace
+
+template <class Problem>
+Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context, bool publicOnly, int jobs) {
   Detection<Problem> detection;
   std::string candidates;
   const Format<Problem>* chosen = nullptr;
@@ -125,9 +158,8 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
   const Format<Problem>* own = nullptr;  // the own layout, when the text is as its writer makes it
   Reading ownReading;
   std::vector<std::pair<const Format<Problem>*, Reading>> partial;  // those that read most of it
-  for (const Format<Problem>& format : Formats<Problem>()) {
-    if (publicOnly && format.name == kOwnFormatName) continue;
-    const Reading reading = ReadWith(format, path, context);
+  for (const auto& [formatRead, reading] : ReadWithEach<Problem>(path, context, publicOnly, jobs)) {
+    const Format<Problem>& format = *formatRead;
     if (reading.problems > 0 || reading.fits) {
       if (!candidates.empty()) candidates += "; ";
       candidates += std::string(format.name) + " reads " + Plural(reading.problems);
@@ -187,7 +219,8 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
 }
 
 template <class Problem>
-OpenedText<Problem> OpenText(const std::string& path, std::string_view formatName, const ReadContext& context) {
+OpenedText<Problem> OpenText(const std::string& path, std::string_view formatName, const ReadContext& context,
+                             int jobs) {
   OpenedText<Problem> opened;
   if (!formatName.empty()) {
     opened.format = FindFormat<Problem>(formatName);
@@ -202,7 +235,7 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
     return opened;
   }
   if (!opened.format) {
-    const Detection<Problem> detection = DetectFormat<Problem>(path, context);
+    const Detection<Problem> detection = DetectFormat<Problem>(path, context, false, jobs);
     if (!detection.format) {
       opened.failure = FileFailure(RunOutcome::kFormatNotTold, context.fileName, {});
       opened.failure.about = detection.message;
@@ -217,8 +250,8 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
 #define ZEB_FORMAT_REGISTRY(Problem)                                                                 \
   template const Format<Problem>* FindFormat<Problem>(std::string_view);                            \
   template std::string FormatNames<Problem>();                                                       \
-  template Detection<Problem> DetectFormat<Problem>(const std::string&, const ReadContext&, bool);    \
-  template OpenedText<Problem> OpenText<Problem>(const std::string&, std::string_view, const ReadContext&);
+  template Detection<Problem> DetectFormat<Problem>(const std::string&, const ReadContext&, bool, int);  \
+  template OpenedText<Problem> OpenText<Problem>(const std::string&, std::string_view, const ReadContext&, int);
 ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_FORMAT_REGISTRY)
 #undef ZEB_FORMAT_REGISTRY
 

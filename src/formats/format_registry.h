@@ -40,9 +40,11 @@ struct Detection {
 // check asks for the writer's own headings, so such a text is the system's).
 // When none fits, a format that reads more problems than it refuses is
 // taken, if its reading is clearly better than any other such format's.
+// With `jobs` above one, that many formats read the text at once (the
+// context's file system must then take reads from several threads).
 template <class Problem>
 Detection<Problem> DetectFormat(const std::string& path, const ReadContext& context,
-                                bool publicOnly = false);
+                                bool publicOnly = false, int jobs = 1);
 
 template <class Problem>
 struct OpenedText {
@@ -58,6 +60,6 @@ struct OpenedText {
 // detected one when the name is empty.
 template <class Problem>
 OpenedText<Problem> OpenText(const std::string& path, std::string_view formatName,
-                             const ReadContext& context);
+                             const ReadContext& context, int jobs = 1);
 
 }  // namespace zeb

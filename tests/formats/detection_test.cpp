@@ -43,16 +43,20 @@ TEST(Detection, NamesTheOneFormatOrTheCandidates) {
   TempDir dir;
   TestContext run;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
     WriteText(dir.File("t.txt"), c.text);
-    const Detection<ZolmarProblem> detection =
-        DetectFormat<ZolmarProblem>(dir.File("t.txt"), ReadContext{"t.txt", "", {}, nullptr, &run.context});
-    if (c.format) {
-      ASSERT_NE(detection.format, nullptr) << detection.message;
-      EXPECT_EQ(detection.format->name, c.format);
-    } else {
-      EXPECT_EQ(detection.format, nullptr);
-      EXPECT_NE(detection.message.find(c.message), std::string::npos) << detection.message;
+    // With several jobs the formats read side by side: the same detection,
+    // the candidates named in the same order.
+    for (const int jobs : {1, 4}) {
+      SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
+      const Detection<ZolmarProblem> detection = DetectFormat<ZolmarProblem>(
+          dir.File("t.txt"), ReadContext{"t.txt", "", {}, nullptr, &run.context}, false, jobs);
+      if (c.format) {
+        ASSERT_NE(detection.format, nullptr) << detection.message;
+        EXPECT_EQ(detection.format->name, c.format);
+      } else {
+        EXPECT_EQ(detection.format, nullptr);
+        EXPECT_NE(detection.message.find(c.message), std::string::npos) << detection.message;
+      }
     }
   }
 }
