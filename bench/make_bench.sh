@@ -41,6 +41,6 @@ measure() {
     printf "%-44s 1 job %8.0f/s  8 jobs %8.0f/s  %.2f times the one-job rate\n", label, n / $1, n / $2, $1 / $2 }'
 }
 
-measure "make zolmar, $((20000)) problems" 20000 --kind zolmar
-measure "make zolmar --minimal --symmetry rotational" 2000 --kind zolmar --minimal --symmetry rotational
-measure "make nukanuka --size 10x10" 200 --kind nukanuka --size 10x10
+measure "make zolmar, 20,000 problems" 20000 --kind zolmar
+measure "make zolmar, 2,000 minimal rotational" 2000 --kind zolmar --minimal --symmetry rotational
+measure "make nukanuka --size 10x10, 600 problems" 600 --kind nukanuka --size 10x10

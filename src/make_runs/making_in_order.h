@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -16,14 +17,19 @@
 
 namespace zeb {
 
+// Problems made ahead, a job, of the first not yet taken: the time one
+// problem takes varies widely (a wall puzzle's tenfold), and the other jobs
+// go on past a slow one. Each is one problem, so memory stays small.
+inline constexpr std::size_t kMadeAheadPerJob = 16;
+
 // Makes problems `first` to `first + count - 1` of the run and hands each
 // made one to `take` in order, until `take` returns false or a problem is not
 // made; then nothing after it is taken. Returns how the first problem that
 // was not made ended, kMade when all were (or `take` stopped first). Once one
-// is not made, no problem after it is started: at most those already being
-// made by the other jobs are made in vain, so a run that gives up takes
-// about as long as with one job, and with one job exactly as many problems
-// are made as are taken.
+// is not made, no problem after it is started: only those the other jobs
+// had made ahead of it or had in hand are made in vain, so a run that gives
+// up takes about as long as with one job, and with one job exactly as many
+// problems are made as are taken.
 template <class Problem>
 MakeOutcome MakeInOrder(WorkCrew& crew, const ProblemMaker<Problem>& maker, std::uint64_t first, std::uint64_t count,
                         const std::function<bool(Problem&)>& take) {
@@ -64,7 +70,7 @@ MakeOutcome MakeInOrder(WorkCrew& crew, const ProblemMaker<Problem>& maker, std:
     stopped = !take(item.problem);
   };
   // One problem a piece: each takes a fraction of a millisecond or far more.
-  InOrder<Item>(crew, 1, next, work, finish);
+  InOrder<Item>(crew, 1, next, work, finish, kMadeAheadPerJob);
   return ended;
 }
 

@@ -56,17 +56,19 @@ class WorkCrew {
 
 // Reads items with `next` (false: no more) in batches of `batch`, has `work`
 // done on each by the crew, and hands each to `finish` in the order read,
-// as soon as its batch and all before it are done. At most a few batches
-// per job are held at once, so memory stays bounded however long the input.
+// as soon as its batch and all before it are done. At most `heldPerJob`
+// batches per job (and one) are held at once, so memory stays bounded however
+// long the input; more let the others run further ahead of a slow one.
 template <class Item>
 void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>& next,
-             const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish) {
+             const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish,
+             std::size_t heldPerJob = 2) {
   struct Batch {
     std::vector<Item> items;
     std::size_t used = 0;
     WorkCrew::Ticket ticket;
   };
-  const std::size_t mostHeld = 2 * static_cast<std::size_t>(crew.jobs()) + 1;
+  const std::size_t mostHeld = heldPerJob * static_cast<std::size_t>(crew.jobs()) + 1;
   std::deque<std::unique_ptr<Batch>> held;
   std::vector<std::unique_ptr<Batch>> spare;
   const auto finishFront = [&] {

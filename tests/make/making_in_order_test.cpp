@@ -103,8 +103,8 @@ TEST(MakeInOrder, TheFirstProblemNotMadeEndsTheRunAndNothingAfterItIsTaken) {
       if (jobs == 1) {
         EXPECT_EQ(run.tried, static_cast<int>(c.takenBefore) + 1) << "nothing made in vain";
       }
-      // What the other jobs had started when the failure was seen, no more.
-      EXPECT_LE(run.tried, static_cast<int>(c.takenBefore) + 1 + 3 * jobs);
+      // What the other jobs had made ahead or started when the failure was seen, no more.
+      EXPECT_LE(run.tried, static_cast<int>(c.takenBefore + 2 + kMadeAheadPerJob * static_cast<std::size_t>(jobs)));
     }
   }
 }
