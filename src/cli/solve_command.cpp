@@ -204,11 +204,13 @@ class SolvingCommand : public Command {
     // The format that told the kind is the one the text is read in: detection
     // reads the whole text with every format, so it is done once, not again.
     std::string format = from;
-    std::string unused;
-    if (!kind) kind = DetectKind(context, *text, settings, JobsOf(options, unused).value_or(1), format);
+    // A wrong --jobs is told by Text, after a wrong --from, as it always was.
+    std::string jobsError;
+    const std::optional<int> jobs = JobsOf(options, jobsError);
+    if (!kind) kind = DetectKind(context, *text, settings, jobs.value_or(1), format);
     if (!kind) return WorkFailure(streams, "cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
-      return Text<decltype(problem)>(context, streams, options, *text, format, settings, watch);
+      return Text<decltype(problem)>(context, streams, options, *text, format, settings, jobs, jobsError, watch);
     });
   }
 
@@ -244,13 +246,12 @@ class SolvingCommand : public Command {
 
   template <class Problem>
   int Text(const RunContext& run, CommandStreams& streams, const CommandOptions& options, const InputText& source,
-           const std::string& from, const std::string& settings, RunWatch& watch) const {
+           const std::string& from, const std::string& settings, std::optional<int> jobs,
+           const std::string& jobsError, RunWatch& watch) const {
     if (!from.empty() && !FindFormat<Problem>(from))
       return UsageFailure(streams, "unknown format '" + from + "' (formats: " + FormatNames<Problem>() + ")");
-    const std::string& input = source.name();
-    std::string jobsError;
-    const std::optional<int> jobs = JobsOf(options, jobsError);
     if (!jobs) return UsageFailure(streams, jobsError);
+    const std::string& input = source.name();
     // The reader's lines wait for the problem that follows them, so that
     // standard error tells things in the order of the text whatever the jobs.
     std::vector<std::string> said;
