@@ -19,7 +19,9 @@ InstallResult CollectionKeeper::Install(const Bytes& bytes) {
   if (result.ok()) {
     collection_ = CollectionSlots(format_, bytes);
   } else if (result.end == InstallEnd::kChangedOnDisk) {
-    Open();
+    // A file that cannot be read again (removed, no longer a collection) is
+    // a failure to tell, not a reload: what the window shows is kept.
+    if (RunResult reread = Open(); !reread.ok()) return {InstallEnd::kFailed, std::move(reread)};
   }
   return result;
 }

@@ -26,7 +26,8 @@ class CollectionKeeper {
 
   // Reads the collection (upgrading an old layout first). kDone, or the cause.
   RunResult Open();
-  // Installs `bytes`. On kChangedOnDisk the collection has been read again.
+  // Installs `bytes`. On kChangedOnDisk the collection has been read again;
+  // when it cannot be, kFailed with the cause, and the collection is kept.
   InstallResult Install(const Bytes& bytes);
   // Whether the file on disk is other than what was read or installed last.
   bool ChangedOnDisk() const;
