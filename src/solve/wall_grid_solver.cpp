@@ -148,7 +148,9 @@ bool WallGridEncoding::FindReach() {
 // at least j of the first i are true, both ways round.
 void WallGridEncoding::EncodeCount(const std::vector<int>& vars, int count) {
   const int m = static_cast<int>(vars.size());
-  if (m < count) {
+  // Fewer cells than wanted, or more already owned than the number allows
+  // (deductions run with some rules left out can leave that).
+  if (m < count || count < 0) {
     sat_.add(0);  // the empty clause: no solution
     return;
   }
@@ -275,7 +277,7 @@ void WallGridEncoding::EncodeDistances() {
 
 // The variables that EncodeCount makes for `members` cells counted to `count`.
 long CounterVars(long members, long count) {
-  if (members <= count) return 0;
+  if (members <= count || count < 0) return 0;
   long vars = 0;
   for (long i = 1; i <= members; ++i) vars += std::min(i, count + 1);
   return vars;
