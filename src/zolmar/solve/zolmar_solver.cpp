@@ -47,27 +47,6 @@ DigitGrid Givens(const ZolmarProblem& problem) {
   return givens;
 }
 
-// One pass over the cells for the common case: the givens, and whether any
-// cell means nothing or any row, column or box shows a digit twice (the
-// slower passes below then name the first fault).
-bool GivensOfSoundProblem(const ZolmarProblem& problem, DigitGrid& givens) {
-  const CellFacts& facts = Facts();
-  unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
-  bool sound = true;
-  for (int r = 0, cell = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c, ++cell) {
-      const std::uint8_t v = problem.cells[cell];
-      givens[cell] = facts.given[v];
-      const unsigned bit = (1u << facts.shown[v]) & ~1u;
-      const int b = r / 3 * 3 + c / 3;
-      sound &= !facts.meaningless[v] && !((rows[r] | columns[c] | boxes[b]) & bit);
-      rows[r] |= bit;
-      columns[c] |= bit;
-      boxes[b] |= bit;
-    }
-  return sound;
-}
-
 // Whether every cell is a blank or a given (no marks), as in most texts: a
 // test of whole vectors, where the table costs a look-up per cell.
 bool OnlyGivens(const ZolmarProblem& problem, const CellFacts& facts) {
@@ -254,10 +233,8 @@ CheckResult ZolmarRuleBroken(const ZolmarProblem& problem) {
 }
 
 CheckResult CheckZolmarRules(const ZolmarProblem& problem) {
-  DigitGrid givens;
-  if (GivensOfSoundProblem(problem, givens)) return CountVerdict(1);
-  if (CheckResult bad = BadCell(problem); !bad.ok()) return bad;
-  return Repeat(problem);
+  const CheckResult broken = ZolmarRuleBroken(problem);
+  return broken.ok() ? CountVerdict(1) : broken;
 }
 
 CheckResult CheckZolmar(const ZolmarProblem& problem) {
