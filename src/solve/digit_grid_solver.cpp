@@ -408,7 +408,9 @@ struct TwoWays {
 // (columns for rows) cut more nodes on some sets but cost more time on
 // those and on random problems. Found by counting cells (five in all, one
 // placed): what propagation leaves then has the two ways, or four (both rows
-// in one box each), which the test of the boxes turns away.
+// in one box each), which the test of the boxes turns away. The count alone
+// is enough only at propagation's fixpoint, where no box holds the digit's
+// last cell unplaced: call it on a propagated grid.
 bool FindTwoWays(const Grid& g, TwoWays& ways) {
   // Two rows with this many open cells or more make the branch no better
   // than one on a cell (measured: 1-2 % fewer instructions on hard problems).
