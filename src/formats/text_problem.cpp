@@ -2,6 +2,7 @@
 
 #include "formats/format_registry.h"
 #include "platform/memory_file_system.h"
+#include "platform/paths.h"
 
 namespace zeb {
 namespace {
@@ -17,6 +18,8 @@ void CopySettings(const RunContext& run, const std::string& settingsPath, Memory
   MemoryFileSystem::Bytes bytes;
   char buffer[4096];
   for (long n; (n = settings->Read(buffer, sizeof buffer)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+  // The memory holds a file only in a folder it has.
+  (void)memory.CreateDirectories(DirectoryOf(settingsPath));
   memory.SetContents(settingsPath, std::move(bytes));
 }
 

@@ -5,6 +5,8 @@
 #include "format_test_support.h"
 #include "formats/text_problem.h"
 #include "test_context.h"
+#include "test_files.h"
+#include "zolmar/zolmar_writer.h"
 
 namespace zeb::test {
 namespace {
@@ -37,6 +39,23 @@ TEST(TextProblem, TellsWhatItRefusedAndWhyNothingWasRead) {
   const TextProblem<ZolmarProblem> none = ReadProblemFromText<ZolmarProblem>(run.context, "no puzzle here", "");
   EXPECT_FALSE(none.problem);
   EXPECT_NE(none.error.find("paste"), std::string::npos) << none.error;
+}
+
+// A paste in the own layout reads the input option of the settings file the
+// run uses, wherever that file lies.
+TEST(TextProblem, AnOwnLayoutPasteFollowsTheSettingsFile) {
+  TestContext run;
+  TempDir dir;
+  std::string rows = "\r\n\r\n" + std::string(kZolmarHeading) + "001\r\n";
+  for (int r = 0; r < 9; ++r) rows += "010203040506070809\r\n";
+  // With inserted '0's read, each row is nine digits; without, 18 cells.
+  WriteText(dir.File("zebconv.ini"), "[ZolmarTextIn]\r\nZero=1\r\n");
+  const TextProblem<ZolmarProblem> pasted =
+      ReadProblemFromText<ZolmarProblem>(run.context, rows, dir.File("zebconv.ini"));
+  ASSERT_TRUE(pasted.problem) << pasted.error;
+  EXPECT_EQ(pasted.format, "zeb");
+  EXPECT_EQ(std::vector<int>(pasted.problem->cells.begin(), pasted.problem->cells.begin() + 9),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace
