@@ -175,6 +175,7 @@ TEST(CommandLineImport, AFailedInstallIsUndoneOrFinishedByTheNextImport) {
       EXPECT_FALSE(journal);
       EXPECT_NE(outcome.err.find("nothing imported; " + names[0] + " is unchanged"), std::string::npos) << outcome.err;
     } else {
+      EXPECT_EQ(installed, failing - 2) << outcome.err;  // the members renamed before the fault stay
       EXPECT_TRUE(journal);
       EXPECT_NE(outcome.err.find("the next import into " + names[0] + " finishes it"), std::string::npos)
           << outcome.err;
