@@ -22,8 +22,12 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# Line tables only (-g1): a backtrace names functions and lines, and the build
+# takes a quarter of the disk of full debug information (CMakeLists.txt, "Disk");
+# CMAKE_ARGS='-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g -DNDEBUG' gives it all.
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" $(CMAKE_ARGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -34,7 +38,9 @@ run: build
 # The unit tests run twice: in the build, and once more under AddressSanitizer
 # and UndefinedBehaviorSanitizer in a build of their own, where any sanitizer
 # report fails the test that made it. Leaks inside system libraries that the
-# tests load (libcups) are suppressed by name; ours are not.
+# tests load (libcups) are suppressed by name; ours are not. Line tables (-g1)
+# are all a sanitizer's report reads, and the libraries are shared there, each
+# linked once rather than into every test program (CMakeLists.txt, "Disk").
 SANITIZE      := -fsanitize=address,undefined -fno-omit-frame-pointer
 # GCC's flow warnings misfire on instrumented code; the plain build keeps them.
 SANITIZE      += -Wno-stringop-overflow -Wno-maybe-uninitialized
@@ -43,8 +49,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_chec
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan-suppressions.txt:print_suppressions=0
 
 $(BUILD_ASAN)/build.ninja:
-	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DZEBCONV_SHARED_LIBS=ON $(CMAKE_ARGS)
 
 build-asan: deps $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN) -j $(JOBS)

@@ -6,11 +6,12 @@
 # spelling. A library sees its own headers and those of the libraries it links
 # (their roots come with them), and nothing else: an include that points up or
 # sideways fails to compile. Without SOURCES the library is headers only.
+# Static, or shared under ZEBCONV_SHARED_LIBS (CMakeLists.txt).
 function(zeb_library name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
   zeb_include_root(root)
   if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(${name} ${ZEB_LIBRARY_KIND} ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   else()
