@@ -12,7 +12,7 @@
 
 #include "cli/command.h"
 #include "cli/jobs_option.h"
-#include "cli/output_file.h"
+#include "formats/output_file.h"
 #include "formats/format_registry.h"
 #include "formats/problem_set.h"
 #include "kinds/kinds.h"

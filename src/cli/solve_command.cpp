@@ -9,7 +9,7 @@
 
 #include "cli/command.h"
 #include "cli/jobs_option.h"
-#include "cli/output_file.h"
+#include "formats/output_file.h"
 #include "cli/solve_progress.h"
 #include "cli/standard_input.h"
 #include "formats/format_registry.h"
