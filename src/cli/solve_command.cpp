@@ -375,8 +375,7 @@ class SolvingCommand : public Command {
     watch.progress.Clear();
     // The output is not installed: whatever was at its name stays.
     if (watch.signals.raised())
-      return WorkFailure(streams, "interrupted; " +
-                                      (output == "-" ? std::string("the output is cut short") : output + " is as it was"));
+      return WorkFailure(streams, InterruptedLine(output));
     if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
     if (!writer->Finish() || !written)
       return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
