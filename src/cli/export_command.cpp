@@ -5,6 +5,7 @@
 
 #include "cli/command.h"
 #include "cli/export_targets.h"
+#include "cli/text_target.h"
 #include "formats/collection_export.h"
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
@@ -47,11 +48,12 @@ class ExportCommand : public Command {
         return UsageFailure(streams, "'" + collection + "' is not of the same kind as '" + collections.front() + "'");
     }
 
-    WriteOptions write;
-    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty())
+    // --encoding and --line-end are checked for every target, the image ones
+    // too, as they always were.
+    WriteOptions checked;
+    if (const std::string error = ReadTextWriteOptions(options, checked); !error.empty())
       return UsageFailure(streams, error);
-    write.settingsPath = ResolveSettingsPath(context.files, options);
-    write.run = &context;
+    const std::string settings = ResolveSettingsPath(context.files, options);
 
     return VisitProblemType(*kind, [&](auto problem) {
       using Problem = decltype(problem);
@@ -59,14 +61,14 @@ class ExportCommand : public Command {
         for (const ExportTarget& target : ExportTargets())
           if (target.name == to)
             return target.run({&options, &context, &streams});
-        return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
       }
+      TextTarget<Problem> text;
+      if (const std::string error = ReadTextTarget(options, to, context, settings, text); !error.empty())
+        return UsageFailure(streams, error);
       for (const auto& [option, value] : options.valued)
         if (option == "slot" || option == "dpi") return UsageFailure(streams, "--" + option + " is for --to svg and png");
       if (options.HasFlag("solutions")) return UsageFailure(streams, "--solutions is for --to svg and png");
-      if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
-        return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
-      return Export<Problem>(context, streams, to, collections, output, write);
+      return Export<Problem>(context, streams, to, collections, output, text.write);
     });
   }
 

@@ -13,9 +13,10 @@
 
 #include "cli/command.h"
 #include "cli/jobs_option.h"
-#include "formats/output_file.h"
+#include "cli/text_target.h"
 #include "formats/format_registry.h"
 #include "formats/problem_set.h"
+#include "formats/text_output.h"
 #include "kinds/kinds.h"
 #include "kinds/make/kinds_make.h"
 #include "make/make_words.h"
@@ -191,44 +192,32 @@ class MakeCommand : public Command {
     const long count = run.count;
     const std::string& again = run.again;
     const std::string& output = options.positional.front();
-    const std::string to = options.Value("to").value_or(std::string(FormatTable<Problem>::kMadeTextFormat));
-    const Format<Problem>* format = FindFormat<Problem>(to);
-    if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
-    WriteOptions write;
-    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty()) return UsageFailure(streams, error);
-    if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
-      return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
-    write.settingsPath = settings;
-    write.run = &context;
-    if (output != "-") {
-      if (const OutputRefusal refusal = CheckOutputTarget(context.files, output); refusal != OutputRefusal::kNone)
-        return WorkFailure(streams, DescribeOutputRefusal(refusal, output));
-      if (const std::string clash = OutputIsAnInput(context.files, output, {settings}); !clash.empty())
-        return WorkFailure(streams, clash);
-    }
-    std::unique_ptr<OutputFile> out;
-    if (Status opened = OutputFile::Open(context.files, output, &out); !opened.ok())
-      return WorkFailure(streams, "cannot create " + output + ": " + opened.message());
-    std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
+    TextTarget<Problem> target;
+    if (const std::string error = ReadTextTarget(
+            options, options.Value("to").value_or(std::string(FormatTable<Problem>::kMadeTextFormat)), context,
+            settings, target);
+        !error.empty())
+      return UsageFailure(streams, error);
+    const std::string& to = target.to;
+    std::unique_ptr<TextOutput<Problem>> out;
+    if (RunResult opened = TextOutput<Problem>::Open(context.files, *target.format, output, {settings}, target.write, &out);
+        !opened.ok())
+      return WorkFailure(streams, DescribeRunResult(opened));
     // Standard output has what was written; a file is replaced only when whole.
     const std::string unchanged = output == "-" ? again : "; " + output + " is unchanged" + again;
-    bool written = true;
     std::string unwritable;
     const MakeOutcome outcome =
         MakeInOrder<Problem>(run.crew, run.maker, 0, static_cast<std::uint64_t>(count), [&](Problem& problem) {
-          unwritable = writer->Unwritable(problem);
+          unwritable = out->Unwritable(problem);
           if (!unwritable.empty()) return false;
-          written = writer->Write(problem) && written;
+          out->Write(problem);
           return true;
         }, &run.interrupted);
     if (outcome == MakeOutcome::kCancelled) return WorkFailure(streams, NotMade(run, outcome, output) + again);
     if (outcome != MakeOutcome::kMade) return WorkFailure(streams, NotMade(run, outcome, output) + unchanged);
     if (!unwritable.empty())
       return WorkFailure(streams, "a made problem cannot be written as " + to + ": " + unwritable + unchanged);
-    if (!writer->Finish() || !written)
-      return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
-    if (Status committed = out->Commit(); !committed.ok())
-      return WorkFailure(streams, "cannot write " + output + ": " + committed.message());
+    if (RunResult finished = out->Finish(); !finished.ok()) return WorkFailure(streams, DescribeRunResult(finished));
     PrintedLine(streams, output == "-") << "made " << Problems(count) << " as " << to << " into " << output << again;
     return kExitDone;
   }
