@@ -151,13 +151,6 @@
     </message>
 </context>
 <context>
-    <name>CollectionModel</name>
-    <message>
-        <source>問題番号</source>
-        <translation>Problem </translation>
-    </message>
-</context>
-<context>
     <name>CollectionWindow</name>
     <message>
         <source> - 問題集</source>
@@ -940,10 +933,6 @@ Read it in that format?
     <message>
         <source>以前の読み込みで残っていた %1 個のファイル( %2 から %3 )を削除しました。</source>
         <translation>%1 files left by an earlier import ( %2 to %3 ) were removed.</translation>
-    </message>
-    <message>
-        <source>問題番号%1</source>
-        <translation>problem %1</translation>
     </message>
     <message>
         <source>ファイル( %1 )はほかのプログラムによって変更されていました。

@@ -39,6 +39,7 @@
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "ui/command_messages.h"
+#include "viewer/slot_name.h"
 #include "viewer/slot_text.h"
 #include "ui/file_names.h"
 #include "ui/pane_menus.h"
@@ -58,7 +59,6 @@ constexpr int kJudgingShownAfterMs = 100;
 constexpr int kCellsTold = 12;
 
 QString CellName(int cell, int width) { return QCoreApplication::translate("CollectionWindow", "%1行%2列").arg(cell / width + 1).arg(cell % width + 1); }
-QString SlotTitle(int slot) { return QCoreApplication::translate("CollectionWindow", "問題番号%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -492,7 +492,7 @@ QString CollectionWindow::EditDescription() const {
     }
     if (boardEditor_->judging()) text = PendingWord() + QCoreApplication::translate("CollectionWindow", "、前の判定: ") + text;
   }
-  text += QCoreApplication::translate("CollectionWindow", "、%1を編集中、カーソル %2").arg(SlotTitle(boardEditor_->slot()), CellName(boardEditor_->cursor(), width));
+  text += QCoreApplication::translate("CollectionWindow", "、%1を編集中、カーソル %2").arg(SlotName(boardEditor_->slot()), CellName(boardEditor_->cursor(), width));
   if (boardEditor_->modified()) text += QCoreApplication::translate("CollectionWindow", "、未保存");
   return text;
 }
@@ -527,7 +527,7 @@ bool CollectionWindow::StartEditing() {
 
 bool CollectionWindow::KeepOrDropEdits() {
   if (!boardEditor_->modified()) return true;
-  const std::string question = SlotTitle(boardEditor_->slot()).toStdString() + "の変更を保存しますか?";
+  const std::string question = SlotName(boardEditor_->slot()).toStdString() + "の変更を保存しますか?";
   const MessageAnswer answer = editor_->context().services.ShowMessage(
       Utf8ToSjis(question), CommandMessageTitle(), kMessageQuestionYesNo, MessageOwner::kNone);
   return answer != MessageAnswer::kYes || SaveEdit();
@@ -548,7 +548,7 @@ bool CollectionWindow::SaveEdit() {
   const int slot = boardEditor_->slot();
   // Stored as the kind's text reader stores a problem.
   const Bytes record = RecordOf(boardEditor_->problem(), boardEditor_->problem().cells);
-  if (!editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1を編集").arg(SlotTitle(slot)))) return false;
+  if (!editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1を編集").arg(SlotName(slot)))) return false;
   boardEditor_->MarkSaved();
   ShowEdit();
   return true;
@@ -562,7 +562,7 @@ bool CollectionWindow::MakeProblem() {
                                             MessageOwner::kNone);
   };
   if (editor_->keeper().collection().Problem(slot)) {
-    tell(SlotTitle(slot).toStdString() + "には問題があります。新しい問題は空きの番号に作ります。");
+    tell(SlotName(slot).toStdString() + "には問題があります。新しい問題は空きの番号に作ります。");
     return false;
   }
   // The kind's maker for the board's size, and what it makes as a record.
@@ -592,7 +592,7 @@ bool CollectionWindow::MakeProblem() {
     outcome = make(cancel, record);
     done = true;
   });
-  QProgressDialog progress(QCoreApplication::translate("CollectionWindow", "%1に新しい問題を作っています…").arg(SlotTitle(slot)), QCoreApplication::translate("CollectionWindow", "中止"), 0, 0,
+  QProgressDialog progress(QCoreApplication::translate("CollectionWindow", "%1に新しい問題を作っています…").arg(SlotName(slot)), QCoreApplication::translate("CollectionWindow", "中止"), 0, 0,
                            this);
   progress.setObjectName(QStringLiteral("makeProgress"));
   progress.setAccessibleName(QCoreApplication::translate("CollectionWindow", "問題作りの進み具合"));
@@ -607,7 +607,7 @@ bool CollectionWindow::MakeProblem() {
   progress.reset();
   if (outcome == MakeOutcome::kGaveUp) tell("この大きさの問題は、答えがただ一つになるものが見つかりませんでした。");
   if (outcome != MakeOutcome::kMade) return false;
-  return editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1に新しい問題").arg(SlotTitle(slot)));
+  return editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1に新しい問題").arg(SlotName(slot)));
 }
 
 // ---------------------------------------------------------------------------
