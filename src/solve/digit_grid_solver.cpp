@@ -55,6 +55,8 @@ struct Tables {
   // other cells of their boxes within the band.
   Word columnTriadOthers[512];
   std::uint16_t lonePieces[512];     // pieces present -> those alone in their row or in their box
+  // A cell's row, column and box (a division per given costs more than the lookups).
+  std::uint8_t rowOfCell[81], columnOfCell[81], boxOfCell[81];
 };
 
 constexpr Tables MakeTables() {
@@ -113,6 +115,11 @@ constexpr Tables MakeTables() {
   for (int pos = 0; pos < 27; ++pos) {
     const int row = pos / 9, box = pos % 9 / 3;
     t.peersInBand[pos] = ((0x1FFu << (9 * row)) | t.boxInBand[box]) & ~(1u << pos);
+  }
+  for (int cell = 0; cell < 81; ++cell) {
+    t.rowOfCell[cell] = static_cast<std::uint8_t>(cell / 9);
+    t.columnOfCell[cell] = static_cast<std::uint8_t>(cell % 9);
+    t.boxOfCell[cell] = static_cast<std::uint8_t>(cell / 27 * 3 + cell % 9 / 3);
   }
   return t;
 }
@@ -538,13 +545,14 @@ bool GivensPlaced(const DigitGrid& givens, Grid& g) {
       const int cell = 64 * w + std::countr_zero(left);
       const int digit = givens[cell] - 1;
       if (digit >= 9) return false;
-      const int r = cell / 9, c = cell % 9, box = r / 3 * 3 + c / 3;
+      const int r = kTables.rowOfCell[cell], c = kTables.columnOfCell[cell], box = kTables.boxOfCell[cell];
       if ((rows[digit] >> r | columns[digit] >> c | boxes[digit] >> box) & 1) return false;
       rows[digit] |= 1u << r;
       columns[digit] |= 1u << c;
       boxes[digit] |= 1u << box;
-      cells[r / 3][digit] |= 1u << (cell % 27);
-      taken[r / 3] |= 1u << (cell % 27);
+      const int band = r / 3;
+      cells[band][digit] |= 1u << (cell - 27 * band);
+      taken[band] |= 1u << (cell - 27 * band);
     }
   for (int b = 0; b < 3; ++b) {
     for (int d = 0; d < 9; ++d) {
@@ -563,6 +571,15 @@ bool GivensPlaced(const DigitGrid& givens, Grid& g) {
   return true;
 }
 
+// The givens placed and the tree searched, in the copy of the code chosen for
+// the machine: placing the givens is a few hundredths of the work on problems
+// that propagation all but solves, and takes half the instructions there
+// (measured: 2 % fewer in all on the known 17-given problems).
+ZEB_SEARCH_TARGETS void SearchFromGivens(const DigitGrid& givens, Searching& s) {
+  Grid g;
+  if (GivensPlaced(givens, g)) Search(g, s, 0);
+}
+
 }  // namespace
 
 int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int limit) {
@@ -573,10 +590,8 @@ int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int li
 int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int limit, DigitGridSearch& search) {
   search.nodes = 0;
   search.stopped = false;
-  Grid g;
-  if (!GivensPlaced(givens, g)) return 0;
   Searching s{limit, 0, solution, search};
-  Search(g, s, 0);
+  SearchFromGivens(givens, s);
   return s.count;
 }
 
