@@ -39,6 +39,7 @@
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "ui/command_messages.h"
+#include "ui/message_text.h"
 #include "viewer/slot_name.h"
 #include "viewer/slot_text.h"
 #include "ui/file_names.h"
@@ -344,10 +345,23 @@ void CollectionWindow::BuildStatusBar() {
   cancel_->setObjectName(QStringLiteral("cancelVerdicts"));
   cancel_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "判定を中止"));
   connect(cancel_, &QPushButton::clicked, &editor_->model().verdicts(), &VerdictRun::Cancel);
+  zoom_ = new QLabel;
+  zoom_->setObjectName(QStringLiteral("zoomText"));
+  zoom_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "拡大率"));
+  connect(board_, &BoardView::ZoomChanged, this, &CollectionWindow::ShowZoom);
   statusBar()->addWidget(status_, 1);
   statusBar()->addPermanentWidget(progress_);
   statusBar()->addPermanentWidget(cancel_);
+  statusBar()->addPermanentWidget(zoom_);
   ShowProgress(0, 0);
+  ShowZoom(board_->zoom());
+}
+
+void CollectionWindow::ShowZoom(double zoom) {
+  zoom_->setText(QCoreApplication::translate("CollectionWindow", "拡大率 %1%").arg(qRound(zoom * 100)));
+  actions_[QStringLiteral("zoomIn")]->setEnabled(board_->canZoomIn());
+  actions_[QStringLiteral("zoomOut")]->setEnabled(board_->canZoomOut());
+  actions_[QStringLiteral("zoomFit")]->setEnabled(zoom != 1.0);
 }
 
 void CollectionWindow::ShowProgress(int found, int total) {
@@ -527,9 +541,10 @@ bool CollectionWindow::StartEditing() {
 
 bool CollectionWindow::KeepOrDropEdits() {
   if (!boardEditor_->modified()) return true;
-  const std::string question = SlotName(boardEditor_->slot()).toStdString() + "の変更を保存しますか?";
+  const std::string question = MessageText(QT_TRANSLATE_NOOP("Messages", "%1の変更を保存しますか?"),
+                                           {SlotNameForMessage(boardEditor_->slot())});
   const MessageAnswer answer = editor_->context().services.ShowMessage(
-      Utf8ToSjis(question), CommandMessageTitle(), kMessageQuestionYesNo, MessageOwner::kNone);
+      question, CommandMessageTitle(), kMessageQuestionYesNo, MessageOwner::kNone);
   return answer != MessageAnswer::kYes || SaveEdit();
 }
 
@@ -557,12 +572,12 @@ bool CollectionWindow::SaveEdit() {
 bool CollectionWindow::MakeProblem() {
   const int slot = currentSlot();
   if (slot < 0 || (boardEditor_->editing() && !EndEditing())) return false;
-  const auto tell = [this](const std::string& utf8) {
-    editor_->context().services.ShowMessage(Utf8ToSjis(utf8), CommandMessageTitle(), kMessageInformationOk,
-                                            MessageOwner::kNone);
+  const auto tell = [this](const std::string& sjis) {
+    editor_->context().services.ShowMessage(sjis, CommandMessageTitle(), kMessageInformationOk, MessageOwner::kNone);
   };
   if (editor_->keeper().collection().Problem(slot)) {
-    tell(SlotName(slot).toStdString() + "には問題があります。新しい問題は空きの番号に作ります。");
+    tell(MessageText(QT_TRANSLATE_NOOP("Messages", "%1には問題があります。新しい問題は空きの番号に作ります。"),
+                     {SlotNameForMessage(slot)}));
     return false;
   }
   // The kind's maker for the board's size, and what it makes as a record.
@@ -581,7 +596,7 @@ bool CollectionWindow::MakeProblem() {
     };
   });
   if (!refusal.empty()) {
-    tell("この大きさの問題は作れません(" + refusal + ")。");
+    tell(MessageText(QT_TRANSLATE_NOOP("Messages", "この大きさの問題は作れません(%1)。"), {Utf8ToSjis(refusal)}));
     return false;
   }
   // Made in a thread of its own; the window stays drawn and 中止 raises the flag.
@@ -605,7 +620,9 @@ bool CollectionWindow::MakeProblem() {
   }
   maker.join();
   progress.reset();
-  if (outcome == MakeOutcome::kGaveUp) tell("この大きさの問題は、答えがただ一つになるものが見つかりませんでした。");
+  if (outcome == MakeOutcome::kGaveUp)
+    tell(MessageText(
+        QT_TRANSLATE_NOOP("Messages", "この大きさの問題は、答えがただ一つになるものが見つかりませんでした。")));
   if (outcome != MakeOutcome::kMade) return false;
   return editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1に新しい問題").arg(SlotName(slot)));
 }
