@@ -1,8 +1,10 @@
 #pragma once
-// A crew of threads for the problems of a run: the caller reads problems and
-// writes results in order while the crew solves them, batch by batch. With
-// one job there is no thread: the caller does each batch as it hands it over,
-// by the same code, so the output cannot depend on the number of jobs.
+// A crew of threads for the problems of a run: whichever of them is free
+// reads the next problems, solves those read, or writes the results in
+// order, so no one thread's turn on a busy machine holds up the others. With
+// one job there is no thread: the caller reads, solves and writes each batch
+// in turn, by the same code, so the output cannot depend on the number of
+// jobs.
 
 #include <algorithm>
 #include <condition_variable>
@@ -22,7 +24,8 @@ int DefaultJobs();
 
 class WorkCrew {
  public:
-  // `jobs` of 1 or more: that many threads beside the caller when above one.
+  // `jobs` of 1 or more: that many threads at work, the caller's among them
+  // (so jobs - 1 threads of the crew's own).
   explicit WorkCrew(int jobs);
   ~WorkCrew();
   WorkCrew(const WorkCrew&) = delete;
@@ -30,17 +33,18 @@ class WorkCrew {
 
   int jobs() const { return jobs_; }
 
-  // One piece of work handed over, and whether it is done yet.
+  // The pieces of work handed over under one name, and how many of them are
+  // not done yet.
   class Ticket {
     friend class WorkCrew;
-    bool done_ = true;
+    int pending_ = 0;
   };
 
   // Has `work` done by a thread of the crew (with one job: here and now).
+  // Several pieces may be handed under one ticket: it is done when all are.
   // `ticket` must stay alive until Wait on it returns.
   void Hand(Ticket& ticket, std::function<void()> work);
   void Wait(Ticket& ticket);
-  bool Done(Ticket& ticket);
 
  private:
   void Serve();
@@ -54,56 +58,147 @@ class WorkCrew {
   std::vector<std::thread> threads_;
 };
 
-// Reads items with `next` (false: no more) in batches of `batch`, has `work`
-// done on each by the crew, and hands each to `finish` in the order read,
-// as soon as its batch and all before it are done. At most `heldPerJob`
-// batches per job (and one) are held at once, so memory stays bounded however
-// long the input; more let the others run further ahead of a slow one.
+// One run of InOrder on several threads: what they share.
 template <class Item>
-void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>& next,
-             const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish,
-             std::size_t heldPerJob = 2) {
+class OrderedRun {
+ public:
+  OrderedRun(std::size_t batch, std::size_t mostHeld, const std::function<bool(Item&)>& next,
+             const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish)
+      : batch_(batch), share_(std::max<std::size_t>(1, batch / 128)), mostHeld_(mostHeld), next_(next),
+        work_(work), finish_(finish) {}
+
+  // What each thread of the run does until the run is over: the results
+  // written first (the oldest batch done), then reading while there is room
+  // (reading is quick, and the batches read ahead keep the others at work
+  // while the machine lets the reading thread wait), else the next few items
+  // of the oldest batch. Reading and writing are one thread's at a time, so
+  // `next` and `finish` are never called at once.
+  void Take() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (!serving_ && !held_.empty() && held_.front()->finished == held_.front()->used) {
+        WriteFront(lock);
+      } else if (!serving_ && more_ && held_.size() < mostHeld_) {
+        Read(lock);
+      } else if (Batch* b = Untaken()) {
+        WorkOn(*b, lock);
+      } else if (!more_ && !serving_ && held_.empty()) {
+        wake_.notify_all();
+        return;
+      } else {
+        wake_.wait(lock);
+      }
+    }
+  }
+
+ private:
   struct Batch {
     std::vector<Item> items;
-    std::size_t used = 0;
-    WorkCrew::Ticket ticket;
+    std::size_t used = 0;      // items read into it
+    std::size_t taken = 0;     // of those, handed to a thread
+    std::size_t finished = 0;  // of those, worked on
   };
-  const std::size_t mostHeld = heldPerJob * static_cast<std::size_t>(crew.jobs()) + 1;
-  std::deque<std::unique_ptr<Batch>> held;
-  std::vector<std::unique_ptr<Batch>> spare;
-  const auto finishFront = [&] {
-    Batch& front = *held.front();
-    crew.Wait(front.ticket);
-    for (std::size_t i = 0; i < front.used; ++i) finish(front.items[i]);
-    spare.push_back(std::move(held.front()));
-    held.pop_front();
-  };
-  for (bool more = true; more;) {
+
+  Batch* Untaken() {
+    for (const std::unique_ptr<Batch>& b : held_)
+      if (b->taken < b->used) return b.get();
+    return nullptr;
+  }
+
+  void Read(std::unique_lock<std::mutex>& lock) {
+    serving_ = true;
     std::unique_ptr<Batch> b;
-    if (spare.empty()) {
+    if (spare_.empty()) {
       b = std::make_unique<Batch>();
     } else {
-      b = std::move(spare.back());
-      spare.pop_back();
+      b = std::move(spare_.back());
+      spare_.pop_back();
     }
-    b->used = 0;
-    while (b->used < batch) {
+    lock.unlock();
+    b->used = b->taken = b->finished = 0;
+    bool more = true;
+    while (b->used < batch_) {
       if (b->items.size() == b->used) b->items.emplace_back();
-      if (!next(b->items[b->used])) {
+      if (!next_(b->items[b->used])) {
         more = false;
         break;
       }
       ++b->used;
     }
-    if (b->used == 0) break;
-    Batch* handed = b.get();
-    held.push_back(std::move(b));
-    crew.Hand(handed->ticket, [handed, &work] {
-      for (std::size_t i = 0; i < handed->used; ++i) work(handed->items[i]);
-    });
-    while (!held.empty() && (held.size() >= mostHeld || crew.Done(held.front()->ticket))) finishFront();
+    lock.lock();
+    serving_ = false;
+    more_ = more;
+    if (b->used == 0) {
+      spare_.push_back(std::move(b));
+    } else {
+      held_.push_back(std::move(b));
+    }
+    wake_.notify_all();
   }
-  while (!held.empty()) finishFront();
+
+  // A few items at a time: a thread that the machine lets wait holds up
+  // only those, not a whole batch.
+  void WorkOn(Batch& b, std::unique_lock<std::mutex>& lock) {
+    const std::size_t first = b.taken, end = std::min(b.used, first + share_);
+    b.taken = end;
+    lock.unlock();
+    for (std::size_t i = first; i < end; ++i) work_(b.items[i]);
+    lock.lock();
+    b.finished += end - first;
+    if (b.finished == b.used && &b == held_.front().get()) wake_.notify_all();
+  }
+
+  void WriteFront(std::unique_lock<std::mutex>& lock) {
+    serving_ = true;
+    std::unique_ptr<Batch> b = std::move(held_.front());
+    held_.pop_front();
+    lock.unlock();
+    for (std::size_t i = 0; i < b->used; ++i) finish_(b->items[i]);
+    lock.lock();
+    spare_.push_back(std::move(b));
+    serving_ = false;
+    wake_.notify_all();
+  }
+
+  const std::size_t batch_, share_, mostHeld_;
+  const std::function<bool(Item&)>& next_;
+  const std::function<void(Item&)>& work_;
+  const std::function<void(Item&)>& finish_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::unique_ptr<Batch>> held_;  // in the order read
+  std::vector<std::unique_ptr<Batch>> spare_;
+  bool more_ = true;         // `next` has not said that there is no more
+  bool serving_ = false;     // a thread is reading or writing
+};
+
+// Reads items with `next` (false: no more) in batches of `batch`, has `work`
+// done on each, and hands each to `finish` in the order read, as soon as its
+// batch and all before it are done. At most `heldPerJob` batches per job (and
+// one) are held at once, so memory stays bounded however long the input; more
+// let the others run further ahead of a slow one. `work` runs on any thread
+// of the crew, several at once; `next` and `finish` on one thread at a time
+// (any of them, the caller's among them), each in the order of the items.
+template <class Item>
+void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>& next,
+             const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish,
+             std::size_t heldPerJob = 2) {
+  const auto jobs = static_cast<std::size_t>(crew.jobs());
+  if (jobs == 1) {
+    std::vector<Item> items(batch);
+    for (bool more = true; more;) {
+      std::size_t used = 0;
+      while (used < batch && (more = next(items[used]))) ++used;
+      for (std::size_t i = 0; i < used; ++i) work(items[i]);
+      for (std::size_t i = 0; i < used; ++i) finish(items[i]);
+    }
+    return;
+  }
+  OrderedRun<Item> run(batch, heldPerJob * jobs + 1, next, work, finish);
+  WorkCrew::Ticket ticket;
+  for (std::size_t t = 1; t < jobs; ++t) crew.Hand(ticket, [&run] { run.Take(); });
+  run.Take();
+  crew.Wait(ticket);
 }
 
 }  // namespace zeb
