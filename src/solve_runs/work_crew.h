@@ -1,10 +1,9 @@
 #pragma once
-// A crew of threads for the problems of a run: whichever of them is free
-// reads the next problems, solves those read, or writes the results in
-// order, so no one thread's turn on a busy machine holds up the others. With
-// one job there is no thread: the caller reads, solves and writes each batch
-// in turn, by the same code, so the output cannot depend on the number of
-// jobs.
+// A crew of threads for the problems of a run: the caller reads problems and
+// writes results in order, and solves some too, while the crew solves them,
+// a few at a time. With one job there is no thread: the caller reads, solves
+// and writes each batch in turn, by the same code, so the output cannot
+// depend on the number of jobs.
 
 #include <algorithm>
 #include <condition_variable>
@@ -58,7 +57,9 @@ class WorkCrew {
   std::vector<std::thread> threads_;
 };
 
-// One run of InOrder on several threads: what they share.
+// One run of InOrder on several threads: what they share. The caller reads
+// and writes, and takes items too when there is nothing to read or write; the
+// crew's threads only take items.
 template <class Item>
 class OrderedRun {
  public:
@@ -67,26 +68,41 @@ class OrderedRun {
       : batch_(batch), share_(std::max<std::size_t>(1, batch / 128)), mostHeld_(mostHeld), next_(next),
         work_(work), finish_(finish) {}
 
-  // What each thread of the run does until the run is over: the results
-  // written first (the oldest batch done), then reading while there is room
-  // (reading is quick, and the batches read ahead keep the others at work
-  // while the machine lets the reading thread wait), else the next few items
-  // of the oldest batch. Reading and writing are one thread's at a time, so
-  // `next` and `finish` are never called at once.
-  void Take() {
+  // The caller's part, until every item is written: the results first (the
+  // oldest batch done), then reading while there is room (reading is quick,
+  // and the batches read ahead keep the crew at work while the machine lets
+  // the caller wait), else the next few items of the oldest batch.
+  void Serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      if (!serving_ && !held_.empty() && held_.front()->finished == held_.front()->used) {
+      if (!held_.empty() && held_.front()->finished == held_.front()->used) {
         WriteFront(lock);
-      } else if (!serving_ && more_ && held_.size() < mostHeld_) {
+      } else if (more_ && held_.size() < mostHeld_) {
         Read(lock);
       } else if (Batch* b = Untaken()) {
         WorkOn(*b, lock);
-      } else if (!more_ && !serving_ && held_.empty()) {
-        wake_.notify_all();
+      } else if (!more_ && held_.empty()) {
+        break;
+      } else {
+        serverWaits_ = true;
+        frontDone_.wait(lock);
+        serverWaits_ = false;
+      }
+    }
+    ended_ = true;
+    handed_.notify_all();
+  }
+
+  // A thread of the crew's part: the next few items of the oldest batch.
+  void Help() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (Batch* b = Untaken()) {
+        WorkOn(*b, lock);
+      } else if (ended_) {
         return;
       } else {
-        wake_.wait(lock);
+        handed_.wait(lock);
       }
     }
   }
@@ -106,7 +122,6 @@ class OrderedRun {
   }
 
   void Read(std::unique_lock<std::mutex>& lock) {
-    serving_ = true;
     std::unique_ptr<Batch> b;
     if (spare_.empty()) {
       b = std::make_unique<Batch>();
@@ -126,14 +141,13 @@ class OrderedRun {
       ++b->used;
     }
     lock.lock();
-    serving_ = false;
     more_ = more;
     if (b->used == 0) {
       spare_.push_back(std::move(b));
-    } else {
-      held_.push_back(std::move(b));
+      return;
     }
-    wake_.notify_all();
+    held_.push_back(std::move(b));
+    handed_.notify_all();
   }
 
   // A few items at a time: a thread that the machine lets wait holds up
@@ -145,19 +159,16 @@ class OrderedRun {
     for (std::size_t i = first; i < end; ++i) work_(b.items[i]);
     lock.lock();
     b.finished += end - first;
-    if (b.finished == b.used && &b == held_.front().get()) wake_.notify_all();
+    if (serverWaits_ && b.finished == b.used && &b == held_.front().get()) frontDone_.notify_one();
   }
 
   void WriteFront(std::unique_lock<std::mutex>& lock) {
-    serving_ = true;
     std::unique_ptr<Batch> b = std::move(held_.front());
     held_.pop_front();
     lock.unlock();
     for (std::size_t i = 0; i < b->used; ++i) finish_(b->items[i]);
     lock.lock();
     spare_.push_back(std::move(b));
-    serving_ = false;
-    wake_.notify_all();
   }
 
   const std::size_t batch_, share_, mostHeld_;
@@ -165,20 +176,21 @@ class OrderedRun {
   const std::function<void(Item&)>& work_;
   const std::function<void(Item&)>& finish_;
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable handed_;    // the crew waits for items to take
+  std::condition_variable frontDone_;  // the caller waits for the oldest batch
   std::deque<std::unique_ptr<Batch>> held_;  // in the order read
   std::vector<std::unique_ptr<Batch>> spare_;
-  bool more_ = true;         // `next` has not said that there is no more
-  bool serving_ = false;     // a thread is reading or writing
+  bool more_ = true;          // `next` has not said that there is no more
+  bool ended_ = false;        // every item is written
+  bool serverWaits_ = false;  // the caller waits for the oldest batch
 };
 
 // Reads items with `next` (false: no more) in batches of `batch`, has `work`
 // done on each, and hands each to `finish` in the order read, as soon as its
 // batch and all before it are done. At most `heldPerJob` batches per job (and
 // one) are held at once, so memory stays bounded however long the input; more
-// let the others run further ahead of a slow one. `work` runs on any thread
-// of the crew, several at once; `next` and `finish` on one thread at a time
-// (any of them, the caller's among them), each in the order of the items.
+// let the others run further ahead of a slow one. `next` and `finish` run on
+// the caller's thread, `work` on any thread of the crew and the caller's.
 template <class Item>
 void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>& next,
              const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish,
@@ -196,8 +208,8 @@ void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>
   }
   OrderedRun<Item> run(batch, heldPerJob * jobs + 1, next, work, finish);
   WorkCrew::Ticket ticket;
-  for (std::size_t t = 1; t < jobs; ++t) crew.Hand(ticket, [&run] { run.Take(); });
-  run.Take();
+  for (std::size_t t = 1; t < jobs; ++t) crew.Hand(ticket, [&run] { run.Help(); });
+  run.Serve();
   crew.Wait(ticket);
 }
 
