@@ -234,7 +234,7 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
 
 template <class Problem>
 OpenedText<Problem> OpenText(const std::string& path, std::string_view formatName, const ReadContext& context,
-                             int jobs) {
+                             int jobs, bool publicOnly) {
   OpenedText<Problem> opened;
   if (!formatName.empty()) {
     opened.format = FindFormat<Problem>(formatName);
@@ -249,10 +249,11 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
     return opened;
   }
   if (!opened.format) {
-    const Detection<Problem> detection = DetectFormat<Problem>(path, context, false, jobs);
+    Detection<Problem> detection = DetectFormat<Problem>(path, context, publicOnly, jobs);
     if (!detection.format) {
       opened.failure = FileFailure(RunOutcome::kFormatNotTold, context.fileName, {});
       opened.failure.about = detection.message;
+      opened.fitting = std::move(detection.fitting);
       return opened;
     }
     opened.format = detection.format;
@@ -265,7 +266,7 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
   template const Format<Problem>* FindFormat<Problem>(std::string_view);                            \
   template std::string FormatNames<Problem>();                                                       \
   template Detection<Problem> DetectFormat<Problem>(const std::string&, const ReadContext&, bool, int);  \
-  template OpenedText<Problem> OpenText<Problem>(const std::string&, std::string_view, const ReadContext&, int);
+  template OpenedText<Problem> OpenText<Problem>(const std::string&, std::string_view, const ReadContext&, int, bool);
 ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_FORMAT_REGISTRY)
 #undef ZEB_FORMAT_REGISTRY
 

@@ -1,6 +1,7 @@
 // solve and check on problems whose search has no foreseeable end: each is
 // bounded in time (its own verdict) and memory, never ends the program, and
-// Ctrl-C leaves every file as it was.
+// Ctrl-C leaves every file as it was; make stopped by Ctrl-C keeps the
+// collections it installed and leaves the one in hand as it was.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,20 +132,31 @@ TEST_F(BoundedSolving, TheTimeLimitIsANumberOfSeconds) {
 }
 
 // Ctrl-C in the middle of a search: the run ends at once with a line saying
-// so, exit 1, and every file as it was, no file of its own left behind.
+// so, exit 1, and every file as it was, no file of its own left behind. make
+// is stopped while it searches for a problem that takes minutes (at most 17
+// givens), with the collection or the text in hand.
 TEST_F(BoundedSolving, CtrlCLeavesEveryFileAsItWas) {
   WriteBytes(dir.File("slow.nuk"), SlowBoard());
   ASSERT_EQ(Run({"export", "--to", "pzprv3", "slow.nuk", "slow.txt"}).exitCode, 0);
+  ASSERT_EQ(Run({"make", "--kind", "zolmar", "--seed", "1", "few.zol"}).exitCode, 0);
   WriteText(dir.File("out.txt"), "an earlier output\n");
   const Bytes collection = ReadBytes(dir.File("slow.nuk"));
+  const Bytes made = ReadBytes(dir.File("few.zol"));
   struct Case {
     std::vector<std::string> words;
     std::string line;
+  };
+  const std::vector<std::string> hard = {"make", "--kind", "zolmar", "--givens", "17", "--jobs", "2", "--seed", "1"};
+  const auto make = [&hard](std::vector<std::string> words) {
+    words.insert(words.begin(), hard.begin(), hard.end());
+    return words;
   };
   const Case cases[] = {
       {{"solve", "slow.nuk"}, "zebconv: interrupted; slow.nuk is as it was\n"},
       {{"check", "slow.nuk"}, "zebconv: interrupted; slow.nuk is as it was\n"},
       {{"solve", "--text", "slow.txt", "out.txt"}, "zebconv: interrupted; out.txt is as it was\n"},
+      {make({"few.zol"}), "zebconv: interrupted; few.zol is as it was (--seed 1)\n"},
+      {make({"--text", "out.txt"}), "zebconv: interrupted; out.txt is as it was (--seed 1)\n"},
   };
   const std::vector<std::string> before = dir.Entries();
   for (const Case& c : cases) {
@@ -153,10 +166,41 @@ TEST_F(BoundedSolving, CtrlCLeavesEveryFileAsItWas) {
     EXPECT_EQ(code, 1) << c.words[0] << " " << err;
     EXPECT_NE(err.find(c.line), std::string::npos) << err;
     EXPECT_EQ(ReadBytes(dir.File("slow.nuk")), collection);
+    EXPECT_EQ(ReadBytes(dir.File("few.zol")), made);
     EXPECT_EQ(ReadText(dir.File("out.txt")), "an earlier output\n");
     std::vector<std::string> after = dir.Entries();
     std::erase(after, "interrupted-err.txt");
     EXPECT_EQ(after, before);
+  }
+}
+
+// Ctrl-C in a long make run over many collections: each one installed
+// before stays, whole; the one in hand is not made, and the lines say which.
+TEST_F(BoundedSolving, CtrlCKeepsTheCollectionsMakeInstalled) {
+  const auto [code, err] =
+      Interrupt({"make", "--kind", "zolmar", "--count", "1000000", "--jobs", "2", "many.zol"},
+                std::chrono::milliseconds(700));
+  EXPECT_EQ(code, 1) << err;
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(err, line, std::regex(R"(zebconv: interrupted; (many(-(\d{3}))?\.zol) is as it was)")))
+      << err;
+  const int inHand = line[3].matched ? std::stoi(line[3].str()) : 1;
+  std::vector<std::string> expected = {"interrupted-err.txt"};
+  for (int n = 1; n < inHand; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, n == 1 ? "many.zol" : "many-%03d.zol", n);
+    expected.push_back(name);
+    // The first and the last installed hold a problem in every slot.
+    if (n > 1 && n < inHand - 1) continue;
+    const ProgramResult listed = Run({"list", name});
+    EXPECT_EQ(listed.exitCode, 0) << name;
+    EXPECT_NE(listed.out.find("100  problem"), std::string::npos) << name << ": " << listed.out;
+    EXPECT_EQ(listed.out.find("empty"), std::string::npos) << name << ": " << listed.out;
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Entries(), expected);
+  if (inHand > 1) {
+    EXPECT_NE(err.find(std::to_string((inHand - 1) * 100) + " problems went into"), std::string::npos) << err;
   }
 }
 
