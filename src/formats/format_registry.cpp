@@ -38,13 +38,27 @@ struct Reading {
 // up: the text is not in its format.
 constexpr long kRefusalsBeforeGivingUp = 64;
 
-void Mix(std::uint64_t& digest, std::uint8_t byte) {
-  digest = (digest ^ byte) * 1099511628211ull;
+void Mix(std::uint64_t& digest, std::uint64_t word) {
+  digest = (digest ^ word) * 0x9e3779b97f4a7c15ull;
+  digest ^= digest >> 32;
 }
 
+// The grid's bytes mixed eight at a time (a multiply a byte was most of the
+// reading of a text of many problems), the last few with their count, so
+// that the problems stay apart.
 template <class Problem>
 void MixProblem(std::uint64_t& digest, const Problem& problem) {
-  ProblemTraits<Problem>::ForEachGridByte(problem, [&digest](std::uint8_t byte) { Mix(digest, byte); });
+  std::uint64_t word = 0;
+  unsigned filled = 0;
+  ProblemTraits<Problem>::ForEachGridByte(problem, [&](std::uint8_t byte) {
+    word = word << 8 | byte;
+    if (++filled == 8) {
+      Mix(digest, word);
+      word = 0;
+      filled = 0;
+    }
+  });
+  Mix(digest, word << 8 | filled);
 }
 
 template <class Problem>
