@@ -151,13 +151,6 @@
     </message>
 </context>
 <context>
-    <name>CollectionModel</name>
-    <message>
-        <source>問題番号</source>
-        <translation>Problem </translation>
-    </message>
-</context>
-<context>
     <name>CollectionWindow</name>
     <message>
         <source> - 問題集</source>
@@ -394,6 +387,14 @@
     <message>
         <source>その他の道具</source>
         <translation>More tools</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>拡大率 %1%</source>
+        <translation>Zoom %1%</translation>
     </message>
 </context>
 <context>
@@ -942,10 +943,6 @@ Read it in that format?
         <translation>%1 files left by an earlier import ( %2 to %3 ) were removed.</translation>
     </message>
     <message>
-        <source>問題番号%1</source>
-        <translation>problem %1</translation>
-    </message>
-    <message>
         <source>ファイル( %1 )はほかのプログラムによって変更されていました。
 
 変更は書き込まず、ファイルを読み込み直しました。</source>
@@ -1044,6 +1041,22 @@ Cause: %2.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1の変更を保存しますか?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>%1には問題があります。新しい問題は空きの番号に作ります。</source>
+        <translation>%1 already holds a problem. New problems are made in empty slots.</translation>
+    </message>
+    <message>
+        <source>この大きさの問題は作れません(%1)。</source>
+        <translation>No problem of this size can be made (%1).</translation>
+    </message>
+    <message>
+        <source>この大きさの問題は、答えがただ一つになるものが見つかりませんでした。</source>
+        <translation>No problem of this size with exactly one solution was found.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@ std::string SlotNumber(int slot) {
   return number;
 }
 
+std::string InterruptedLine(const std::string& output) {
+  return "interrupted; " + (output == "-" ? std::string("the output is cut short") : output + " is as it was");
+}
+
 std::string Problems(long n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
 int WorkFailure(CommandStreams& streams, std::string_view message) {

@@ -44,6 +44,11 @@ class Command {
 // "zebconv: MESSAGE" on stderr; returns kExitFailed.
 int WorkFailure(CommandStreams& streams, std::string_view message);
 
+// The line of a run that Ctrl-C stopped, `output` (a file, or "-" for
+// standard output) being what it was writing: "interrupted; OUT is as it
+// was", "interrupted; the output is cut short".
+std::string InterruptedLine(const std::string& output);
+
 // A slot as the commands print it: "001" for the first.
 std::string SlotNumber(int slot);
 

@@ -2,7 +2,7 @@
 
 
 #include "cli/command.h"
-#include "cli/output_file.h"
+#include "formats/output_file.h"
 #include "cli/standard_input.h"
 #include "formats/collection_problems.h"
 #include "formats/format_registry.h"

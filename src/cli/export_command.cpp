@@ -5,12 +5,10 @@
 
 #include "cli/command.h"
 #include "cli/export_targets.h"
-#include "cli/output_file.h"
-#include "formats/collection_problems.h"
+#include "cli/text_target.h"
+#include "formats/collection_export.h"
 #include "formats/format_registry.h"
 #include "kinds/kinds.h"
-#include "platform/file_operations.h"
-#include "platform/output_target.h"
 #include "platform/paths.h"
 
 namespace zeb {
@@ -48,18 +46,14 @@ class ExportCommand : public Command {
     for (const std::string& collection : collections) {
       if (!options.kind && ResolveKind(options, collection) != kind)
         return UsageFailure(streams, "'" + collection + "' is not of the same kind as '" + collections.front() + "'");
-      if (output != "-" && IsSameFile(context.files, collection, output))
-        return WorkFailure(streams, "will not export " + collection + " over itself");
     }
 
-    WriteOptions write;
-    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty())
+    // --encoding and --line-end are checked for every target, the image ones
+    // too, as they always were.
+    WriteOptions checked;
+    if (const std::string error = ReadTextWriteOptions(options, checked); !error.empty())
       return UsageFailure(streams, error);
-    write.settingsPath = ResolveSettingsPath(context.files, options);
-    write.run = &context;
-    if (output != "-")
-      if (const std::string clash = OutputIsAnInput(context.files, output, {write.settingsPath}); !clash.empty())
-        return WorkFailure(streams, clash);
+    const std::string settings = ResolveSettingsPath(context.files, options);
 
     return VisitProblemType(*kind, [&](auto problem) {
       using Problem = decltype(problem);
@@ -67,53 +61,34 @@ class ExportCommand : public Command {
         for (const ExportTarget& target : ExportTargets())
           if (target.name == to)
             return target.run({&options, &context, &streams});
-        return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
       }
+      TextTarget<Problem> text;
+      if (const std::string error = ReadTextTarget(options, to, context, settings, text); !error.empty())
+        return UsageFailure(streams, error);
       for (const auto& [option, value] : options.valued)
         if (option == "slot" || option == "dpi") return UsageFailure(streams, "--" + option + " is for --to svg and png");
       if (options.HasFlag("solutions")) return UsageFailure(streams, "--solutions is for --to svg and png");
-      if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
-        return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
-      return Export<Problem>(context, streams, to, collections, output, write);
+      return Export<Problem>(context, streams, to, collections, output, text.write);
     });
   }
 
  private:
+  // The text through the one export that the window uses too, which makes
+  // every check of the output.
   template <class Problem>
   int Export(const RunContext& context, CommandStreams& streams, const std::string& to,
              const std::vector<std::string>& collections, const std::string& output,
              const WriteOptions& options) const {
-    const Format<Problem>& format = *FindFormat<Problem>(to);
-    if (const OutputRefusal refusal = CheckOutputTarget(context.files, output);
-        output != "-" && refusal != OutputRefusal::kNone)
-      return WorkFailure(streams, DescribeOutputRefusal(refusal, output));
-    std::unique_ptr<OutputFile> out;
-    if (Status opened = OutputFile::Open(context.files, output, &out); !opened.ok())
-      return WorkFailure(streams, "cannot create " + output + ": " + opened.message());
-    std::unique_ptr<FormatWriter<Problem>> writer = format.makeWriter(out->file(), options);
-    long written = 0;
-    long skipped = 0;
-    bool ok = true;
-    for (const std::string& collection : collections) {
-      const RunResult read = ReadCollectionProblems<Problem>(
-          context, options.settingsPath, collection, [&](const Problem& problem, int slot) {
-            if (const std::string why = writer->Unwritable(problem); !why.empty()) {
-              streams.Err() << collection << ": problem " << slot + 1 << " cannot be written as " << to << ": " << why;
-              ++skipped;
-              return;
-            }
-            ok = writer->Write(problem) && ok;
-            ++written;
-          });
-      if (!read.ok()) return WorkFailure(streams, DescribeRunResult(read));
-    }
-    if (!writer->Finish() || !ok)
-      return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
-    if (Status committed = out->Commit(); !committed.ok())
-      return WorkFailure(streams, "cannot write " + output + ": " + committed.message());
-    PrintedLine(streams, output == "-") << "wrote " << Problems(written) << " as " << to << " to " << output
-                                        << (skipped ? " (" + Problems(skipped) + " left out)" : "");
-    return skipped ? kExitFailed : kExitDone;
+    const ExportReport report = ExportCollections<Problem>(
+        context, {to, collections, output, options},
+        [&](const std::string& collection, int slot, const std::string& why) {
+          streams.Err() << collection << ": problem " << slot + 1 << " cannot be written as " << to << ": " << why;
+        });
+    if (!report.result.ok()) return WorkFailure(streams, DescribeRunResult(report.result));
+    PrintedLine(streams, output == "-") << "wrote " << Problems(report.result.problems) << " as " << to << " to "
+                                        << output
+                                        << (report.skipped ? " (" + Problems(report.skipped) + " left out)" : "");
+    return report.skipped ? kExitFailed : kExitDone;
   }
 };
 

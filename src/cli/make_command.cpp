@@ -3,6 +3,7 @@
 // overflow) or written as a text in a public format.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -12,9 +13,10 @@
 
 #include "cli/command.h"
 #include "cli/jobs_option.h"
-#include "cli/output_file.h"
+#include "cli/text_target.h"
 #include "formats/format_registry.h"
 #include "formats/problem_set.h"
+#include "formats/text_output.h"
 #include "kinds/kinds.h"
 #include "kinds/make/kinds_make.h"
 #include "make/make_words.h"
@@ -24,6 +26,7 @@
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
 
 namespace zeb {
 namespace {
@@ -73,16 +76,36 @@ class MakeCommand : public Command {
       if (!jobs) return UsageFailure(streams, jobsError);
       const ProblemMaker<Problem> maker(request, seed);
       WorkCrew crew(*jobs);
+      // Ctrl-C stops the run between tries: what is installed stays, the
+      // collection or text in hand is left as it was.
+      const StopSignalGuard signals;
       const std::string settings = ResolveSettingsPath(context.files, options);
       // The seed makes the same problems again: the last line names it.
       const std::string again = " (--seed " + std::to_string(seed) + ")";
-      return text ? IntoText<Problem>(context, streams, options, settings, maker, crew, count, again)
-                  : IntoCollections<Problem>(context, streams, DescriptionOf(*kind), settings, target, maker, crew,
-                                             count, again);
+      const Run<Problem> run{maker, crew, signals.flag(), count, again};
+      return text ? IntoText<Problem>(context, streams, options, settings, run)
+                  : IntoCollections<Problem>(context, streams, DescriptionOf(*kind), settings, target, run);
     });
   }
 
  private:
+  // What every part of a run makes with.
+  template <class Problem>
+  struct Run {
+    const ProblemMaker<Problem>& maker;
+    WorkCrew& crew;
+    const std::atomic<bool>& interrupted;  // raised by Ctrl-C
+    long count;                            // problems to make
+    std::string again;                     // " (--seed N)", after the last line
+  };
+
+  // Why a run did not make every problem; `file` is the collection or text
+  // in hand, which stays as it was.
+  template <class Problem>
+  static std::string NotMade(const Run<Problem>& run, MakeOutcome outcome, const std::string& file) {
+    return outcome == MakeOutcome::kCancelled ? InterruptedLine(file) : run.maker.GaveUpMessage();
+  }
+
   // The request of the options, the kind's own read by its maker; the usage
   // error, or "".
   template <class Problem>
@@ -115,9 +138,8 @@ class MakeCommand : public Command {
 
   template <class Problem>
   int IntoCollections(const RunContext& context, CommandStreams& streams, const KindDescription& kind,
-                      const std::string& settings,
-                      const std::string& collection, const ProblemMaker<Problem>& maker, WorkCrew& crew, long count,
-                      const std::string& again) const {
+                      const std::string& settings, const std::string& collection, const Run<Problem>& run) const {
+    const long count = run.count;
     long made = 0;
     int first = 0;  // the first collection that took problems, from 1
     int n = 1;
@@ -127,18 +149,21 @@ class MakeCommand : public Command {
           context, kind, settings, path, [&](int room, std::vector<Problem>& problems) {
             // Problems are numbered through the run, whichever collection takes them.
             const long wanted = std::min<long>(room, count - made);
-            return MakeInOrder<Problem>(crew, maker, static_cast<std::uint64_t>(made), static_cast<std::uint64_t>(wanted),
-                                        [&problems](Problem& problem) {
-                                          problems.push_back(std::move(problem));
-                                          return true;
-                                        });
+            return MakeInOrder<Problem>(
+                run.crew, run.maker, static_cast<std::uint64_t>(made), static_cast<std::uint64_t>(wanted),
+                [&problems](Problem& problem) {
+                  problems.push_back(std::move(problem));
+                  return true;
+                },
+                &run.interrupted);
           },
           n == 1 ? OutputName::kTyped : OutputName::kDerived);
       if (!added.result.ok() || added.outcome != MakeOutcome::kMade) {
         if (first > 0)
           streams.Err() << "zebconv: " << Problems(made) << " went into " << Collections(collection, first, n - 1)
                         << " before the failure";
-        return WorkFailure(streams, (added.result.ok() ? maker.GaveUpMessage() : DescribeRunResult(added.result)) + again);
+        return WorkFailure(streams, (added.result.ok() ? NotMade(run, added.outcome, path)
+                                                       : DescribeRunResult(added.result)) + run.again);
       }
       if (added.added == 0) {
         streams.Out() << path << ": full";
@@ -150,7 +175,7 @@ class MakeCommand : public Command {
       if (first == 0) first = n;
       if (made == count) break;
     }
-    streams.Out() << "made " << Problems(made) << " into " << Collections(collection, first, n) << again;
+    streams.Out() << "made " << Problems(made) << " into " << Collections(collection, first, n) << run.again;
     return kExitDone;
   }
 
@@ -163,46 +188,36 @@ class MakeCommand : public Command {
 
   template <class Problem>
   int IntoText(const RunContext& context, CommandStreams& streams, const CommandOptions& options,
-               const std::string& settings,
-               const ProblemMaker<Problem>& maker, WorkCrew& crew, long count, const std::string& again) const {
+               const std::string& settings, const Run<Problem>& run) const {
+    const long count = run.count;
+    const std::string& again = run.again;
     const std::string& output = options.positional.front();
-    const std::string to = options.Value("to").value_or(std::string(FormatTable<Problem>::kMadeTextFormat));
-    const Format<Problem>* format = FindFormat<Problem>(to);
-    if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
-    WriteOptions write;
-    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty()) return UsageFailure(streams, error);
-    if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
-      return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
-    write.settingsPath = settings;
-    write.run = &context;
-    if (output != "-") {
-      if (const OutputRefusal refusal = CheckOutputTarget(context.files, output); refusal != OutputRefusal::kNone)
-        return WorkFailure(streams, DescribeOutputRefusal(refusal, output));
-      if (const std::string clash = OutputIsAnInput(context.files, output, {settings}); !clash.empty())
-        return WorkFailure(streams, clash);
-    }
-    std::unique_ptr<OutputFile> out;
-    if (Status opened = OutputFile::Open(context.files, output, &out); !opened.ok())
-      return WorkFailure(streams, "cannot create " + output + ": " + opened.message());
-    std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
+    TextTarget<Problem> target;
+    if (const std::string error = ReadTextTarget(
+            options, options.Value("to").value_or(std::string(FormatTable<Problem>::kMadeTextFormat)), context,
+            settings, target);
+        !error.empty())
+      return UsageFailure(streams, error);
+    const std::string& to = target.to;
+    std::unique_ptr<TextOutput<Problem>> out;
+    if (RunResult opened = TextOutput<Problem>::Open(context.files, *target.format, output, {settings}, target.write, &out);
+        !opened.ok())
+      return WorkFailure(streams, DescribeRunResult(opened));
     // Standard output has what was written; a file is replaced only when whole.
     const std::string unchanged = output == "-" ? again : "; " + output + " is unchanged" + again;
-    bool written = true;
     std::string unwritable;
     const MakeOutcome outcome =
-        MakeInOrder<Problem>(crew, maker, 0, static_cast<std::uint64_t>(count), [&](Problem& problem) {
-          unwritable = writer->Unwritable(problem);
+        MakeInOrder<Problem>(run.crew, run.maker, 0, static_cast<std::uint64_t>(count), [&](Problem& problem) {
+          unwritable = out->Unwritable(problem);
           if (!unwritable.empty()) return false;
-          written = writer->Write(problem) && written;
+          out->Write(problem);
           return true;
-        });
-    if (outcome != MakeOutcome::kMade) return WorkFailure(streams, maker.GaveUpMessage() + unchanged);
+        }, &run.interrupted);
+    if (outcome == MakeOutcome::kCancelled) return WorkFailure(streams, NotMade(run, outcome, output) + again);
+    if (outcome != MakeOutcome::kMade) return WorkFailure(streams, NotMade(run, outcome, output) + unchanged);
     if (!unwritable.empty())
       return WorkFailure(streams, "a made problem cannot be written as " + to + ": " + unwritable + unchanged);
-    if (!writer->Finish() || !written)
-      return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
-    if (Status committed = out->Commit(); !committed.ok())
-      return WorkFailure(streams, "cannot write " + output + ": " + committed.message());
+    if (RunResult finished = out->Finish(); !finished.ok()) return WorkFailure(streams, DescribeRunResult(finished));
     PrintedLine(streams, output == "-") << "made " << Problems(count) << " as " << to << " into " << output << again;
     return kExitDone;
   }

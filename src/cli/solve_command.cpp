@@ -9,10 +9,11 @@
 
 #include "cli/command.h"
 #include "cli/jobs_option.h"
-#include "cli/output_file.h"
 #include "cli/solve_progress.h"
 #include "cli/standard_input.h"
+#include "cli/text_target.h"
 #include "formats/format_registry.h"
+#include "formats/text_output.h"
 #include "kinds/solve/kinds_solve.h"
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
@@ -325,32 +326,21 @@ class SolvingCommand : public Command {
                 const std::string& input, OpenedText<Problem>& text, const std::string& settings, WorkCrew& crew,
                 const std::function<bool(TextItem<Problem>&)>& next, RunWatch& watch) const {
     const std::string& output = options.positional.back();
-    std::string to = options.Value("to").value_or("");
-    if (to.empty()) to = std::string(text.format->name);
-    const Format<Problem>* format = FindFormat<Problem>(to);
-    if (!format) return UsageFailure(streams, "unknown format '" + to + "' (formats: " + FormatNames<Problem>() + ")");
+    std::string named = options.Value("to").value_or("");
+    TextTarget<Problem> target;
+    if (const std::string error =
+            ReadTextTarget(options, named.empty() ? std::string(text.format->name) : named, run, settings, target);
+        !error.empty())
+      return UsageFailure(streams, error);
+    const std::string& to = target.to;
+    const Format<Problem>* format = target.format;
     if (!format->carriesSolutions && !ProblemTraits<Problem>::kGivensFormOfSolution)
       return UsageFailure(streams, "the format " + to + " has no room for walls and dots; choose one with --to");
-    WriteOptions write;
-    if (const std::string error = ReadTextWriteOptions(options, write); !error.empty())
-      return UsageFailure(streams, error);
-    if (to == kOwnFormatName && (options.Value("encoding") || options.Value("line-end")))
-      return UsageFailure(streams, "zeb text is always Shift-JIS with CR LF");
-    write.settingsPath = settings;
-    write.run = &run;
-    if (output != "-") {
-      if (const std::string clash = OutputIsAnInput(run.files, output, {input, settings}); !clash.empty())
-        return WorkFailure(streams, clash);
-      if (const OutputRefusal refusal = CheckOutputTarget(run.files, output); refusal != OutputRefusal::kNone)
-        return WorkFailure(streams, DescribeOutputRefusal(refusal, output));
-    }
-
-    std::unique_ptr<OutputFile> out;
-    if (Status opened = OutputFile::Open(run.files, output, &out); !opened.ok())
-      return WorkFailure(streams, "cannot create " + output + ": " + opened.message());
-    std::unique_ptr<FormatWriter<Problem>> writer = format->makeWriter(out->file(), write);
+    std::unique_ptr<TextOutput<Problem>> out;
+    if (RunResult opened = TextOutput<Problem>::Open(run.files, *format, output, {input, settings}, target.write, &out);
+        !opened.ok())
+      return WorkFailure(streams, DescribeRunResult(opened));
     Tally tally;
-    bool written = true;
     long n = 0;
     // A format without room for a solution still takes a solved grid whose
     // cells are all digits: as givens.
@@ -365,23 +355,19 @@ class SolvingCommand : public Command {
       const Problem& result = check.ok() ? item.solved : item.problem;
       if (!check.ok()) streams.Err() << input << " " << n << ": left as it was: " << check.message;
       Verdict(check, item.solved.cells != item.problem.cells, tally);
-      if (const std::string why = writer->Unwritable(result); !why.empty()) {
+      if (const std::string why = out->Unwritable(result); !why.empty()) {
         streams.Err() << input << " " << n << ": cannot be written as " << to << ": " << why;
         tally.failed = true;
         return;
       }
-      written = writer->Write(result) && written;
+      out->Write(result);
     });
     watch.progress.Clear();
     // The output is not installed: whatever was at its name stays.
     if (watch.signals.raised())
-      return WorkFailure(streams, "interrupted; " +
-                                      (output == "-" ? std::string("the output is cut short") : output + " is as it was"));
+      return WorkFailure(streams, InterruptedLine(output));
     if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
-    if (!writer->Finish() || !written)
-      return WorkFailure(streams, "cannot write " + output + ": " + WriteCause(out->file()).message());
-    if (Status committed = out->Commit(); !committed.ok())
-      return WorkFailure(streams, "cannot write " + output + ": " + committed.message());
+    if (RunResult finished = out->Finish(); !finished.ok()) return WorkFailure(streams, DescribeRunResult(finished));
     PrintedLine(streams, output == "-") << Total(tally);
     return tally.failed || tally.left ? kExitFailed : kExitDone;
   }

@@ -71,7 +71,7 @@ std::optional<std::string> RefusalSentence(const RunResult& result) {
     case RunRefusal::kOutputIsAnInput:
       return OutputIsInputSentence(result.file, result.about);
     case RunRefusal::kOverItself:
-      return "cannot export " + result.file + " " + RefusalWords(result);
+      return "will not export " + result.file + " " + RefusalWords(result);
     case RunRefusal::kUnknownFormat:
       return "unknown format '" + result.about + "'" +
              (result.choices.empty() ? std::string() : " (" + RefusalWords(result) + ")");

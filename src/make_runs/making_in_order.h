@@ -29,10 +29,12 @@ inline constexpr std::size_t kMadeAheadPerJob = 16;
 // is not made, no problem after it is started: only those the other jobs
 // had made ahead of it or had in hand are made in vain, so a run that gives
 // up takes about as long as with one job, and with one job exactly as many
-// problems are made as are taken.
+// problems are made as are taken. Once `cancel` is raised, each problem in
+// hand ends kCancelled between its tries and none is started: the run ends
+// kCancelled (unless a problem before had ended it otherwise).
 template <class Problem>
 MakeOutcome MakeInOrder(WorkCrew& crew, const ProblemMaker<Problem>& maker, std::uint64_t first, std::uint64_t count,
-                        const std::function<bool(Problem&)>& take) {
+                        const std::function<bool(Problem&)>& take, const std::atomic<bool>* cancel = nullptr) {
   struct Item {
     std::uint64_t index = 0;
     Problem problem;
@@ -54,7 +56,7 @@ MakeOutcome MakeInOrder(WorkCrew& crew, const ProblemMaker<Problem>& maker, std:
       return;
     }
     item.problem = Problem{};
-    item.outcome = maker.Make(item.index, item.problem);
+    item.outcome = cancel && cancel->load() ? MakeOutcome::kCancelled : maker.Make(item.index, item.problem, cancel);
     if (item.outcome == MakeOutcome::kMade) return;
     std::uint64_t seen = failedAt.load();
     while (item.index < seen && !failedAt.compare_exchange_weak(seen, item.index)) {

@@ -18,14 +18,14 @@ bool ProblemTraits<NukaNukaProblem>::WriteEmptyRecords(File& file, int count) {
 std::vector<ProblemPlace> ProblemTraits<NukaNukaProblem>::PlacesOf(const std::vector<std::uint8_t>& bytes) {
   std::vector<ProblemPlace> places;
   std::size_t at = kNukaNukaHeader.size();
-  for (int slot = 0; slot < kNukaNukaSlots && at + kNukaNukaRecordHeaderSize <= bytes.size(); ++slot) {
+  for (int slot = 0; slot < kNukaNukaSlots; ++slot) {
+    const std::size_t length = RecordLength(bytes, at);
+    if (length == 0) break;  // the file ends inside the record
     const int presence = bytes[at] | bytes[at + 1] << 8;
-    const int width = bytes[at + 2], height = bytes[at + 3];
-    const std::size_t count = static_cast<std::size_t>(width) * height;
-    at += kNukaNukaRecordHeaderSize;
-    if (at + count > bytes.size()) break;
-    if (presence != 0 && count != 0 && width <= kNukaNukaMaxWidth) places.push_back({slot, at});
-    at += count;
+    const int width = bytes[at + 2];
+    if (presence != 0 && length > kNukaNukaRecordHeaderSize && width <= kNukaNukaMaxWidth)
+      places.push_back({slot, at + kNukaNukaRecordHeaderSize});
+    at += length;
   }
   return places;
 }

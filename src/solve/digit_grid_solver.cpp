@@ -44,7 +44,6 @@ struct Tables {
   std::uint16_t boxMates[512];       // the other columns of the boxes of these columns
   Word peersInBand[27];              // the row and box of a cell within its band, itself excluded
   Word boxInBand[3];
-  Word spreadDigits[512];            // bit e -> bit 3e
   Word spreadColumns[512];           // columns -> their cells in a band
   Word columnOf[27];                 // the cells of a cell's column in a band
   std::uint16_t loneCell[512];       // a 9-bit row with one bit -> that bit, else 0
@@ -55,6 +54,13 @@ struct Tables {
   // other cells of their boxes within the band.
   Word columnTriadOthers[512];
   std::uint16_t lonePieces[512];     // pieces present -> those alone in their row or in their box
+  // Two lookups folded into one each: the search waits on its lookups more
+  // than it computes (measured: 7 % of the time).
+  Word permutationCells[512];        // pieces present -> the cells of those on some permutation
+  Word loneColumnCells[512];         // columns -> the cells of those alone in their box
+  Word boxMateCells[512];            // columns -> the cells of the other columns of their boxes
+  // A cell's row, column and box (a division per given costs more than the lookups).
+  std::uint8_t rowOfCell[81], columnOfCell[81], boxOfCell[81];
 };
 
 constexpr Tables MakeTables() {
@@ -87,12 +93,6 @@ constexpr Tables MakeTables() {
   for (unsigned m = 0; m < 512; ++m) t.loneCell[m] = static_cast<std::uint16_t>(m && !(m & (m - 1)) ? m : 0);
   for (int pos = 0; pos < 27; ++pos) t.columnOf[pos] = kColumnInBand << (pos % 9);
   for (unsigned m = 0; m < 512; ++m) {
-    Word spread = 0;
-    for (int e = 0; e < 9; ++e)
-      if (m >> e & 1) spread |= 1u << (3 * e);
-    t.spreadDigits[m] = spread;
-  }
-  for (unsigned m = 0; m < 512; ++m) {
     Word rowOthers = 0, rowKept = 0, columnOthers = 0, columnKept = 0;
     unsigned lone = 0;
     for (int p = 0; p < 9; ++p) {
@@ -110,9 +110,19 @@ constexpr Tables MakeTables() {
     t.columnTriadOthers[m] = columnOthers & ~columnKept;
     t.lonePieces[m] = static_cast<std::uint16_t>(lone);
   }
+  for (unsigned m = 0; m < 512; ++m) {
+    t.permutationCells[m] = t.piecesToCells[t.permutationPieces[m]];
+    t.loneColumnCells[m] = t.spreadColumns[t.loneColumns[m]];
+    t.boxMateCells[m] = t.spreadColumns[t.boxMates[m]];
+  }
   for (int pos = 0; pos < 27; ++pos) {
     const int row = pos / 9, box = pos % 9 / 3;
     t.peersInBand[pos] = ((0x1FFu << (9 * row)) | t.boxInBand[box]) & ~(1u << pos);
+  }
+  for (int cell = 0; cell < 81; ++cell) {
+    t.rowOfCell[cell] = static_cast<std::uint8_t>(cell / 9);
+    t.columnOfCell[cell] = static_cast<std::uint8_t>(cell % 9);
+    t.boxOfCell[cell] = static_cast<std::uint8_t>(cell / 27 * 3 + cell % 9 / 3);
   }
   return t;
 }
@@ -125,7 +135,7 @@ constexpr int kLastBand[3] = {2, 0, 1};
 struct Grid {
   alignas(16) Word cand[3][12];  // band, digit; three spare lanes for whole vector steps
   Word solved[3];
-  unsigned dirty;  // bit 3 * digit + band: the band of that plane changed since it was last examined
+  unsigned dirty;  // bit = digit: its plane changed since it was last examined
   bool triads;     // the box-line rules across digits are applied too
 };
 
@@ -156,12 +166,12 @@ bool Place(Grid& g, int d, int b, int pos) {
     g.cand[b][e] &= ~bit;
   }
 #endif
-  g.dirty |= kTables.spreadDigits[had & 0x1FF] << b;
+  g.dirty |= had & 0x1FF;
   g.cand[b][d] = (g.cand[b][d] | bit) & ~kTables.peersInBand[pos];
   const Word column = kTables.columnOf[pos];
   g.cand[kNextBand[b]][d] &= ~column;
   g.cand[kLastBand[b]][d] &= ~column;
-  g.dirty |= 7u << (3 * d);
+  g.dirty |= 1u << d;
   return true;
 }
 
@@ -169,25 +179,26 @@ unsigned ColumnsOf(Word band) { return (band | band >> 9 | band >> 18) & 0x1FF; 
 
 // Narrows digit d's plane by its rows, boxes and columns until it holds
 // still, then places the cells that are alone in a row, column or box.
-// `bands` are the bands that changed since the plane was last examined; the
-// others hold no row or box single.
-bool ExamineDigit(Grid& g, int d, unsigned bands) {
+// Every band is examined, the unchanged ones too, and no step is skipped
+// when it would change nothing: the branches that chose cost more than the
+// steps (measured: 7-10 % of the time, mostly mispredicted). A band that has
+// not changed since it was last examined gains nothing from it (its
+// singles were placed then, and its pieces and columns held still), so
+// the grid comes out as if only the changed bands had been examined.
+bool ExamineDigit(Grid& g, int d) {
   Word w[3] = {g.cand[0][d], g.cand[1][d], g.cand[2][d]};
   // A digit placed in all nine of its cells has nothing left to tell (the
   // placements themselves kept it off every peer).
   if (!((w[0] & ~g.solved[0]) | (w[1] & ~g.solved[1]) | (w[2] & ~g.solved[2]))) return true;
   unsigned columns[3];
-  unsigned changed = bands;
-  for (unsigned narrow = bands;;) {
+  for (;;) {
     for (int b = 0; b < 3; ++b) {
-      if (narrow >> b & 1) {
-        const Word x = w[b];
-        const unsigned pieces = kTables.rowPieces[x & 0x1FF] | kTables.rowPieces[x >> 9 & 0x1FF] << 3 |
-                                kTables.rowPieces[x >> 18] << 6;
-        const unsigned kept = kTables.permutationPieces[pieces];
-        if (!kept) return false;
-        w[b] = x & kTables.piecesToCells[kept];
-      }
+      const Word x = w[b];
+      const unsigned pieces = kTables.rowPieces[x & 0x1FF] | kTables.rowPieces[x >> 9 & 0x1FF] << 3 |
+                              kTables.rowPieces[x >> 18] << 6;
+      const Word kept = kTables.permutationCells[pieces];
+      if (!kept) return false;
+      w[b] = x & kept;
       columns[b] = ColumnsOf(w[b]);
     }
     if ((columns[0] | columns[1] | columns[2]) != 0x1FF) return false;
@@ -196,17 +207,13 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
       const int b1 = kNextBand[b], b2 = kLastBand[b];
       // A column only this band can serve confines the band's box to it.
       const unsigned only = columns[b] & ~columns[b1] & ~columns[b2];
-      if (only) w[b] &= ~kTables.spreadColumns[kTables.boxMates[only]];
+      w[b] &= ~kTables.boxMateCells[only];
       // A box confined to one column serves that column: no other band can.
-      const unsigned lone = kTables.loneColumns[columns[b]];
-      if (lone) {
-        w[b1] &= ~kTables.spreadColumns[lone];
-        w[b2] &= ~kTables.spreadColumns[lone];
-      }
+      const Word lone = kTables.loneColumnCells[columns[b]];
+      w[b1] &= ~lone;
+      w[b2] &= ~lone;
     }
-    narrow = (w[0] != before[0]) | (w[1] != before[1]) << 1 | (w[2] != before[2]) << 2;
-    if (!narrow) break;
-    changed |= narrow;
+    if (((w[0] ^ before[0]) | (w[1] ^ before[1]) | (w[2] ^ before[2])) == 0) break;
   }
 
   // Cells alone in their row, box or column.
@@ -223,14 +230,11 @@ bool ExamineDigit(Grid& g, int d, unsigned bands) {
   const Word inLoneColumn = kTables.spreadColumns[loneInColumn];
   for (int b = 0; b < 3; ++b) {
     const Word x = w[b];
-    Word s = x & inLoneColumn;
-    if (changed >> b & 1) {
-      s |= kTables.loneCell[x & 0x1FF] | kTables.loneCell[x >> 9 & 0x1FF] << 9 |
-           static_cast<Word>(kTables.loneCell[x >> 18]) << 18;
-      // A box alone in one column of the band, with one cell in it.
-      s |= x & kTables.spreadColumns[kTables.loneColumns[columns[b]] & ~twiceInBand[b]];
-    }
-    singles[b] = s & ~g.solved[b];
+    const Word inRows = kTables.loneCell[x & 0x1FF] | kTables.loneCell[x >> 9 & 0x1FF] << 9 |
+                        static_cast<Word>(kTables.loneCell[x >> 18]) << 18;
+    // A box alone in one column of the band, with one cell in it.
+    const Word inBoxes = x & kTables.loneColumnCells[columns[b]] & ~SpreadColumns(twiceInBand[b]);
+    singles[b] = ((x & inLoneColumn) | inRows | inBoxes) & ~g.solved[b];
   }
   for (int b = 0; b < 3; ++b) g.cand[b][d] = w[b];
   for (int b = 0; b < 3; ++b)
@@ -257,7 +261,7 @@ void Narrow(Grid& g, int b, int d, Word keep) {
   const Word x = g.cand[b][d];
   if (x & ~keep) {
     g.cand[b][d] = x & keep;
-    g.dirty |= 1u << (3 * d + b);
+    g.dirty |= 1u << d;
   }
 }
 
@@ -313,10 +317,9 @@ bool Complete(const Grid& g) {
 bool Propagate(Grid& g) {
   for (;;) {
     while (g.dirty) {
-      const int d = std::countr_zero(g.dirty) / 3;
-      const unsigned bands = g.dirty >> (3 * d) & 7;
-      g.dirty &= ~(7u << (3 * d));
-      if (!ExamineDigit(g, d, bands)) return false;
+      const int d = std::countr_zero(g.dirty);
+      g.dirty &= g.dirty - 1;
+      if (!ExamineDigit(g, d)) return false;
     }
     bool placed = false;
     for (int b = 0; b < 3; ++b) {
@@ -538,13 +541,14 @@ bool GivensPlaced(const DigitGrid& givens, Grid& g) {
       const int cell = 64 * w + std::countr_zero(left);
       const int digit = givens[cell] - 1;
       if (digit >= 9) return false;
-      const int r = cell / 9, c = cell % 9, box = r / 3 * 3 + c / 3;
+      const int r = kTables.rowOfCell[cell], c = kTables.columnOfCell[cell], box = kTables.boxOfCell[cell];
       if ((rows[digit] >> r | columns[digit] >> c | boxes[digit] >> box) & 1) return false;
       rows[digit] |= 1u << r;
       columns[digit] |= 1u << c;
       boxes[digit] |= 1u << box;
-      cells[r / 3][digit] |= 1u << (cell % 27);
-      taken[r / 3] |= 1u << (cell % 27);
+      const int band = r / 3;
+      cells[band][digit] |= 1u << (cell - 27 * band);
+      taken[band] |= 1u << (cell - 27 * band);
     }
   for (int b = 0; b < 3; ++b) {
     for (int d = 0; d < 9; ++d) {
@@ -558,9 +562,18 @@ bool GivensPlaced(const DigitGrid& givens, Grid& g) {
     for (int spare = 9; spare < 12; ++spare) g.cand[b][spare] = 0;
     g.solved[b] = taken[b];
   }
-  g.dirty = (1u << 27) - 1;
+  g.dirty = 0x1FF;
   g.triads = false;
   return true;
+}
+
+// The givens placed and the tree searched, in the copy of the code chosen for
+// the machine: placing the givens is a few hundredths of the work on problems
+// that propagation all but solves, and takes half the instructions there
+// (measured: 2 % fewer in all on the known 17-given problems).
+ZEB_SEARCH_TARGETS void SearchFromGivens(const DigitGrid& givens, Searching& s) {
+  Grid g;
+  if (GivensPlaced(givens, g)) Search(g, s, 0);
 }
 
 }  // namespace
@@ -573,10 +586,8 @@ int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int li
 int CountDigitGridSolutions(const DigitGrid& givens, DigitGrid& solution, int limit, DigitGridSearch& search) {
   search.nodes = 0;
   search.stopped = false;
-  Grid g;
-  if (!GivensPlaced(givens, g)) return 0;
   Searching s{limit, 0, solution, search};
-  Search(g, s, 0);
+  SearchFromGivens(givens, s);
   return s.count;
 }
 

@@ -104,6 +104,8 @@ void BoardView::SetZoom(double zoom) {
 void BoardView::ZoomIn() { SetZoom(zoom_ * kZoomStep); }
 void BoardView::ZoomOut() { SetZoom(zoom_ / kZoomStep); }
 void BoardView::ZoomToFit() { SetZoom(1.0); }
+bool BoardView::canZoomIn() const { return zoom_ < kMostZoom; }
+bool BoardView::canZoomOut() const { return zoom_ > kLeastZoom; }
 
 void BoardView::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);

@@ -29,6 +29,9 @@ class BoardView : public QScrollArea {
   void ZoomIn();
   void ZoomOut();
   void ZoomToFit();
+  // Whether a step in (out) would change the zoom: false at its limit.
+  bool canZoomIn() const;
+  bool canZoomOut() const;
 
   // The cell (column, row) under `point` of the board, in its coordinates.
   std::optional<std::pair<int, int>> CellAt(QPoint point) const;
@@ -42,6 +45,7 @@ class BoardView : public QScrollArea {
   const std::vector<int>& markedCells() const { return marked_; }
 
  signals:
+  // The zoom is now `zoom` (the window shows it and the commands' state).
   void ZoomChanged(double zoom);
   // A press on a cell of the board.
   void CellPressed(int column, int row);

@@ -11,19 +11,10 @@
 #include "ui/message_text.h"
 #include "viewer/board_picture.h"
 #include "viewer/slot_change.h"
+#include "viewer/slot_name.h"
 #include "viewer/slot_text.h"
 
 namespace zeb::viewer {
-namespace {
-
-// "問題番号001", Shift-JIS.
-std::string SlotName(int slot) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%03d", slot + 1);
-  return MessageText(QT_TRANSLATE_NOOP("Messages", "問題番号%1"), {number});
-}
-
-}  // namespace
 
 CollectionEditor::CollectionEditor(RunContext& context, const KindDescription& format,
                                    std::string settingsPath, std::string path, QObject* parent)
@@ -65,7 +56,7 @@ void CollectionEditor::TellReloaded() {
 
 void CollectionEditor::TellUnreachable(int slot) {
   Tell(MessageText(QT_TRANSLATE_NOOP("Messages", "ファイル( %1 )は%2の前で途切れているため、変更できません。"),
-                   {NameForMessage(keeper_.path()), SlotName(slot)}),
+                   {NameForMessage(keeper_.path()), SlotNameForMessage(slot)}),
        kMessageStopOk);
 }
 
@@ -137,7 +128,7 @@ bool CollectionEditor::Paste(int slot, const std::string& text) {
   }
   if (keeper_.collection().Problem(slot) &&
       !Ask(MessageText(QT_TRANSLATE_NOOP("Messages", "%1の問題を、貼り付ける問題( %2 )で置き換えますか?"),
-                       {SlotName(slot), pasted.format})))
+                       {SlotNameForMessage(slot), pasted.format})))
     return false;
   return Change(QCoreApplication::translate("CollectionEditor", "%1に貼り付け").arg(slot + 1, 3, 10, QLatin1Char('0')),
                 keeper_.collection().WithRecord(slot, *pasted.record), slot);

@@ -7,12 +7,11 @@
 #include "draw/grid_problem.h"
 #include "kinds/kinds.h"
 #include "viewer/board_picture.h"
+#include "viewer/slot_name.h"
 #include "viewer/verdict_words.h"
 
 namespace zeb::viewer {
 namespace {
-
-QString SlotNumber(int slot) { return QStringLiteral("%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
 
 // The size of a problem whose kind has grids of more than one size: 10×12.
 QString SizeText(const GridProblem& problem) {
@@ -104,7 +103,7 @@ QString CollectionModel::SlotText(int slot) const {
 
 QString CollectionModel::AccessibleText(int slot) const {
   const GridProblem* problem = collection_.Problem(slot);
-  QString text = QCoreApplication::translate("CollectionModel", "問題番号") + SlotNumber(slot);
+  QString text = SlotName(slot);
   if (!problem) return text + QLatin1Char(' ') + EmptyWord();
   if (const QString size = SizeText(*problem); !size.isEmpty()) text += QLatin1Char(' ') + size;
   const CheckResult* verdict = Verdict(slot);

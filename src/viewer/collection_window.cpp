@@ -39,6 +39,8 @@
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "ui/command_messages.h"
+#include "ui/message_text.h"
+#include "viewer/slot_name.h"
 #include "viewer/slot_text.h"
 #include "ui/file_names.h"
 #include "ui/pane_menus.h"
@@ -58,7 +60,6 @@ constexpr int kJudgingShownAfterMs = 100;
 constexpr int kCellsTold = 12;
 
 QString CellName(int cell, int width) { return QCoreApplication::translate("CollectionWindow", "%1行%2列").arg(cell / width + 1).arg(cell % width + 1); }
-QString SlotTitle(int slot) { return QCoreApplication::translate("CollectionWindow", "問題番号%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -344,10 +345,23 @@ void CollectionWindow::BuildStatusBar() {
   cancel_->setObjectName(QStringLiteral("cancelVerdicts"));
   cancel_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "判定を中止"));
   connect(cancel_, &QPushButton::clicked, &editor_->model().verdicts(), &VerdictRun::Cancel);
+  zoom_ = new QLabel;
+  zoom_->setObjectName(QStringLiteral("zoomText"));
+  zoom_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "拡大率"));
+  connect(board_, &BoardView::ZoomChanged, this, &CollectionWindow::ShowZoom);
   statusBar()->addWidget(status_, 1);
   statusBar()->addPermanentWidget(progress_);
   statusBar()->addPermanentWidget(cancel_);
+  statusBar()->addPermanentWidget(zoom_);
   ShowProgress(0, 0);
+  ShowZoom(board_->zoom());
+}
+
+void CollectionWindow::ShowZoom(double zoom) {
+  zoom_->setText(QCoreApplication::translate("CollectionWindow", "拡大率 %1%").arg(qRound(zoom * 100)));
+  actions_[QStringLiteral("zoomIn")]->setEnabled(board_->canZoomIn());
+  actions_[QStringLiteral("zoomOut")]->setEnabled(board_->canZoomOut());
+  actions_[QStringLiteral("zoomFit")]->setEnabled(zoom != 1.0);
 }
 
 void CollectionWindow::ShowProgress(int found, int total) {
@@ -492,7 +506,7 @@ QString CollectionWindow::EditDescription() const {
     }
     if (boardEditor_->judging()) text = PendingWord() + QCoreApplication::translate("CollectionWindow", "、前の判定: ") + text;
   }
-  text += QCoreApplication::translate("CollectionWindow", "、%1を編集中、カーソル %2").arg(SlotTitle(boardEditor_->slot()), CellName(boardEditor_->cursor(), width));
+  text += QCoreApplication::translate("CollectionWindow", "、%1を編集中、カーソル %2").arg(SlotName(boardEditor_->slot()), CellName(boardEditor_->cursor(), width));
   if (boardEditor_->modified()) text += QCoreApplication::translate("CollectionWindow", "、未保存");
   return text;
 }
@@ -527,9 +541,10 @@ bool CollectionWindow::StartEditing() {
 
 bool CollectionWindow::KeepOrDropEdits() {
   if (!boardEditor_->modified()) return true;
-  const std::string question = SlotTitle(boardEditor_->slot()).toStdString() + "の変更を保存しますか?";
+  const std::string question = MessageText(QT_TRANSLATE_NOOP("Messages", "%1の変更を保存しますか?"),
+                                           {SlotNameForMessage(boardEditor_->slot())});
   const MessageAnswer answer = editor_->context().services.ShowMessage(
-      Utf8ToSjis(question), CommandMessageTitle(), kMessageQuestionYesNo, MessageOwner::kNone);
+      question, CommandMessageTitle(), kMessageQuestionYesNo, MessageOwner::kNone);
   return answer != MessageAnswer::kYes || SaveEdit();
 }
 
@@ -548,7 +563,7 @@ bool CollectionWindow::SaveEdit() {
   const int slot = boardEditor_->slot();
   // Stored as the kind's text reader stores a problem.
   const Bytes record = RecordOf(boardEditor_->problem(), boardEditor_->problem().cells);
-  if (!editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1を編集").arg(SlotTitle(slot)))) return false;
+  if (!editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1を編集").arg(SlotName(slot)))) return false;
   boardEditor_->MarkSaved();
   ShowEdit();
   return true;
@@ -557,12 +572,12 @@ bool CollectionWindow::SaveEdit() {
 bool CollectionWindow::MakeProblem() {
   const int slot = currentSlot();
   if (slot < 0 || (boardEditor_->editing() && !EndEditing())) return false;
-  const auto tell = [this](const std::string& utf8) {
-    editor_->context().services.ShowMessage(Utf8ToSjis(utf8), CommandMessageTitle(), kMessageInformationOk,
-                                            MessageOwner::kNone);
+  const auto tell = [this](const std::string& sjis) {
+    editor_->context().services.ShowMessage(sjis, CommandMessageTitle(), kMessageInformationOk, MessageOwner::kNone);
   };
   if (editor_->keeper().collection().Problem(slot)) {
-    tell(SlotTitle(slot).toStdString() + "には問題があります。新しい問題は空きの番号に作ります。");
+    tell(MessageText(QT_TRANSLATE_NOOP("Messages", "%1には問題があります。新しい問題は空きの番号に作ります。"),
+                     {SlotNameForMessage(slot)}));
     return false;
   }
   // The kind's maker for the board's size, and what it makes as a record.
@@ -581,7 +596,7 @@ bool CollectionWindow::MakeProblem() {
     };
   });
   if (!refusal.empty()) {
-    tell("この大きさの問題は作れません(" + refusal + ")。");
+    tell(MessageText(QT_TRANSLATE_NOOP("Messages", "この大きさの問題は作れません(%1)。"), {Utf8ToSjis(refusal)}));
     return false;
   }
   // Made in a thread of its own; the window stays drawn and 中止 raises the flag.
@@ -592,7 +607,7 @@ bool CollectionWindow::MakeProblem() {
     outcome = make(cancel, record);
     done = true;
   });
-  QProgressDialog progress(QCoreApplication::translate("CollectionWindow", "%1に新しい問題を作っています…").arg(SlotTitle(slot)), QCoreApplication::translate("CollectionWindow", "中止"), 0, 0,
+  QProgressDialog progress(QCoreApplication::translate("CollectionWindow", "%1に新しい問題を作っています…").arg(SlotName(slot)), QCoreApplication::translate("CollectionWindow", "中止"), 0, 0,
                            this);
   progress.setObjectName(QStringLiteral("makeProgress"));
   progress.setAccessibleName(QCoreApplication::translate("CollectionWindow", "問題作りの進み具合"));
@@ -605,9 +620,11 @@ bool CollectionWindow::MakeProblem() {
   }
   maker.join();
   progress.reset();
-  if (outcome == MakeOutcome::kGaveUp) tell("この大きさの問題は、答えがただ一つになるものが見つかりませんでした。");
+  if (outcome == MakeOutcome::kGaveUp)
+    tell(MessageText(
+        QT_TRANSLATE_NOOP("Messages", "この大きさの問題は、答えがただ一つになるものが見つかりませんでした。")));
   if (outcome != MakeOutcome::kMade) return false;
-  return editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1に新しい問題").arg(SlotTitle(slot)));
+  return editor_->Put(slot, record, QCoreApplication::translate("CollectionWindow", "%1に新しい問題").arg(SlotName(slot)));
 }
 
 // ---------------------------------------------------------------------------

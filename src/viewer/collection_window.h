@@ -101,6 +101,9 @@ class CollectionWindow : public QMainWindow {
   QAction* AddAction(const QString& name, const QString& text, const QKeySequence& keys);
   void ShowSlot();
   void ShowProgress(int found, int total);
+  // The board's zoom in the status bar, and the zoom commands that can
+  // still change it.
+  void ShowZoom(double zoom);
   void ShowContextMenu(const QPoint& at);
   // A message box of the window: a failure (with a beep) or a notice.
   void Tell(const std::string& sjis, bool failure);
@@ -121,6 +124,7 @@ class CollectionWindow : public QMainWindow {
   QProgressBar* progress_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* zoom_ = nullptr;
   std::map<QString, QAction*> actions_;
   QMenu* contextMenu_ = nullptr;
 };

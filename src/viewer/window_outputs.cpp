@@ -8,6 +8,7 @@
 
 #include "draw/image_export.h"
 #include "draw/svg_writer.h"
+#include "formats/collection_export.h"
 #include "platform/paths.h"
 #include "platform/shift_jis.h"
 #include "printer/picture_painter.h"
@@ -118,14 +119,16 @@ void CollectionWindow::ExportFormat() {
 
 bool CollectionWindow::ExportWith(const std::string& format, const std::string& output) {
   const CollectionKeeper& keeper = editor_->keeper();
-  const FormatExportResult exported =
-      ExportInFormat(editor_->context(), keeper.format(), keeper.settingsPath(), keeper.path(), format, output);
-  if (!exported.ok()) {
-    Tell(OutputFailureMessage(exported.failure), true);
+  FormatExport request{format, {keeper.path()}, output, {}};
+  request.write.settingsPath = keeper.settingsPath();
+  request.write.run = &editor_->context();
+  const ExportReport exported = ExportCollections(editor_->context(), keeper.format().kind, request);
+  if (!exported.result.ok()) {
+    Tell(OutputFailureMessage(exported.result), true);
     return false;
   }
   std::string told = MessageText(QT_TRANSLATE_NOOP("Messages", "%1問を%2形式でファイル( %3 )に書き出しました。"),
-                                 {std::to_string(exported.written), format, NameForMessage(output)});
+                                 {std::to_string(exported.result.problems), format, NameForMessage(output)});
   if (exported.skipped > 0)
     told += MessageText(QT_TRANSLATE_NOOP("Messages", "\n\n%1問はこの形式で表せないため、書き出していません。"),
                         {std::to_string(exported.skipped)});

@@ -26,13 +26,11 @@ bool ProblemTraits<ZolmarProblem>::WriteEmptyRecords(File& file, int count) {
 std::vector<ProblemPlace> ProblemTraits<ZolmarProblem>::PlacesOf(const std::vector<std::uint8_t>& bytes) {
   std::vector<ProblemPlace> places;
   std::size_t at = kZolmarHeader.size();
-  for (int slot = 0; slot < kZolmarSlots && at + kZolmarStatusSize <= bytes.size(); ++slot) {
-    const int status = bytes[at] | bytes[at + 1] << 8;
-    at += kZolmarStatusSize;
-    if (status == ZOL_STATUS_EMPTY) continue;
-    if (at + kZolmarCells > bytes.size()) break;
-    places.push_back({slot, at});
-    at += kZolmarCells;
+  for (int slot = 0; slot < kZolmarSlots; ++slot) {
+    const std::size_t length = RecordLength(bytes, at);
+    if (length == 0) break;  // the file ends inside the record
+    if (length > kZolmarStatusSize) places.push_back({slot, at + kZolmarStatusSize});
+    at += length;
   }
   return places;
 }

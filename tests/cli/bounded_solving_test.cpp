@@ -1,6 +1,7 @@
 // solve and check on problems whose search has no foreseeable end: each is
 // bounded in time (its own verdict) and memory, never ends the program, and
-// Ctrl-C leaves every file as it was.
+// Ctrl-C leaves every file as it was; make stopped by Ctrl-C keeps the
+// collections it installed and leaves the one in hand as it was.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,6 +159,69 @@ TEST_F(BoundedSolving, CtrlCLeavesEveryFileAsItWas) {
     std::vector<std::string> after = dir.Entries();
     std::erase(after, "interrupted-err.txt");
     EXPECT_EQ(after, before);
+  }
+}
+
+// Ctrl-C while make searches for a problem that takes minutes (at most 17
+// givens): the line says so, exit 1, the collection or text in hand as it
+// was, nothing of the run's own left behind.
+TEST_F(BoundedSolving, CtrlCStopsMakeWithTheFileInHandAsItWas) {
+  ASSERT_EQ(Run({"make", "--kind", "zolmar", "--seed", "1", "few.zol"}).exitCode, 0);
+  WriteText(dir.File("out.txt"), "an earlier output\n");
+  const Bytes collection = ReadBytes(dir.File("few.zol"));
+  const std::vector<std::string> hard = {"make", "--kind", "zolmar", "--givens", "17", "--jobs", "2", "--seed", "1"};
+  struct Case {
+    std::vector<std::string> words;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"few.zol"}, "zebconv: interrupted; few.zol is as it was (--seed 1)\n"},
+      {{"--text", "out.txt"}, "zebconv: interrupted; out.txt is as it was (--seed 1)\n"},
+  };
+  const std::vector<std::string> before = dir.Entries();
+  for (const Case& c : cases) {
+    std::vector<std::string> words = hard;
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    const auto start = std::chrono::steady_clock::now();
+    const auto [code, err] = Interrupt(words, std::chrono::milliseconds(700));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "ends at once";
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_EQ(err, c.line);
+    EXPECT_EQ(ReadBytes(dir.File("few.zol")), collection);
+    EXPECT_EQ(ReadText(dir.File("out.txt")), "an earlier output\n");
+    std::vector<std::string> after = dir.Entries();
+    std::erase(after, "interrupted-err.txt");
+    EXPECT_EQ(after, before);
+  }
+}
+
+// Ctrl-C in a long make run over many collections: each one installed
+// before stays, whole; the one in hand is not made, and the lines say which.
+TEST_F(BoundedSolving, CtrlCKeepsTheCollectionsMakeInstalled) {
+  const auto [code, err] =
+      Interrupt({"make", "--kind", "zolmar", "--count", "1000000", "--jobs", "2", "many.zol"},
+                std::chrono::milliseconds(700));
+  EXPECT_EQ(code, 1) << err;
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(err, line, std::regex(R"(zebconv: interrupted; (many(-(\d{3}))?\.zol) is as it was)")))
+      << err;
+  const int inHand = line[3].matched ? std::stoi(line[3].str()) : 1;
+  std::vector<std::string> expected = {"interrupted-err.txt"};
+  for (int n = 1; n < inHand; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, n == 1 ? "many.zol" : "many-%03d.zol", n);
+    expected.push_back(name);
+    // The first and the last installed hold a problem in every slot.
+    if (n > 1 && n < inHand - 1) continue;
+    const ProgramResult listed = Run({"list", name});
+    EXPECT_EQ(listed.exitCode, 0) << name;
+    EXPECT_NE(listed.out.find("100  problem"), std::string::npos) << name << ": " << listed.out;
+    EXPECT_EQ(listed.out.find("empty"), std::string::npos) << name << ": " << listed.out;
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Entries(), expected);
+  if (inHand > 1) {
+    EXPECT_NE(err.find(std::to_string((inHand - 1) * 100) + " problems went into"), std::string::npos) << err;
   }
 }
 

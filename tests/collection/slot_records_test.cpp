@@ -69,6 +69,27 @@ TYPED_TEST(SlotRecords, TheStoredRecordHoldsTheProblemAsTheTextReaderStoresIt) {
   EXPECT_TRUE(Traits::SameGrid(read, problem));
 }
 
+// Where the problems lie: every stored record's cells, after the empty ones
+// between; a record that the file cuts short holds none.
+TYPED_TEST(SlotRecords, TheProblemsLieWhereTheRecordsSayUpToACutOne) {
+  using Traits = ProblemTraits<TypeParam>;
+  const Bytes stored = Traits::StoredRecord(Sample<TypeParam>());
+  const Bytes empty = Traits::EmptyRecord();
+  Bytes bytes = Collection<Traits>({stored, empty, stored});
+  const std::size_t first = Traits::Description().header.size();
+  const std::size_t beforeCells = stored.size() - Sample<TypeParam>().cells.size();
+  const auto placesOf = [](const Bytes& collection) {
+    std::vector<std::pair<int, std::size_t>> places;
+    for (const ProblemPlace& place : Traits::PlacesOf(collection)) places.emplace_back(place.slot, place.cells);
+    return places;
+  };
+  const std::vector<std::pair<int, std::size_t>> whole = {
+      {0, first + beforeCells}, {2, first + stored.size() + empty.size() + beforeCells}};
+  EXPECT_EQ(placesOf(bytes), whole);
+  bytes.pop_back();
+  EXPECT_EQ(placesOf(bytes), decltype(whole)(whole.begin(), whole.begin() + 1)) << "the last record cut short";
+}
+
 TEST(SlotRecords, AZolmarProblemFromAnOversizedGridStopsAtTheBoard) {
   GridProblem grid{kKindZolmar, 0, 9, 9, std::vector<std::uint8_t>(100, 7), {}};
   const ZolmarProblem problem = ProblemTraits<ZolmarProblem>::FromGrid(grid);

@@ -291,12 +291,20 @@ TEST_F(SharedFiles, ASolveNeverOverwritesACollectionInstalledMeanwhile) {
   int status = 0;
   ASSERT_EQ(::waitpid(solve.pid, &status, WUNTRACED), solve.pid);
   ASSERT_TRUE(WIFSTOPPED(status));
+  int waits[2];
+  ASSERT_EQ(::pipe(waits), 0);
   const Child install = Start([&] {
+    ::close(waits[0]);
     TestContext context;
+    context.faults.TellLockWaitsTo(waits[1]);
     return TextToZolmar(context, settings(), data("c.zol"), data("in.txt")).ok() ? 0 : 1;
   });
-  // Time enough for the install to be made, had it not to wait.
-  ::usleep(300 * 1000);
+  ::close(waits[1]);
+  // The install tells when it waits for the solve's lock; had it not to
+  // wait, it would end and the pipe close without a word.
+  char waited = 0;
+  EXPECT_EQ(::read(waits[0], &waited, 1), 1) << "the install did not wait for the solve";
+  ::close(waits[0]);
   EXPECT_EQ(::waitpid(install.pid, &status, WNOHANG), 0) << "the install did not wait for the solve";
   ::kill(solve.pid, SIGCONT);
   EXPECT_EQ(Wait(solve).code, 0);
@@ -346,6 +354,7 @@ TEST_F(SharedFiles, ASolveThatUpgradesTakesTurnsWithAnInstallAtEveryStep) {
   const int renames = counting.faults.OperationCount(FileOp::kRename);
   ASSERT_GE(renames, 2) << "the upgrade renames its work file in, the solve its collection";
 
+  int waitedSteps = 0;  // the steps at which the stopped solve held the lock that the install asked for
   for (const auto& [op, count] : {std::pair{FileOp::kOpen, opens}, std::pair{FileOp::kRename, renames}}) {
     for (int step = 1; step <= count; ++step) {
       SCOPED_TRACE(std::string(op == FileOp::kOpen ? "open " : "rename ") + std::to_string(step));
@@ -358,17 +367,29 @@ TEST_F(SharedFiles, ASolveThatUpgradesTakesTurnsWithAnInstallAtEveryStep) {
       int status = 0;
       ASSERT_EQ(::waitpid(solve.pid, &status, WUNTRACED), solve.pid);
       ASSERT_TRUE(WIFSTOPPED(status));
+      int waits[2];
+      ASSERT_EQ(::pipe(waits), 0);
       const Child install = Start([&] {
+        ::close(waits[0]);
         TestContext context;
+        context.faults.TellLockWaitsTo(waits[1]);
         return TextToZolmar(context, settings(), data("c.zol"), data("in.txt")).ok() ? 0 : 1;
       });
-      ::usleep(50 * 1000);  // time for the install to get as far as it may
+      ::close(waits[1]);
+      // The install goes as far as it may: it waits for the lock that the
+      // stopped solve holds (a byte), or it ends (the pipe closes).
+      char waited = 0;
+      const ssize_t told = ::read(waits[0], &waited, 1);
+      EXPECT_GE(told, 0);
+      waitedSteps += told == 1;
+      ::close(waits[0]);
       ::kill(solve.pid, SIGCONT);
       EXPECT_EQ(Wait(solve).code, 0);
       EXPECT_EQ(Wait(install).code, 0);
       EXPECT_EQ(ReadBytes(data("c.zol")), installed);
     }
   }
+  EXPECT_GT(waitedSteps, 0) << "the solve holds the collection's lock from its read to its install";
 }
 
 

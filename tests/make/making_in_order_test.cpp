@@ -55,8 +55,10 @@ struct MadeRun {
   int tried;
 };
 
+// `stopAfter`: the taker stops the run after that many; `interruptAfter`: it
+// raises the cancel flag after that many.
 MadeRun MakeWith(int jobs, std::uint64_t first, std::uint64_t count, std::set<std::uint64_t> failingProblems,
-             long stopAfter = -1) {
+             long stopAfter = -1, long interruptAfter = -1) {
   std::atomic<int> tried{0};
   StandInOptions options;
   options.makers = &tried;
@@ -64,10 +66,15 @@ MadeRun MakeWith(int jobs, std::uint64_t first, std::uint64_t count, std::set<st
   const ProblemMaker<StandInProblem> maker(options, kSeed);
   WorkCrew crew(jobs);
   MadeRun run;
-  run.outcome = MakeInOrder<StandInProblem>(crew, maker, first, count, [&](StandInProblem& problem) {
-    run.taken.push_back(problem.seed);
-    return static_cast<long>(run.taken.size()) != stopAfter;
-  });
+  std::atomic<bool> cancel{false};
+  run.outcome = MakeInOrder<StandInProblem>(
+      crew, maker, first, count,
+      [&](StandInProblem& problem) {
+        run.taken.push_back(problem.seed);
+        if (static_cast<long>(run.taken.size()) == interruptAfter) cancel = true;
+        return static_cast<long>(run.taken.size()) != stopAfter;
+      },
+      &cancel);
   run.tried = tried;
   return run;
 }
@@ -117,6 +124,22 @@ TEST(MakeInOrder, StopsWhenTheTakerSaysSo) {
     EXPECT_EQ(run.taken, SeedsOf(0, 20));
     if (jobs == 1) {
       EXPECT_EQ(run.tried, 20);
+    }
+  }
+}
+
+// Ctrl-C: the run ends cancelled, whatever was made before it taken in order
+// and no problem started after it.
+TEST(MakeInOrder, TheCancelFlagEndsTheRunCancelled) {
+  for (const int jobs : {1, 8}) {
+    SCOPED_TRACE(jobs);
+    const MadeRun run = MakeWith(jobs, 0, 300, {}, -1, 20);
+    EXPECT_EQ(run.outcome, MakeOutcome::kCancelled);
+    ASSERT_GE(run.taken.size(), 20u);
+    EXPECT_EQ(run.taken, SeedsOf(0, run.taken.size()));
+    EXPECT_LE(run.tried, static_cast<int>(20 + 2 + kMadeAheadPerJob * static_cast<std::size_t>(jobs)));
+    if (jobs == 1) {
+      EXPECT_EQ(run.tried, 20) << "nothing made after the flag";
     }
   }
 }

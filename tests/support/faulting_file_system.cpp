@@ -1,6 +1,9 @@
 #include "faulting_file_system.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -71,7 +74,10 @@ class FaultingFile : public File {
   }
 
   Status Close() override { return inner_->Close(); }
-  Status Lock() override { return inner_->Lock(); }
+  Status Lock() override {
+    faults_.TellIfLockIsHeld(inner_->descriptor());
+    return inner_->Lock();
+  }
   int descriptor() const override { return inner_->descriptor(); }
   Status SetPermissions(unsigned permissions) override {
     return inner_->SetPermissions(permissions);
@@ -207,6 +213,30 @@ Status FaultingFileSystem::BeginAppend(File& text, FileOffset oldLength, const s
   guard->reset();
   if (Count(FileOp::kJournal) != Decision::kProceed) return Status::Error(kInjectedFaultError, journalPath);
   return inner_.BeginAppend(text, oldLength, journalPath, interruptedMessage, guard);
+}
+
+void FaultingFileSystem::TellIfLockIsHeld(int fd) const {
+  if (lockWaits_ < 0 || fd < 0) return;
+  // A second open file of its own, so that a free lock taken here is let go
+  // at once and the handle's own lock stays as it was.
+  const int probe = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (probe < 0) return;
+  const bool held = ::flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(probe);
+  if (held) (void)!::write(lockWaits_, "w", 1);
+}
+
+void FaultingFileSystem::TellIfLockIsHeld(const std::string& path) const {
+  if (lockWaits_ < 0) return;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return;
+  TellIfLockIsHeld(fd);
+  ::close(fd);
+}
+
+Status FaultingFileSystem::OpenLocked(const std::string& path, std::unique_ptr<File>* file) {
+  TellIfLockIsHeld(path);
+  return inner_.OpenLocked(path, file);
 }
 
 }  // namespace zeb::test

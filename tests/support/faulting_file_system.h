@@ -47,6 +47,16 @@ class FaultingFileSystem : public FileSystem {
   void Reset();
   // How many operations of kind `op` ran since the last Reset().
   int OperationCount(FileOp op) const;
+  // From now on, before this run waits for a lock that another run holds
+  // (OpenLocked, File::Lock), it writes a byte to `fd`: a pipe that a test
+  // in another process reads to wait until this run waits, or has ended
+  // (the pipe then closes) without ever waiting. -1: nothing is told.
+  void TellLockWaitsTo(int fd) { lockWaits_ = fd; }
+  // Tells of the wait for the lock on the open file `fd` when another run
+  // holds it (TellLockWaitsTo); the lock is not taken.
+  void TellIfLockIsHeld(int fd) const;
+  void TellIfLockIsHeld(const std::string& path) const;
+
   // True once the armed fault has been delivered.
   bool FaultFired() const;
 
@@ -61,9 +71,7 @@ class FaultingFileSystem : public FileSystem {
   Status CreateExclusive(const std::string& path, std::unique_ptr<File>* file) override;
   Status CreateOwn(const std::string& prefix, std::unique_ptr<File>* file, std::string* path,
                    Leftovers leftovers = Leftovers::kRemove) override;
-  Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override {
-    return inner_.OpenLocked(path, file);
-  }
+  Status OpenLocked(const std::string& path, std::unique_ptr<File>* file) override;
   Status Remove(const std::string& path) override;
   void Discard(const std::string& path) override { inner_.Discard(path); }
   Status Rename(const std::string& from, const std::string& to, bool durable = true) override;
@@ -110,6 +118,7 @@ class FaultingFileSystem : public FileSystem {
   FaultKind kind_ = FaultKind::kError;
   bool fired_ = false;
   int signal_ = 0;  // for a signal instead of a fault
+  int lockWaits_ = -1;
 };
 
 }  // namespace zeb::test

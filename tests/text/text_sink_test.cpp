@@ -105,7 +105,7 @@ TEST(DescribeRunResultTest, RefusalsSayWhy) {
       {input, "will not write /x/s.ini: it is /x/zebconv.ini, which this run reads"},
       {UnknownFormat("lines", "line, rows"), "unknown format 'lines' (formats: line, rows)"},
       {UnknownFormat("lines"), "unknown format 'lines'"},
-      {Refused("/x/a.zol", RunRefusal::kOverItself), "cannot export /x/a.zol over itself"},
+      {Refused("/x/a.zol", RunRefusal::kOverItself), "will not export /x/a.zol over itself"},
   };
   for (const auto& [result, sentence] : sentences) EXPECT_EQ(DescribeRunResult(result), sentence);
   RunResult workFile = FileFailure(RunOutcome::kCannotUpgrade, "/x/a.zol", Status::Error(ENOSPC, "/s/w"));

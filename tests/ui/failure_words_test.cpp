@@ -89,7 +89,7 @@ class FailureWordsTest : public QObject {
                                            << unwritten + "Invalid cross-device link。";
     QTest::newRow("read-only") << Refusal(RunRefusal::kReadOnly) << "/d/a.zol is read-only";
     QTest::newRow("an input") << input << "will not write /d/a.zol: it is /d/zebconv.ini, which this run reads";
-    QTest::newRow("over itself") << Refusal(RunRefusal::kOverItself) << "cannot export /d/a.zol over itself";
+    QTest::newRow("over itself") << Refusal(RunRefusal::kOverItself) << "will not export /d/a.zol over itself";
     QTest::newRow("unknown format") << UnknownFormat("lines") << "unknown format 'lines'";
     QTest::newRow("an empty slot") << slot << "slot 2 of /d/a.zol holds no problem";
     QTest::newRow("an image not made") << Failure(RunOutcome::kCannotMakeImage, 0)

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "draw/solutions.h"
+#include "ui/translations.h"
 
 #include "viewer/verdict_words.h"
 #include "viewer_fixture.h"
@@ -196,6 +197,23 @@ class BoardEditorTest : public ViewerFixture {
     Bytes after = before;
     after[16 + 2 + 1] = 4;
     QCOMPARE(OnDisk(kZolPath), after);
+  }
+
+  // The questions and refusals of editing and making are texts of their own
+  // with the slot's name as an argument, so that they can be translated.
+  void theQuestionsSpeakTheUsersLanguage() {
+    Translations english;
+    QVERIFY(english.Install(QLocale(QStringLiteral("en_US")), {ZEBCONV_TRANSLATIONS}));
+    QVERIFY(OpenOn(kZolPath, ZolmarCollection({kUniqueGrid})));
+    StartOn(0);
+    Key(Qt::Key_Right);
+    Type('4');
+    box_->services.answers.push_back(MessageAnswer::kNo);
+    Key(Qt::Key_Escape);
+    QCOMPARE(lastMessage(), QStringLiteral("Save the changes to Problem 001?"));
+    QVERIFY(!window_->MakeProblem());
+    QCOMPARE(lastMessage(), QStringLiteral("Problem 001 already holds a problem. New problems are made in empty slots."));
+    Close();
   }
 
   // 新しい問題を作る puts a problem with exactly one solution into the

@@ -145,6 +145,30 @@ class CollectionOutputsTest : public ViewerFixture {
     QVERIFY2(lastMessage().startsWith(QStringLiteral("4問をline形式で")), qPrintable(lastMessage()));
   }
 
+  // An export over a file that the window reads is refused before anything
+  // is written, in the command line's words, and the file stays as it was.
+  void exportOverAnInputIsRefused_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the settings file")
+        << "/c/zebconv.ini" << "will not write /c/zebconv.ini: it is /c/zebconv.ini, which this run reads";
+    QTest::newRow("the collection") << kZolPath << "will not export /c/puzzles.zol over itself";
+  }
+  void exportOverAnInputIsRefused() {
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    QVERIFY(OpenOn(kZolPath, Sample()));
+    const Bytes settings = {'[', 'a', ']', '\r', '\n', 'x', '=', '1', '\r', '\n'};
+    box_->memory.SetContents("/c/zebconv.ini", settings);
+    const Bytes collection = OnDisk(kZolPath);
+    QVERIFY(!window_->ExportWith("line", output.toStdString()));
+    QCOMPARE(lastMessage(), message);
+    QCOMPARE(box_->services.messages.back().style, kMessageStopOk);
+    QVERIFY(OnDisk("/c/zebconv.ini") == settings);
+    QVERIFY(OnDisk(kZolPath) == collection);
+    QCOMPARE(box_->memory.Files().size(), std::size_t{2});
+  }
+
   // An output that cannot be written is told with the file and the cause;
   // nothing is left half-written.
   void outputFailuresAreTold_data() {

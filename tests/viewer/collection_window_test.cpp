@@ -322,6 +322,31 @@ class CollectionWindowTest : public ViewerFixture {
     QCOMPARE(window_->board()->zoom(), 1.0);
   }
 
+  // The status bar shows the board's zoom; a zoom command that can change
+  // nothing more (at a limit, or fit already) is disabled.
+  void zoomIsShownAndEndsAtItsLimits() {
+    QVERIFY(OpenOn(kZolPath, Sample()));
+    Select(0);
+    auto* shown = window_->findChild<QLabel*>(QStringLiteral("zoomText"));
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), QStringLiteral("拡大率 100%"));
+    QVERIFY(!action("zoomFit")->isEnabled());
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(shown->text(), QStringLiteral("拡大率 125%"));
+    QVERIFY(action("zoomFit")->isEnabled());
+    for (int step = 0; step < 30 && action("zoomIn")->isEnabled(); ++step) Press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(window_->board()->zoom(), 16.0);
+    QCOMPARE(shown->text(), QStringLiteral("拡大率 1600%"));
+    for (int step = 0; step < 30 && action("zoomOut")->isEnabled(); ++step)
+      Press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(window_->board()->zoom(), 0.25);
+    QCOMPARE(shown->text(), QStringLiteral("拡大率 25%"));
+    QVERIFY(action("zoomIn")->isEnabled());
+    Press(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(shown->text(), QStringLiteral("拡大率 100%"));
+    QVERIFY(!action("zoomFit")->isEnabled());
+  }
+
   // The slot list's context menu opens by the Menu key and Shift+F10.
   void contextMenuOpensByKeys_data() {
     QTest::addColumn<QKeySequence>("keys");

@@ -23,41 +23,33 @@ std::vector<int> NamedCell(const std::string& message, int width, int height) {
   return {(row - 1) * width + column - 1};
 }
 
-std::vector<int> NukaNukaCells(const NukaNukaProblem& problem, const CheckResult& check, const SearchStop& stop,
-                               bool& stopped) {
+// The cells that `check` points at; `found` is what its search found.
+std::vector<int> NukaNukaCells(const NukaNukaProblem& problem, const CheckResult& check,
+                               const WallGridSolutions& found) {
   const int width = problem.width, height = problem.height, count = width * height;
   std::vector<int> cells;
-  WallGrid grid{width, height, std::vector<std::uint8_t>(count, 0)};
-  for (int cell = 0; cell < count; ++cell)
-    if (IsNukaNukaClue(problem.cells[cell])) grid.clues[cell] = problem.cells[cell];
   switch (check.verdict) {
     case CheckVerdict::kUnique:
     case CheckVerdict::kUndecided:
     case CheckVerdict::kComplete:
     case CheckVerdict::kNotFinished:
       break;
-    case CheckVerdict::kSeveralSolutions: {
-      const WallGridSolutions found = SolveWallGrid(grid, 2, &stop);
-      stopped = found.stopped;
+    case CheckVerdict::kSeveralSolutions:
       if (found.count < 2) break;
       for (int cell = 0; cell < count; ++cell)
         if (found.first[cell] != found.second[cell]) cells.push_back(cell);
       break;
-    }
     case CheckVerdict::kNoSolution:  // the wall search names no cells
       break;
     case CheckVerdict::kRuleBroken:
       return NamedCell(check.message, width, height);
-    case CheckVerdict::kMarkDisagrees: {
-      const WallGridSolutions found = SolveWallGrid(grid, 1, &stop);
-      stopped = found.stopped;
+    case CheckVerdict::kMarkDisagrees:
       if (found.count < 1) break;
       for (int cell = 0; cell < count; ++cell) {
         const std::uint8_t v = problem.cells[cell];
         if ((IsNukaNukaWall(v) && !found.first[cell]) || (IsNukaNukaDot(v) && found.first[cell])) cells.push_back(cell);
       }
       break;
-    }
     case CheckVerdict::kBadCell:
       for (int cell = 0; cell < count; ++cell)
         if (!Means(problem.cells[cell])) cells.push_back(cell);
@@ -69,15 +61,18 @@ std::vector<int> NukaNukaCells(const NukaNukaProblem& problem, const CheckResult
 }  // namespace
 
 BoardVerdict JudgeNukaNukaBoard(const NukaNukaProblem& problem, const SolveBounds& bounds) {
+  // The verdict's own search finds the solutions that the cells are read
+  // from: no second search.
+  WallGridSolutions found;
   return JudgeBoardWith(
       bounds,
       [&](const SolveBounds& within) {
         NukaNukaProblem solved;
-        return SolveAndCheckNukaNuka(problem, solved, within);
+        return SolveAndCheckNukaNuka(problem, solved, within, &found);
       },
-      [&](const CheckResult& check, const SearchStop& stop, bool& stopped) {
+      [&](const CheckResult& check, const SearchStop&, bool&) {
         if (problem.cells.size() != static_cast<std::size_t>(problem.width) * problem.height) return std::vector<int>{};
-        return NukaNukaCells(problem, check, stop, stopped);
+        return NukaNukaCells(problem, check, found);
       });
 }
 

@@ -190,7 +190,7 @@ SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solve
 }
 
 CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved,
-                                  const SolveBounds& bounds) {
+                                  const SolveBounds& bounds, WallGridSolutions* searched) {
   if (&solved != &problem) solved = problem;
   if (!HasGrid(problem)) return MakeCheck(CheckVerdict::kBadCell, "no cells");
   const MarkedGrid marked(problem);
@@ -201,6 +201,7 @@ CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProble
   if (!found) return OutOfMemoryVerdict();
   if (found->stopped) return UndecidedVerdict(bounds);
   const WallGridSolutions& solutions = *found;
+  if (searched) *searched = solutions;
   CheckResult verdict = CountVerdict(solutions.count);
   if (!verdict.ok()) return verdict;
   if (CheckResult disagreement = marked.Disagreement(solutions.first); !disagreement.ok()) return disagreement;

@@ -5,6 +5,7 @@
 
 #include "nukanuka/nukanuka_problem.h"
 #include "solve/solve_check.h"
+#include "solve/wall_grid_solver.h"
 
 namespace zeb {
 
@@ -26,9 +27,11 @@ SolveResult SolveNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solve
 // filled as by SolveNukaNuka when the verdict is unique, and left as the
 // problem otherwise.
 // A search that `bounds` end early, or that runs out of memory, is
-// undecided (kUndecided).
+// undecided (kUndecided). With `searched`, a search that ran to its end
+// leaves there what it found (up to two solutions), for the cells that a
+// verdict points at, which then need no search of their own.
 CheckResult SolveAndCheckNukaNuka(const NukaNukaProblem& problem, NukaNukaProblem& solved,
-                                  const SolveBounds& bounds = {});
+                                  const SolveBounds& bounds = {}, WallGridSolutions* searched = nullptr);
 
 // The verdict alone.
 CheckResult CheckNukaNuka(const NukaNukaProblem& problem);

@@ -1,5 +1,5 @@
 #pragma once
-// Where `export` writes: standard output for "-", else a new file installed
+// Where a text output is written: standard output for "-", else a new file installed
 // over OUTPUT only when the whole text is written.
 
 #include <memory>
