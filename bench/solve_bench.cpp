@@ -199,8 +199,8 @@ void NukaNukaKept100(benchmark::State& state) {
 }
 BENCHMARK(NukaNukaKept100)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Made problems of few numbers and islands of 30 cells or more, with one
-// solution, kept as files: after lines of comment beginning with "//", rows
+// Made problems of few numbers and large islands (10 x 10 of 30 cells or
+// more, 8 x 8 of three numbers), with one solution, kept as files: after lines of comment beginning with "//", rows
 // of cells apart, '#' wall, '.' island cell, or the number.
 Kept ReadSpaced(const std::string& name) {
   std::istringstream text(test::ReadText(ZEBCONV_BENCH_DATA_DIR "/" + name));
@@ -221,7 +221,9 @@ Kept ReadSpaced(const std::string& name) {
 
 void NukaNukaLargeIslandsKept(benchmark::State& state) {
   static const Kept kept[] = {ReadSpaced("wall-10x10-large-islands-1.txt"), ReadSpaced("wall-10x10-large-islands-2.txt"),
-                              ReadSpaced("wall-10x10-large-islands-3.txt"), ReadSpaced("wall-10x10-large-islands-4.txt")};
+                              ReadSpaced("wall-10x10-large-islands-3.txt"), ReadSpaced("wall-10x10-large-islands-4.txt"),
+                              ReadSpaced("wall-8x8-three-islands-1.txt"),   ReadSpaced("wall-8x8-three-islands-2.txt"),
+                              ReadSpaced("wall-8x8-three-islands-3.txt"),   ReadSpaced("wall-8x8-three-islands-4.txt")};
   const Kept& k = kept[state.range(0)];
   WallGridSolutions found;
   for (auto _ : state) found = SolveWallGrid(k.grid, 2);
@@ -229,7 +231,7 @@ void NukaNukaLargeIslandsKept(benchmark::State& state) {
   CountSearch(state, found);
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // Families of made boards of two or three islands that take most of the
 // board (bench/large_island_boards.h, seeds 1-8 of each), mostly with several

@@ -179,17 +179,18 @@ int GrowingTries(const WallGrid& grid, const WallGridFacts& facts) {
   long islandCells = 0;
   for (int cell : facts.numberCells) islandCells += grid.clues[cell];
   // A try looks at every cell for each cell it grows: about 0.1 ms on 10 x 10
-  // (measured); the budget is about 0.25 s on any board. On made boards of
+  // (measured); the budget is about 0.25 s on any board, and a board where
+  // even one try would cost more gets none (100 x 100 of 99s). On made boards of
   // two or three islands with several solutions, two solutions took up to
   // 1,200 tries on 10 x 10 and 1,700 on 12 x 12, most of them under 200.
   constexpr long kWork = 20'000'000;
   const long perTry = std::max(1L, islandCells * grid.width * grid.height);
-  return static_cast<int>(std::clamp(kWork / perTry, 64L, 4096L));
+  return static_cast<int>(std::min(kWork / perTry, 4096L));
 }
 
 bool WallGridGrowth::Next(int& tries, std::vector<std::uint8_t>& walls, const SearchStop* stop) {
   for (; tries > 0; --tries) {
-    if (stop && tries % 16 == 0 && stop->Reached()) return false;
+    if (stop && stop->Reached()) return false;
     if (!Try(walls) || std::find(found_.begin(), found_.end(), walls) != found_.end()) continue;
     found_.push_back(walls);
     --tries;

@@ -24,7 +24,7 @@ namespace zeb {
 // Whether growing is worth trying on a board with these facts: few numbers,
 // of large islands, for the cells still open to doubt.
 bool WorthGrowing(const WallGrid& grid, const WallGridFacts& facts);
-// How many tries growing gets on the board.
+// How many tries growing gets on the board (none on a board too large).
 int GrowingTries(const WallGrid& grid, const WallGridFacts& facts);
 
 // Grows solutions that keep every rule and the facts (which it refers to: they

@@ -506,9 +506,8 @@ WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
   result.deduced = facts_.Settled();
   std::vector<std::vector<std::uint8_t>> grown;
   std::vector<std::uint8_t> walls;
-  if (WorthGrowing(grid_, facts_)) {
+  if (int tries = WorthGrowing(grid_, facts_) ? GrowingTries(grid_, facts_) : 0; tries > 0) {
     WallGridGrowth growth(grid_, facts_);
-    int tries = GrowingTries(grid_, facts_);
     while (static_cast<int>(grown.size()) < limit && growth.Next(tries, walls, stop)) grown.push_back(walls);
   }
   // All found: the encoding is not needed.
