@@ -61,28 +61,54 @@ for data in "$seventeen" "$costly" "$hardest"; do
   echo "  $(tail -n 1 "$work/out")"
 done
 
-# --jobs on eight cores against one: the 17-given set five times over (245,790
-# problems, so that the run is long next to the process's start), `check
-# --text` and `solve --text`, best of $runs each, on cores 0-7 and on core 0.
+# --jobs on eight cores against one, whole process, best of $runs each, on
+# cores 0-7 and on core 0, with the CPU time of the best eight-core run beside
+# its wall clock: the 17-given set five times over (245,790 problems), the
+# costly set a hundred times and the hardest forty times, so that each run is
+# long next to the process's start; the 17-given set also without --from (its
+# format detected first, which reads the whole text once more).
 # (On a shared machine, the cores others are busy on count against the eight.)
 if command -v taskset >/dev/null && [ "$(nproc)" -ge 8 ]; then
-  for i in 1 2 3 4 5; do grep -v '^#' "$seventeen"; done > "$work/five.txt"
-  problems=$(grep -c '^[0-9.]' "$work/five.txt")
-  for work_ in "check --text --from line $work/five.txt" "solve --text --from line $work/five.txt $work/solved.txt"; do
-    best_on() {
-      cores=$1 best=
-      for run in $(seq $runs); do
-        start=$(now)
-        # shellcheck disable=SC2086
-        taskset -c "$cores" "$zebconv" $work_ > /dev/null 2>&1 || true
-        end=$(now)
-        best=$(echo "$start $end $best" | awk '{ t = $2 - $1; print ($3 == "" || t < $3) ? t : $3 }')
-      done
-      echo "$best"
-    }
-    one=$(best_on 0)
-    eight=$(best_on 0-7)
-    echo "$one $eight" | awk -v n="$problems" -v label="${work_%% *} --text, 245,790 problems" '{
-      printf "%-44s 1 core %7.3f s  8 cores %7.3f s  %.2f times the one-core rate\n", label, $1, $2, $1 / $2 }'
+  repeat() { for i in $(seq "$1"); do grep -v '^#' "$2"; done; }
+  repeat 5 "$seventeen" > "$work/seventeen-x5.txt"
+  repeat 100 "$costly" > "$work/costly-x100.txt"
+  repeat 40 "$hardest" > "$work/hardest-x40.txt"
+  # The CPU seconds of this shell's finished children, as `times` wrote them
+  # to the file $1 (`times` is run by the shell itself, not in a subshell).
+  children_cpu() {
+    awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$1"
+  }
+  # The best wall clock on cores $1 of the rest as a command, and its CPU time.
+  best_on() {
+    cores=$1 best= bestCpu=
+    shift
+    for run in $(seq $runs); do
+      times > "$work/times-before"
+      start=$(now)
+      taskset -c "$cores" "$zebconv" "$@" > /dev/null 2>&1 || true
+      end=$(now)
+      times > "$work/times-after"
+      before=$(children_cpu "$work/times-before")
+      after=$(children_cpu "$work/times-after")
+      if [ -z "$best" ] || [ "$(echo "$start $end $best" | awk '{ print ($2 - $1 < $3) }')" = 1 ]; then
+        best=$(echo "$start $end" | awk '{ print $2 - $1 }')
+        bestCpu=$(echo "$before $after" | awk '{ print $2 - $1 }')
+      fi
+    done
+    echo "$best $bestCpu"
+  }
+  for data in seventeen-x5 costly-x100 hardest-x40; do
+    text="$work/$data.txt"
+    problems=$(grep -c '^[0-9.]' "$text")
+    for what in "check --text --from line" "solve --text --from line" "check --text"; do
+      [ "$what" = "check --text" ] && [ "$data" != seventeen-x5 ] && continue
+      # shellcheck disable=SC2086  # $what is words
+      case $what in
+        solve*) one=$(best_on 0 $what "$text" "$work/solved.txt"); eight=$(best_on 0-7 $what "$text" "$work/solved.txt") ;;
+        *) one=$(best_on 0 $what "$text"); eight=$(best_on 0-7 $what "$text") ;;
+      esac
+      echo "$one $eight" | awk -v n="$problems" -v label="$what $data ($problems)" '{
+        printf "%-52s 1 core %6.3f s  8 cores %6.3f s (CPU %6.3f s)  %.2f times the one-core rate\n", label, $1, $3, $4, $1 / $3 }'
+    done
   done
 fi

@@ -19,6 +19,7 @@
 #include "platform/output_target.h"
 #include "platform/memory_limit.h"
 #include "platform/paths.h"
+#include "platform/printable_text.h"
 #include "platform/stop_signals.h"
 #include "solve_runs/collection_solving.h"
 #include "solve_runs/work_crew.h"
@@ -60,7 +61,11 @@ template <class Problem>
 struct TextItem {
   Problem problem, solved;
   CheckResult check;
+  long number = 0;                  // from 1, in the order of the text
   std::vector<std::string> before;  // the reader's lines about what came before this problem
+  // check: its line for standard output, escaped and with its line feed,
+  // made by the job that judged it; the room is kept for the next problem.
+  std::string line;
 };
 
 // What the problems of one run came to, for the last line.
@@ -266,7 +271,8 @@ class SolvingCommand : public Command {
     long read = 0;
     const std::function<bool(TextItem<Problem>&)> next = [&](TextItem<Problem>& item) {
       if (watch.signals.raised() || !text.reader->Next(item.problem)) return false;
-      watch.progress.Searching(++read, 0, input);
+      item.number = ++read;
+      watch.progress.Searching(read, 0, input);
       item.before.swap(said);
       said.clear();
       return true;
@@ -276,6 +282,11 @@ class SolvingCommand : public Command {
                                                        watch);
     Tell(streams, said);
     return exit;
+  }
+
+  static void AppendNumber(std::string& out, long n) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
   }
 
   static void Tell(CommandStreams& streams, std::vector<std::string>& lines) {
@@ -304,14 +315,26 @@ class SolvingCommand : public Command {
                 const std::function<bool(TextItem<Problem>&)>& next, bool answers, RunWatch& watch) const {
     Tally tally;
     tally.answers = answers;
-    long n = 0;
     const std::function<void(TextItem<Problem>&)> judge =
         answers ? JudgeItem<Problem> : SolveItem<Problem>(watch.Bounds());
-    InOrder<TextItem<Problem>>(crew, ProblemTraits<Problem>::kSolveBatch, next, judge, [&](TextItem<Problem>& item) {
+    // Each problem's line "INPUT N: verdict" is made by the job beside the
+    // verdict; whichever thread writes in order only copies it out. Escaped
+    // piece by piece, it is the line escaped whole: the pieces meet at ASCII.
+    const std::string name = PrintableText(input) + " ";
+    const std::function<void(TextItem<Problem>&)> work = [&judge, &name](TextItem<Problem>& item) {
+      judge(item);
+      item.line.assign(name);
+      AppendNumber(item.line, item.number);
+      item.line += ": ";
+      AppendPrintable(item.line, item.check.message);
+      item.line += '\n';
+    };
+    InOrder<TextItem<Problem>>(crew, ProblemTraits<Problem>::kSolveBatch, next, work, [&](TextItem<Problem>& item) {
       if (watch.signals.raised()) return;
       watch.progress.Clear();
       Tell(streams, item.before);
-      streams.Out() << input << " " << ++n << ": " << Verdict(item.check, false, tally);
+      streams.OutEscaped(item.line);
+      ++(item.check.ok() ? tally.solved : tally.left);
     });
     watch.progress.Clear();
     if (watch.signals.raised()) return WorkFailure(streams, "interrupted");

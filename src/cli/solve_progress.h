@@ -23,7 +23,7 @@ class SolveProgress {
 
   // Problem `number` (from 1) of `total` (0: not known) is being searched;
   // `what` names it ("set.nuk 003"). Called for every problem, by one
-  // thread: no lock unless `what` changes.
+  // thread at a time: no lock unless `what` changes.
   void Searching(long number, long total, const std::string& what);
   // Before a line of the command's own: the progress line goes first. No
   // lock while no line is shown.

@@ -38,13 +38,27 @@ struct Reading {
 // up: the text is not in its format.
 constexpr long kRefusalsBeforeGivingUp = 64;
 
-void Mix(std::uint64_t& digest, std::uint8_t byte) {
-  digest = (digest ^ byte) * 1099511628211ull;
+void Mix(std::uint64_t& digest, std::uint64_t word) {
+  digest = (digest ^ word) * 0x9e3779b97f4a7c15ull;
+  digest ^= digest >> 32;
 }
 
+// The grid's bytes mixed eight at a time (a multiply a byte was most of the
+// reading of a text of many problems), the last few with their count, so
+// that the problems stay apart.
 template <class Problem>
 void MixProblem(std::uint64_t& digest, const Problem& problem) {
-  ProblemTraits<Problem>::ForEachGridByte(problem, [&digest](std::uint8_t byte) { Mix(digest, byte); });
+  std::uint64_t word = 0;
+  unsigned filled = 0;
+  ProblemTraits<Problem>::ForEachGridByte(problem, [&](std::uint8_t byte) {
+    word = word << 8 | byte;
+    if (++filled == 8) {
+      Mix(digest, word);
+      word = 0;
+      filled = 0;
+    }
+  });
+  Mix(digest, word << 8 | filled);
 }
 
 template <class Problem>
@@ -220,7 +234,7 @@ Detection<Problem> DetectFormat(const std::string& path, const ReadContext& cont
 
 template <class Problem>
 OpenedText<Problem> OpenText(const std::string& path, std::string_view formatName, const ReadContext& context,
-                             int jobs) {
+                             int jobs, bool publicOnly) {
   OpenedText<Problem> opened;
   if (!formatName.empty()) {
     opened.format = FindFormat<Problem>(formatName);
@@ -235,10 +249,11 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
     return opened;
   }
   if (!opened.format) {
-    const Detection<Problem> detection = DetectFormat<Problem>(path, context, false, jobs);
+    Detection<Problem> detection = DetectFormat<Problem>(path, context, publicOnly, jobs);
     if (!detection.format) {
       opened.failure = FileFailure(RunOutcome::kFormatNotTold, context.fileName, {});
       opened.failure.about = detection.message;
+      opened.fitting = std::move(detection.fitting);
       return opened;
     }
     opened.format = detection.format;
@@ -251,7 +266,7 @@ OpenedText<Problem> OpenText(const std::string& path, std::string_view formatNam
   template const Format<Problem>* FindFormat<Problem>(std::string_view);                            \
   template std::string FormatNames<Problem>();                                                       \
   template Detection<Problem> DetectFormat<Problem>(const std::string&, const ReadContext&, bool, int);  \
-  template OpenedText<Problem> OpenText<Problem>(const std::string&, std::string_view, const ReadContext&, int);
+  template OpenedText<Problem> OpenText<Problem>(const std::string&, std::string_view, const ReadContext&, int, bool);
 ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_FORMAT_REGISTRY)
 #undef ZEB_FORMAT_REGISTRY
 

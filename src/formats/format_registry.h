@@ -54,12 +54,16 @@ struct OpenedText {
   // file named as the context names it), the format's name is unknown
   // (kUnknownFormat), or no format was detected (kFormatNotTold).
   RunResult failure;
+  // kFormatNotTold: every format that reads the whole text (Detection::
+  // fitting), those the user may choose from when there are several.
+  std::vector<const Format<Problem>*> fitting = {};
 };
 
 // A reader of the text at `path` in the format named `formatName`, or in the
-// detected one when the name is empty.
+// detected one when the name is empty (without the own layout when
+// `publicOnly`).
 template <class Problem>
 OpenedText<Problem> OpenText(const std::string& path, std::string_view formatName,
-                             const ReadContext& context, int jobs = 1);
+                             const ReadContext& context, int jobs = 1, bool publicOnly = false);
 
 }  // namespace zeb

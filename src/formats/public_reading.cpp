@@ -60,6 +60,12 @@ ProblemSetResult ConvertInFormat(const RunContext& run, const std::string& colle
                                  const std::string& settingsPath) {
   const ReadContext context{textPath, settingsPath, {}, nullptr, &run};
   OpenedText<Problem> opened = OpenText<Problem>(textPath, format, context);
+  return ImportOpenedText<Problem>(run, collectionPath, textPath, opened);
+}
+
+template <class Problem>
+ProblemSetResult ImportOpenedText(const RunContext& run, const std::string& collectionPath,
+                                  const std::string& textPath, OpenedText<Problem>& opened) {
   if (!opened.reader) {
     ProblemSetResult set;
     set.result = FileFailure(RunOutcome::kCannotOpenText, textPath, opened.failure.cause);
@@ -81,7 +87,9 @@ ProblemSetResult ConvertInFormat(const RunContext& run, const std::string& colle
   template std::optional<PublicReading> PublicReadingOf<Problem>(                                  \
       const RunContext&, const std::string&, const std::string&, const std::function<bool(const Problem&)>&); \
   template ProblemSetResult ConvertInFormat<Problem>(const RunContext&, const std::string&, const std::string&, \
-                                                     const std::string&, const std::string&);
+                                                     const std::string&, const std::string&);              \
+  template ProblemSetResult ImportOpenedText<Problem>(const RunContext&, const std::string&, const std::string&, \
+                                                      OpenedText<Problem>&);
 ZEB_FOR_EACH_PROBLEM_TYPE(ZEB_PUBLIC_READING)
 #undef ZEB_PUBLIC_READING
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "collection/run_result.h"
+#include "formats/format_registry.h"
 #include "formats/problem_set.h"
 #include "settings/run_context.h"
 
@@ -37,5 +38,10 @@ template <class Problem>
 ProblemSetResult ConvertInFormat(const RunContext& context, const std::string& collectionPath,
                                  const std::string& textPath, const std::string& format,
                                  const std::string& settingsPath);
+// The same for the text at `textPath` as OpenText opened it: read on from
+// where detection handed it over, not opened again.
+template <class Problem>
+ProblemSetResult ImportOpenedText(const RunContext& context, const std::string& collectionPath,
+                                  const std::string& textPath, OpenedText<Problem>& opened);
 
 }  // namespace zeb

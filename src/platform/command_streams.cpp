@@ -23,6 +23,11 @@ void CommandStreams::Print(std::string_view text, bool error) {
   if (held_.size() >= kBlockSize) FlushOut();
 }
 
+void CommandStreams::OutEscaped(std::string_view lines) {
+  held_ += lines;
+  if (held_.size() >= kBlockSize) FlushOut();
+}
+
 void CommandStreams::OutLines(std::string_view text) { PrintLines(text, false); }
 void CommandStreams::ErrLines(std::string_view text) { PrintLines(text, true); }
 

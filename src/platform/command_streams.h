@@ -4,8 +4,9 @@
 // other files. What a command prints there is lines for a terminal, each
 // built with Out() or Err() and escaped whole as PrintableText does when it
 // is written, so a file name's ESC, CR or line feed never reaches the
-// terminal raw and never breaks a line in two. This is the one place where
-// names are escaped; the commands print them as they are. data() is standard
+// terminal raw and never breaks a line in two. Names are escaped here (or, for
+// lines made on other threads, by AppendPrintable as they are made); the
+// commands print them as they are. data() is standard
 // output as it is, for the bytes of a text that a command writes there.
 
 #include <concepts>
@@ -75,6 +76,9 @@ class CommandStreams {
 
   // The line `text` escaped, with its line feed, for `error` or standard output.
   void Print(std::string_view text, bool error);
+  // Lines for standard output that are escaped already (AppendPrintable),
+  // each with its line feed: made on other threads, written here in order.
+  void OutEscaped(std::string_view lines);
 
  private:
   void PrintLines(std::string_view text, bool error);

@@ -47,6 +47,11 @@ size_t ShowableSequence(std::string_view text) {
 std::string PrintableText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendPrintable(out, text);
+  return out;
+}
+
+void AppendPrintable(std::string& out, std::string_view text) {
   while (!text.empty()) {
     // Printable ASCII, nearly every byte that is written, goes a run at a time
     // (a call per byte made this a twentieth of checking a text of problems).
@@ -66,7 +71,6 @@ std::string PrintableText(std::string_view text) {
     out.append(text.substr(0, length));
     text.remove_prefix(length);
   }
-  return out;
 }
 
 }  // namespace zeb

@@ -12,5 +12,7 @@ namespace zeb {
 // every byte that is not part of valid UTF-8 written as "\xHH", one escape
 // per byte. Everything else, Japanese included, stays as it is.
 std::string PrintableText(std::string_view text);
+// The same appended to `out`, which keeps its room from one line to the next.
+void AppendPrintable(std::string& out, std::string_view text);
 
 }  // namespace zeb

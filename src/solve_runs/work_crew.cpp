@@ -14,8 +14,7 @@ int DefaultJobs() {
 }
 
 WorkCrew::WorkCrew(int jobs) : jobs_(std::max(1, jobs)) {
-  if (jobs_ > 1)
-    for (int i = 0; i < jobs_; ++i) threads_.emplace_back([this] { Serve(); });
+  for (int i = 1; i < jobs_; ++i) threads_.emplace_back([this] { Serve(); });
 }
 
 WorkCrew::~WorkCrew() {
@@ -30,12 +29,11 @@ WorkCrew::~WorkCrew() {
 void WorkCrew::Hand(Ticket& ticket, std::function<void()> work) {
   if (threads_.empty()) {
     work();
-    ticket.done_ = true;
     return;
   }
   {
     std::lock_guard lock(mutex_);
-    ticket.done_ = false;
+    ++ticket.pending_;
     queue_.emplace_back(&ticket, std::move(work));
   }
   handed_.notify_one();
@@ -43,12 +41,7 @@ void WorkCrew::Hand(Ticket& ticket, std::function<void()> work) {
 
 void WorkCrew::Wait(Ticket& ticket) {
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [&] { return ticket.done_; });
-}
-
-bool WorkCrew::Done(Ticket& ticket) {
-  std::lock_guard lock(mutex_);
-  return ticket.done_;
+  finished_.wait(lock, [&] { return ticket.pending_ == 0; });
 }
 
 void WorkCrew::Serve() {
@@ -64,7 +57,7 @@ void WorkCrew::Serve() {
     job.second();
     {
       std::lock_guard lock(mutex_);
-      job.first->done_ = true;
+      --job.first->pending_;
     }
     finished_.notify_all();
   }

@@ -1,8 +1,9 @@
 #pragma once
 // A crew of threads for the problems of a run: the caller reads problems and
-// writes results in order while the crew solves them, batch by batch. With
-// one job there is no thread: the caller does each batch as it hands it over,
-// by the same code, so the output cannot depend on the number of jobs.
+// writes results in order, and solves some too, while the crew solves them,
+// a few at a time. With one job there is no thread: the caller reads, solves
+// and writes each batch in turn, by the same code, so the output cannot
+// depend on the number of jobs.
 
 #include <algorithm>
 #include <condition_variable>
@@ -22,7 +23,8 @@ int DefaultJobs();
 
 class WorkCrew {
  public:
-  // `jobs` of 1 or more: that many threads beside the caller when above one.
+  // `jobs` of 1 or more: that many threads at work, the caller's among them
+  // (so jobs - 1 threads of the crew's own).
   explicit WorkCrew(int jobs);
   ~WorkCrew();
   WorkCrew(const WorkCrew&) = delete;
@@ -30,17 +32,18 @@ class WorkCrew {
 
   int jobs() const { return jobs_; }
 
-  // One piece of work handed over, and whether it is done yet.
+  // The pieces of work handed over under one name, and how many of them are
+  // not done yet.
   class Ticket {
     friend class WorkCrew;
-    bool done_ = true;
+    int pending_ = 0;
   };
 
   // Has `work` done by a thread of the crew (with one job: here and now).
+  // Several pieces may be handed under one ticket: it is done when all are.
   // `ticket` must stay alive until Wait on it returns.
   void Hand(Ticket& ticket, std::function<void()> work);
   void Wait(Ticket& ticket);
-  bool Done(Ticket& ticket);
 
  private:
   void Serve();
@@ -54,56 +57,160 @@ class WorkCrew {
   std::vector<std::thread> threads_;
 };
 
-// Reads items with `next` (false: no more) in batches of `batch`, has `work`
-// done on each by the crew, and hands each to `finish` in the order read,
-// as soon as its batch and all before it are done. At most `heldPerJob`
-// batches per job (and one) are held at once, so memory stays bounded however
-// long the input; more let the others run further ahead of a slow one.
+// One run of InOrder on several threads: what they share. The caller reads
+// and writes, and takes items too when there is nothing to read or write; the
+// crew's threads only take items.
 template <class Item>
-void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>& next,
-             const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish,
-             std::size_t heldPerJob = 2) {
+class OrderedRun {
+ public:
+  OrderedRun(std::size_t batch, std::size_t mostHeld, const std::function<bool(Item&)>& next,
+             const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish)
+      : batch_(batch), share_(std::max<std::size_t>(1, batch / 128)), mostHeld_(mostHeld), next_(next),
+        work_(work), finish_(finish) {}
+
+  // The caller's part, until every item is written: the results first (the
+  // oldest batch done), then reading while there is room (reading is quick,
+  // and the batches read ahead keep the crew at work while the machine lets
+  // the caller wait), else the next few items of the oldest batch.
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (!held_.empty() && held_.front()->finished == held_.front()->used) {
+        WriteFront(lock);
+      } else if (more_ && held_.size() < mostHeld_) {
+        Read(lock);
+      } else if (Batch* b = Untaken()) {
+        WorkOn(*b, lock);
+      } else if (!more_ && held_.empty()) {
+        break;
+      } else {
+        serverWaits_ = true;
+        frontDone_.wait(lock);
+        serverWaits_ = false;
+      }
+    }
+    ended_ = true;
+    handed_.notify_all();
+  }
+
+  // A thread of the crew's part: the next few items of the oldest batch.
+  void Help() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (Batch* b = Untaken()) {
+        WorkOn(*b, lock);
+      } else if (ended_) {
+        return;
+      } else {
+        handed_.wait(lock);
+      }
+    }
+  }
+
+ private:
   struct Batch {
     std::vector<Item> items;
-    std::size_t used = 0;
-    WorkCrew::Ticket ticket;
+    std::size_t used = 0;      // items read into it
+    std::size_t taken = 0;     // of those, handed to a thread
+    std::size_t finished = 0;  // of those, worked on
   };
-  const std::size_t mostHeld = heldPerJob * static_cast<std::size_t>(crew.jobs()) + 1;
-  std::deque<std::unique_ptr<Batch>> held;
-  std::vector<std::unique_ptr<Batch>> spare;
-  const auto finishFront = [&] {
-    Batch& front = *held.front();
-    crew.Wait(front.ticket);
-    for (std::size_t i = 0; i < front.used; ++i) finish(front.items[i]);
-    spare.push_back(std::move(held.front()));
-    held.pop_front();
-  };
-  for (bool more = true; more;) {
+
+  Batch* Untaken() {
+    for (const std::unique_ptr<Batch>& b : held_)
+      if (b->taken < b->used) return b.get();
+    return nullptr;
+  }
+
+  void Read(std::unique_lock<std::mutex>& lock) {
     std::unique_ptr<Batch> b;
-    if (spare.empty()) {
+    if (spare_.empty()) {
       b = std::make_unique<Batch>();
     } else {
-      b = std::move(spare.back());
-      spare.pop_back();
+      b = std::move(spare_.back());
+      spare_.pop_back();
     }
-    b->used = 0;
-    while (b->used < batch) {
+    lock.unlock();
+    b->used = b->taken = b->finished = 0;
+    bool more = true;
+    while (b->used < batch_) {
       if (b->items.size() == b->used) b->items.emplace_back();
-      if (!next(b->items[b->used])) {
+      if (!next_(b->items[b->used])) {
         more = false;
         break;
       }
       ++b->used;
     }
-    if (b->used == 0) break;
-    Batch* handed = b.get();
-    held.push_back(std::move(b));
-    crew.Hand(handed->ticket, [handed, &work] {
-      for (std::size_t i = 0; i < handed->used; ++i) work(handed->items[i]);
-    });
-    while (!held.empty() && (held.size() >= mostHeld || crew.Done(held.front()->ticket))) finishFront();
+    lock.lock();
+    more_ = more;
+    if (b->used == 0) {
+      spare_.push_back(std::move(b));
+      return;
+    }
+    held_.push_back(std::move(b));
+    handed_.notify_all();
   }
-  while (!held.empty()) finishFront();
+
+  // A few items at a time: a thread that the machine lets wait holds up
+  // only those, not a whole batch.
+  void WorkOn(Batch& b, std::unique_lock<std::mutex>& lock) {
+    const std::size_t first = b.taken, end = std::min(b.used, first + share_);
+    b.taken = end;
+    lock.unlock();
+    for (std::size_t i = first; i < end; ++i) work_(b.items[i]);
+    lock.lock();
+    b.finished += end - first;
+    if (serverWaits_ && b.finished == b.used && &b == held_.front().get()) frontDone_.notify_one();
+  }
+
+  void WriteFront(std::unique_lock<std::mutex>& lock) {
+    std::unique_ptr<Batch> b = std::move(held_.front());
+    held_.pop_front();
+    lock.unlock();
+    for (std::size_t i = 0; i < b->used; ++i) finish_(b->items[i]);
+    lock.lock();
+    spare_.push_back(std::move(b));
+  }
+
+  const std::size_t batch_, share_, mostHeld_;
+  const std::function<bool(Item&)>& next_;
+  const std::function<void(Item&)>& work_;
+  const std::function<void(Item&)>& finish_;
+  std::mutex mutex_;
+  std::condition_variable handed_;    // the crew waits for items to take
+  std::condition_variable frontDone_;  // the caller waits for the oldest batch
+  std::deque<std::unique_ptr<Batch>> held_;  // in the order read
+  std::vector<std::unique_ptr<Batch>> spare_;
+  bool more_ = true;          // `next` has not said that there is no more
+  bool ended_ = false;        // every item is written
+  bool serverWaits_ = false;  // the caller waits for the oldest batch
+};
+
+// Reads items with `next` (false: no more) in batches of `batch`, has `work`
+// done on each, and hands each to `finish` in the order read, as soon as its
+// batch and all before it are done. At most `heldPerJob` batches per job (and
+// one) are held at once, so memory stays bounded however long the input; more
+// let the others run further ahead of a slow one. `next` and `finish` run on
+// the caller's thread, `work` on any thread of the crew and the caller's.
+template <class Item>
+void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>& next,
+             const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish,
+             std::size_t heldPerJob = 2) {
+  const auto jobs = static_cast<std::size_t>(crew.jobs());
+  if (jobs == 1) {
+    std::vector<Item> items(batch);
+    for (bool more = true; more;) {
+      std::size_t used = 0;
+      while (used < batch && (more = next(items[used]))) ++used;
+      for (std::size_t i = 0; i < used; ++i) work(items[i]);
+      for (std::size_t i = 0; i < used; ++i) finish(items[i]);
+    }
+    return;
+  }
+  OrderedRun<Item> run(batch, heldPerJob * jobs + 1, next, work, finish);
+  WorkCrew::Ticket ticket;
+  for (std::size_t t = 1; t < jobs; ++t) crew.Hand(ticket, [&run] { run.Help(); });
+  run.Serve();
+  crew.Wait(ticket);
 }
 
 }  // namespace zeb

@@ -7,22 +7,24 @@
 namespace zeb {
 namespace {
 
-// The public format the whole text follows, or the one chosen of several
-// that read it differently; empty when there is none or the user cancelled.
+// The text opened as the import command opens it: in the public format
+// detected (the reading that detection found handed on), or in the one the
+// user chooses of several that read it differently. No reader when no public
+// format reads it (`noFormat` is then set) or the user cancelled.
 template <class Problem>
-std::string FormatFor(const RunContext& run, const std::string& textPath, const std::string& settingsPath,
-                      const FormatChooser& choose, bool& noFormat) {
-  const ReadContext context{textPath, settingsPath, {}, nullptr, &run};
-  const Detection<Problem> detection = DetectFormat<Problem>(textPath, context, /*publicOnly=*/true);
-  if (detection.format) return std::string(detection.format->name);
-  if (detection.fitting.size() < 2) {
+OpenedText<Problem> OpenForImport(const ReadContext& context, const std::string& textPath,
+                                  const FormatChooser& choose, bool& noFormat) {
+  OpenedText<Problem> opened = OpenText<Problem>(textPath, "", context, 1, /*publicOnly=*/true);
+  if (opened.reader || opened.failure.outcome != RunOutcome::kFormatNotTold) return opened;
+  if (opened.fitting.size() < 2) {
     noFormat = true;
-    return {};
+    return opened;
   }
   std::vector<std::string> names;
-  for (const Format<Problem>* format : detection.fitting) names.emplace_back(format->name);
+  for (const Format<Problem>* format : opened.fitting) names.emplace_back(format->name);
   const std::optional<std::size_t> chosen = choose(names);
-  return chosen && *chosen < names.size() ? names[*chosen] : std::string();
+  if (!chosen || *chosen >= names.size()) return opened;
+  return OpenText<Problem>(textPath, names[*chosen], context);
 }
 
 }  // namespace
@@ -34,9 +36,11 @@ std::optional<TextImport> ImportTextInPublicFormat(const RunContext& context, Pu
   noFormat = false;
   return VisitProblemType(kind, [&](auto problem) -> std::optional<TextImport> {
     using Problem = decltype(problem);
-    std::string format = FormatFor<Problem>(context, textPath, settingsPath, choose, noFormat);
-    if (format.empty()) return std::nullopt;
-    ProblemSetResult set = ConvertInFormat<Problem>(context, collectionPath, textPath, format, settingsPath);
+    const ReadContext read{textPath, settingsPath, {}, nullptr, &context};
+    OpenedText<Problem> opened = OpenForImport<Problem>(read, textPath, choose, noFormat);
+    if (!opened.reader && opened.failure.outcome != RunOutcome::kCannotOpenText) return std::nullopt;
+    std::string format = opened.format ? std::string(opened.format->name) : std::string();
+    ProblemSetResult set = ImportOpenedText<Problem>(context, collectionPath, textPath, opened);
     return TextImport{std::move(format), std::move(set)};
   });
 }

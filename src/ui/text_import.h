@@ -23,9 +23,11 @@ struct TextImport {
 // Picks one of `formats` (by index), or nullopt when the user cancels.
 using FormatChooser = std::function<std::optional<std::size_t>(const std::vector<std::string>& formats)>;
 
-// Imports the text at `textPath` into the set of `collectionPath`; nullopt
-// when no public format reads the text (`noFormat` is then set) or the user
-// cancelled the choice (`noFormat` stays false).
+// Imports the text at `textPath` into the set of `collectionPath`, through
+// the path of the import command (OpenText, then the install); nullopt when
+// no public format reads the text (`noFormat` is then set) or the user
+// cancelled the choice (`noFormat` stays false). A text that cannot be opened
+// is the import's failure, with its cause.
 std::optional<TextImport> ImportTextInPublicFormat(const RunContext& context, PuzzleKind kind,
                                                    const std::string& settingsPath, const std::string& collectionPath,
                                                    const std::string& textPath, const FormatChooser& choose,

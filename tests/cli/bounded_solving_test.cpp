@@ -138,20 +138,31 @@ TEST_F(BoundedSolving, TheTimeLimitIsANumberOfSeconds) {
 }
 
 // Ctrl-C in the middle of a search: the run ends at once with a line saying
-// so, exit 1, and every file as it was, no file of its own left behind.
+// so, exit 1, and every file as it was, no file of its own left behind. make
+// is stopped while it searches for a problem that takes minutes (at most 17
+// givens), with the collection or the text in hand.
 TEST_F(BoundedSolving, CtrlCLeavesEveryFileAsItWas) {
   WriteBytes(dir.File("slow.nuk"), SlowBoard());
   ASSERT_EQ(Run({"export", "--to", "pzprv3", "slow.nuk", "slow.txt"}).exitCode, 0);
+  ASSERT_EQ(Run({"make", "--kind", "zolmar", "--seed", "1", "few.zol"}).exitCode, 0);
   WriteText(dir.File("out.txt"), "an earlier output\n");
   const Bytes collection = ReadBytes(dir.File("slow.nuk"));
+  const Bytes made = ReadBytes(dir.File("few.zol"));
   struct Case {
     std::vector<std::string> words;
     std::string line;
+  };
+  const std::vector<std::string> hard = {"make", "--kind", "zolmar", "--givens", "17", "--jobs", "2", "--seed", "1"};
+  const auto make = [&hard](std::vector<std::string> words) {
+    words.insert(words.begin(), hard.begin(), hard.end());
+    return words;
   };
   const Case cases[] = {
       {{"solve", "slow.nuk"}, "zebconv: interrupted; slow.nuk is as it was\n"},
       {{"check", "slow.nuk"}, "zebconv: interrupted; slow.nuk is as it was\n"},
       {{"solve", "--text", "slow.txt", "out.txt"}, "zebconv: interrupted; out.txt is as it was\n"},
+      {make({"few.zol"}), "zebconv: interrupted; few.zol is as it was (--seed 1)\n"},
+      {make({"--text", "out.txt"}), "zebconv: interrupted; out.txt is as it was (--seed 1)\n"},
   };
   const std::vector<std::string> before = dir.Entries();
   for (const Case& c : cases) {
@@ -161,39 +172,7 @@ TEST_F(BoundedSolving, CtrlCLeavesEveryFileAsItWas) {
     EXPECT_EQ(code, 1) << c.words[0] << " " << err;
     EXPECT_NE(err.find(c.line), std::string::npos) << err;
     EXPECT_EQ(ReadBytes(dir.File("slow.nuk")), collection);
-    EXPECT_EQ(ReadText(dir.File("out.txt")), "an earlier output\n");
-    std::vector<std::string> after = dir.Entries();
-    std::erase(after, "interrupted-err.txt");
-    EXPECT_EQ(after, before);
-  }
-}
-
-// Ctrl-C while make searches for a problem that takes minutes (at most 17
-// givens): the line says so, exit 1, the collection or text in hand as it
-// was, nothing of the run's own left behind.
-TEST_F(BoundedSolving, CtrlCStopsMakeWithTheFileInHandAsItWas) {
-  ASSERT_EQ(Run({"make", "--kind", "zolmar", "--seed", "1", "few.zol"}).exitCode, 0);
-  WriteText(dir.File("out.txt"), "an earlier output\n");
-  const Bytes collection = ReadBytes(dir.File("few.zol"));
-  const std::vector<std::string> hard = {"make", "--kind", "zolmar", "--givens", "17", "--jobs", "2", "--seed", "1"};
-  struct Case {
-    std::vector<std::string> words;
-    std::string line;
-  };
-  const Case cases[] = {
-      {{"few.zol"}, "zebconv: interrupted; few.zol is as it was (--seed 1)\n"},
-      {{"--text", "out.txt"}, "zebconv: interrupted; out.txt is as it was (--seed 1)\n"},
-  };
-  const std::vector<std::string> before = dir.Entries();
-  for (const Case& c : cases) {
-    std::vector<std::string> words = hard;
-    words.insert(words.end(), c.words.begin(), c.words.end());
-    const auto start = std::chrono::steady_clock::now();
-    const auto [code, err] = Interrupt(words, std::chrono::milliseconds(700));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "ends at once";
-    EXPECT_EQ(code, 1) << err;
-    EXPECT_EQ(err, c.line);
-    EXPECT_EQ(ReadBytes(dir.File("few.zol")), collection);
+    EXPECT_EQ(ReadBytes(dir.File("few.zol")), made);
     EXPECT_EQ(ReadText(dir.File("out.txt")), "an earlier output\n");
     std::vector<std::string> after = dir.Entries();
     std::erase(after, "interrupted-err.txt");

@@ -48,28 +48,47 @@ std::string ProblemsWithFaults(int count) {
 
 TEST_F(Jobs, TextOutputIsTheSameForAnyNumberOfJobs) {
   WriteText(dir.File("in.txt"), ProblemsWithFaults(3000));
-  for (const std::string jobs : {"8", "3"}) {
-    SCOPED_TRACE("--jobs " + jobs);
-    const ProgramResult checkOne = Run({"check", "--text", "--from", "line", "in.txt"}, "1");
-    const ProgramResult check = Run({"check", "--text", "--from", "line", "in.txt"}, jobs);
-    EXPECT_EQ(check.exitCode, checkOne.exitCode);
-    EXPECT_EQ(check.out, checkOne.out);
-    EXPECT_EQ(check.err, checkOne.err);
-    EXPECT_NE(checkOne.err.find("a line of 80 cells"), std::string::npos) << "the faults are there";
-    EXPECT_NE(checkOne.out.find("several solutions"), std::string::npos);
-
-    const ProgramResult solveOne = Run({"solve", "--text", "--from", "line", "in.txt", "one.txt"}, "1");
-    const ProgramResult solve = Run({"solve", "--text", "--from", "line", "in.txt", "many.txt"}, jobs);
-    EXPECT_EQ(solve.exitCode, solveOne.exitCode);
-    EXPECT_EQ(solve.out, solveOne.out);
-    EXPECT_EQ(solve.err, solveOne.err);
-    EXPECT_EQ(ReadBytes(dir.File("many.txt")), ReadBytes(dir.File("one.txt")));
-    EXPECT_NE(solveOne.err.find("left as it was"), std::string::npos);
-
-    const ProgramResult toOutOne = Run({"solve", "--text", "--from", "line", "in.txt", "-"}, "1");
-    const ProgramResult toOut = Run({"solve", "--text", "--from", "line", "in.txt", "-"}, jobs);
-    EXPECT_EQ(toOut.out, toOutOne.out);
-    EXPECT_EQ(toOut.err, toOutOne.err);
+  // Each run, and the file it writes ("" for none), and a piece of what one
+  // job prints, to show that the faults are there.
+  const struct {
+    std::vector<std::string> command;
+    std::string written;
+    std::string told;  // in standard output and error together
+  } runs[] = {
+      {{"check", "--text", "--from", "line", "in.txt"}, "", "a line of 80 cells"},
+      {{"check", "--text", "in.txt"}, "", "several solutions"},  // the kind and format detected
+      {{"check", "--text", "--answer", "--from", "line", "in.txt"}, "", "a line of more than 81 cells"},
+      {{"solve", "--text", "--from", "line", "in.txt", "solved.txt"}, "solved.txt", "left as it was"},
+      {{"solve", "--text", "--from", "line", "in.txt", "-"}, "", "left as it was"},
+  };
+  for (const auto& run : runs) {
+    const auto both = [&](const std::string& jobs) {
+      std::vector<std::string> command = {"-c", "exec \"$0\" \"$@\" 2>&1", ZEBCONV_PROGRAM, run.command[0],
+                                          "--jobs", jobs};
+      command.insert(command.end(), run.command.begin() + 1, run.command.end());
+      return RunProgram("/bin/sh", command, dir.path(),
+                        {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"});
+    };
+    const ProgramResult one = Run(run.command, "1");
+    const Bytes writtenByOne = run.written.empty() ? Bytes{} : ReadBytes(dir.File(run.written));
+    const ProgramResult oneTogether = both("1");
+    EXPECT_NE((one.out + one.err).find(run.told), std::string::npos) << one.out << one.err;
+    EXPECT_EQ(one.exitCode, 1) << "some problems are not unique";
+    for (const std::string jobs : {"8", "3"}) {
+      SCOPED_TRACE(run.command[0] + " " + run.command[2] + " " + run.command.back() + " --jobs " + jobs);
+      const ProgramResult many = Run(run.command, jobs);
+      EXPECT_EQ(many.exitCode, one.exitCode);
+      EXPECT_EQ(many.out, one.out);
+      EXPECT_EQ(many.err, one.err);
+      if (!run.written.empty()) {
+        EXPECT_EQ(ReadBytes(dir.File(run.written)), writtenByOne);
+      }
+      // Standard output and error into one file: the lines of both in the
+      // same order as well.
+      const ProgramResult together = both(jobs);
+      EXPECT_EQ(together.exitCode, oneTogether.exitCode);
+      EXPECT_EQ(together.out, oneTogether.out);
+    }
   }
 }
 

@@ -107,6 +107,48 @@ TEST(Detection, TheOwnLayoutIsNotTakenForLinesItMisreads) {
   EXPECT_EQ(detection.problems, 50);
 }
 
+// OpenText hands on a reader in the format detected; where it cannot tell,
+// the failure lists the formats that read the text whole, for a choice.
+TEST(Detection, OpenTextReadsOnInTheFormatDetectedOrListsTheChoices) {
+  TempDir dir;
+  TestContext run;
+  const std::string solution = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+  std::string puzzle = solution;
+  for (char& cell : puzzle)
+    if ((cell - '0') % 2 == 0) cell = '0';
+  WriteText(dir.File("pair.txt"), puzzle + ",x," + solution + "\n");  // csv takes a solution, line does not
+  WriteText(dir.File("l.txt"), kGrid + "\n" + kGrid + "\n");
+  struct Case {
+    const char* file;
+    bool publicOnly;
+    const char* format;                // nullptr: none told
+    std::vector<std::string> choices;  // without a format
+  };
+  const Case cases[] = {
+      {"l.txt", true, "line", {}},
+      {"l.txt", false, "line", {}},
+      {"pair.txt", true, nullptr, {"csv", "line"}},
+      {"pair.txt", false, nullptr, {"csv", "line"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.publicOnly ? ", public formats" : ""));
+    OpenedText<ZolmarProblem> opened = OpenText<ZolmarProblem>(
+        dir.File(c.file), "", ReadContext{c.file, "", {}, nullptr, &run.context}, 1, c.publicOnly);
+    if (c.format) {
+      ASSERT_TRUE(opened.reader) << DescribeRunResult(opened.failure);
+      EXPECT_EQ(opened.format->name, c.format);
+      ZolmarProblem problem;
+      EXPECT_TRUE(opened.reader->Next(problem)) << "the reader starts at the text's first problem";
+      continue;
+    }
+    EXPECT_FALSE(opened.reader);
+    EXPECT_EQ(opened.failure.outcome, RunOutcome::kFormatNotTold);
+    std::vector<std::string> choices;
+    for (const Format<ZolmarProblem>* format : opened.fitting) choices.emplace_back(format->name);
+    EXPECT_EQ(choices, c.choices);
+  }
+}
+
 }  // namespace
 }  // namespace zeb::test
 

@@ -6,6 +6,7 @@
 #include "format_test_support.h"
 #include "generated_file.h"
 #include "test_context.h"
+#include "zolmar/formats/zolmar_grid.h"
 
 namespace zeb::test {
 namespace {
@@ -89,6 +90,36 @@ TEST(MalformedInput, EachBadPuzzleIsReportedAndTheRestRead) {
       const TextReading<NukaNukaProblem> read = ReadText<NukaNukaProblem>(c.format, c.text);
       EXPECT_EQ(read.diagnostics, c.diagnostics);
       EXPECT_EQ(read.problems.size(), c.problems);
+    }
+  }
+}
+
+// Where a line's run of cells ends, for every length around 81 and every kind
+// of byte that ends it (those next to the digits, bytes above 127, the field
+// ends): the count in the report, or the problem, as the cells say one by one.
+TEST(MalformedInput, ALineOfCellsIsCountedToItsFirstOtherByte) {
+  const std::string cellBytes = "123456789.0-*_x";
+  const std::string stops[] = {"", "/", ":", "w", "y", "+", "\x80", "\xff", " ", "\t", ",", std::string(1, '\0')};
+  for (int n = 0; n <= 100; ++n) {
+    std::string cells;
+    for (int i = 0; i < n; ++i) cells += cellBytes[static_cast<std::size_t>(i * 7 + n) % cellBytes.size()];
+    for (const std::string& stop : stops) {
+      SCOPED_TRACE(testing::Message() << n << " cells, then byte " << (stop.empty() ? -1 : stop[0] & 0xFF));
+      const TextReading<ZolmarProblem> read = ReadText<ZolmarProblem>("line", "\n" + cells + stop + "\n");
+      if (n == 81) {
+        ZolmarDigits digits;
+        ASSERT_TRUE(ParseZolmarCells(cells, digits));
+        ASSERT_EQ(read.problems.size(), 1u) << read.diagnostics.size();
+        EXPECT_EQ(read.problems[0], ZolmarProblemOf(digits));
+        continue;
+      }
+      EXPECT_TRUE(read.problems.empty());
+      const std::vector<std::string> told =
+          n == 0 ? std::vector<std::string>{}
+          : n > 81
+              ? std::vector<std::string>{"t.txt:2: a line of more than 81 cells"}
+              : std::vector<std::string>{"t.txt:2: a line of " + std::to_string(n) + " cells, 81 wanted"};
+      EXPECT_EQ(read.diagnostics, told);
     }
   }
 }

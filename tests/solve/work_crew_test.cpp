@@ -1,6 +1,7 @@
 // The crew that solves the problems of a run on several threads: every item
 // is worked on once, and handed on in the order it was read, for any number
-// of jobs and any batch size, a last batch short or full.
+// of jobs and any batch size, a last batch short or full; the reading and the
+// handing on, whichever thread does them, never at once.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,18 @@ long Worked(long number) {
   return value;
 }
 
+// Counts the threads in `next` or `finish`: never more than one.
+class Serving {
+ public:
+  explicit Serving(std::atomic<int>& in) : in_(in) { EXPECT_EQ(in_++, 0) << "next and finish at once"; }
+  ~Serving() { --in_; }
+  Serving(const Serving&) = delete;
+  Serving& operator=(const Serving&) = delete;
+
+ private:
+  std::atomic<int>& in_;
+};
+
 TEST(WorkCrew, EveryItemOnceAndInTheOrderRead) {
   const struct {
     int jobs;
@@ -42,9 +55,11 @@ TEST(WorkCrew, EveryItemOnceAndInTheOrderRead) {
     std::vector<std::atomic<int>> times(static_cast<std::size_t>(c.items));
     long read = 0;
     std::vector<long> finished;
+    std::atomic<int> serving{0};
     InOrder<Item>(
         crew, c.batch,
         [&](Item& item) {
+          const Serving one(serving);
           if (read == c.items) return false;
           item.number = read++;
           return true;
@@ -54,6 +69,7 @@ TEST(WorkCrew, EveryItemOnceAndInTheOrderRead) {
           item.result = Worked(item.number);
         },
         [&](Item& item) {
+          const Serving one(serving);
           EXPECT_EQ(item.result, Worked(item.number));
           finished.push_back(item.number);
         });

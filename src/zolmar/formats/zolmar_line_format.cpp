@@ -1,5 +1,12 @@
 #include "zolmar/formats/zolmar_line_format.h"
 
+#include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "format_kit/line_format_reader.h"
 #include "format_kit/text_output.h"
 #include "zolmar/formats/zolmar_grid.h"
@@ -19,9 +26,29 @@ bool IsCellByte(char c) { return kCellBytes[static_cast<unsigned char>(c)]; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsFieldEnd(char c) { return c == ' ' || c == '\t' || c == ','; }
 
+#if defined(__SSE2__)
+// Which of the 16 bytes at `p` are cell bytes, a bit each. A text of many
+// puzzles is mostly cells, and a byte at a time they were most of its reading.
+// SSE2 is part of every x86-64, so no check of the CPU is needed.
+unsigned CellBits(const char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+  const __m128i other = _mm_or_si128(_mm_or_si128(is('.'), is('-')), _mm_or_si128(_mm_or_si128(is('*'), is('_')), is('x')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, other)));
+}
+#endif
+
 // The number of cell bytes at the start of `text`, counted up to 82.
 std::size_t CellRun(std::string_view text) {
   std::size_t n = 0;
+#if defined(__SSE2__)
+  for (; n + 16 <= text.size() && n <= kZolmarCells; n += 16) {
+    const unsigned cells = CellBits(text.data() + n);
+    if (cells != 0xFFFF) return std::min<std::size_t>(n + static_cast<std::size_t>(std::countr_one(cells)), kZolmarCells + 1);
+  }
+  if (n > kZolmarCells) return kZolmarCells + 1;
+#endif
   while (n < text.size() && n <= kZolmarCells && IsCellByte(text[n])) ++n;
   return n;
 }
@@ -42,9 +69,19 @@ const std::array<std::uint8_t, 256>& CellDigits() {
   return table;
 }
 
+// The 81 cells at the start of `text`, every one a cell byte.
 void ReadCells(std::string_view text, ZolmarDigits& digits) {
+  int i = 0;
+#if defined(__SSE2__)
+  // '1' to '9' are their digits, every other cell byte a blank.
+  for (; i + 16 <= kZolmarCells; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0')), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(digits.data() + i), _mm_and_si128(_mm_sub_epi8(v, _mm_set1_epi8('0')), digit));
+  }
+#endif
   const std::array<std::uint8_t, 256>& cells = CellDigits();
-  for (int i = 0; i < kZolmarCells; ++i) digits[i] = cells[static_cast<unsigned char>(text[i])];
+  for (; i < kZolmarCells; ++i) digits[i] = cells[static_cast<unsigned char>(text[i])];
 }
 
 class LineReader : public LineFormatReader<ZolmarProblem> {
