@@ -7,6 +7,12 @@
 # (the program is BUILD_DIR/bin/zebconv). With OTHER_ZEBCONV, an older build of
 # the program, each figure is given for both, side by side, runs interleaved.
 set -eu
+# The whole script runs on core 0, the one-core rate being the figure (the
+# --jobs runs at its end choose their cores themselves).
+if [ -z "${ZEB_SOLVE_BENCH_CORES:-}" ] && command -v taskset >/dev/null; then
+  ZEB_SOLVE_BENCH_CORES=$(nproc) exec taskset -c 0 sh "$0" "$@"
+fi
+machineCores=${ZEB_SOLVE_BENCH_CORES:-$(nproc)}
 build=${1:-build-bench}
 other=${2:-}
 zebconv="$build/bin/zebconv"
@@ -21,15 +27,17 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zebconv-solve-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 now() { date +%s.%N; }
-pin=
-command -v taskset >/dev/null && pin="taskset -c 0"
 
-# Seconds of one run of PROGRAM ARGS..., its output in $work/out.
+# Seconds of one run of PROGRAM ARGS..., its output in $work/out: the mean
+# of $batch runs back to back, so that starting `date` for the clock (about a
+# millisecond here) weighs little against a run of a few milliseconds. The
+# whole script runs on core 0 (see its start), so no run starts a
+# `taskset` of its own either.
 run_once() {
   start=$(now)
-  $pin "$@" > "$work/out" 2> "$work/err" || true
+  for i in $(seq "$batch"); do "$@" > "$work/out" 2> "$work/err" || true; done
   end=$(now)
-  echo "$start $end" | awk '{ print $2 - $1 }'
+  echo "$start $end $batch" | awk '{ print ($2 - $1) / $3 }'
 }
 
 # Best of $runs, in problems per second, for this build and the other one.
@@ -55,6 +63,8 @@ measure() {
 for data in "$seventeen" "$costly" "$hardest"; do
   problems=$(grep -c '^[0-9.]' "$data")
   name=$(basename "$data" .txt)
+  batch=1
+  [ "$problems" -lt 10000 ] && batch=10
   measure "solve --text $name (line to line)" "$problems" solve --text --from line "$data" "$work/solved.txt"
   grep -q '\.' "$work/solved.txt" && { echo "solve_bench: a problem was left unsolved" >&2; exit 1; }
   measure "check --text $name" "$problems" check --text --from line "$data"
@@ -68,7 +78,7 @@ done
 # long next to the process's start; the 17-given set also without --from (its
 # format detected first, which reads the whole text once more).
 # (On a shared machine, the cores others are busy on count against the eight.)
-if command -v taskset >/dev/null && [ "$(nproc)" -ge 8 ]; then
+if command -v taskset >/dev/null && [ "$machineCores" -ge 8 ]; then
   repeat() { for i in $(seq "$1"); do grep -v '^#' "$2"; done; }
   repeat 5 "$seventeen" > "$work/seventeen-x5.txt"
   repeat 100 "$costly" > "$work/costly-x100.txt"

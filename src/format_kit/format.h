@@ -101,6 +101,10 @@ struct Format {
   // accepts anything (the own layout). nullptr: the text follows the format
   // when its reader reads it without a diagnostic.
   bool (*follows)(File& text, const ReadContext& context) = nullptr;
+  // Each line is read on its own: the text cut after any LF reads, piece by
+  // piece, as it reads whole (the pieces' line numbers counted on), so that
+  // detection may read the pieces side by side.
+  bool lineByLine = false;
 };
 
 // Every public format of a kind: each kind specialises FormatTable for its

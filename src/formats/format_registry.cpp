@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "formats/collection_problems.h"
+#include "formats/text_pieces.h"
 #include "kinds/kinds.h"
 #include "platform/file_system.h"
+#include "text/line_scanner.h"
 
 namespace zeb {
 namespace {
@@ -20,7 +24,7 @@ struct Reading {
   bool mostly = false;   // read most of it: more problems than refused lines
   int problems = 0;
   long refused = 0;      // the diagnostics it gave
-  std::uint64_t digest = 1469598103934665603ull;
+  std::uint64_t digest = 0;
   std::string firstDiagnostic;
 
   bool SameAs(const Reading& other) const {
@@ -43,53 +47,154 @@ void Mix(std::uint64_t& digest, std::uint64_t word) {
   digest ^= digest >> 32;
 }
 
+// A reading's digest is a polynomial in its problems' hashes, D * kBase + h
+// for each in turn, so that the digests of the pieces of a text read side by
+// side add up to the digest of the whole.
+constexpr std::uint64_t kBase = 1099511628211ull;
+
+std::uint64_t Power(std::uint64_t base, long n) {
+  std::uint64_t result = 1;
+  for (; n > 0; n >>= 1, base *= base)
+    if (n & 1) result *= base;
+  return result;
+}
+
 // The grid's bytes mixed eight at a time (a multiply a byte was most of the
 // reading of a text of many problems), the last few with their count, so
 // that the problems stay apart.
 template <class Problem>
 void MixProblem(std::uint64_t& digest, const Problem& problem) {
-  std::uint64_t word = 0;
+  std::uint64_t hash = 0x243f6a8885a308d3ull, word = 0;
   unsigned filled = 0;
   ProblemTraits<Problem>::ForEachGridByte(problem, [&](std::uint8_t byte) {
     word = word << 8 | byte;
     if (++filled == 8) {
-      Mix(digest, word);
+      Mix(hash, word);
       word = 0;
       filled = 0;
     }
   });
-  Mix(digest, word << 8 | filled);
+  Mix(hash, word << 8 | filled);
+  digest = digest * kBase + hash;
 }
 
-template <class Problem>
-Reading ReadWith(const Format<Problem>& format, const std::string& path, const ReadContext& context) {
-  Reading reading;
-  FileSystem& files = context.run->files;
-  if (format.follows) {
-    std::unique_ptr<File> text;
-    if (!files.Open(path, OpenMode::kRead, &text).ok() || !format.follows(*text, context))
-      return reading;
-  }
-  std::unique_ptr<File> text;
-  if (!files.Open(path, OpenMode::kRead, &text).ok()) return reading;
-  bool givenUp = false;
+// What one reader made of a text or a piece of it: every count of a Reading,
+// and the first diagnostic as it was given.
+struct PieceReading {
+  int problems = 0;
+  long refused = 0;
+  std::uint64_t digest = 0;
+  std::optional<Diagnostic> first;
+  bool givenUp = false, failed = false;
+};
+
+// Reads `text` with `format` to its end, or until `giveUp` says so of the
+// counts after a diagnostic.
+template <class Problem, class GiveUp>
+PieceReading ReadPiece(const Format<Problem>& format, std::unique_ptr<File> text, const ReadContext& context,
+                       GiveUp giveUp) {
+  PieceReading reading;
   ReadContext quiet = context;
-  quiet.stop = &givenUp;
+  quiet.stop = &reading.givenUp;
   quiet.report = [&](const Diagnostic& diagnostic) {
-    if (reading.refused++ == 0) reading.firstDiagnostic = DescribeDiagnostic(diagnostic);
-    givenUp = reading.refused >= kRefusalsBeforeGivingUp && reading.refused > reading.problems;
+    if (reading.refused++ == 0) reading.first = diagnostic;
+    reading.givenUp = giveUp(reading);
   };
   std::unique_ptr<FormatReader<Problem>> reader = format.makeReader(std::move(text), quiet);
   Problem problem;
-  while (!givenUp && reader->Next(problem)) {
+  while (!reading.givenUp && reader->Next(problem)) {
     ++reading.problems;
     MixProblem(reading.digest, problem);
   }
-  const bool read = !givenUp && !reader->failed() && reading.problems > 0;
+  reading.failed = reader->failed();
+  return reading;
+}
+
+Reading Summed(const PieceReading& piece) {
+  Reading reading;
+  reading.problems = piece.problems;
+  reading.refused = piece.refused;
+  reading.digest = piece.digest;
+  if (piece.first) reading.firstDiagnostic = DescribeDiagnostic(*piece.first);
+  const bool read = !piece.givenUp && !piece.failed && reading.problems > 0;
   reading.fits = read && reading.refused == 0;
   reading.mostly = read && reading.problems > reading.refused;
   return reading;
 }
+
+// The whole text read with `format`, in one go.
+template <class Problem>
+Reading ReadWith(const Format<Problem>& format, const std::string& path, const ReadContext& context) {
+  FileSystem& files = context.run->files;
+  if (format.follows) {
+    std::unique_ptr<File> text;
+    if (!files.Open(path, OpenMode::kRead, &text).ok() || !format.follows(*text, context)) return {};
+  }
+  std::unique_ptr<File> text;
+  if (!files.Open(path, OpenMode::kRead, &text).ok()) return {};
+  return Summed(ReadPiece(format, std::move(text), context, [](const PieceReading& r) {
+    return r.refused >= kRefusalsBeforeGivingUp && r.refused > r.problems;
+  }));
+}
+
+// The lines from the start of the text up to `to`.
+long LinesBefore(const std::string& path, const ReadContext& context, FileOffset to) {
+  std::unique_ptr<File> text;
+  if (!context.run->files.Open(path, OpenMode::kRead, &text).ok()) return 0;
+  FilePiece piece(std::move(text), 0, to);
+  LineScanner scanner(piece);
+  for (std::string_view line; scanner.Next(line);) {
+  }
+  return scanner.lineNumber();
+}
+
+// The text read with a format of lineByLine in pieces (LineCuts), side by
+// side, summed up as one reading of the whole. Where the whole reading would
+// depend on the order of its diagnostics (so many that it might give up) or
+// a piece could not be read, the text is read whole instead.
+template <class Problem>
+class PiecesOfOneReading {
+ public:
+  PiecesOfOneReading(const Format<Problem>& format, std::vector<FileOffset> cuts)
+      : format_(format), cuts_(std::move(cuts)), pieces_(cuts_.size()) {}
+
+  std::size_t size() const { return cuts_.size(); }
+
+  void Read(std::size_t i, const std::string& path, const ReadContext& context) {
+    std::unique_ptr<File> text;
+    if (!context.run->files.Open(path, OpenMode::kRead, &text).ok()) {
+      pieces_[i].failed = true;
+      return;
+    }
+    const FileOffset to = i + 1 < cuts_.size() ? cuts_[i + 1] : -1;
+    pieces_[i] = ReadPiece(format_, std::make_unique<FilePiece>(std::move(text), cuts_[i], to), context,
+                           [](const PieceReading& r) { return r.refused >= kRefusalsBeforeGivingUp; });
+  }
+
+  Reading Whole(const std::string& path, const ReadContext& context) const {
+    PieceReading whole;
+    std::size_t firstRefusing = pieces_.size();
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      const PieceReading& piece = pieces_[i];
+      if (piece.failed) return ReadWith(format_, path, context);
+      whole.problems += piece.problems;
+      whole.refused += piece.refused;
+      whole.digest = whole.digest * Power(kBase, piece.problems) + piece.digest;
+      if (piece.first && firstRefusing == pieces_.size()) firstRefusing = i;
+    }
+    if (whole.refused >= kRefusalsBeforeGivingUp) return ReadWith(format_, path, context);
+    if (firstRefusing < pieces_.size()) {
+      whole.first = pieces_[firstRefusing].first;
+      if (firstRefusing > 0) whole.first->line += LinesBefore(path, context, cuts_[firstRefusing]);
+    }
+    return Summed(whole);
+  }
+
+ private:
+  const Format<Problem>& format_;
+  std::vector<FileOffset> cuts_;
+  std::vector<PieceReading> pieces_;
+};
 
 std::string Plural(int n) { return std::to_string(n) + (n == 1 ? " problem" : " problems"); }
 
@@ -147,16 +252,41 @@ std::vector<std::pair<const Format<Problem>*, Reading>> ReadWithEach(const std::
   std::vector<std::pair<const Format<Problem>*, Reading>> readings;
   for (const Format<Problem>& format : Formats<Problem>())
     if (!publicOnly || format.name != kOwnFormatName) readings.emplace_back(&format, Reading{});
+  // The work in turns: a piece of a format read line by line, or a whole
+  // reading of another format (the pieces first: they make the longest reading
+  // several short ones).
+  std::vector<std::unique_ptr<PiecesOfOneReading<Problem>>> inPieces(readings.size());
+  std::vector<std::pair<std::size_t, std::size_t>> turns;  // (format, piece); a whole reading: piece npos
+  constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+  for (std::size_t f = 0; f < readings.size(); ++f) {
+    if (jobs <= 1 || !readings[f].first->lineByLine) continue;
+    std::unique_ptr<File> text;
+    if (!context.run->files.Open(path, OpenMode::kRead, &text).ok()) continue;
+    std::vector<FileOffset> cuts = LineCuts(*text, jobs);
+    if (cuts.size() < 2) continue;
+    inPieces[f] = std::make_unique<PiecesOfOneReading<Problem>>(*readings[f].first, std::move(cuts));
+    for (std::size_t p = 0; p < inPieces[f]->size(); ++p) turns.emplace_back(f, p);
+  }
+  for (std::size_t f = 0; f < readings.size(); ++f)
+    if (!inPieces[f]) turns.emplace_back(f, kWhole);
   std::atomic<std::size_t> next{0};
   const auto readInTurn = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < readings.size();)
-      readings[i].second = ReadWith(*readings[i].first, path, context);
+    for (std::size_t i; (i = next.fetch_add(1)) < turns.size();) {
+      const auto [f, piece] = turns[i];
+      if (piece == kWhole) {
+        readings[f].second = ReadWith(*readings[f].first, path, context);
+      } else {
+        inPieces[f]->Read(piece, path, context);
+      }
+    }
   };
   std::vector<std::thread> helpers;
-  const std::size_t threads = std::min(readings.size(), static_cast<std::size_t>(std::max(1, jobs)));
+  const std::size_t threads = std::min(turns.size(), static_cast<std::size_t>(std::max(1, jobs)));
   for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(readInTurn);
   readInTurn();
   for (std::thread& helper : helpers) helper.join();
+  for (std::size_t f = 0; f < readings.size(); ++f)
+    if (inPieces[f]) readings[f].second = inPieces[f]->Whole(path, context);
   return readings;
 }
 

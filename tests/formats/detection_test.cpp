@@ -61,6 +61,82 @@ TEST(Detection, NamesTheOneFormatOrTheCandidates) {
   }
 }
 
+// A text of `lines` puzzle lines, each of its own (the grid with one given
+// moved), ended by `end`, with `odd(n)` in place of line n where it gives one.
+template <class Odd>
+std::string PuzzleLines(int lines, const std::string& end, Odd odd) {
+  std::string text;
+  for (int n = 1; n <= lines; ++n) {
+    std::string line = kGrid;
+    std::swap(line[static_cast<std::size_t>(n % 81)], line[0]);
+    const std::string other = odd(n, line);
+    text += (other.empty() ? line : other) + end;
+  }
+  return text;
+}
+
+// With several jobs, a format read line by line reads the text in pieces
+// side by side: the same detection as one reading of the whole, whatever the
+// line ends, wherever the bad lines lie (the line a candidate is refused at
+// counted through the pieces before it), with many of them (read whole
+// again, since a reading gives up in the order of its lines), and with lines
+// that begin as a byte order mark, which only the text's start drops.
+TEST(Detection, AFormatReadInPiecesReadsAsWhole) {
+  const auto none = [](int, const std::string&) { return std::string(); };
+  const struct {
+    const char* name;
+    std::string text;
+    const char* told;  // in the message, with one job and with several
+  } cases[] = {
+      {"LF", PuzzleLines(900, "\n", none), ""},
+      {"CR LF", PuzzleLines(900, "\r\n", none), ""},
+      {"CR", PuzzleLines(900, "\r", none), ""},
+      {"LF CR", PuzzleLines(900, "\n\r", none), ""},
+      {"a byte order mark, and marks at the start of lines",
+       "\xEF\xBB\xBF" + PuzzleLines(900, "\n", [](int n, const std::string& line) {
+         return n % 3 == 0 ? "\xEF\xBB\xBF" + line : std::string();
+       }),
+       ""},
+      {"a bad line far in", PuzzleLines(900, "\n", [](int n, const std::string& line) {
+         return n == 777 ? line.substr(1) : std::string();
+       }),
+       ""},
+      {"bad lines in every piece", PuzzleLines(900, "\r\n", [](int n, const std::string& line) {
+         return n % 97 == 0 ? line + "1" : std::string();
+       }),
+       ""},
+      {"as many bad lines as good, the first far in", PuzzleLines(120, "\n", [](int n, const std::string& line) {
+         return n > 60 ? line.substr(1) : std::string();
+       }),
+       "line reads 60 problems, then t.txt:61: a line of 80 cells, 81 wanted and 59 more"},
+      {"a hundred bad lines", PuzzleLines(200, "\n", [](int n, const std::string& line) {
+         return n % 2 == 0 ? line.substr(0, 40) : std::string();
+       }),
+       "line reads 100 problems, then t.txt:2: a line of 40 cells, 81 wanted and 99 more"},
+      {"bad lines first, then good", PuzzleLines(900, "\n", [](int n, const std::string& line) {
+         return n <= 80 ? line.substr(0, 9) : std::string();
+       }),
+       ""},
+  };
+  TempDir dir;
+  TestContext run;
+  for (const auto& c : cases) {
+    WriteText(dir.File("t.txt"), c.text);
+    const ReadContext context{"t.txt", "", {}, nullptr, &run.context};
+    const Detection<ZolmarProblem> one = DetectFormat<ZolmarProblem>(dir.File("t.txt"), context, false, 1);
+    EXPECT_NE(one.message.find(c.told), std::string::npos) << c.name << ": " << one.message;
+    for (const int jobs : {2, 3, 8}) {
+      SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
+      const Detection<ZolmarProblem> many = DetectFormat<ZolmarProblem>(dir.File("t.txt"), context, false, jobs);
+      EXPECT_EQ(many.format, one.format);
+      EXPECT_EQ(many.problems, one.problems);
+      EXPECT_EQ(many.refused, one.refused);
+      EXPECT_EQ(many.message, one.message);
+      EXPECT_EQ(many.fitting, one.fitting);
+    }
+  }
+}
+
 TEST(Detection, TheOwnLayoutIsKnownWhereNoPublicFormatReadsIt) {
   TempDir dir;
   TestContext run;

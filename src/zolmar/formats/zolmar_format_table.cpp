@@ -17,7 +17,7 @@ const std::vector<Format<ZolmarProblem>>& FormatTable<ZolmarProblem>::Formats() 
        MakeZolmarCsvReader, MakeZolmarCsvWriter, nullptr},
       {"line", "one puzzle per line: 81 cells (. 0 - blank), text after them ignored; also HASH CELLS RATING, and "
        "CELLS,SOLUTION", false,
-       MakeZolmarLineReader, MakeZolmarLineWriter, nullptr},
+       MakeZolmarLineReader, MakeZolmarLineWriter, nullptr, true},
       {"rows", "9 lines of 9 cells, spaced or in groups of three, blank lines between bands; other lines separate puzzles; "
        "a full grid after a puzzle (blank lines between) or in [solution] is its solution", false,
        MakeZolmarRowsReader, MakeZolmarRowsWriter, nullptr},
