@@ -251,8 +251,12 @@ bool PlaceSingles(Grid& g, int d, const Word singles[3]) {
 bool ExamineDigit(Grid& g, int d) {
   Word w[3] = {g.cand[0][d], g.cand[1][d], g.cand[2][d]};
   // A digit placed in all nine of its cells has nothing left to tell (the
-  // placements themselves kept it off every peer).
-  if (!((w[0] & ~g.solved[0]) | (w[1] & ~g.solved[1]) | (w[2] & ~g.solved[2]))) return true;
+  // placements themselves kept it off every peer). Nine: a plane of placed
+  // cells only, but fewer, has lost a row's last cell and must fail here, or
+  // the propagation's end would depend on the order of the digits.
+  if (!((w[0] & ~g.solved[0]) | (w[1] & ~g.solved[1]) | (w[2] & ~g.solved[2])) &&
+      std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) == 9)
+    return true;
   unsigned columns[3];
   for (;;) {
     for (int b = 0; b < 3; ++b) {
