@@ -4,13 +4,17 @@
 //   by climbing from them (see the files' headers), counted to two, with the
 //   nodes of the search per problem and the time per node;
 // - NukaNuka: the nine published janko problems, boards of few large islands
-//   (6 x 6, and kept made 10 x 10 ones of islands of 31-42 cells), made
+//   (6 x 6, kept made 10 x 10 ones of islands of 31-42 cells, and families
+//   of made 10 x 10 to 15 x 15 boards of two or three islands), made
 //   problems of 20 x 36 and
 //   36 x 20 with one solution, and kept made problems of 100 x 100 with one
 //   solution, each counted to two (solved and proved unique), with the
 //   process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <fstream>
 #include <sstream>
@@ -21,6 +25,7 @@
 #include "solve/wall_grid_deductions.h"
 #include "solve/wall_grid_solver.h"
 #include "test_files.h"
+#include "large_island_boards.h"
 #include "wall_puzzle_maker.h"
 
 namespace zeb {
@@ -194,8 +199,8 @@ void NukaNukaKept100(benchmark::State& state) {
 }
 BENCHMARK(NukaNukaKept100)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Made problems of few numbers and islands of 30 cells or more, with one
-// solution, kept as files: after lines of comment beginning with "//", rows
+// Made problems of few numbers and large islands (10 x 10 of 30 cells or
+// more, 8 x 8 of three numbers), with one solution, kept as files: after lines of comment beginning with "//", rows
 // of cells apart, '#' wall, '.' island cell, or the number.
 Kept ReadSpaced(const std::string& name) {
   std::istringstream text(test::ReadText(ZEBCONV_BENCH_DATA_DIR "/" + name));
@@ -216,7 +221,9 @@ Kept ReadSpaced(const std::string& name) {
 
 void NukaNukaLargeIslandsKept(benchmark::State& state) {
   static const Kept kept[] = {ReadSpaced("wall-10x10-large-islands-1.txt"), ReadSpaced("wall-10x10-large-islands-2.txt"),
-                              ReadSpaced("wall-10x10-large-islands-3.txt"), ReadSpaced("wall-10x10-large-islands-4.txt")};
+                              ReadSpaced("wall-10x10-large-islands-3.txt"), ReadSpaced("wall-10x10-large-islands-4.txt"),
+                              ReadSpaced("wall-8x8-three-islands-1.txt"),   ReadSpaced("wall-8x8-three-islands-2.txt"),
+                              ReadSpaced("wall-8x8-three-islands-3.txt"),   ReadSpaced("wall-8x8-three-islands-4.txt")};
   const Kept& k = kept[state.range(0)];
   WallGridSolutions found;
   for (auto _ : state) found = SolveWallGrid(k.grid, 2);
@@ -224,7 +231,47 @@ void NukaNukaLargeIslandsKept(benchmark::State& state) {
   CountSearch(state, found);
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// Families of made boards of two or three islands that take most of the
+// board (bench/large_island_boards.h, seeds 1-8 of each), mostly with several
+// solutions: all eight counted to two per iteration, with the slowest of
+// them, the boards the SAT solver was needed for and its runs.
+void NukaNukaFewIslands(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const int islands = static_cast<int>(state.range(2));
+  std::vector<WallGrid> boards;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    bench::LargeIslandBoards made(width, height, islands, 72, seed);
+    std::vector<std::uint8_t> walls;
+    boards.push_back(made.Make(walls));
+  }
+  double slowest = 1e300;  // the least over the iterations, against noise
+  int several = 0, withSat = 0, satCalls = 0;
+  for (auto _ : state) {
+    several = withSat = satCalls = 0;
+    double slowestNow = 0;
+    for (const WallGrid& grid : boards) {
+      const auto start = std::chrono::steady_clock::now();
+      const WallGridSolutions found = SolveWallGrid(grid, 2);
+      slowestNow = std::max(slowestNow, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      if (found.count == 0) state.SkipWithError("a board made from a solution has none");
+      several += found.count == 2;
+      withSat += found.satCalls > 0;
+      satCalls += found.satCalls;
+    }
+    slowest = std::min(slowest, slowestNow);
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["several"] = several;
+  state.counters["boards_with_sat"] = withSat;
+  state.counters["sat_calls"] = satCalls;
+}
+BENCHMARK(NukaNukaFewIslands)
+    ->ArgsProduct({{10}, {10}, {2, 3}})
+    ->ArgsProduct({{12}, {12}, {2, 3}})
+    ->ArgsProduct({{15}, {15}, {2, 3}})
+    ->Unit(benchmark::kMillisecond);
 
 // What each deduction before the SAT solver buys: the kept 100 x 100
 // problems and the largest published one with one rule left out (its bit:

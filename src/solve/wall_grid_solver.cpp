@@ -25,6 +25,7 @@
 
 #include "solve/grid_neighbours.h"
 #include "solve/wall_grid_deductions.h"
+#include "solve/wall_grid_growth.h"
 
 namespace zeb {
 namespace {
@@ -86,8 +87,10 @@ class WallGridEncoding {
     return 0;
   }
 
-  bool Encode();
-  bool FindReach();
+  void Encode();
+  void FindReach();
+  // Counts the solution `walls` and excludes it from the search.
+  void Found(const std::vector<std::uint8_t>& walls, WallGridSolutions& result);
   void EncodeCells();
   void EncodeCount(const std::vector<int>& vars, int count);
   void NumberDistances();
@@ -132,16 +135,13 @@ class WallGridEncoding {
 };
 
 // The cells each island can reach, and what the numbers settle, from the
-// deductions (see wall_grid_deductions.h); false when they find no solution.
-bool WallGridEncoding::FindReach() {
-  facts_ = DeduceWallGrid(grid_, rules_);
-  if (facts_.impossible) return false;
+// deductions (see wall_grid_deductions.h).
+void WallGridEncoding::FindReach() {
   numberCells_ = facts_.numberCells;
   walls_ = facts_.walls;
   for (int island = 0; island < static_cast<int>(numberCells_.size()); ++island)
     for (std::size_t k = 0; k < facts_.reach[island].size(); ++k)
       labels_[facts_.reach[island][k]].push_back(Label{island, NewVar(), facts_.depth[island][k], 0});
-  return true;
 }
 
 // Exactly `count` of `vars` true: a counter whose variable (i, j) says that
@@ -341,8 +341,8 @@ void WallGridEncoding::EncodeWallDistances() {
   }
 }
 
-bool WallGridEncoding::Encode() {
-  if (!FindReach()) return false;
+void WallGridEncoding::Encode() {
+  FindReach();
   NumberDistances();
   // Each island counts the cells it may still take, beyond those it has.
   std::vector<std::vector<int>> members(numberCells_.size());
@@ -384,7 +384,6 @@ bool WallGridEncoding::Encode() {
   for (std::size_t island = 0; island < members.size(); ++island)
     EncodeCount(members[island], counts[island]);
   if (countWalls) EncodeCount(unsettled, wallsLeft);
-  return true;
 }
 
 // An island's open part that does not hold its number: all of it in the
@@ -485,16 +484,44 @@ bool WallGridEncoding::CutModel(std::vector<std::uint8_t>& walls, WallGridSoluti
   return islands || wallGroups;
 }
 
+// Different solutions differ in their walls: this one's are no longer allowed.
+void WallGridEncoding::Found(const std::vector<std::uint8_t>& walls, WallGridSolutions& result) {
+  (result.count == 0 ? result.first : result.second) = walls;
+  ++result.count;
+  std::vector<int> other;
+  for (int cell = 0; cell < cells_; ++cell)
+    if (!grid_.clues[cell]) other.push_back(walls[cell] ? -Wall(cell) : Wall(cell));
+  Clause(other);
+}
+
+// On boards worth growing (wall_grid_growth.h) growing comes first: the SAT
+// solver alone took 0.1-10 s on made boards of two or three islands of 30-70
+// cells with many solutions, which growing finds in milliseconds. On a board
+// with one solution, only the SAT solver can show that there is no other.
 WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
   WallGridSolutions result;
-  if (cells_ == 0 || !Encode()) return result;
+  if (cells_ == 0) return result;
+  facts_ = DeduceWallGrid(grid_, rules_);
+  if (facts_.impossible) return result;
   result.deduced = facts_.Settled();
+  std::vector<std::vector<std::uint8_t>> grown;
+  std::vector<std::uint8_t> walls;
+  if (int tries = WorthGrowing(grid_, facts_) ? GrowingTries(grid_, facts_) : 0; tries > 0) {
+    WallGridGrowth growth(grid_, facts_);
+    while (static_cast<int>(grown.size()) < limit && growth.Next(tries, walls, stop)) grown.push_back(walls);
+  }
+  // All found: the encoding is not needed.
+  if (static_cast<int>(grown.size()) >= limit) {
+    for (const std::vector<std::uint8_t>& found : grown) (result.count++ == 0 ? result.first : result.second) = found;
+    return result;
+  }
+  Encode();
+  for (const std::vector<std::uint8_t>& found : grown) Found(found, result);
   std::optional<StopAsked> asked;
   if (stop) {
     asked.emplace(*stop);
     sat_.connect_terminator(&*asked);
   }
-  std::vector<std::uint8_t> walls;
   while (result.count < limit) {
     if (asked && asked->reached()) {
       result.stopped = true;
@@ -511,12 +538,7 @@ WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
       }
       continue;
     }
-    (result.count == 0 ? result.first : result.second) = walls;
-    ++result.count;
-    std::vector<int> other;
-    for (int cell = 0; cell < cells_; ++cell)
-      if (!grid_.clues[cell]) other.push_back(walls[cell] ? -Wall(cell) : Wall(cell));
-    Clause(other);
+    Found(walls, result);
   }
   if (asked) sat_.disconnect_terminator();
   return result;
