@@ -197,10 +197,16 @@ void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>
              std::size_t heldPerJob = 2) {
   const auto jobs = static_cast<std::size_t>(crew.jobs());
   if (jobs == 1) {
-    std::vector<Item> items(batch);
+    // Items made as they are read, not a whole batch at once: a batch of
+    // large items made up front was a sixth of the start of a short run
+    // (0.25 ms of 1.5 here).
+    std::vector<Item> items;
     for (bool more = true; more;) {
       std::size_t used = 0;
-      while (used < batch && (more = next(items[used]))) ++used;
+      for (; used < batch; ++used) {
+        if (items.size() == used) items.emplace_back();
+        if (!(more = next(items[used]))) break;
+      }
       for (std::size_t i = 0; i < used; ++i) work(items[i]);
       for (std::size_t i = 0; i < used; ++i) finish(items[i]);
     }

@@ -1,6 +1,7 @@
 #include "zolmar/zolmar_traits.h"
 
 #include <algorithm>
+#include <array>
 
 #include "zolmar/zolmar_grid_problems.h"
 
@@ -72,7 +73,14 @@ std::vector<std::uint8_t> ProblemTraits<ZolmarProblem>::EmptyRecord() {
 }
 
 void ProblemTraits<ZolmarProblem>::AsGivens(ZolmarProblem& problem) {
-  for (std::uint8_t& cell : problem.cells) cell = static_cast<std::uint8_t>(ZolmarDigit(cell));
+  // ZolmarDigit of every cell value, looked up: a call and a branch per cell
+  // (given or solved, in no pattern) were 6 % of a `solve --text`.
+  static const std::array<std::uint8_t, 256> kDigit = [] {
+    std::array<std::uint8_t, 256> digit{};
+    for (int v = 0; v < 256; ++v) digit[v] = static_cast<std::uint8_t>(ZolmarDigit(static_cast<std::uint8_t>(v)));
+    return digit;
+  }();
+  for (std::uint8_t& cell : problem.cells) cell = kDigit[cell];
 }
 
 }  // namespace zeb

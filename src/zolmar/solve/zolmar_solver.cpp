@@ -81,9 +81,13 @@ bool FillAgreeing(const DigitGrid& solution, const ZolmarProblem& problem,
                   std::array<std::uint8_t, kZolmarCells>& cells) {
   const CellFacts& facts = Facts();
   if (OnlyGivens(problem, facts)) {
+    // Without a branch per cell: whether a cell is blank follows no pattern
+    // the processor could learn (the branch was 4 % of checking the 17-given
+    // problems).
     for (int i = 0; i < kZolmarCells; ++i) {
       const std::uint8_t v = problem.cells[i];
-      cells[i] = v ? v : static_cast<std::uint8_t>(10 + solution[i]);
+      const auto blank = static_cast<std::uint8_t>(0u - (v == 0));
+      cells[i] = static_cast<std::uint8_t>(v | (blank & (10 + solution[i])));
     }
     return true;
   }
