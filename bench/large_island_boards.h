@@ -13,7 +13,9 @@
 #include <random>
 #include <vector>
 
+#include "solve/grid_neighbours.h"
 #include "solve/wall_grid_solver.h"
+#include "wall_puzzle_maker.h"
 
 namespace zeb::bench {
 
@@ -35,34 +37,9 @@ class LargeIslandBoards {
   int N() const { return w_ * h_; }
   template <typename F>
   void ForNeighbours(int cell, F&& f) const {
-    const int x = cell % w_, y = cell / w_;
-    if (x > 0) f(cell - 1);
-    if (x + 1 < w_) f(cell + 1);
-    if (y > 0) f(cell - w_);
-    if (y + 1 < h_) f(cell + w_);
+    ForGridNeighbours(w_, h_, cell, f);
   }
-
-  // The walls but `removed` are joined.
-  bool WallsJoinedWithout(int removed) const {
-    int start = -1, total = 0;
-    for (int c = 0; c < N(); ++c)
-      if (wall_[c] && c != removed) {
-        ++total;
-        if (start < 0) start = c;
-      }
-    if (total == 0) return true;
-    std::vector<std::uint8_t> seen(N(), 0);
-    std::vector<int> queue{start};
-    seen[start] = 1;
-    for (std::size_t head = 0; head < queue.size(); ++head)
-      ForNeighbours(queue[head], [&](int n) {
-        if (wall_[n] && n != removed && !seen[n]) {
-          seen[n] = 1;
-          queue.push_back(n);
-        }
-      });
-    return static_cast<int>(queue.size()) == total;
-  }
+  bool WallsJoinedWithout(int removed) const { return bench::WallsJoinedWithout(w_, h_, wall_, removed); }
 
   // The one island beside `cell`, or -1 when none or several are.
   int OnlyIslandBeside(int cell) const {

@@ -236,7 +236,9 @@ BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 7)->Unit(benchmark::kMillisec
 // Families of made boards of two or three islands that take most of the
 // board (bench/large_island_boards.h, seeds 1-8 of each), mostly with several
 // solutions: all eight counted to two per iteration, with the slowest of
-// them, the boards the SAT solver was needed for and its runs.
+// them, the boards the SAT solver was needed for and its runs. (On 8 x 8 and
+// 9 x 9 the islands are too small on average to be grown, and a swap next
+// to the SAT solver's first solution finds the second.)
 void NukaNukaFewIslands(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const int islands = static_cast<int>(state.range(2));
@@ -268,6 +270,8 @@ void NukaNukaFewIslands(benchmark::State& state) {
   state.counters["sat_calls"] = satCalls;
 }
 BENCHMARK(NukaNukaFewIslands)
+    ->ArgsProduct({{8}, {8}, {3}})
+    ->ArgsProduct({{9}, {9}, {3}})
     ->ArgsProduct({{10}, {10}, {2, 3}})
     ->ArgsProduct({{12}, {12}, {2, 3}})
     ->ArgsProduct({{15}, {15}, {2, 3}})

@@ -14,9 +14,33 @@
 #include <random>
 #include <vector>
 
+#include "solve/grid_neighbours.h"
 #include "solve/wall_grid_solver.h"
 
 namespace zeb::bench {
+
+// Whether the walls (1 in `wall`) but the cell `removed` are joined side by side.
+inline bool WallsJoinedWithout(int width, int height, const std::vector<std::uint8_t>& wall, int removed) {
+  const int cells = width * height;
+  int start = -1, total = 0;
+  for (int c = 0; c < cells; ++c)
+    if (wall[c] && c != removed) {
+      ++total;
+      if (start < 0) start = c;
+    }
+  if (total == 0) return true;
+  std::vector<std::uint8_t> seen(cells, 0);
+  std::vector<int> queue{start};
+  seen[start] = 1;
+  for (std::size_t head = 0; head < queue.size(); ++head)
+    ForGridNeighbours(width, height, queue[head], [&](int n) {
+      if (wall[n] && n != removed && !seen[n]) {
+        seen[n] = 1;
+        queue.push_back(n);
+      }
+    });
+  return static_cast<int>(queue.size()) == total;
+}
 
 class WallPuzzleMaker {
  public:
@@ -65,26 +89,7 @@ class WallPuzzleMaker {
     if (y + 1 < h_) f(cell + w_);
   }
 
-  bool WallsJoinedWithout(int removed) {
-    int start = -1, total = 0;
-    for (int c = 0; c < N(); ++c)
-      if (wall_[c] && c != removed) {
-        ++total;
-        if (start < 0) start = c;
-      }
-    if (total == 0) return true;
-    std::vector<std::uint8_t> seen(N(), 0);
-    std::vector<int> queue{start};
-    seen[start] = 1;
-    for (std::size_t head = 0; head < queue.size(); ++head)
-      ForNeighbours(queue[head], [&](int n) {
-        if (wall_[n] && n != removed && !seen[n]) {
-          seen[n] = 1;
-          queue.push_back(n);
-        }
-      });
-    return static_cast<int>(queue.size()) == total;
-  }
+  bool WallsJoinedWithout(int removed) const { return bench::WallsJoinedWithout(w_, h_, wall_, removed); }
 
   // Opens `cell` when that keeps the rules: the islands it joins (which
   // become one) stay within `limit` cells together, and the walls stay joined.

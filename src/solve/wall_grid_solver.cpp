@@ -26,6 +26,7 @@
 #include "solve/grid_neighbours.h"
 #include "solve/wall_grid_deductions.h"
 #include "solve/wall_grid_growth.h"
+#include "solve/wall_grid_swap.h"
 
 namespace zeb {
 namespace {
@@ -91,6 +92,11 @@ class WallGridEncoding {
   void FindReach();
   // Counts the solution `walls` and excludes it from the search.
   void Found(const std::vector<std::uint8_t>& walls, WallGridSolutions& result);
+  // Whether a swap (wall_grid_swap.h) is to look for a second solution, with
+  // `count` found so far.
+  bool SwapsForASecond(int limit, int count) const {
+    return count == 1 && limit >= 2 && WorthSwapping(grid_, facts_);
+  }
   void EncodeCells();
   void EncodeCount(const std::vector<int>& vars, int count);
   void NumberDistances();
@@ -498,6 +504,8 @@ void WallGridEncoding::Found(const std::vector<std::uint8_t>& walls, WallGridSol
 // solver alone took 0.1-10 s on made boards of two or three islands of 30-70
 // cells with many solutions, which growing finds in milliseconds. On a board
 // with one solution, only the SAT solver can show that there is no other.
+// On boards of few large islands, the first solution found, grown or not, is
+// swapped for a second (wall_grid_swap.h) before the SAT solver looks for one.
 WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
   WallGridSolutions result;
   if (cells_ == 0) return result;
@@ -510,6 +518,9 @@ WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
     WallGridGrowth growth(grid_, facts_);
     while (static_cast<int>(grown.size()) < limit && growth.Next(tries, walls, stop)) grown.push_back(walls);
   }
+  std::vector<std::uint8_t> swapped;
+  if (grown.size() == 1 && SwapsForASecond(limit, 1) && SwapNeighbour(grid_, facts_, grown[0], swapped))
+    grown.push_back(swapped);
   // All found: the encoding is not needed.
   if (static_cast<int>(grown.size()) >= limit) {
     for (const std::vector<std::uint8_t>& found : grown) (result.count++ == 0 ? result.first : result.second) = found;
@@ -539,6 +550,7 @@ WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
       continue;
     }
     Found(walls, result);
+    if (SwapsForASecond(limit, result.count) && SwapNeighbour(grid_, facts_, walls, swapped)) Found(swapped, result);
   }
   if (asked) sat_.disconnect_terminator();
   return result;
