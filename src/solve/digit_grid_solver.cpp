@@ -248,7 +248,7 @@ bool PlaceSingles(Grid& g, int d, const Word singles[3]) {
 // not changed since it was last examined gains nothing from it (its
 // singles were placed then, and its pieces and columns held still), so
 // the grid comes out as if only the changed bands had been examined.
-bool ExamineDigit(Grid& g, int d) {
+bool ExamineOnce(Grid& g, int d) {
   Word w[3] = {g.cand[0][d], g.cand[1][d], g.cand[2][d]};
   // A digit placed in all nine of its cells has nothing left to tell (the
   // placements themselves kept it off every peer). Nine: a plane of placed
@@ -303,6 +303,17 @@ bool ExamineDigit(Grid& g, int d) {
   }
   for (int b = 0; b < 3; ++b) g.cand[b][d] = w[b];
   return !(singles[0] | singles[1] | singles[2]) || PlaceSingles(g, d, singles);
+}
+
+// Examines digit d until its plane holds still: again at once when its own
+// singles changed it, the plane being at hand (measured: 2-4 % less time;
+// the propagation ends the same whatever the order of the examinations).
+bool ExamineDigit(Grid& g, int d) {
+  do {
+    g.dirty &= ~(1u << d);
+    if (!ExamineOnce(g, d)) return false;
+  } while (g.dirty >> d & 1);
+  return true;
 }
 
 // Counts, for each of 18 bits, how many of the nine values have it: at least
@@ -378,9 +389,7 @@ bool Complete(const Grid& g) {
 bool Propagate(Grid& g) {
   for (;;) {
     while (g.dirty) {
-      const int d = std::countr_zero(g.dirty);
-      g.dirty &= g.dirty - 1;
-      if (!ExamineDigit(g, d)) return false;
+      if (!ExamineDigit(g, std::countr_zero(g.dirty))) return false;
     }
     bool placed = false;
     for (int b = 0; b < 3; ++b) {
