@@ -503,8 +503,8 @@ void WallGridEncoding::Found(const std::vector<std::uint8_t>& walls, WallGridSol
 }
 
 // On boards worth growing (wall_grid_growth.h) growing comes first: the SAT
-// solver alone took 0.1-10 s on made boards of two or three islands of 30-70
-// cells with many solutions, which growing finds in milliseconds. On a board
+// solver alone took 0.1-10 s and more on made boards of two to four islands
+// of 18-70 cells with many solutions, which growing finds in milliseconds. On a board
 // with one solution, only the SAT solver can show that there is no other.
 // On boards of few large islands, a first solution grown alone is swapped
 // for a second (wall_grid_swap.h).
