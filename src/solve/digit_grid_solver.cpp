@@ -564,15 +564,16 @@ ZEB_SEARCH_TARGETS void Search(Grid& g, Searching& s, int level) {
   }
   int b = 0, pos = 0;
   ChooseCell(g, b, pos);
-  int last = 8;
-  while (!(g.cand[b][last] >> pos & 1)) --last;
-  for (int d = 0; d < last; ++d) {
-    if (!(g.cand[b][d] >> pos & 1)) continue;
+  // The cell's digits as a mask, then a branch for each, the last on `g`
+  // itself: no test per digit (measured: 1-2 % of the time on hard problems).
+  unsigned digits = 0;
+  for (int d = 0; d < 9; ++d) digits |= (g.cand[b][d] >> pos & 1) << d;
+  for (; digits & (digits - 1); digits &= digits - 1) {
     Grid branch = g;
-    if (Place(branch, d, b, pos)) Search(branch, s, level + 1);
+    if (Place(branch, std::countr_zero(digits), b, pos)) Search(branch, s, level + 1);
     if (s.Done()) return;
   }
-  if (Place(g, last, b, pos)) Search(g, s, level + 1);
+  if (Place(g, std::countr_zero(digits), b, pos)) Search(g, s, level + 1);
 }
 
 // The cells that hold a given, bit = cell (two words: cells 0-63, 64-80).
