@@ -5,7 +5,7 @@
 //   nodes of the search per problem and the time per node;
 // - NukaNuka: the nine published janko problems, boards of few large islands
 //   (6 x 6, kept made 10 x 10 ones of islands of 31-42 cells, and families
-//   of made 10 x 10 to 15 x 15 boards of two or three islands), made
+//   of made 8 x 8 to 15 x 15 boards of two to four islands), made
 //   problems of 20 x 36 and
 //   36 x 20 with one solution, and kept made problems of 100 x 100 with one
 //   solution, each counted to two (solved and proved unique), with the
@@ -233,12 +233,12 @@ void NukaNukaLargeIslandsKept(benchmark::State& state) {
 }
 BENCHMARK(NukaNukaLargeIslandsKept)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
-// Families of made boards of two or three islands that take most of the
+// Families of made boards of two to four islands that take most of the
 // board (bench/large_island_boards.h, seeds 1-8 of each), mostly with several
 // solutions: all eight counted to two per iteration, with the slowest of
-// them, the boards the SAT solver was needed for and its runs. (On 8 x 8 and
-// 9 x 9 the islands are too small on average to be grown, and a swap next
-// to the SAT solver's first solution finds the second.)
+// them, the boards the SAT solver was needed for and its runs. (On 8 x 8 the
+// islands are too small on average to be grown, and a swap next to the SAT
+// solver's first solution finds the second.)
 void NukaNukaFewIslands(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const int islands = static_cast<int>(state.range(2));
@@ -272,7 +272,7 @@ void NukaNukaFewIslands(benchmark::State& state) {
 BENCHMARK(NukaNukaFewIslands)
     ->ArgsProduct({{8}, {8}, {3}})
     ->ArgsProduct({{9}, {9}, {3}})
-    ->ArgsProduct({{10}, {10}, {2, 3}})
+    ->ArgsProduct({{10}, {10}, {2, 3, 4}})
     ->ArgsProduct({{12}, {12}, {2, 3}})
     ->ArgsProduct({{15}, {15}, {2, 3}})
     ->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -148,6 +149,10 @@ long LinesBefore(const std::string& path, const ReadContext& context, FileOffset
   return scanner.lineNumber();
 }
 
+// A reading in pieces takes no more than this many, however many jobs: each
+// piece's scanner holds a block of the text (half a megabyte) while it reads.
+constexpr int kMostPieces = 16;
+
 // The text read with a format of lineByLine in pieces (LineCuts), side by
 // side, summed up as one reading of the whole. Where the whole reading would
 // depend on the order of its diagnostics (so many that it might give up) or
@@ -262,7 +267,7 @@ std::vector<std::pair<const Format<Problem>*, Reading>> ReadWithEach(const std::
     if (jobs <= 1 || !readings[f].first->lineByLine) continue;
     std::unique_ptr<File> text;
     if (!context.run->files.Open(path, OpenMode::kRead, &text).ok()) continue;
-    std::vector<FileOffset> cuts = LineCuts(*text, jobs);
+    std::vector<FileOffset> cuts = LineCuts(*text, std::min(jobs, kMostPieces));
     if (cuts.size() < 2) continue;
     inPieces[f] = std::make_unique<PiecesOfOneReading<Problem>>(*readings[f].first, std::move(cuts));
     for (std::size_t p = 0; p < inPieces[f]->size(); ++p) turns.emplace_back(f, p);
@@ -282,7 +287,11 @@ std::vector<std::pair<const Format<Problem>*, Reading>> ReadWithEach(const std::
   };
   std::vector<std::thread> helpers;
   const std::size_t threads = std::min(turns.size(), static_cast<std::size_t>(std::max(1, jobs)));
-  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(readInTurn);
+  // Fewer when the system lets the process start no more: the turns are the same.
+  try {
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(readInTurn);
+  } catch (const std::system_error&) {
+  }
   readInTurn();
   for (std::thread& helper : helpers) helper.join();
   for (std::size_t f = 0; f < readings.size(); ++f)

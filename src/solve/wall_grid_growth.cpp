@@ -9,7 +9,12 @@
 // boards of three islands: the slowest took 0.07 s to two solutions, against
 // 0.24 s with cells taken uniformly; favouring the cells of 2x2 blocks of
 // walls instead found two within 200 tries on 9 of 20 boards, against 18
-// uniformly). So are cells the deductions know to be open.
+// uniformly). Cells two steps from another island are shunned: taking one
+// leaves the cell between beside both islands, closed to both, and nearly
+// every try that failed had an island shut in before it was full (measured
+// on made 10 x 10 boards of three and four islands: a sixth to a tenth of
+// the tries, and all ten four-island boards grown, against six). Cells the
+// deductions know to be open come first of all.
 
 #include "solve/wall_grid_growth.h"
 
@@ -41,11 +46,21 @@ int WallGridGrowth::Taker(int cell) const {
 }
 
 int WallGridGrowth::Weight(int cell, int island) const {
-  if (facts_.island[cell] == island) return 16;
-  if (facts_.state[cell] == WallGridFacts::kOpen) return 8;
+  if (facts_.island[cell] == island) return 64;
+  if (facts_.state[cell] == WallGridFacts::kOpen) return 32;
+  if (NearOtherIsland(cell, island)) return 1;
   int walls = 0;
   ForNeighbours(cell, [&](int n) { walls += IsWall(n); });
-  return 1 + walls * walls;
+  return 4 * (1 + walls * walls);
+}
+
+bool WallGridGrowth::NearOtherIsland(int cell, int island) const {
+  bool near = false;
+  ForNeighbours(cell, [&](int n) {
+    if (IsWall(n))
+      ForNeighbours(n, [&](int m) { near = near || (!IsWall(m) && island_[m] != island); });
+  });
+  return near;
 }
 
 int WallGridGrowth::Choose() {
@@ -169,21 +184,24 @@ bool WorthGrowing(const WallGrid& grid, const WallGridFacts& facts) {
   long openToDoubt = 0, islandCells = 0;
   for (std::int8_t state : facts.state) openToDoubt += state == WallGridFacts::kUnknown;
   for (int cell : facts.numberCells) islandCells += grid.clues[cell];
-  // Islands of a dozen cells or more on average, with cells left to settle:
+  // Islands of more than 16 cells on average, with cells left to settle:
   // boards of many small islands (every published and made one we have)
-  // are left to the SAT solver.
-  return islandCells >= 20 * numbers && openToDoubt >= 8 * numbers;
+  // are left to the SAT solver, and so are the kept 10 x 10 boards of one
+  // solution, with islands of 15-16 cells on average, where growing would
+  // cost up to its whole budget for nothing (at 16, one of them took 161 ms
+  // instead of 96).
+  return islandCells > 16 * numbers && openToDoubt >= 8 * numbers;
 }
 
 int GrowingTries(const WallGrid& grid, const WallGridFacts& facts) {
   long islandCells = 0;
   for (int cell : facts.numberCells) islandCells += grid.clues[cell];
   // A try looks at every cell for each cell it grows: about 0.1 ms on 10 x 10
-  // (measured); the budget is about 0.25 s on any board, and a board where
-  // even one try would cost more gets none (100 x 100 of 99s). On made boards of
-  // two or three islands with several solutions, two solutions took up to
-  // 1,200 tries on 10 x 10 and 1,700 on 12 x 12, most of them under 200.
-  constexpr long kWork = 20'000'000;
+  // (measured); the budget is about 0.12 s on any board, and a board where
+  // even one try would cost more gets none (100 x 100 of 99s). On made boards
+  // of two to four islands with several solutions, two solutions took at
+  // most 80 ms on 9 x 9 to 15 x 15.
+  constexpr long kWork = 10'000'000;
   const long perTry = std::max(1L, islandCells * grid.width * grid.height);
   return static_cast<int>(std::min(kWork / perTry, 4096L));
 }

@@ -51,6 +51,8 @@ class WallGridGrowth {
   // The island beside wall `cell` that may take it, or -1.
   int Taker(int cell) const;
   int Weight(int cell, int island) const;
+  // Whether a wall beside `cell` has another island than `island` beside it.
+  bool NearOtherIsland(int cell, int island) const;
   // The island to grow next, with its cells to grow into in candidates_; -1
   // when every island is complete, -2 when one cannot grow any more.
   int Choose();

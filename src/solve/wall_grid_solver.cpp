@@ -92,6 +92,8 @@ class WallGridEncoding {
   void FindReach();
   // Counts the solution `walls` and excludes it from the search.
   void Found(const std::vector<std::uint8_t>& walls, WallGridSolutions& result);
+  // Up to `limit` solutions found before the encoding, by growing and swaps.
+  std::vector<std::vector<std::uint8_t>> FoundWithoutSat(int limit, const SearchStop* stop);
   // Whether a swap (wall_grid_swap.h) is to look for a second solution, with
   // `count` found so far.
   bool SwapsForASecond(int limit, int count) const {
@@ -501,26 +503,32 @@ void WallGridEncoding::Found(const std::vector<std::uint8_t>& walls, WallGridSol
 }
 
 // On boards worth growing (wall_grid_growth.h) growing comes first: the SAT
-// solver alone took 0.1-10 s on made boards of two or three islands of 30-70
-// cells with many solutions, which growing finds in milliseconds. On a board
+// solver alone took 0.1-10 s and more on made boards of two to four islands
+// of 18-70 cells with many solutions, which growing finds in milliseconds. On a board
 // with one solution, only the SAT solver can show that there is no other.
-// On boards of few large islands, the first solution found, grown or not, is
-// swapped for a second (wall_grid_swap.h) before the SAT solver looks for one.
+// On boards of few large islands, a first solution grown alone is swapped
+// for a second (wall_grid_swap.h).
+std::vector<std::vector<std::uint8_t>> WallGridEncoding::FoundWithoutSat(int limit, const SearchStop* stop) {
+  std::vector<std::vector<std::uint8_t>> found;
+  std::vector<std::uint8_t> walls;
+  if (int tries = WorthGrowing(grid_, facts_) ? GrowingTries(grid_, facts_) : 0; tries > 0) {
+    WallGridGrowth growth(grid_, facts_);
+    while (static_cast<int>(found.size()) < limit && growth.Next(tries, walls, stop)) found.push_back(walls);
+  }
+  if (found.size() == 1 && SwapsForASecond(limit, 1) && SwapNeighbour(grid_, facts_, found[0], walls))
+    found.push_back(walls);
+  return found;
+}
+
+// The SAT solver's first solution, too, is swapped for a second before it
+// looks for one.
 WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
   WallGridSolutions result;
   if (cells_ == 0) return result;
   facts_ = DeduceWallGrid(grid_, rules_);
   if (facts_.impossible) return result;
   result.deduced = facts_.Settled();
-  std::vector<std::vector<std::uint8_t>> grown;
-  std::vector<std::uint8_t> walls;
-  if (int tries = WorthGrowing(grid_, facts_) ? GrowingTries(grid_, facts_) : 0; tries > 0) {
-    WallGridGrowth growth(grid_, facts_);
-    while (static_cast<int>(grown.size()) < limit && growth.Next(tries, walls, stop)) grown.push_back(walls);
-  }
-  std::vector<std::uint8_t> swapped;
-  if (grown.size() == 1 && SwapsForASecond(limit, 1) && SwapNeighbour(grid_, facts_, grown[0], swapped))
-    grown.push_back(swapped);
+  const std::vector<std::vector<std::uint8_t>> grown = FoundWithoutSat(limit, stop);
   // All found: the encoding is not needed.
   if (static_cast<int>(grown.size()) >= limit) {
     for (const std::vector<std::uint8_t>& found : grown) (result.count++ == 0 ? result.first : result.second) = found;
@@ -529,6 +537,7 @@ WallGridSolutions WallGridEncoding::Solve(int limit, const SearchStop* stop) {
   Encode();
   for (const std::vector<std::uint8_t>& found : grown) Found(found, result);
   std::optional<StopAsked> asked;
+  std::vector<std::uint8_t> walls, swapped;
   if (stop) {
     asked.emplace(*stop);
     sat_.connect_terminator(&*asked);

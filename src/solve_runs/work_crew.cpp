@@ -2,6 +2,8 @@
 
 #include <sched.h>
 
+#include <system_error>
+
 namespace zeb {
 
 // The cores this process may run on (taskset, a container's share), not all
@@ -13,8 +15,17 @@ int DefaultJobs() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-WorkCrew::WorkCrew(int jobs) : jobs_(std::max(1, jobs)) {
-  for (int i = 1; i < jobs_; ++i) threads_.emplace_back([this] { Serve(); });
+// A system that lets the process start no more threads (a limit on its tasks)
+// leaves the run to those it started: the output is the same for any number.
+WorkCrew::WorkCrew(int jobs) {
+  for (int i = 1; i < jobs; ++i) {
+    try {
+      threads_.emplace_back([this] { Serve(); });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  jobs_ = static_cast<int>(threads_.size()) + 1;
 }
 
 WorkCrew::~WorkCrew() {

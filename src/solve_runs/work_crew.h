@@ -24,7 +24,8 @@ int DefaultJobs();
 class WorkCrew {
  public:
   // `jobs` of 1 or more: that many threads at work, the caller's among them
-  // (so jobs - 1 threads of the crew's own).
+  // (so jobs - 1 threads of the crew's own), or as many as the system lets
+  // the process start; jobs() says how many.
   explicit WorkCrew(int jobs);
   ~WorkCrew();
   WorkCrew(const WorkCrew&) = delete;
@@ -48,7 +49,7 @@ class WorkCrew {
  private:
   void Serve();
 
-  const int jobs_;
+  int jobs_ = 1;
   std::mutex mutex_;
   std::condition_variable handed_;
   std::condition_variable finished_;

@@ -50,11 +50,10 @@ Bytes LargeBoard(const std::vector<std::pair<int, int>>& clues) {
 
 // Two islands that take most of a 16x16 board, and 1s around the edge: little
 // is settled before the SAT solver, whose search takes 16 s of CPU here to
-// find that there is no solution. The 1s keep the islands below twenty cells
-// on average, where the solver would first grow islands at random: that
-// finds two solutions of the board without them in milliseconds. (One 99 on
-// 100x100 was slow once too; the deductions now find at once that it has no
-// solution.)
+// find that there is no solution. Without the 1s the board has solutions,
+// and growing islands at random finds two of them in milliseconds. (One 99
+// on 100x100 was slow once too; the deductions now find at once that it has
+// no solution.)
 Bytes SlowBoard() {
   return Board(16, {{6, 5, 98}, {10, 10, 93}, {0, 15, 1}, {15, 0, 1}, {0, 0, 1}, {15, 15, 1}, {0, 8, 1}, {15, 8, 1},
                     {8, 0, 1}, {8, 15, 1}, {3, 12, 1}});

@@ -134,6 +134,23 @@ TEST_F(Jobs, CollectionsComeOutTheSameForAnyNumberOfJobs) {
   }
 }
 
+// The most jobs allowed, more threads than many systems let a process start
+// (here a limit on tasks refused the 200th): the run goes on with the threads
+// it got, and its output is that of one job.
+TEST_F(Jobs, TheMostJobsAllowedRunOnTheThreadsTheSystemGives) {
+  WriteText(dir.File("in.txt"), ProblemsWithFaults(600));
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"check", "--text", "in.txt"},
+        std::vector<std::string>{"solve", "--text", "--from", "line", "in.txt", "-"}}) {
+    SCOPED_TRACE(command[0]);
+    const ProgramResult one = Run(command, "1");
+    const ProgramResult most = Run(command, "1024");
+    EXPECT_EQ(most.exitCode, one.exitCode) << most.err;
+    EXPECT_EQ(most.out, one.out);
+    EXPECT_EQ(most.err, one.err);
+  }
+}
+
 TEST_F(Jobs, AJobCountThatIsNoNumberOfJobsIsAUsageError) {
   WriteText(dir.File("in.txt"), ProblemsWithFaults(3));
   const std::vector<std::vector<std::string>> commands = {
