@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "formats/text_pieces.h"
 #include "kinds/kinds.h"
 #include "platform/file_system.h"
+#include "platform/thread_start.h"
 #include "text/line_scanner.h"
 
 namespace zeb {
@@ -285,13 +285,9 @@ std::vector<std::pair<const Format<Problem>*, Reading>> ReadWithEach(const std::
       }
     }
   };
-  std::vector<std::thread> helpers;
-  const std::size_t threads = std::min(turns.size(), static_cast<std::size_t>(std::max(1, jobs)));
-  // Fewer when the system lets the process start no more: the turns are the same.
-  try {
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(readInTurn);
-  } catch (const std::system_error&) {
-  }
+  const std::size_t threads = std::clamp(turns.size(), std::size_t{1}, static_cast<std::size_t>(std::max(1, jobs)));
+  // Fewer when the system allows no more: the turns are the same.
+  std::vector<std::thread> helpers = StartThreads(threads - 1, readInTurn);
   readInTurn();
   for (std::thread& helper : helpers) helper.join();
   for (std::size_t f = 0; f < readings.size(); ++f)

@@ -15,6 +15,7 @@
 #include "kinds/kinds.h"
 #include "platform/file_operations.h"
 #include "platform/paths.h"
+#include "platform/thread_start.h"
 
 namespace zeb {
 namespace {
@@ -195,8 +196,7 @@ Status SyncAll(std::vector<PreparedCollection>& members) {
     for (std::size_t i; (i = next.fetch_add(1)) < members.size();) results[i] = members[i].file->file().Sync();
   };
   constexpr std::size_t kAtOnce = 32;
-  std::vector<std::thread> threads;
-  for (std::size_t t = 1; t < std::min(members.size(), kAtOnce); ++t) threads.emplace_back(syncInTurn);
+  std::vector<std::thread> threads = StartThreads(std::clamp<std::size_t>(members.size(), 1, kAtOnce) - 1, syncInTurn);
   syncInTurn();
   for (std::thread& thread : threads) thread.join();
   for (const Status& result : results)

@@ -2,7 +2,7 @@
 
 #include <sched.h>
 
-#include <system_error>
+#include "platform/thread_start.h"
 
 namespace zeb {
 
@@ -15,16 +15,10 @@ int DefaultJobs() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// A system that lets the process start no more threads (a limit on its tasks)
-// leaves the run to those it started: the output is the same for any number.
-WorkCrew::WorkCrew(int jobs) {
-  for (int i = 1; i < jobs; ++i) {
-    try {
-      threads_.emplace_back([this] { Serve(); });
-    } catch (const std::system_error&) {
-      break;
-    }
-  }
+// Fewer threads than asked when the system or the data limit allows no more
+// (StartThreads): the run goes on with those, and its output is the same.
+WorkCrew::WorkCrew(int jobs)
+    : threads_(StartThreads(static_cast<std::size_t>(std::max(jobs - 1, 0)), [this] { Serve(); })) {
   jobs_ = static_cast<int>(threads_.size()) + 1;
 }
 
