@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_program.h"
@@ -16,12 +18,28 @@
 namespace zeb::test {
 namespace {
 
+// A run of over two seconds (a slow machine, a sanitizer's build, a thousand
+// threads to start) tells its progress on standard error, in lines of its
+// own timing that no two runs share: the comparisons leave them out.
+std::string WithoutProgressLines(const std::string& text) {
+  std::string kept;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+    const std::string_view line(text.data() + at, end - at);
+    if (!line.starts_with("zebconv: solving ")) kept += line;
+    at = end;
+  }
+  return kept;
+}
+
 class Jobs : public ::testing::Test {
  protected:
   ProgramResult Run(std::vector<std::string> arguments, const std::string& jobs) {
     arguments.insert(arguments.begin() + 1, {"--jobs", jobs});
-    return RunProgram(ZEBCONV_PROGRAM, arguments, dir.path(),
-                      {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"});
+    ProgramResult result = RunProgram(ZEBCONV_PROGRAM, arguments, dir.path(),
+                                      {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"});
+    result.err = WithoutProgressLines(result.err);
+    return result;
   }
   TempDir dir{MemoryBackedDirectory()};
 };
@@ -66,8 +84,10 @@ TEST_F(Jobs, TextOutputIsTheSameForAnyNumberOfJobs) {
       std::vector<std::string> command = {"-c", "exec \"$0\" \"$@\" 2>&1", ZEBCONV_PROGRAM, run.command[0],
                                           "--jobs", jobs};
       command.insert(command.end(), run.command.begin() + 1, run.command.end());
-      return RunProgram("/bin/sh", command, dir.path(),
-                        {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"});
+      ProgramResult result = RunProgram("/bin/sh", command, dir.path(),
+                                        {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"});
+      result.out = WithoutProgressLines(result.out);
+      return result;
     };
     const ProgramResult one = Run(run.command, "1");
     const Bytes writtenByOne = run.written.empty() ? Bytes{} : ReadBytes(dir.File(run.written));
