@@ -38,10 +38,8 @@ constexpr Word SpreadColumns(unsigned columns) { return columns | columns << 9 |
 
 struct Tables {
   std::uint8_t rowPieces[512];       // a 9-bit row -> which of its three boxes it touches
-  std::uint16_t permutationPieces[512];  // pieces present -> pieces on some row-box permutation
   Word piecesToCells[512];           // piece mask (bit 3 * row + box) -> its cells
   std::uint16_t loneColumns[512];    // columns that are the only one left in their box
-  std::uint16_t boxMates[512];       // the other columns of the boxes of these columns
   Word peersInBand[27];              // the row and box of a cell within its band, itself excluded
   Word boxInBand[3];
   Word spreadColumns[512];           // columns -> their cells in a band
@@ -54,11 +52,13 @@ struct Tables {
   // other cells of their boxes within the band.
   Word columnTriadOthers[512];
   std::uint16_t lonePieces[512];     // pieces present -> those alone in their row or in their box
-  // Two lookups folded into one each: the search waits on its lookups more
-  // than it computes (measured: 7 % of the time).
-  Word permutationCells[512];        // pieces present -> the cells of those on some permutation
+  // Cells at once rather than pieces or columns to be spread in a second
+  // lookup: the search waits on its lookups more than it computes (measured:
+  // 7 % of the time).
+  Word permutationCells[512];        // pieces present -> the cells of those on some row-box permutation
   Word loneColumnCells[512];         // columns -> the cells of those alone in their box
   Word boxMateCells[512];            // columns -> the cells of the other columns of their boxes
+  // For placing a digit's singles at once.
   std::uint8_t rowsOfPieces[512];    // pieces -> the rows of the band they lie in
   std::uint8_t boxesOfPieces[512];   // pieces -> the boxes of the band they lie in
   Word rowAndBoxCells[512];          // pieces -> the cells of their rows and boxes
@@ -80,7 +80,7 @@ constexpr Tables MakeTables() {
       const unsigned used = 1u << p[0] | 1u << (3 + p[1]) | 1u << (6 + p[2]);
       if ((m & used) == used) kept |= used;
     }
-    t.permutationPieces[m] = static_cast<std::uint16_t>(kept);
+    t.permutationCells[m] = t.piecesToCells[kept];  // kept is part of m: made already
     unsigned lone = 0, mates = 0;
     for (int box = 0; box < 3; ++box) {
       const unsigned triplet = m >> (3 * box) & 7;
@@ -89,7 +89,8 @@ constexpr Tables MakeTables() {
         if (triplet >> k & 1) mates |= (7u & ~(1u << k)) << (3 * box);
     }
     t.loneColumns[m] = static_cast<std::uint16_t>(lone);
-    t.boxMates[m] = static_cast<std::uint16_t>(mates);
+    t.loneColumnCells[m] = SpreadColumns(lone);
+    t.boxMateCells[m] = SpreadColumns(mates);
   }
   for (int box = 0; box < 3; ++box) t.boxInBand[box] = SpreadColumns(7u << (3 * box));
   for (unsigned m = 0; m < 512; ++m) t.spreadColumns[m] = SpreadColumns(m);
@@ -112,11 +113,6 @@ constexpr Tables MakeTables() {
     t.rowTriadOthers[m] = rowOthers & ~rowKept;
     t.columnTriadOthers[m] = columnOthers & ~columnKept;
     t.lonePieces[m] = static_cast<std::uint16_t>(lone);
-  }
-  for (unsigned m = 0; m < 512; ++m) {
-    t.permutationCells[m] = t.piecesToCells[t.permutationPieces[m]];
-    t.loneColumnCells[m] = t.spreadColumns[t.loneColumns[m]];
-    t.boxMateCells[m] = t.spreadColumns[t.boxMates[m]];
   }
   for (int pos = 0; pos < 27; ++pos) {
     const int row = pos / 9, box = pos % 9 / 3;
@@ -543,8 +539,10 @@ struct Searching {
 // for one with AVX2, BMI and POPCNT (chosen once, when the program starts):
 // counting the open cells that a cell sees and moving the planes cost about
 // a twentieth less there. `flatten` pulls every step into the copy, so that
-// all of it runs on the wider instructions.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// all of it runs on the wider instructions. The tests build the file again
+// with ZEB_SEARCH_ONE_COPY, so that the copy this machine does not choose,
+// and the code for machines without SSE2, are tested too.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(ZEB_SEARCH_ONE_COPY)
 #define ZEB_SEARCH_TARGETS __attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
 #else
 #define ZEB_SEARCH_TARGETS __attribute__((flatten))
