@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "nukanuka/nukanuka_problem.h"
+#include "nukanuka/solve/nukanuka_answer_check.h"
 #include "solve/grid_neighbours.h"
 #include "solve/wall_grid_solver.h"
 
@@ -123,6 +125,14 @@ inline WallGrid RandomBoard(std::mt19937& random) {
       if (n > cell && grid.clues[cell]) grid.clues[n] = 0;
     });
   return grid;
+}
+
+// The walls on the grid as a player's answer, judged by the answer check.
+inline CheckResult JudgedAsAnswer(const WallGrid& grid, const std::vector<std::uint8_t>& walls) {
+  NukaNukaProblem answer{1, static_cast<std::uint8_t>(grid.width), static_cast<std::uint8_t>(grid.height), grid.clues};
+  for (std::size_t cell = 0; cell < walls.size(); ++cell)
+    if (!grid.clues[cell]) answer.cells[cell] = walls[cell] ? NUK_CELL_WALL : NUK_CELL_DOT;
+  return JudgeNukaNukaAnswer(answer);
 }
 
 }  // namespace zeb::test

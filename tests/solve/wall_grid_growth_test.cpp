@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "nukanuka/nukanuka_problem.h"
-#include "nukanuka/solve/nukanuka_answer_check.h"
 #include "solve/wall_grid_deductions.h"
 #include "solve/wall_grid_growth.h"
 #include "solve/wall_grid_solver.h"
@@ -57,13 +55,6 @@ TEST(WallGridGrowth, GrowsOnlySolutionsOfSmallBoards) {
   EXPECT_GT(boardsGrown, 50);
 }
 
-NukaNukaProblem Answer(const WallGrid& grid, const std::vector<std::uint8_t>& walls) {
-  NukaNukaProblem answer{1, static_cast<std::uint8_t>(grid.width), static_cast<std::uint8_t>(grid.height), grid.clues};
-  for (std::size_t cell = 0; cell < walls.size(); ++cell)
-    if (!grid.clues[cell]) answer.cells[cell] = walls[cell] ? NUK_CELL_WALL : NUK_CELL_DOT;
-  return answer;
-}
-
 TEST(WallGridGrowth, FewLargeIslandsWithSeveralSolutionsNeedNoSatSolver) {
   const struct {
     int width;
@@ -83,7 +74,7 @@ TEST(WallGridGrowth, FewLargeIslandsWithSeveralSolutionsNeedNoSatSolver) {
     EXPECT_EQ(found.satCalls, 0);
     EXPECT_NE(found.first, found.second);
     for (const std::vector<std::uint8_t>* walls : {&found.first, &found.second}) {
-      const CheckResult judged = JudgeNukaNukaAnswer(Answer(grid, *walls));
+      const CheckResult judged = test::JudgedAsAnswer(grid, *walls);
       EXPECT_EQ(judged.verdict, CheckVerdict::kComplete) << judged.message;
     }
     // Grown from a fixed seed: the same two again.

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "nukanuka/nukanuka_problem.h"
-#include "nukanuka/solve/nukanuka_answer_check.h"
 #include "solve/wall_grid_deductions.h"
 #include "solve/wall_grid_solver.h"
 #include "solve/wall_grid_swap.h"
@@ -80,10 +78,7 @@ TEST(WallGridSwap, TheSolverCountsFewLargeIslandsToTwoWithASwap) {
   for (std::size_t cell = 0; cell < grid.clues.size(); ++cell) differ += found.first[cell] != found.second[cell];
   EXPECT_EQ(differ, 2) << "the second is the first with a swap";
   for (const std::vector<std::uint8_t>* walls : {&found.first, &found.second}) {
-    NukaNukaProblem answer{1, 8, 8, grid.clues};
-    for (std::size_t cell = 0; cell < walls->size(); ++cell)
-      if (!grid.clues[cell]) answer.cells[cell] = (*walls)[cell] ? NUK_CELL_WALL : NUK_CELL_DOT;
-    const CheckResult judged = JudgeNukaNukaAnswer(answer);
+    const CheckResult judged = test::JudgedAsAnswer(grid, *walls);
     EXPECT_EQ(judged.verdict, CheckVerdict::kComplete) << judged.message;
   }
 }
