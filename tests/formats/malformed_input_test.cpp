@@ -94,12 +94,16 @@ TEST(MalformedInput, EachBadPuzzleIsReportedAndTheRestRead) {
   }
 }
 
-// Where a line's run of cells ends, for every length around 81 and every kind
-// of byte that ends it (those next to the digits, bytes above 127, the field
-// ends): the count in the report, or the problem, as the cells say one by one.
+// Where a line's run of cells ends, for every length around 81 and every byte
+// that is no cell (those next to the digits, bytes above 127, the field and
+// line ends, NUL): the count in the report, or the problem, as the cells say
+// one by one. Every byte, because the reader tells cells sixteen at a time by
+// comparisons of its own beside its table of cell bytes.
 TEST(MalformedInput, ALineOfCellsIsCountedToItsFirstOtherByte) {
   const std::string cellBytes = "123456789.0-*_x";
-  const std::string stops[] = {"", "/", ":", "w", "y", "+", "\x80", "\xff", " ", "\t", ",", std::string(1, '\0')};
+  std::vector<std::string> stops = {""};
+  for (int byte = 0; byte < 256; ++byte)
+    if (cellBytes.find(static_cast<char>(byte)) == std::string::npos) stops.emplace_back(1, static_cast<char>(byte));
   for (int n = 0; n <= 100; ++n) {
     std::string cells;
     for (int i = 0; i < n; ++i) cells += cellBytes[static_cast<std::size_t>(i * 7 + n) % cellBytes.size()];
