@@ -389,10 +389,6 @@
         <translation>More tools</translation>
     </message>
     <message>
-        <source>拡大率</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>拡大率 %1%</source>
         <translation>Zoom %1%</translation>
     </message>

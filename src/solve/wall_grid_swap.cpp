@@ -1,7 +1,8 @@
-// A swap opens a wall cell that lies beside an island and walls a cell of an
-// island that is not its number; each is checked with every rule, which on
-// the boards it is tried on (up to a few hundred cells) costs well under a
-// millisecond in all.
+// A swap opens a wall cell that lies beside an island and walls a cell of any
+// island that is not its number; each is checked with every rule (about 2 µs
+// on a 20x20 board). On the boards of one solution it is tried on, a search
+// that finds nothing took 0.2-0.5 ms (8x8, 10x10); at the bound of
+// WorthSwapping, about 85 ms.
 
 #include "solve/wall_grid_swap.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A second solution next to a known one, without the SAT solver: a wall
-// beside an island and a cell of that island change places, and the result
-// keeps every rule. On boards of few large islands with several solutions,
+// beside an island and an island's cell change places, and the result keeps
+// every rule. On boards of few large islands with several solutions,
 // the SAT solver's second solution often cost more than its first (measured
 // on made 9x9 and 10x10 boards of three to five islands of 14-19 cells on
 // average: 4.8 and 21 s over ten boards each, 3.0 and 14.8 s with the swap

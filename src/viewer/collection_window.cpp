@@ -336,7 +336,6 @@ void CollectionWindow::BuildMenus() {
 void CollectionWindow::BuildStatusBar() {
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("statusText"));
-  status_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "状態"));
   progress_ = new QProgressBar;
   progress_->setObjectName(QStringLiteral("verdictProgress"));
   progress_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "判定の進み具合"));
@@ -347,7 +346,6 @@ void CollectionWindow::BuildStatusBar() {
   connect(cancel_, &QPushButton::clicked, &editor_->model().verdicts(), &VerdictRun::Cancel);
   zoom_ = new QLabel;
   zoom_->setObjectName(QStringLiteral("zoomText"));
-  zoom_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "拡大率"));
   connect(board_, &BoardView::ZoomChanged, this, &CollectionWindow::ShowZoom);
   statusBar()->addWidget(status_, 1);
   statusBar()->addPermanentWidget(progress_);
@@ -359,6 +357,9 @@ void CollectionWindow::BuildStatusBar() {
 
 void CollectionWindow::ShowZoom(double zoom) {
   zoom_->setText(QCoreApplication::translate("CollectionWindow", "拡大率 %1%").arg(qRound(zoom * 100)));
+  // A label's accessible name is what a screen reader says of it: the
+  // whole text, so that the zoom is heard and not only the word for it.
+  zoom_->setAccessibleName(zoom_->text());
   actions_[QStringLiteral("zoomIn")]->setEnabled(board_->canZoomIn());
   actions_[QStringLiteral("zoomOut")]->setEnabled(board_->canZoomOut());
   actions_[QStringLiteral("zoomFit")]->setEnabled(zoom != 1.0);
@@ -372,11 +373,18 @@ void CollectionWindow::ShowProgress(int found, int total) {
   if (running) {
     progress_->setRange(0, total);
     progress_->setValue(found);
-    status_->setText(QCoreApplication::translate("CollectionWindow", "判定中 %1/%2").arg(found).arg(total));
+    ShowStatus(QCoreApplication::translate("CollectionWindow", "判定中 %1/%2").arg(found).arg(total));
   } else {
     const int problems = editor_->keeper().collection().problemCount();
-    status_->setText(QCoreApplication::translate("CollectionWindow", "%1問").arg(problems));
+    ShowStatus(QCoreApplication::translate("CollectionWindow", "%1問").arg(problems));
   }
+}
+
+// The status line, named for a screen reader by what it says (the name alone
+// hid the text).
+void CollectionWindow::ShowStatus(const QString& text) {
+  status_->setText(text);
+  status_->setAccessibleName(QCoreApplication::translate("CollectionWindow", "状態") + QStringLiteral(": ") + text);
 }
 
 int CollectionWindow::currentSlot() const {

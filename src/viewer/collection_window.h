@@ -104,6 +104,7 @@ class CollectionWindow : public QMainWindow {
   // The board's zoom in the status bar, and the zoom commands that can
   // still change it.
   void ShowZoom(double zoom);
+  void ShowStatus(const QString& text);
   void ShowContextMenu(const QPoint& at);
   // A message box of the window: a failure (with a beep) or a notice.
   void Tell(const std::string& sjis, bool failure);

@@ -65,7 +65,7 @@ bool CollectionWindow::PrintWith(const PrintChoice& choice) {
          true);
     return false;
   }
-  status_->setText(QCoreApplication::translate("CollectionWindow", "%1ページを印刷しました").arg(report.pages.pages));
+  ShowStatus(QCoreApplication::translate("CollectionWindow", "%1ページを印刷しました").arg(report.pages.pages));
   return true;
 }
 

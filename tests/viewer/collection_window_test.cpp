@@ -333,6 +333,12 @@ class CollectionWindowTest : public ViewerFixture {
     QVERIFY(!action("zoomFit")->isEnabled());
     Press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
     QCOMPARE(shown->text(), QStringLiteral("拡大率 125%"));
+    // A screen reader hears the zoom and the status, not only their names.
+    QCOMPARE(shown->accessibleName(), QStringLiteral("拡大率 125%"));
+    auto* status = window_->findChild<QLabel*>(QStringLiteral("statusText"));
+    QVERIFY(status);
+    QVERIFY(!status->text().isEmpty());
+    QCOMPARE(status->accessibleName(), QStringLiteral("状態: ") + status->text());
     QVERIFY(action("zoomFit")->isEnabled());
     for (int step = 0; step < 30 && action("zoomIn")->isEnabled(); ++step) Press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
     QCOMPARE(window_->board()->zoom(), 16.0);
