@@ -18,6 +18,7 @@
 #include "platform/file_operations.h"
 #include "platform/output_target.h"
 #include "platform/memory_limit.h"
+#include "platform/thread_start.h"
 #include "platform/paths.h"
 #include "platform/printable_text.h"
 #include "platform/stop_signals.h"
@@ -45,12 +46,15 @@ std::optional<std::chrono::seconds> TimeLimit(const CommandOptions& options) {
 
 // What watches every search of one run: its time limit, Ctrl-C (which stops
 // the run with every file as it was) and the progress line.
+// The memory limit leaves the searches their memory beside the stacks of the
+// run's threads, which it counts too.
 struct RunWatch {
-  explicit RunWatch(std::chrono::seconds limit) : limit(limit) {}
+  RunWatch(std::chrono::seconds limit, int jobs)
+      : limit(limit), memory(SolvingMemoryWithThreads(static_cast<std::size_t>(jobs - 1))) {}
   SolveBounds Bounds() const { return {limit, &signals.flag()}; }
 
   std::chrono::seconds limit;
-  DataMemoryLimit memory{kSolvingMemory};
+  DataMemoryLimit memory;
   StopSignalGuard signals;
   SolveProgress progress;
 };
@@ -111,7 +115,8 @@ class SolvingCommand : public Command {
               const std::vector<std::string>&) const override {
     std::optional<std::chrono::seconds> limit = TimeLimit(options);
     if (!limit) return UsageFailure(streams, "--time-limit is a number of seconds (0 for none)");
-    RunWatch watch(*limit);
+    std::string unused;  // a wrong --jobs is told where the run reads it
+    RunWatch watch(*limit, JobsOf(options, unused).value_or(1));
     const bool text = options.HasFlag("text");
     if (text) return ExecuteText(context, streams, options, watch);
     for (const auto& [name, value] : options.valued)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/memory_limit.h"
+
 namespace zeb {
 namespace {
 
@@ -26,9 +28,13 @@ std::size_t ThreadStackBytes() {
 std::size_t ThreadsWithinDataLimit(std::size_t count) {
   rlimit limit{};
   if (::getrlimit(RLIMIT_DATA, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return count;
-  const std::size_t fit = static_cast<std::size_t>(limit.rlim_cur) / 4 / ThreadStackBytes();
+  const auto bytes = static_cast<std::size_t>(limit.rlim_cur);
+  const std::size_t forWork = std::min(bytes / 2, kSolvingMemory);
+  const std::size_t fit = (bytes - forWork) / ThreadStackBytes();
   return std::min(count, std::max<std::size_t>(fit, 1));
 }
+
+std::size_t SolvingMemoryWithThreads(std::size_t threads) { return kSolvingMemory + threads * ThreadStackBytes(); }
 
 std::vector<std::thread> StartThreads(std::size_t count, const std::function<void()>& body) {
   std::vector<std::thread> threads;

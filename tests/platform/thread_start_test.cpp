@@ -24,7 +24,7 @@ TEST(StartThreads, TheThreadsLeaveTheWorkItsMemory) {
   EXPECT_LT(threads.size(), 1000u);
   bool allocated = true;
   try {
-    std::vector<char> work(std::size_t{128} << 20);
+    std::vector<char> work(std::size_t{64} << 20);
     allocated = !work.empty();
   } catch (const std::bad_alloc&) {
     allocated = false;
@@ -32,6 +32,20 @@ TEST(StartThreads, TheThreadsLeaveTheWorkItsMemory) {
   for (std::thread& thread : threads) thread.join();
   EXPECT_TRUE(allocated);
   EXPECT_EQ(ran.load(), threads.size());
+}
+
+// A solving run's limit counts the stacks of the threads it starts: all of
+// them start, however many cores the machine has, and its searches keep
+// their memory.
+TEST(StartThreads, ASolvingRunStartsAllItsThreads) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "builds under AddressSanitizer keep their data limit";
+#endif
+  for (std::size_t threads : {1, 7, 63, 255}) {
+    SCOPED_TRACE(threads);
+    const DataMemoryLimit memory(SolvingMemoryWithThreads(threads));
+    EXPECT_EQ(ThreadsWithinDataLimit(threads), threads);
+  }
 }
 
 TEST(StartThreads, NoneAskedNoneStarted) {
