@@ -282,11 +282,10 @@ class SolvingCommand : public Command {
       said.clear();
       return true;
     };
-    const int exit = work_ == Work::kSolve ? SolveText(run, streams, options, input, text, settings, crew, next, watch)
-                                           : CheckText(streams, input, text, crew, next, options.HasFlag("answer"),
-                                                       watch);
-    Tell(streams, said);
-    return exit;
+    // What the reader said after the last problem is told before the total.
+    return work_ == Work::kSolve
+               ? SolveText(run, streams, options, input, text, settings, crew, next, said, watch)
+               : CheckText(streams, input, text, crew, next, said, options.HasFlag("answer"), watch);
   }
 
   static void AppendNumber(std::string& out, long n) {
@@ -317,7 +316,8 @@ class SolvingCommand : public Command {
 
   template <class Problem>
   int CheckText(CommandStreams& streams, const std::string& input, OpenedText<Problem>& text, WorkCrew& crew,
-                const std::function<bool(TextItem<Problem>&)>& next, bool answers, RunWatch& watch) const {
+                const std::function<bool(TextItem<Problem>&)>& next, std::vector<std::string>& said, bool answers,
+                RunWatch& watch) const {
     Tally tally;
     tally.answers = answers;
     const std::function<void(TextItem<Problem>&)> judge =
@@ -342,6 +342,7 @@ class SolvingCommand : public Command {
       ++(item.check.ok() ? tally.solved : tally.left);
     });
     watch.progress.Clear();
+    Tell(streams, said);
     if (watch.signals.raised()) return WorkFailure(streams, "interrupted");
     if (text.reader->failed()) return WorkFailure(streams, "cannot read " + input + ": " + text.reader->failure());
     streams.Out() << Total(tally);
@@ -352,7 +353,8 @@ class SolvingCommand : public Command {
   template <class Problem>
   int SolveText(const RunContext& run, CommandStreams& streams, const CommandOptions& options,
                 const std::string& input, OpenedText<Problem>& text, const std::string& settings, WorkCrew& crew,
-                const std::function<bool(TextItem<Problem>&)>& next, RunWatch& watch) const {
+                const std::function<bool(TextItem<Problem>&)>& next, std::vector<std::string>& said,
+                RunWatch& watch) const {
     const std::string& output = options.positional.back();
     std::string named = options.Value("to").value_or("");
     TextTarget<Problem> target;
@@ -391,6 +393,7 @@ class SolvingCommand : public Command {
       out->Write(result);
     });
     watch.progress.Clear();
+    Tell(streams, said);
     // The output is not installed: whatever was at its name stays.
     if (watch.signals.raised())
       return WorkFailure(streams, InterruptedLine(output));

@@ -125,6 +125,22 @@ TEST_F(SolveCheck, TextInTextOutInInputOrder) {
   EXPECT_EQ(Run({"check", "--text", "good.txt"}).exitCode, 0);
 }
 
+// A line the reader refuses after the last problem is told in its place in
+// the text: before the total, which solve to standard output writes on
+// standard error too, and before check's total when both streams go to one file.
+TEST_F(SolveCheck, ARefusedLineAfterTheLastProblemComesBeforeTheTotal) {
+  WriteText(dir.File("in.txt"), kUnique + "\n12345\n");
+  const ProgramResult solve = Run({"solve", "--text", "--from", "line", "in.txt", "-"});
+  EXPECT_EQ(solve.exitCode, 0) << solve.err;
+  EXPECT_EQ(solve.err,
+            "in.txt:2: a line of 5 cells, 81 wanted\n"
+            "1 problem solved, 0 already solved, 0 left as they were\n");
+  const ProgramResult check = RunProgram(
+      "/bin/sh", {"-c", "exec \"$0\" check --text --from line in.txt 2>&1", ZEBCONV_PROGRAM}, dir.path(),
+      {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.File("config"), "PATH=/usr/bin:/bin"});
+  EXPECT_EQ(check.out, "in.txt 1: unique\nin.txt:2: a line of 5 cells, 81 wanted\n1 problem unique, 0 not\n");
+}
+
 TEST_F(SolveCheck, AFileThatIsNoCollectionIsNamedAndLeftAlone) {
   // Arguments swapped by mistake: a text given where a collection belongs.
   const std::string text = "Grid 01\r\n003020600\r\n900305001\r\nnotes of a puzzle collection\r\n";
