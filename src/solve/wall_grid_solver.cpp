@@ -508,15 +508,23 @@ void WallGridEncoding::Found(const std::vector<std::uint8_t>& walls, WallGridSol
 // with one solution, only the SAT solver can show that there is no other.
 // On boards of few large islands, a first solution grown alone is swapped
 // for a second (wall_grid_swap.h).
+//
+// The swap is tried on the first grown solution before growing a second: the
+// window shows where two solutions differ, and two grown at random differ in
+// about a quarter of the board, a swap in two cells.
 std::vector<std::vector<std::uint8_t>> WallGridEncoding::FoundWithoutSat(int limit, const SearchStop* stop) {
   std::vector<std::vector<std::uint8_t>> found;
+  int tries = WorthGrowing(grid_, facts_) ? GrowingTries(grid_, facts_) : 0;
+  if (tries == 0) return found;
+  const auto add = [&found](const std::vector<std::uint8_t>& walls) {
+    if (std::find(found.begin(), found.end(), walls) == found.end()) found.push_back(walls);
+  };
+  WallGridGrowth growth(grid_, facts_);
   std::vector<std::uint8_t> walls;
-  if (int tries = WorthGrowing(grid_, facts_) ? GrowingTries(grid_, facts_) : 0; tries > 0) {
-    WallGridGrowth growth(grid_, facts_);
-    while (static_cast<int>(found.size()) < limit && growth.Next(tries, walls, stop)) found.push_back(walls);
+  while (static_cast<int>(found.size()) < limit && growth.Next(tries, walls, stop)) {
+    add(walls);
+    if (found.size() == 1 && SwapsForASecond(limit, 1) && SwapNeighbour(grid_, facts_, found[0], walls)) add(walls);
   }
-  if (found.size() == 1 && SwapsForASecond(limit, 1) && SwapNeighbour(grid_, facts_, found[0], walls))
-    found.push_back(walls);
   return found;
 }
 
