@@ -94,6 +94,16 @@ class OrderedRun {
     handed_.notify_all();
   }
 
+  // After `next` or `finish` threw on the caller's thread: nothing more is
+  // read or written, and the crew's threads end once the items they can
+  // still take are done, so that the run is not destroyed under them.
+  void Abandon() {
+    std::lock_guard lock(mutex_);
+    more_ = false;
+    ended_ = true;
+    handed_.notify_all();
+  }
+
   // A thread of the crew's part: the next few items of the oldest batch.
   void Help() {
     std::unique_lock lock(mutex_);
@@ -192,6 +202,8 @@ class OrderedRun {
 // one) are held at once, so memory stays bounded however long the input; more
 // let the others run further ahead of a slow one. `next` and `finish` run on
 // the caller's thread, `work` on any thread of the crew and the caller's.
+// What `next` or `finish` throws reaches the caller, with every thread of the
+// crew done with the run; `work` must not throw.
 template <class Item>
 void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>& next,
              const std::function<void(Item&)>& work, const std::function<void(Item&)>& finish,
@@ -216,7 +228,13 @@ void InOrder(WorkCrew& crew, std::size_t batch, const std::function<bool(Item&)>
   OrderedRun<Item> run(batch, heldPerJob * jobs + 1, next, work, finish);
   WorkCrew::Ticket ticket;
   for (std::size_t t = 1; t < jobs; ++t) crew.Hand(ticket, [&run] { run.Help(); });
-  run.Serve();
+  try {
+    run.Serve();
+  } catch (...) {
+    run.Abandon();
+    crew.Wait(ticket);
+    throw;
+  }
   crew.Wait(ticket);
 }
 

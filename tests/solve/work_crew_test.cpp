@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "solve_runs/work_crew.h"
@@ -77,6 +78,35 @@ TEST(WorkCrew, EveryItemOnceAndInTheOrderRead) {
     for (long n = 0; n < c.items; ++n) {
       ASSERT_EQ(finished[static_cast<std::size_t>(n)], n);
       ASSERT_EQ(times[static_cast<std::size_t>(n)].load(), 1) << "item " << n;
+    }
+  }
+}
+
+// What the reading or the handing on throws reaches the caller, for any
+// number of jobs, after the crew's threads have left the run (they waited for
+// items for ever, on a run that was gone).
+TEST(WorkCrew, AThrowOfTheReadingOrHandingOnReachesTheCaller) {
+  for (const bool inNext : {true, false}) {
+    for (int jobs : {1, 2, 4}) {
+      SCOPED_TRACE(testing::Message() << (inNext ? "next" : "finish") << ", " << jobs << " jobs");
+      WorkCrew crew(jobs);
+      long read = 0;
+      const std::function<bool(Item&)> next = [&](Item& item) {
+        if (inNext && read == 300) throw std::runtime_error("cannot read");
+        item.number = ++read;
+        return read < 1000;
+      };
+      const std::function<void(Item&)> work = [](Item& item) { item.result = Worked(item.number); };
+      const std::function<void(Item&)> finish = [&](Item& item) {
+        if (!inNext && item.number == 300) throw std::runtime_error("cannot write");
+      };
+      EXPECT_THROW(InOrder<Item>(crew, 16, next, work, finish), std::runtime_error);
+      // The crew is whole: a run after it goes to its end.
+      read = 0;
+      long written = 0;
+      InOrder<Item>(crew, 16, [&](Item& item) { item.number = ++read; return read <= 100; }, work,
+                    [&](Item&) { ++written; });
+      EXPECT_EQ(written, 100);
     }
   }
 }
