@@ -264,7 +264,8 @@ std::vector<std::pair<const Format<Problem>*, Reading>> ReadWithEach(const std::
   std::vector<std::pair<std::size_t, std::size_t>> turns;  // (format, piece); a whole reading: piece npos
   constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
   for (std::size_t f = 0; f < readings.size(); ++f) {
-    if (jobs <= 1 || !readings[f].first->lineByLine) continue;
+    // A format that asks whether the whole text follows it is read whole.
+    if (jobs <= 1 || !readings[f].first->lineByLine || readings[f].first->follows) continue;
     std::unique_ptr<File> text;
     if (!context.run->files.Open(path, OpenMode::kRead, &text).ok()) continue;
     std::vector<FileOffset> cuts = LineCuts(*text, std::min(jobs, kMostPieces));
