@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 #include "platform/posix_file_system.h"
 #include "test_context.h"
+#include "qt_scoped_env.h"
 #include "test_files.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/image/image_dialog.h"
@@ -94,7 +95,7 @@ class ImageDialogTest : public QObject {
 
  private:
   std::unique_ptr<zeb::test::TempDir> dir_;
-  std::unique_ptr<zeb::test::ScopedEnv> home_, config_, path_;
+  std::unique_ptr<zeb::test::QtScopedEnv> home_, config_, path_;
   std::unique_ptr<zeb::test::ScopedCurrentDir> cwd_;
   std::string settings_;
 
@@ -109,10 +110,10 @@ class ImageDialogTest : public QObject {
   void init() {
     dir_ = std::make_unique<zeb::test::TempDir>();
     // Nothing of the user's own settings may take part.
-    home_ = std::make_unique<zeb::test::ScopedEnv>("HOME", dir_->path().c_str());
-    config_ = std::make_unique<zeb::test::ScopedEnv>("XDG_CONFIG_HOME",
+    home_ = std::make_unique<zeb::test::QtScopedEnv>("HOME", dir_->path().c_str());
+    config_ = std::make_unique<zeb::test::QtScopedEnv>("XDG_CONFIG_HOME",
                                                      dir_->File("config").c_str());
-    path_ = std::make_unique<zeb::test::ScopedEnv>("PATH", dir_->File("bin").c_str());
+    path_ = std::make_unique<zeb::test::QtScopedEnv>("PATH", dir_->File("bin").c_str());
     cwd_ = std::make_unique<zeb::test::ScopedCurrentDir>(dir_->path());
     settings_ = dir_->File("zebconv.ini");
   }

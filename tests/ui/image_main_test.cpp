@@ -20,6 +20,7 @@
 #include "preview/preview_lines.h"
 #include "settings/settings.h"
 #include "test_context.h"
+#include "qt_scoped_env.h"
 #include "test_files.h"
 #include "ui/image/cimage_dialog.h"
 #include "ui/main_dialog.h"
@@ -34,8 +35,8 @@ struct Sandbox {
   test::TempDir root;
   std::string work = root.File("work");
   bool made = std::filesystem::create_directories(work);
-  test::ScopedEnv homeEnv{"HOME", root.path().c_str()};
-  test::ScopedEnv configEnv{"XDG_CONFIG_HOME", root.File("config").c_str()};
+  test::QtScopedEnv homeEnv{"HOME", root.path().c_str()};
+  test::QtScopedEnv configEnv{"XDG_CONFIG_HOME", root.File("config").c_str()};
   test::ScopedCurrentDir cwd{work};
   test::TestContext recording;
 };

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "other_user.h"
+#include "qt_scoped_env.h"
 #include "test_files.h"
 #include "ui/converter_app.h"
 #include "ui/single_instance.h"
@@ -27,8 +28,8 @@ class SingleInstanceTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<test::TempDir> root_;
-  std::unique_ptr<test::ScopedEnv> tmpdir_;
-  std::unique_ptr<test::ScopedEnv> runtime_;
+  std::unique_ptr<test::QtScopedEnv> tmpdir_;
+  std::unique_ptr<test::QtScopedEnv> runtime_;
   std::vector<pid_t> listeners_;
   int silentListener_ = -1;
   std::vector<std::unique_ptr<QProcess>> processes_;
@@ -100,8 +101,8 @@ class SingleInstanceTest : public QObject {
   void init() {
     root_ = std::make_unique<test::TempDir>();
     std::filesystem::create_directories(root_->File("tmp"));
-    tmpdir_ = std::make_unique<test::ScopedEnv>("TMPDIR", root_->File("tmp").c_str());
-    runtime_ = std::make_unique<test::ScopedEnv>("XDG_RUNTIME_DIR", runtimeDir().c_str());
+    tmpdir_ = std::make_unique<test::QtScopedEnv>("TMPDIR", root_->File("tmp").c_str());
+    runtime_ = std::make_unique<test::QtScopedEnv>("XDG_RUNTIME_DIR", runtimeDir().c_str());
   }
   void cleanup() {
     for (pid_t listener : listeners_) test::Stop(listener);
@@ -145,7 +146,7 @@ class SingleInstanceTest : public QObject {
     QFETCH(QString, expected);
     const std::string runtimePath = root_->File("runtime-of-this-case");
     if (runtime == "private" || runtime == "open") makeDir(runtimePath, runtime == "open" ? 0755 : 0700);
-    test::ScopedEnv env("XDG_RUNTIME_DIR", runtime == "unset" ? nullptr : runtimePath.c_str());
+    test::QtScopedEnv env("XDG_RUNTIME_DIR", runtime == "unset" ? nullptr : runtimePath.c_str());
     const std::string ownPath = ownDir();
     if (own == "private" || own == "open") makeDir(ownPath, own == "open" ? 0755 : 0700);
     if (own == "link") {
@@ -262,7 +263,7 @@ class SingleInstanceTest : public QObject {
   void squattedFolderDoesNotStopTheWindow() {
     const std::optional<test::OtherUser> other = test::OtherUserForTests();
     if (!other) QSKIP(test::kNeedsRoot);
-    runtime_ = std::make_unique<test::ScopedEnv>("XDG_RUNTIME_DIR", nullptr);
+    runtime_ = std::make_unique<test::QtScopedEnv>("XDG_RUNTIME_DIR", nullptr);
     const std::string squatted = ownDir();
     std::filesystem::create_directory(squatted);
     ::chmod(root_->path().c_str(), 0755);

@@ -14,6 +14,7 @@
 
 #include "platform/shift_jis.h"
 #include "test_context.h"
+#include "qt_scoped_env.h"
 #include "test_files.h"
 #include "ui/main_dialog.h"
 
@@ -27,8 +28,8 @@ struct WindowSandbox {
   bool made = std::filesystem::create_directories(work) &&
               std::filesystem::create_directories(home) &&
               std::filesystem::create_directories(config);
-  ScopedEnv homeEnv{"HOME", home.c_str()};
-  ScopedEnv configEnv{"XDG_CONFIG_HOME", config.c_str()};
+  QtScopedEnv homeEnv{"HOME", home.c_str()};
+  QtScopedEnv configEnv{"XDG_CONFIG_HOME", config.c_str()};
   ScopedCurrentDir cwd{work};
   TestContext recording;
 };
