@@ -10,6 +10,7 @@
 
 #include "nukanuka/solve/nukanuka_solver.h"
 #include "solve/wall_grid_solver.h"
+#include "published_wall_puzzles.h"
 #include "test_files.h"
 
 namespace zeb {
@@ -37,36 +38,8 @@ NukaNukaProblem FromRows(std::initializer_list<std::string> rows) {
   return p;
 }
 
-struct Published {
-  std::string name;
-  NukaNukaProblem problem;
-  std::string solution;  // '#' wall, else island
-};
-
-// The janko problems: "name",WIDTH,HEIGHT,"clues","solution" per line.
-std::vector<Published> JankoProblems() {
-  std::istringstream text(test::ReadText(test::RealDataDir() + "/nurikabe-janko-9-one-line-with-solutions.txt"));
-  std::vector<Published> problems;
-  for (std::string line; std::getline(text, line);) {
-    std::vector<std::string> quoted;
-    for (std::size_t at = line.find('"'); at != std::string::npos && quoted.size() < 3;) {
-      const std::size_t end = line.find('"', at + 1);
-      quoted.push_back(line.substr(at + 1, end - at - 1));
-      at = line.find('"', end + 1);
-    }
-    if (quoted.size() < 3) continue;
-    const std::size_t comma = line.find(',');
-    const int width = std::stoi(line.substr(comma + 1));
-    const int height = std::stoi(line.substr(line.find(',', comma + 1) + 1));
-    Published p{quoted[0], {}, quoted[2]};
-    p.problem.presence = 1;
-    p.problem.width = static_cast<std::uint8_t>(width);
-    p.problem.height = static_cast<std::uint8_t>(height);
-    for (char c : quoted[1]) p.problem.cells.push_back(c == '-' ? 0 : static_cast<std::uint8_t>(c - '0'));
-    problems.push_back(p);
-  }
-  return problems;
-}
+using test::JankoProblems;
+using Published = test::PublishedWallPuzzle;
 
 TEST(NukaNukaSolver, SolvesThePublishedNineToTheirSolutions) {
   const std::vector<Published> problems = JankoProblems();

@@ -15,6 +15,7 @@
 #include "solve/grid_neighbours.h"
 #include "solve/wall_grid_deductions.h"
 #include "solve/wall_grid_solver.h"
+#include "published_wall_puzzles.h"
 #include "small_wall_boards.h"
 #include "test_files.h"
 
@@ -148,23 +149,12 @@ TEST(WallGridDeductions, HoldInEverySolutionOfSmallBoards) {
   EXPECT_GT(several, 20);
 }
 
-// The janko problems: "name",WIDTH,HEIGHT,"clues","solution" per line.
+// The published problems: every cell any rule settles is as in the solution.
 TEST(WallGridDeductions, AgreeWithThePublishedSolutions) {
-  std::istringstream text(test::ReadText(test::RealDataDir() + "/nurikabe-janko-9-one-line-with-solutions.txt"));
-  int problems = 0;
-  for (std::string line; std::getline(text, line);) {
-    std::vector<std::string> quoted;
-    for (std::size_t at = line.find('"'); at != std::string::npos && quoted.size() < 3;) {
-      const std::size_t end = line.find('"', at + 1);
-      quoted.push_back(line.substr(at + 1, end - at - 1));
-      at = line.find('"', end + 1);
-    }
-    if (quoted.size() < 3) continue;
-    SCOPED_TRACE(quoted[0]);
-    ++problems;
-    const std::size_t comma = line.find(',');
-    WallGrid grid{std::stoi(line.substr(comma + 1)), std::stoi(line.substr(line.find(',', comma + 1) + 1)), {}};
-    for (char c : quoted[1]) grid.clues.push_back(c == '-' ? 0 : static_cast<std::uint8_t>(c - '0'));
+  const std::vector<test::PublishedWallPuzzle> problems = test::JankoProblems();
+  for (const test::PublishedWallPuzzle& p : problems) {
+    SCOPED_TRACE(p.name);
+    const WallGrid grid{p.problem.width, p.problem.height, p.problem.cells};
     std::vector<unsigned> masks{kAllWallRules};
     for (unsigned rule = 1; rule < kAllWallRules; rule <<= 1) masks.push_back(rule);
     for (unsigned rules : masks) {
@@ -172,12 +162,12 @@ TEST(WallGridDeductions, AgreeWithThePublishedSolutions) {
       ASSERT_FALSE(facts.impossible);
       for (std::size_t cell = 0; cell < grid.clues.size(); ++cell)
         if (facts.state[cell] != WallGridFacts::kUnknown) {
-          EXPECT_EQ(facts.state[cell] == WallGridFacts::kWall, quoted[2][cell] == '#') << "rules " << rules << " cell " << cell;
+          EXPECT_EQ(facts.state[cell] == WallGridFacts::kWall, p.solution[cell] == '#') << "rules " << rules << " cell " << cell;
         }
     }
     EXPECT_GT(DeduceWallGrid(grid).Settled(), 0);
   }
-  EXPECT_EQ(problems, 9);
+  EXPECT_EQ(problems.size(), 9u);
 }
 
 }  // namespace
