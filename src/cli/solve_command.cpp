@@ -115,10 +115,12 @@ class SolvingCommand : public Command {
               const std::vector<std::string>&) const override {
     std::optional<std::chrono::seconds> limit = TimeLimit(options);
     if (!limit) return UsageFailure(streams, "--time-limit is a number of seconds (0 for none)");
-    std::string unused;  // a wrong --jobs is told where the run reads it
-    RunWatch watch(*limit, JobsOf(options, unused).value_or(1));
+    // Read once; a wrong --jobs is told where each run has always told it.
+    std::string jobsError;
+    const std::optional<int> jobs = JobsOf(options, jobsError);
+    RunWatch watch(*limit, jobs.value_or(1));
     const bool text = options.HasFlag("text");
-    if (text) return ExecuteText(context, streams, options, watch);
+    if (text) return ExecuteText(context, streams, options, jobs, jobsError, watch);
     for (const auto& [name, value] : options.valued)
       if (name != "jobs" && name != "time-limit") return UsageFailure(streams, "--" + name + " goes with --text");
     if (options.positional.empty()) return UsageFailure(streams, "needs at least one collection file");
@@ -128,8 +130,6 @@ class SolvingCommand : public Command {
     for (const std::string& collection : options.positional)
       if (!ResolveKind(options, collection)) return UsageFailure(streams, CannotTellKind(collection).message);
 
-    std::string jobsError;
-    const std::optional<int> jobs = JobsOf(options, jobsError);
     if (!jobs) return UsageFailure(streams, jobsError);
 
     const std::string settings =
@@ -199,7 +199,7 @@ class SolvingCommand : public Command {
   // --- the text side ---
 
   int ExecuteText(const RunContext& context, CommandStreams& streams, const CommandOptions& options,
-                  RunWatch& watch) const {
+                  std::optional<int> jobs, const std::string& jobsError, RunWatch& watch) const {
     const std::size_t names = work_ == Work::kSolve ? 2 : 1;
     if (options.positional.size() != names)
       return UsageFailure(streams, work_ == Work::kSolve ? "--text needs an input and an output" : "--text needs one input");
@@ -216,8 +216,6 @@ class SolvingCommand : public Command {
     // reads the whole text with every format, so it is done once, not again.
     std::string format = from;
     // A wrong --jobs is told by Text, after a wrong --from, as it always was.
-    std::string jobsError;
-    const std::optional<int> jobs = JobsOf(options, jobsError);
     if (!kind) kind = DetectKind(context, *text, settings, jobs.value_or(1), format);
     if (!kind) return WorkFailure(streams, "cannot tell the kind of the problems in " + input + " (use --kind)");
     return VisitProblemType(*kind, [&](auto problem) {
